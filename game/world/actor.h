@@ -7,7 +7,7 @@
 
 #include "game/world/actor_kind.h"
 
-struct ActorIdMap;
+class ActorIdMap;
 struct Body;
 class Controllable;
 class CutsceneActor;
