@@ -41,12 +41,14 @@ const SpatialIndex::Cell* SpatialIndex::findCell(CellKey key) const {
 SpatialIndex::Cell& SpatialIndex::cellAt(CellKey key) { return cells_[key]; }
 
 void SpatialIndex::addDynamic(Body* body) {
+    if (!body) return;
     assert(std::find(dynamicBodies_.begin(), dynamicBodies_.end(), body) == dynamicBodies_.end() &&
            !bodyCells_.contains(body) && "body registered twice");
     dynamicBodies_.push_back(body);
 }
 
 void SpatialIndex::addStatic(Body* body) {
+    if (!body) return;
     assert(std::find(dynamicBodies_.begin(), dynamicBodies_.end(), body) == dynamicBodies_.end() &&
            !bodyCells_.contains(body) && "body registered twice");
     if (body->rects.empty()) return;

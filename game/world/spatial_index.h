@@ -36,10 +36,11 @@ public:
     SpatialIndex(const SpatialIndex&) = delete;
     SpatialIndex& operator=(const SpatialIndex&) = delete;
 
-    // Registering a body that is already registered is a programming error.
+    // Registering a body that is already registered is a programming error; a
+    // null body (an actor without one) is ignored.
     void addDynamic(Body* body);
     // Enters the body in every cell its bounds cover now; later moves go unseen.
-    // A body without rectangles is left out.
+    // A body without rectangles is left out, and so is null.
     void addStatic(Body* body);
     // Null and unregistered bodies are ignored.
     void remove(Body* body);

@@ -114,6 +114,17 @@ TEST_F(IndexFixture, SwappedSegmentCellsLookInTheMirroredCell) {
     EXPECT_EQ(index.querySegment({300, 10}, {310, 20}), Bodies{moved});
 }
 
+TEST_F(IndexFixture, SegmentThroughACellCornerVisitsBothCellsBesideIt) {
+    // Each body is entered in one cell beside the corner (256, 256), then moved onto
+    // the corner: only a walk that visits that cell finds it.
+    Body* right = addStatic({300, 10, 10, 10});   // cell (1, 0)
+    Body* below = addStatic({10, 300, 10, 10});   // cell (0, 1)
+    right->setPosition({250, 250});
+    below->setPosition({252, 252});
+    EXPECT_EQ(index.querySegment({128, 128}, {384, 384}), (Bodies{right, below}));
+    EXPECT_EQ(index.querySegment({128, 128}, {200, 200}), Bodies{});
+}
+
 TEST_F(IndexFixture, RemovalAndEmptyBodies) {
     Body* empty = make({0, 0, 0, 0});
     empty->rects.clear();
@@ -121,6 +132,9 @@ TEST_F(IndexFixture, RemovalAndEmptyBodies) {
     EXPECT_TRUE(index.queryRect({-10, -10}, {20, 20}).empty());
     index.remove(empty);  // never entered: ignored
     index.remove(nullptr);
+    index.addDynamic(nullptr);
+    index.addStatic(nullptr);
+    EXPECT_TRUE(index.dynamicBodies().empty());
     Body* a = addDynamic({0, 0, 5, 5});
     Body* b = addDynamic({0, 0, 5, 5});
     index.remove(a);
