@@ -159,16 +159,21 @@ TEST_F(WorldFixture, RemovalsQueuedDuringABatchFormTheNextBatch) {
     EXPECT_TRUE(world.pendingRemovals.empty());
 }
 
-TEST_F(WorldFixture, ActorRemovedDuringThinkPassStillThinksItsTurnButNotThink2) {
+TEST_F(WorldFixture, ActorQueuedDuringThinkPassStillThinksThisStep) {
     TestActor* a = add("a");
     TestActor* b = add("b");
+    int thinksOfB = 0;
     a->onThink = [&] {
         world.removeActor(b);
         return 0.0f;
     };
+    b->onThink = [&] {
+        ++thinksOfB;
+        return 0.0f;
+    };
     world.tick();
+    EXPECT_EQ(thinksOfB, 1);  // a queued removal waits for the end of the pass
     ASSERT_EQ(world.actors.size(), 1u);
-    // b thought (queued removals wait for the end of the pass) and was then deleted.
     EXPECT_EQ(log.front(), "removed b");
 }
 
