@@ -1,0 +1,29 @@
+#include "app/app_statics.h"
+
+#include "app/game_state.h"
+
+// One translation unit, so the definitions are built in this order.
+AppContext appContext;
+int gameState = GameState::Play;
+int pendingLevelIndex = -1;
+World playWorld;
+LaunchOptions launchOptions;
+std::filesystem::path userFolder;
+std::filesystem::path startFolder;
+TextBlock hintText;
+TextBlock mapCaption;
+TextBlock skipPrompt;
+TextBlock continuePrompt;
+TextBlock objectivesText;
+std::string objectivesSource;
+int previousState = 0;
+bool waitForButtonRelease = false;
+int manualCamera = 0;
+int targetTrackCamera = 0;
+int completedCount = 0;
+int speechLineCounter = 0;
+int currentLevelIndex = 0;
+bool testMode = false;
+Vec2 cameraTarget;
+bool cameraSettled = false;
+int freeLookCamera = 0;

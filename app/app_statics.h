@@ -1,0 +1,36 @@
+// The front end's long-lived state: plain globals built before the entry point,
+// in the order of their definitions, and destroyed at exit in reverse.
+#pragma once
+
+#include "app/app_context.h"
+#include "app/launch_options.h"
+#include "app/text_block.h"
+#include "game/world/world.h"
+
+#include <filesystem>
+#include <string>
+
+extern AppContext appContext;
+extern int gameState;  // a GameState value
+extern int pendingLevelIndex;
+extern World playWorld;
+extern LaunchOptions launchOptions;
+extern std::filesystem::path userFolder;
+extern std::filesystem::path startFolder;
+extern TextBlock hintText;
+extern TextBlock mapCaption;
+extern TextBlock skipPrompt;
+extern TextBlock continuePrompt;
+extern TextBlock objectivesText;
+extern std::string objectivesSource;
+extern int previousState;
+extern bool waitForButtonRelease;
+extern int manualCamera;
+extern int targetTrackCamera;
+extern int completedCount;
+extern int speechLineCounter;
+extern int currentLevelIndex;
+extern bool testMode;
+extern Vec2 cameraTarget;
+extern bool cameraSettled;
+extern int freeLookCamera;

@@ -1,0 +1,22 @@
+// The command line, parsed once before the window opens.
+#pragma once
+
+#include <string>
+
+struct LaunchOptions {
+    bool mute = false;
+    bool here = false;
+    bool debug = false;
+    bool overlays = false;  // also toggled at run time by a debug key
+    bool checkLevels = false;
+    bool report = false;
+    const char* capture = nullptr;  // the argument itself, not a copy
+    bool test = false;
+    std::string level;
+    std::string soak;
+    float speed = 0.0f;  // 0 keeps the world's own speed factor
+};
+
+// Fills options from the arguments after argv[0]. Unknown arguments and a value
+// option without its value are ignored; nothing here fails.
+void parseLaunchOptions(LaunchOptions& options, int argc, char* argv[]);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# "--mute" with a "--capture" path ends the game with exit code 1 and its message,
+# in either order, before any window opens.
+# Usage: launch_refusal.sh GAME
+set -euo pipefail
+game=$1
+expected="--mute and --capture cannot be combined: the recording is the mix on its way to the speakers, so muting it records silence."
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expect_refusal() {
+    local code=0 err
+    err=$(timeout 10 "$game" "$@" 2>&1 > /dev/null) || code=$?
+    [[ $code == 1 ]] || fail "$* ended with exit code $code, expected 1"
+    [[ $err == "$expected" ]] || fail "$* wrote '$err'"
+}
+
+expect_refusal --mute --capture clip.mp4
+expect_refusal --capture clip.mp4 --mute
+expect_refusal --here --capture clip.mp4 --level grass-2-01 --mute
+
+echo "the refusal holds in every order"
