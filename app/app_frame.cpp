@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 
 #include "backend/app.h"
+#include "backend/imgui_layer.h"
 #include "engine/platform.h"
 
 namespace {
@@ -22,12 +23,19 @@ void playStep() {
     playWorld.advance();
 }
 
-void endFrame() { appContext.input.events.clear(); }
+void endFrame() {
+    if (launchOptions.debug) renderImgui();
+    appContext.input.events.clear();
+}
 }  // namespace
 
 void appFrame() {
     Clock::tick();
     handleWindowEvents();
+    if (launchOptions.debug) {
+        const PixelSize size = framebufferSize();
+        beginImguiFrame(size.width, size.height, Clock::delta, appContext.screen.dpiScale);
+    }
     if (gameState != previousState) {
         appContext.pointer.clearHot();
         previousState = gameState;
@@ -38,7 +46,10 @@ void appFrame() {
 
 void appEvent(const AppEvent& event) {
     if (isQuitShortcut(event, modifiersOf(event))) requestQuit();
-    appContext.input.handleEvent(event, appContext.screen, true);
+    const bool accept = !(launchOptions.debug && imguiHandleEvent(event));
+    appContext.input.handleEvent(event, appContext.screen, accept);
 }
 
-void appCleanup() {}
+void appCleanup() {
+    if (launchOptions.debug) shutdownImgui();
+}

@@ -3,8 +3,10 @@
 #include "app/game_state.h"
 
 #include "backend/app.h"
+#include "backend/imgui_layer.h"
 #include "engine/platform.h"
 
+#include <string>
 #include <system_error>
 
 namespace {
@@ -22,10 +24,15 @@ void fitScreenToWindow() {
     appContext.screen.update({static_cast<float>(size.width), static_cast<float>(size.height)}, dpiScale(),
                              safeAreaInsets());
 }
+void setupDebugInterface() {
+    static const std::string iniPath = (userFolder / "imgui.ini").string();
+    setupImgui(iniPath.c_str());
+}
 }  // namespace
 
 void appInit() {
     enterFolders();
     setupClock();
+    if (launchOptions.debug) setupDebugInterface();
     fitScreenToWindow();
 }

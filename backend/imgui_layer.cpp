@@ -1,0 +1,90 @@
+#include "backend/imgui_layer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <utility>
+
+namespace {
+// The window layer reports keys as AppKeys, so the key map indexes KeysDown by them.
+void mapKeys(ImGuiIO& io) {
+    constexpr std::pair<ImGuiKey_, AppKey> keys[] = {
+        {ImGuiKey_Tab, AppKey::Tab},         {ImGuiKey_LeftArrow, AppKey::Left}, {ImGuiKey_RightArrow, AppKey::Right},
+        {ImGuiKey_UpArrow, AppKey::Up},      {ImGuiKey_DownArrow, AppKey::Down}, {ImGuiKey_PageUp, AppKey::PageUp},
+        {ImGuiKey_PageDown, AppKey::PageDown}, {ImGuiKey_Home, AppKey::Home},    {ImGuiKey_End, AppKey::End},
+        {ImGuiKey_Insert, AppKey::Insert},   {ImGuiKey_Delete, AppKey::Delete},  {ImGuiKey_Backspace, AppKey::Backspace},
+        {ImGuiKey_Space, AppKey::Space},     {ImGuiKey_Enter, AppKey::Enter},    {ImGuiKey_Escape, AppKey::Escape},
+        {ImGuiKey_KeyPadEnter, AppKey::KpEnter}, {ImGuiKey_A, AppKey::A},        {ImGuiKey_C, AppKey::C},
+        {ImGuiKey_V, AppKey::V},             {ImGuiKey_X, AppKey::X},            {ImGuiKey_Y, AppKey::Y},
+        {ImGuiKey_Z, AppKey::Z},
+    };
+    for (const auto& [imguiKey, appKey] : keys) io.KeyMap[imguiKey] = static_cast<int>(appKey);
+}
+
+void setModifiers(ImGuiIO& io, std::uint8_t modifiers) {
+    io.KeyShift = (modifiers & AppModifier::Shift) != 0;
+    io.KeyCtrl = (modifiers & AppModifier::Ctrl) != 0;
+    io.KeyAlt = (modifiers & AppModifier::Alt) != 0;
+    io.KeySuper = (modifiers & AppModifier::Super) != 0;
+}
+}  // namespace
+
+void setupImgui(const char* iniFilename) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = iniFilename;
+    ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    mapKeys(io);
+}
+
+void beginImguiFrame(int width, int height, double delta, float dpiScale) {
+    ImGui_ImplOpenGL3_NewFrame();
+    // The SDL back-end follows the mouse and the window's size itself.
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    if (dpiScale > 0.0f) {
+        io.DisplaySize = ImVec2(static_cast<float>(width) / dpiScale, static_cast<float>(height) / dpiScale);
+        io.DisplayFramebufferScale = ImVec2(dpiScale, dpiScale);
+    }
+    if (delta > 0.0) io.DeltaTime = static_cast<float>(delta);
+    ImGui::NewFrame();
+}
+
+bool imguiHandleEvent(const AppEvent& event) {
+    ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+    case AppEventType::KeyDown:
+    case AppEventType::KeyUp:
+        io.KeysDown[static_cast<int>(event.key)] = event.type == AppEventType::KeyDown;
+        setModifiers(io, event.modifiers);
+        return io.WantCaptureKeyboard;
+    case AppEventType::Char:
+        io.AddInputCharacter(event.charCode);
+        return io.WantCaptureKeyboard;
+    case AppEventType::MouseScroll:
+        io.MouseWheelH += event.scrollX;
+        io.MouseWheel += event.scrollY;
+        return io.WantCaptureMouse;
+    case AppEventType::MouseDown:
+    case AppEventType::MouseUp:
+    case AppEventType::MouseMove:
+        return io.WantCaptureMouse;
+    default:
+        return false;
+    }
+}
+
+void renderImgui() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void shutdownImgui() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}

@@ -1,0 +1,14 @@
+// The debug interface: Dear ImGui on the window and its OpenGL context. Only the
+// "--debug" mode sets it up; no game code draws with it.
+#pragma once
+
+#include "backend/events.h"
+
+// The settings file path must outlive the interface.
+void setupImgui(const char* iniFilename);
+void beginImguiFrame(int width, int height, double delta, float dpiScale);
+// True when the interface takes the event: pointer events while it wants the
+// mouse, key and text events while it wants the keyboard.
+bool imguiHandleEvent(const AppEvent& event);
+void renderImgui();
+void shutdownImgui();
