@@ -1,0 +1,15 @@
+#include "app/capture_file.h"
+
+#include <fmt/core.h>
+
+std::optional<std::filesystem::path> chooseCaptureFile(const std::filesystem::path& startFolder,
+                                                       const std::filesystem::path& path) {
+    std::filesystem::path candidate = startFolder / path;
+    const std::string stem = candidate.stem().string();
+    const std::string extension = candidate.extension().string();
+    for (int i = 1; i <= 9999; ++i) {
+        candidate.replace_filename(fmt::format("{}{:04}{}", stem, i, extension));
+        if (!std::filesystem::exists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}

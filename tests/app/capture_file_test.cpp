@@ -1,0 +1,39 @@
+#include "app/capture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+struct TempFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("capture_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder() { std::filesystem::create_directories(path / "clips"); }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    void touch(const char* name) const { std::ofstream(path / name).put('x'); }
+};
+}  // namespace
+
+TEST(CaptureFile, FirstFreeNumberInFourDigitsRelativeToTheStartFolder) {
+    const TempFolder folder;
+    EXPECT_EQ(chooseCaptureFile(folder.path, "clips/clip.mp4"), folder.path / "clips/clip0001.mp4");
+    folder.touch("clips/clip0001.mp4");
+    folder.touch("clips/clip0003.mp4");
+    EXPECT_EQ(chooseCaptureFile(folder.path, "clips/clip.mp4"), folder.path / "clips/clip0002.mp4");
+}
+
+TEST(CaptureFile, AbsolutePathAndNoExtension) {
+    const TempFolder folder;
+    EXPECT_EQ(chooseCaptureFile("/elsewhere", folder.path / "take"), folder.path / "take0001");
+}
+
+TEST(CaptureFile, NoneLeftWhenAllNumbersAreTaken) {
+    const TempFolder folder;
+    for (int i = 1; i <= 9999; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "v%04d.mkv", i);
+        folder.touch(name);
+    }
+    EXPECT_EQ(chooseCaptureFile(folder.path, "v.mkv"), std::nullopt);
+}
