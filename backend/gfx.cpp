@@ -319,6 +319,7 @@ Shader makeShader(const ShaderDesc& desc) {
 }
 
 Pipeline makePipeline(const PipelineDesc& desc) {
+    if (!device.valid) return {};
     PipelineRecord record{desc};
     for (int buffer = 0; buffer < maxVertexBuffers; ++buffer) {
         if (record.desc.strides[buffer] != 0) continue;
