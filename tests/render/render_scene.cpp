@@ -3,6 +3,7 @@
 #include "engine/array_texture.h"
 #include "engine/image_writer.h"
 #include "engine/shaders/shaders.h"
+#include "engine/virtual_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +22,15 @@ std::vector<Rgba> atlasTexels() {
     return texels;
 }
 
-// The letterbox fit of the 800 × 600 screen at DPI scale 1: content size and bars.
-void fit(int width, int height, Vec2& content, Vec2& bars) {
-    const float a = 800.0f / 600.0f, w = float(width) / float(height);
-    if (a == w) {
-        content = {800, 600};
-        bars = {};
-    } else if (w > a) {
-        content = {a * float(height), float(height)};
-        bars = {(float(width) - content.x) * 0.5f / float(width), 0};
-    } else {
-        content = {float(width), float(width) / a};
-        bars = {0, (float(height) - content.y) * 0.5f / float(height)};
-    }
-}
-
 }  // namespace
 
 RenderScene::RenderScene(int windowWidth, int windowHeight)
     : window(windowWidth, windowHeight), width(window.width()), height(window.height()) {
     fsq.init();
-    Vec2 content, bars;
-    fit(width, height, content, bars);
-    fsq.resize(content, 1.0f, bars);
+    VirtualScreen screen;
+    screen.update({float(width), float(height)}, 1.0f, {});
+    fsq.resize(screen.contentSize, screen.dpiScale, screen.bars);
+    viewSize = screen.viewSize;
     const std::vector<Rgba> texels = atlasTexels();
     batch.atlasLayers = 1;
     batch.atlasWidth = 64;

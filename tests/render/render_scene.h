@@ -46,7 +46,7 @@ public:
     int width, height;
     FsqPass fsq;
     SpriteBatch batch;
-    Vec2 viewSize{800, 600};
+    Vec2 viewSize;
 };
 
 Sprite spriteAt(const AtlasSprite& frame, Vec2 position, std::uint8_t anchor, std::uint16_t sortKey = 0,
