@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,26 @@ void appendQuad(const Sprite& s, std::vector<SpriteVertex>& out) {
     vertex(q.x, q.y, f.atlasX, f.atlasY);
 }
 
+// Sorts keys by their bits 16 to 63 (the low 16 bits are an index that only
+// tells equal sprites apart): a least-significant-digit radix sort of six byte
+// passes, skipping a byte in which all keys agree. Returns where the sorted
+// keys ended up: keys or scratch.
+const std::uint64_t* sortKeys(std::uint64_t* keys, std::uint64_t* scratch, std::size_t n) {
+    constexpr int firstByte = 2, bytes = 8;
+    std::size_t counts[bytes][256] = {};
+    for (std::size_t i = 0; i < n; ++i)
+        for (int b = firstByte; b < bytes; ++b) ++counts[b][(keys[i] >> (8 * b)) & 0xff];
+    for (int b = firstByte; b < bytes; ++b) {
+        std::size_t* count = counts[b];
+        if (count[(keys[0] >> (8 * b)) & 0xff] == n) continue;
+        std::size_t offset = 0;
+        for (int d = 0; d < 256; ++d) offset += std::exchange(count[d], offset);
+        for (std::size_t i = 0; i < n; ++i) scratch[count[(keys[i] >> (8 * b)) & 0xff]++] = keys[i];
+        std::swap(keys, scratch);
+    }
+    return keys;
+}
+
 }  // namespace
 
 Rect spriteQuad(const AtlasSprite& f, std::uint8_t anchor) {
@@ -104,13 +125,14 @@ Rect spriteQuad(const AtlasSprite& f, std::uint8_t anchor) {
 void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::uint64_t>& order,
                          std::vector<SpriteVertex>& vertices) {
     // One 64-bit key per sprite: sort key, screen y, then the sprite's index.
-    order.clear();
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-        order.push_back(std::uint64_t(sprites[i].sortKey) << 48 |
-                        std::uint64_t(orderedBits(sprites[i].transform.ty)) << 16 | i);
-    std::sort(order.begin(), order.end());
+    const std::size_t n = sprites.size();
+    order.resize(2 * n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = std::uint64_t(sprites[i].sortKey) << 48 | std::uint64_t(orderedBits(sprites[i].transform.ty)) << 16 | i;
     vertices.clear();
-    for (const std::uint64_t key : order) appendQuad(sprites[key & 0xffff], vertices);
+    if (n == 0) return;
+    const std::uint64_t* sorted = sortKeys(order.data(), order.data() + n, n);
+    for (std::size_t i = 0; i < n; ++i) appendQuad(sprites[sorted[i] & 0xffff], vertices);
 }
 
 void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities) {

@@ -78,6 +78,23 @@ TEST(SpriteVertices, SortedByKeyThenScreenY) {
               (std::vector<std::uint32_t>{4, 3, 2, 1}));
 }
 
+// Many sprites with keys and y spread over every byte the sort looks at.
+TEST(SpriteVertices, LargeBatchInPaintersOrder) {
+    std::vector<Sprite> sprites;
+    std::uint32_t seed = 7;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        sprites.push_back(keyed(std::uint16_t(seed >> 16), float(int(seed % 20001) - 10000) / 7.0f, i));
+    }
+    const std::vector<std::uint32_t> order = drawOrder(sprites);
+    ASSERT_EQ(order.size(), sprites.size());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Sprite& a = sprites[order[i - 1]];
+        const Sprite& b = sprites[order[i]];
+        ASSERT_TRUE(a.sortKey < b.sortKey || (a.sortKey == b.sortKey && a.transform.ty <= b.transform.ty)) << i;
+    }
+}
+
 // Without a graphics device the batch still queues, sorts and empties.
 TEST(SpriteBatchQueue, FlushEmptiesLayerAndOverflowIsDroppedOnce) {
     SpriteBatch batch;
