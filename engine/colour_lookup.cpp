@@ -67,7 +67,7 @@ void ColourLutBank::load(const std::filesystem::path& file, std::int32_t w, std:
         std::memcpy(tables.data(), mapped.data, std::min<std::size_t>(mapped.size, expected));
         unmapFile(mapped);
     }
-    std::copy_n(tables.begin(), current.size(), current.begin());
+    std::copy_n(tables.begin(), std::min(tables.size(), current.size()), current.begin());  // a count of 0 has none
     if (initial >= 0 && initial != selected && initial < count) {
         selected = initial;
         fadeRemaining = 0.0f;
