@@ -100,4 +100,19 @@ TEST(SpriteScreen, PaintersOrderByKeyThenY) {
     EXPECT_EQ(scene.at(pixels, 320, 104), green);
 }
 
+// A layer given more sprites than its capacity grows its buffers: all are drawn.
+TEST(SpriteScreen, LayerGrowsPastItsCapacity) {
+    RenderScene scene(800, 600);
+    ASSERT_EQ(scene.batch.layers[0].capacity, 100u);
+    const auto pixels = scene.frame([&] {
+        for (int i = 0; i < 300; ++i)
+            scene.batch.add(spriteAt(redSquare, {float(i % 25) * 32, float(i / 25) * 32}, Anchor::Left | Anchor::Top));
+        scene.flushBatch();
+    });
+    EXPECT_EQ(scene.batch.layers[0].capacity, 300u);
+    for (int i = 0; i < 300; i += 23) EXPECT_EQ(scene.at(pixels, (i % 25) * 32 + 8, (i / 25) * 32 + 8), red) << i;
+    EXPECT_EQ(scene.at(pixels, 24 * 32 + 8, 11 * 32 + 8), red);
+    EXPECT_EQ(scene.at(pixels, 8, 12 * 32 + 8), black);
+}
+
 }  // namespace
