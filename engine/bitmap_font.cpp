@@ -1,6 +1,31 @@
 #include "engine/bitmap_font.h"
 
+#include "content/font_descriptor.h"
+#include "engine/array_texture.h"
+
 #include <algorithm>
+
+BitmapFont BitmapFont::load(const FontDescriptor& descriptor, const std::filesystem::path& atlas) {
+    BitmapFont font;
+    font.pixelSize = descriptor.pixelSize;
+    font.flag = descriptor.flag;
+    font.atlasWidth = descriptor.atlasWidth;
+    font.atlasHeight = descriptor.atlasHeight;
+    font.fixedAdvanceChars = descriptor.fixedAdvanceChars;
+    font.charset = descriptor.charset;
+    for (const FontGlyph& g : descriptor.glyphs) font.glyphs.push_back({g.code, g.xOffset, g.yOffset, g.advance});
+    std::copy(std::begin(descriptor.charMap), std::end(descriptor.charMap), font.charMap.begin());
+    font.fontLineHeight = descriptor.lineHeight;
+    font.fixedAdvance = descriptor.fixedAdvance;
+    font.glyphFrames = descriptor.glyphSprites;
+    font.glyphFrameCount = descriptor.glyphSpriteCount;
+    font.batch.atlasLayers = descriptor.atlasLayers;
+    font.batch.atlasWidth = descriptor.atlasWidth;
+    font.batch.atlasHeight = descriptor.atlasHeight;
+    font.batch.atlasImage =
+        loadArrayTexture(atlas, descriptor.atlasWidth, descriptor.atlasHeight, descriptor.atlasLayers);
+    return font;
+}
 
 int BitmapFont::glyphIndex(char c) const {
     const auto code = static_cast<std::uint8_t>(c);
