@@ -3,14 +3,30 @@
 // by appCleanup.
 #pragma once
 
+#include "backend/gfx.h"
+#include "engine/bitmap_font.h"
+#include "engine/box_batch.h"
 #include "engine/camera2d.h"
+#include "engine/canvas_pass.h"
 #include "engine/input.h"
 #include "engine/pointer_capture.h"
+#include "engine/post_pass.h"
+#include "engine/sprite_batch.h"
 #include "engine/virtual_screen.h"
 
+#include <cstdint>
+
 struct AppContext {
+    SpriteBatch sprites;
     Camera2D view;
+    CanvasPass canvas;
+    FsqPass postPass;
     PointerCapture pointer;
+    BitmapFont dinFont;  // each font draws into its own batch
+    BitmapFont comicFont;
     Input input;
+    BoxBatch boxes;
+    std::uint64_t nextRecruitId = 1;
     VirtualScreen screen;
+    gfx::PassAction swapchainAction;
 };

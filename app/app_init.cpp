@@ -4,7 +4,10 @@
 
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
+#include "content/font_descriptor.h"
+#include "engine/array_texture.h"
 #include "engine/platform.h"
+#include "engine/shaders/shaders.h"
 
 #include <string>
 #include <system_error>
@@ -19,20 +22,47 @@ void enterFolders() {
     std::filesystem::create_directories(userFolder, ignored);
 }
 
-void fitScreenToWindow() {
-    const PixelSize size = framebufferSize();
-    appContext.screen.update({static_cast<float>(size.width), static_cast<float>(size.height)}, dpiScale(),
-                             safeAreaInsets());
-}
 void setupDebugInterface() {
     static const std::string iniPath = (userFolder / "imgui.ini").string();
     setupImgui(iniPath.c_str());
 }
+
+void setupPostPass() {
+    appContext.postPass.init();
+    const PixelSize size = framebufferSize();
+    VirtualScreen& screen = appContext.screen;
+    screen.update({static_cast<float>(size.width), static_cast<float>(size.height)}, dpiScale(), safeAreaInsets());
+    appContext.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
+}
+
+void loadAtlas() {
+    SpriteBatch& sprites = appContext.sprites;
+    sprites.atlasLayers = 4;
+    sprites.atlasWidth = 2048;
+    sprites.atlasHeight = 2048;
+    sprites.atlasImage = loadArrayTexture("textures.lz4", 2048, 2048, 4);
+    sprites.init(spriteShader(), {10000, 100, 100});
+}
+
+void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* file) {
+    font = BitmapFont::load(descriptor, file);
+    font.batch.init(sdfShader(), {2000});
+}
+
 }  // namespace
 
 void appInit() {
     enterFolders();
+    gfx::setup();
     setupClock();
     if (launchOptions.debug) setupDebugInterface();
-    fitScreenToWindow();
+    appContext.swapchainAction.colourLoad = gfx::LoadAction::Clear;
+    appContext.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
+    setupPostPass();
+    loadAtlas();
+    appContext.boxes.init(boxShader());
+    appContext.canvas.init(canvasShader());
+    appContext.postPass.saturation = 1.0f;
+    loadFont(appContext.dinFont, fontDin, "font_din.lz4");
+    loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
 }

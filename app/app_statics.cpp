@@ -10,6 +10,7 @@ World playWorld;
 LaunchOptions launchOptions;
 std::filesystem::path userFolder;
 std::filesystem::path startFolder;
+VideoCapture videoCapture;
 TextBlock hintText;
 TextBlock mapCaption;
 TextBlock skipPrompt;

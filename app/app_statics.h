@@ -5,6 +5,7 @@
 #include "app/app_context.h"
 #include "app/launch_options.h"
 #include "app/text_block.h"
+#include "engine/video_capture.h"
 #include "game/world/world.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ extern World playWorld;
 extern LaunchOptions launchOptions;
 extern std::filesystem::path userFolder;
 extern std::filesystem::path startFolder;
+extern VideoCapture videoCapture;
 extern TextBlock hintText;
 extern TextBlock mapCaption;
 extern TextBlock skipPrompt;
