@@ -1,5 +1,6 @@
 #include "app/app_callbacks.h"
 #include "app/app_statics.h"
+#include "app/developer_tools.h"
 #include "app/game_state.h"
 
 #include "backend/app.h"
@@ -65,4 +66,8 @@ void appInit() {
     appContext.postPass.saturation = 1.0f;
     loadFont(appContext.dinFont, fontDin, "font_din.lz4");
     loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
+    if (!launchOptions.soak.empty()) {
+        runSoak(launchOptions.soak);
+        requestQuit();
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/level_lookup.h"
 
+#include "content/level_registry.h"
+
 #include <gtest/gtest.h>
 
 TEST(LevelNameKey, KeepsLettersAndDigitsLowered) {
@@ -9,4 +11,26 @@ TEST(LevelNameKey, KeepsLettersAndDigitsLowered) {
     EXPECT_EQ(levelNameKey("sand-it's-tricky"), "sanditstricky");
     EXPECT_EQ(levelNameKey("caf\xc3\xa9 _~"), "caf");
     EXPECT_EQ(levelNameKey(""), "");
+}
+
+TEST(FindLevelIndex, ExactAndLooseNamesFindTheFirstMatchingLevel) {
+    const int index = findLevelIndex("snow-little-creatures");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(levelAt(index)->fileName, "snow-little-creatures.xml");
+    for (const char* name : {"Snow Little Creatures", "SNOW-LITTLE-CREATURES", "snowlittlecreatures", "snow_little.creatures"})
+        EXPECT_EQ(findLevelIndex(name), index) << name;
+}
+
+TEST(FindLevelIndex, NamesOfNoLevel) {
+    for (const char* name : {"snow-little-creatures.xml", "test", "test.xml", "", "no-such-level"})
+        EXPECT_EQ(findLevelIndex(name), -1) << name;
+}
+
+TEST(FindLevelIndex, EveryRegistryLevelIsFoundByItsStem) {
+    for (int i = 0; i < levelCount(); ++i) {
+        const std::string& fileName = levelAt(i)->fileName;
+        const int found = findLevelIndex(fileName.substr(0, fileName.size() - 4));
+        EXPECT_EQ(levelAt(found)->fileName, fileName) << i;
+        EXPECT_LE(found, i);
+    }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # "--mute" with a "--capture" path ends the game with exit code 1 and its message,
-# in either order, before any window opens.
+# in either order, before any window opens; a "--capture" without its path does not.
 # Usage: launch_refusal.sh GAME
 set -euo pipefail
 game=$1
@@ -22,4 +22,9 @@ expect_refusal --mute --capture clip.mp4
 expect_refusal --capture clip.mp4 --mute
 expect_refusal --here --capture clip.mp4 --level grass-2-01 --mute
 
+# A value option as the last argument takes nothing: the game starts, muted, and
+# ends on its own with --soak of a level that does not exist.
+code=0
+timeout 30 "$game" --mute --soak no-such-level --capture > /dev/null 2>&1 || code=$?
+[[ $code == 0 ]] || fail "--mute with a bare --capture ended with exit code $code"
 echo "the refusal holds in every order"

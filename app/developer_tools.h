@@ -1,0 +1,8 @@
+// The developer tools that launch options start.
+// They run inside start-up, draw nothing and end the program.
+#pragma once
+
+#include <string>
+
+// 3600 world steps of the named level under a scripted player.
+void runSoak(const std::string& name);

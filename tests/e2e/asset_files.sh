@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A missing or damaged data file ends the game with exit code 1 and the report
+# "<file> <reason>.\n\nMissing or damaged data files. Try reinstalling. (<path>)"
+# on standard error. The game looks for its files beside itself, or with --here
+# in the folder it was started from. Usage: asset_files.sh GAME
+set -euo pipefail
+game=$1
+assets=(textures.lz4 font_din.lz4 font_comic.lz4 audio_mono.ogg audio_stereo.ogg)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A copy of the game and its files in a folder of its own.
+fresh_install() {
+    rm -rf "$work/game"
+    mkdir -p "$work/game"
+    cp "$game" "$work/game/"
+    for f in "${assets[@]}"; do cp "$(dirname "$game")/$f" "$work/game/"; done
+}
+
+# expect_report FILE REASON [OPTIONS...]: the game, started from $work, reports FILE with REASON.
+expect_report() {
+    local file=$1 reason=$2
+    shift 2
+    local code=0 err
+    err=$(cd "$work" && timeout 30 "$work/game/brimfall" --soak no-such-level "$@" 2>&1 > /dev/null) || code=$?
+    [[ $code == 1 ]] || fail "$file: exit code $code, expected 1"
+    [[ $err == *"$file $reason"*"
+
+Missing or damaged data files. Try reinstalling. ($file)"* ]] || fail "$file: the report was '$err'"
+}
+
+fresh_install
+rm "$work/game/textures.lz4"
+expect_report textures.lz4 "cannot be opened."
+
+fresh_install
+head -c 1000 "$(dirname "$game")/font_comic.lz4" > "$work/game/font_comic.lz4"
+expect_report font_comic.lz4 "decodes to"
+
+# With --here the files beside the game are not used: the start folder has none.
+fresh_install
+expect_report textures.lz4 "cannot be opened." --here
+echo "missing and damaged files are reported"
