@@ -2,6 +2,9 @@
 #include "app/app_statics.h"
 #include "app/developer_tools.h"
 #include "app/game_state.h"
+#include "app/level_loading.h"
+#include "app/level_lookup.h"
+#include "content/level_registry.h"
 
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
@@ -9,6 +12,8 @@
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
+
+#include <fmt/core.h>
 
 #include <string>
 #include <system_error>
@@ -50,6 +55,33 @@ void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* fi
     font.batch.init(sdfShader(), {2000});
 }
 
+void loadRegistryLevel(int index) {
+    testMode = false;
+    currentLevelIndex = (index + levelCount()) % levelCount();
+    currentLevel = *levelAt(currentLevelIndex);
+    loadCurrentLevel();
+}
+
+// The test level with "--test"; else the named level, or "grass-2-01" behind the main menu.
+void startFirstLevel() {
+    if (launchOptions.test) {
+        testMode = true;
+        currentLevel = *testLevel();
+        loadCurrentLevel();
+        gameState = GameState::Play;
+        return;
+    }
+    const std::string name = launchOptions.level.empty() ? "grass-2-01" : launchOptions.level;
+    int index = findLevelIndex(name);
+    if (index < 0) {
+        fmt::print(stderr, "\n*** No level named '{}'. Loading '{}' instead. Levels are:\n\n", name,
+                   levelAt(0)->fileName);
+        printLevelList();
+        index = 0;
+    }
+    loadRegistryLevel(index);
+    gameState = launchOptions.level.empty() ? GameState::MainMenu : GameState::Play;
+}
 }  // namespace
 
 void appInit() {
@@ -69,5 +101,10 @@ void appInit() {
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);
         requestQuit();
+    } else if (launchOptions.checkLevels) {
+        runLevelCheck();
+        requestQuit();
+    } else {
+        startFirstLevel();
     }
 }

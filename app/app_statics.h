@@ -4,8 +4,10 @@
 
 #include "app/app_context.h"
 #include "app/launch_options.h"
+#include "app/roster.h"
 #include "app/text_block.h"
 #include "engine/video_capture.h"
+#include "game/world/level.h"
 #include "game/world/world.h"
 
 #include <filesystem>
@@ -15,10 +17,12 @@ extern AppContext appContext;
 extern int gameState;  // a GameState value
 extern int pendingLevelIndex;
 extern World playWorld;
+extern Roster roster;
 extern LaunchOptions launchOptions;
 extern std::filesystem::path userFolder;
 extern std::filesystem::path startFolder;
 extern VideoCapture videoCapture;
+extern Level currentLevel;
 extern TextBlock hintText;
 extern TextBlock mapCaption;
 extern TextBlock skipPrompt;

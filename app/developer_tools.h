@@ -6,3 +6,6 @@
 
 // 3600 world steps of the named level under a scripted player.
 void runSoak(const std::string& name);
+// Spawns every registry level and writes, for each that leaves trigger links
+// unresolved, its file name and " {} UNRESOLVED" with their count to standard output.
+void runLevelCheck();

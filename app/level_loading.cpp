@@ -1,0 +1,31 @@
+#include "app/level_loading.h"
+
+#include "app/app_statics.h"
+#include "game/world/spawner.h"
+
+namespace {
+// The first player start mark, else the middle of the world.
+Vec2 startOfLevel(const Level& level) {
+    for (const LevelObject& object : level.objects)
+        if (object.type == LevelObjectType::PlayerStartMark) return object.position();
+    return {level.worldWidth * 0.5f, level.worldHeight * 0.5f};
+}
+}  // namespace
+
+void loadCurrentLevel() {
+    const Level& level = currentLevel;
+    playWorld.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
+    playWorld.reset();
+    hintText.clear();
+    playWorld.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
+    cameraTarget = startOfLevel(level);
+    playWorld.levelIndex = currentLevelIndex;
+    playWorld.mineDetector = level.mineDetector;
+    playWorld.grenades = level.startGrenades;
+    playWorld.money = 0;
+    // A time pickup taken just before the end of a level must not slow the next one.
+    playWorld.timeScale = 1.0f;
+    spawnLevel(playWorld, level, roster);
+    playWorld.spatialIndex.rebuildNavGraph();
+    cameraSettled = false;
+}

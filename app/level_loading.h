@@ -1,0 +1,6 @@
+// Loading the application's own copy of a level into the play world.
+#pragma once
+
+// Replaces the play world's level with currentLevel: the previous level's actors
+// are gone before the new ones exist.
+void loadCurrentLevel();

@@ -1,0 +1,61 @@
+#include "app/roster.h"
+
+#include "content/recruit_names.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+std::string_view lastWord(std::string_view name) {
+    const std::size_t space = name.rfind(' ');
+    return space == std::string_view::npos ? name : name.substr(space + 1);
+}
+
+constexpr int maxRedraws = 20;
+}  // namespace
+
+SoldierRecord newSoldierRecord(std::uint64_t& nextId) { return {nextId++, randomSoldierName(), 0, 0}; }
+
+// A recruit whose last word a listed soldier already has is drawn again, at most
+// 20 times; the last draw stands.
+SoldierRecord Roster::recruit() {
+    SoldierRecord draw = newSoldierRecord(*nextId);
+    const auto clashes = [this](const SoldierRecord& candidate) {
+        return std::any_of(records.begin(), records.end(), [&](const SoldierRecord& r) {
+            return lastWord(r.name) == lastWord(candidate.name);
+        });
+    };
+    for (int redraw = 0; redraw < maxRedraws && clashes(draw); ++redraw) draw = newSoldierRecord(*nextId);
+    return draw;
+}
+
+std::vector<SoldierRecord> Roster::assemble(std::int32_t count) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const SoldierRecord& a, const SoldierRecord& b) { return a.rank < b.rank; });
+    const auto n = static_cast<std::size_t>(std::max(count, 0));
+    while (records.size() < n) records.push_back(recruit());
+    std::vector<SoldierRecord> result(records.end() - static_cast<std::ptrdiff_t>(n), records.end());
+    sentIds.clear();
+    for (const SoldierRecord& record : result) sentIds.push_back(record.uniqueId);
+    return result;
+}
+
+void Roster::markMissingDead(const std::vector<std::uint64_t>& survivorIds) {
+    for (const std::uint64_t id : sentIds) {
+        if (std::find(survivorIds.begin(), survivorIds.end(), id) != survivorIds.end()) continue;
+        for (SoldierRecord& record : records)
+            if (record.uniqueId == id) record.dead = 1;
+    }
+}
+
+void Roster::update(const SoldierRecord& record) {
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&](const SoldierRecord& r) { return r.uniqueId == record.uniqueId; });
+    if (it == records.end()) return;
+    it->rank = record.rank;
+    it->dead = record.dead;
+}
+
+void Roster::eraseDead() {
+    std::erase_if(records, [](const SoldierRecord& r) { return r.dead != 0; });
+}

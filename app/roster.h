@@ -1,0 +1,33 @@
+// The campaign's persistent squad: the soldiers who joined and are still alive.
+// Every level load asks it for one record per start mark; new recruits join when
+// it is short, and after a settled level the dead leave it.
+#pragma once
+
+#include "game/world/squad_roster.h"
+
+#include <cstdint>
+#include <vector>
+
+// A new recruit: the counter's id (the counter goes up), a random name, rank 0.
+SoldierRecord newSoldierRecord(std::uint64_t& nextId);
+
+class Roster final : public SquadRoster {
+public:
+    explicit Roster(std::uint64_t& nextRecruitId) : nextId(&nextRecruitId) {}
+
+    std::vector<SoldierRecord> records;  // roster order
+    std::vector<std::uint64_t> sentIds;  // handed out by the last assembly
+
+    // Sorts by rank (stable), recruits up to count and returns the last count
+    // records: the highest ranks, new recruits last.
+    std::vector<SoldierRecord> assemble(std::int32_t count) override;
+    // Marks dead every sent record whose id is not among the survivors.
+    void markMissingDead(const std::vector<std::uint64_t>& survivorIds);
+    // Rank and dead flag onto the first record with the same id.
+    void update(const SoldierRecord& record);
+    void eraseDead();
+
+private:
+    SoldierRecord recruit();
+    std::uint64_t* nextId;
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# "--checklevels" spawns every registry level and writes one line per level with
+# unresolved trigger links, "<file name> <count> UNRESOLVED", to standard output;
+# the list must equal check_levels.expected beside this script. It ends the game
+# normally. Usage: check_levels.sh GAME
+set -euo pipefail
+game=$1
+expected=$(dirname "$0")/check_levels.expected
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+code=0
+output=$(timeout 60 "$game" --mute --checklevels) || code=$?
+[[ $code == 0 ]] || fail "--checklevels ended with exit code $code"
+diff <(echo -n "$output") <(echo -n "$(cat "$expected")") || fail "the unresolved links differ from $expected"
+echo "the level check lists the expected levels"
