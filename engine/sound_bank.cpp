@@ -1,0 +1,116 @@
+#include "engine/sound_bank.h"
+
+#include <algorithm>
+#include <thread>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace {
+
+std::filesystem::path withExtension(const std::filesystem::path& path, const char* extension) {
+    std::filesystem::path full = path;
+    full += extension;
+    return full;
+}
+
+const std::int16_t* samplesAt(const std::uint8_t* base, std::uint64_t byteOffset) {
+    return reinterpret_cast<const std::int16_t*>(base + byteOffset);
+}
+
+}  // namespace
+
+const char* decodeVorbisBank(const MappedFile& file, std::int32_t channels, std::int32_t expectedBytes,
+                             std::unique_ptr<std::int16_t[]>& data) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(file.data, static_cast<int>(file.size), &error, nullptr);
+    if (stream == nullptr) {
+        return "cannot be decoded";
+    }
+    const auto streamChannels = static_cast<std::int32_t>(stb_vorbis_get_info(stream).channels);
+    const std::uint64_t streamValues =
+        static_cast<std::uint64_t>(channels) * stb_vorbis_stream_length_in_samples(stream);
+    const auto expectedValues = static_cast<std::uint64_t>(expectedBytes / 2);
+    if (streamChannels != channels || streamValues != expectedValues) {
+        stb_vorbis_close(stream);
+        return "does not match the generated code";
+    }
+    data = std::make_unique_for_overwrite<std::int16_t[]>(expectedValues);
+    std::uint64_t filled = 0;
+    while (filled < expectedValues) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(stream, channels, data.get() + filled,
+                                                                    static_cast<int>(expectedValues - filled));
+        if (frames == 0) {
+            stb_vorbis_close(stream);
+            data.reset();
+            return "is truncated or corrupt";
+        }
+        filled += static_cast<std::uint64_t>(frames) * static_cast<std::uint64_t>(channels);
+    }
+    stb_vorbis_close(stream);
+    return nullptr;
+}
+
+void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoPath,
+                     const std::filesystem::path& stereoPath) {
+    entries = table.entries;
+    ids = table.ids;
+    monoBytes = table.monoBytes;
+    stereoBytes = table.stereoBytes;
+    const char* extension = mode == vorbisMode ? ".ogg" : ".raw";
+    const std::filesystem::path monoFileName = withExtension(monoPath, extension);
+    const std::filesystem::path stereoFileName = withExtension(stereoPath, extension);
+    monoFile = mapFile(monoFileName, 0);
+    stereoFile = mapFile(stereoFileName, 0);
+    const std::uint8_t* monoBase = monoFile.data;
+    const std::uint8_t* stereoBase = stereoFile.data;
+    if (mode == vorbisMode) {
+        const char* monoError = nullptr;
+        std::thread worker([&] { monoError = decodeVorbisBank(monoFile, 1, monoBytes, monoData); });
+        const char* stereoError = decodeVorbisBank(stereoFile, 2, stereoBytes, stereoData);
+        worker.join();
+        if (monoError != nullptr) {
+            fatalDataError(monoFileName, monoError);
+        }
+        if (stereoError != nullptr) {
+            fatalDataError(stereoFileName, stereoError);
+        }
+        unmapFile(monoFile);
+        unmapFile(stereoFile);
+        monoBase = reinterpret_cast<const std::uint8_t*>(monoData.get());
+        stereoBase = reinterpret_cast<const std::uint8_t*>(stereoData.get());
+    }
+    for (SoundEntry& entry : entries) {
+        // The mixer only reads; the pointer is not const because the table's record says so.
+        entry.samples = const_cast<std::int16_t*>(samplesAt(entry.channels == 1 ? monoBase : stereoBase, entry.byteOffset));
+    }
+}
+
+std::uint32_t SoundBank::findSound(SoundId id) const {
+    const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+    if (found == ids.end() || *found != id) {
+        return soundNotFound;
+    }
+    return static_cast<std::uint32_t>(found - ids.begin());
+}
+
+std::vector<std::uint32_t> SoundBank::findSounds(std::span<const SoundId> soundIds) const {
+    std::vector<std::uint32_t> indices;
+    for (const SoundId id : soundIds) {
+        const std::uint32_t index = findSound(id);
+        if (index != soundNotFound) {
+            indices.push_back(index);
+        }
+    }
+    return indices;
+}
+
+void SoundBank::unload() {
+    unmapFile(monoFile);
+    unmapFile(stereoFile);
+    monoData.reset();
+    stereoData.reset();
+    for (SoundEntry& entry : entries) {
+        entry.samples = nullptr;
+    }
+}
