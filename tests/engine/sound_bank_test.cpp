@@ -20,6 +20,17 @@ std::vector<std::int16_t> tone(std::size_t frames, int channels, float hz) {
     return values;
 }
 
+// Noise fills many pages, which the truncation case needs.
+std::vector<std::int16_t> noise(std::size_t frames) {
+    std::vector<std::int16_t> values(frames);
+    std::uint32_t state = 1;
+    for (std::int16_t& value : values) {
+        state = state * 1664525u + 1013904223u;
+        value = static_cast<std::int16_t>(state >> 18);
+    }
+    return values;
+}
+
 MappedFile inMemory(const std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }
 
 std::int32_t bytesOf(std::size_t values) { return static_cast<std::int32_t>(2 * values); }
@@ -72,7 +83,7 @@ TEST(VorbisBank, DecodesTheWholeStream) {
 }
 
 TEST(VorbisBank, NamesWhatIsWrongWithAFile) {
-    const std::vector<std::int16_t> original = tone(120000, 1, 3000.0f);
+    const std::vector<std::int16_t> original = noise(120000);
     const std::vector<std::uint8_t> mono = encodeOggVorbis(original, 1);
     const std::int32_t bytes = bytesOf(original.size());
     const std::vector<std::uint8_t> notVorbis(4096, 0x5A);
