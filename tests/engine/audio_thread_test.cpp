@@ -71,7 +71,8 @@ TEST(AudioThreads, GameThreadChangesVoicesWhileTheStreamRenders) {
                 if (pick(200) == 0) {
                     mixer.master.stopAllVoices();
                 }
-                EXPECT_GE(static_cast<int>(game.voiceState(some)), 0);
+                const float volume = game.voiceVolume(some);
+                ASSERT_TRUE(volume >= -69.0f && volume <= 0.0f) << "a level outside every value set: " << volume;
             }
             if (i % 1000 == 0) {
                 for (const VoiceHandle handle : stopped) {
