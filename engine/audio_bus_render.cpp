@@ -29,12 +29,13 @@ void stepVoiceRamps(Voice& voice, float dt) {
 // Ends a voice from the audio thread; its slot waits for the game thread to collect it.
 void finishVoice(Voice& voice) { voice.generation.store(0); }
 
-// The source frame of output frame j: nearest sample, wrapping for loops.
+// The source frame of output frame j: the sample at or before the position, wrapping for loops.
 std::uint64_t sourceFrame(std::uint64_t j, double step, double position, std::uint64_t frames) {
     const auto k = static_cast<std::uint64_t>(static_cast<double>(j) * step + position);
     return k < frames ? k : k % frames;
 }
 
+// The speed that covers the distance in the given time; no time means at once.
 float speedOver(float seconds, float distance) {
     return seconds <= 0.0f ? std::numeric_limits<float>::infinity() : distance / seconds;
 }
@@ -139,17 +140,20 @@ bool AudioBus::renderVoice(Voice& voice, float* block, std::uint64_t frames, boo
     const std::uint64_t sourceFrames = entry.valueCount / entry.channels;
     const double position = voice.position;
     const bool looping = voice.loop.load(std::memory_order_relaxed) != 0;
+    const double step = std::max(voice.rate.current(), 0.0f);
     std::uint64_t count = frames;
     if (!looping) {
+        // The output frames until the source runs out: at a rate above 1 fewer than the
+        // source frames left, so a sound that plays once never wraps to its start.
         const double left = static_cast<double>(sourceFrames) - position;
-        count = left <= 0.0 ? 0 : std::min(frames, static_cast<std::uint64_t>(left));
+        const double untilEnd = step > 0.0 ? std::ceil(left / step) : static_cast<double>(frames);
+        count = left <= 0.0 ? 0 : std::min(frames, static_cast<std::uint64_t>(untilEnd));
     }
     // An empty sound ends at once, looping or not: there is no frame to wrap to.
     if (count == 0 || sourceFrames == 0) {
         finishVoice(voice);
         return false;
     }
-    const double step = std::max(voice.rate.current(), 0.0f);
     const float gain = dbToGain(voice.volume.current());
     if (gain > 0.0f && !busSilent && voice.muted.load(std::memory_order_relaxed) == 0) {
         mixVoice(voice, sourceFrames, count, step, gain, block);

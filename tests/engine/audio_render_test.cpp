@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -95,6 +96,18 @@ TEST(AudioRender, RatePicksTheSampleAtOrBeforeThePosition) {
     EXPECT_EQ(fixture.left(2), 3.0f);
     EXPECT_EQ(fixture.left(3), 4.0f);
     EXPECT_EQ(fixture.bus.voices[handle.slot].position, 6.0);
+}
+
+TEST(AudioRender, FasterSoundEndsWithoutWrappingToItsStart) {
+    TestBus fixture;
+    VoiceParams params;
+    params.rate = {2.0f, 2.0f, 1.0f};
+    const VoiceHandle handle = fixture.bus.play(fixture.sounds.addCounting(101), params, {});
+    fixture.bus.render(128);
+    EXPECT_EQ(fixture.left(49), 98.0f);
+    EXPECT_EQ(fixture.left(50), 100.0f);
+    EXPECT_EQ(fixture.left(51), 0.0f);
+    EXPECT_FALSE(fixture.bus.isVoiceActive(handle));
 }
 
 TEST(AudioRender, SilentVoicesAdvanceWithoutAddingAnything) {
