@@ -11,6 +11,17 @@ std::filesystem::path withExtension(const std::filesystem::path& path, const cha
     return full;
 }
 
+// How far a bank's entries reach into its data, in bytes.
+std::uint64_t bankExtent(std::span<const SoundEntry> entries, std::uint8_t channels) {
+    std::uint64_t extent = 0;
+    for (const SoundEntry& entry : entries) {
+        if (entry.channels == channels) {
+            extent = std::max(extent, entry.byteOffset + 2 * entry.valueCount);
+        }
+    }
+    return extent;
+}
+
 const std::int16_t* samplesAt(const std::uint8_t* base, std::uint64_t byteOffset) {
     return reinterpret_cast<const std::int16_t*>(base + byteOffset);
 }
@@ -26,8 +37,10 @@ void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoP
     const char* extension = mode == vorbisMode ? ".ogg" : ".raw";
     const std::filesystem::path monoFileName = withExtension(monoPath, extension);
     const std::filesystem::path stereoFileName = withExtension(stereoPath, extension);
-    monoFile = mapFile(monoFileName, 0);
-    stereoFile = mapFile(stereoFileName, 0);
+    // Raw files are played as mapped, so they must hold every sample the entries reach;
+    // decoded files are checked against the generated sizes instead.
+    monoFile = mapFile(monoFileName, mode == rawMode ? bankExtent(entries, 1) : 0);
+    stereoFile = mapFile(stereoFileName, mode == rawMode ? bankExtent(entries, 2) : 0);
     const std::uint8_t* monoBase = monoFile.data;
     const std::uint8_t* stereoBase = stereoFile.data;
     if (mode == vorbisMode) {

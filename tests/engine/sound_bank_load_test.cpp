@@ -94,4 +94,11 @@ TEST_F(BankFilesDeathTest, AFileThatDoesNotMatchTheTableEndsTheProgram) {
     EXPECT_EXIT(load(), testing::ExitedWithCode(1), "audio_stereo.ogg cannot be opened");
 }
 
+TEST_F(BankFilesDeathTest, ARawFileShorterThanItsEntriesEndsTheProgram) {
+    writeFile(folder / "audio_mono.raw", mono.data(), 2 * mono.size() - 2);
+    writeFile(folder / "audio_stereo.raw", stereo.data(), 2 * stereo.size());
+    bank.mode = SoundBank::rawMode;
+    EXPECT_EXIT(load(), testing::ExitedWithCode(1), "audio_mono.raw is 2998 bytes where 3000 were expected");
+}
+
 }  // namespace
