@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -29,6 +30,8 @@ TEST(AudioOutputDevice, StreamRendersTheMasterUntilStopped) {
 }
 
 TEST(AudioOutputDevice, WithoutADeviceTheGameRunsSilent) {
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = chosen != nullptr ? chosen : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioOutput output;
     testing::internal::CaptureStderr();
@@ -36,6 +39,7 @@ TEST(AudioOutputDevice, WithoutADeviceTheGameRunsSilent) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     output.stop();
+    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
 }
 
 }  // namespace
