@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -31,7 +32,7 @@ TEST(AudioOutputDevice, StreamRendersTheMasterUntilStopped) {
 
 TEST(AudioOutputDevice, WithoutADeviceTheGameRunsSilent) {
     const char* chosen = std::getenv("SDL_AUDIODRIVER");
-    const std::string previous = chosen != nullptr ? chosen : "";
+    const std::optional<std::string> previous = chosen != nullptr ? std::optional<std::string>(chosen) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioOutput output;
     testing::internal::CaptureStderr();
@@ -39,7 +40,11 @@ TEST(AudioOutputDevice, WithoutADeviceTheGameRunsSilent) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     output.stop();
-    setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    if (previous) {
+        setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 }  // namespace
