@@ -202,6 +202,34 @@ TEST(AudioRender, LowPassFilterPassesLowsAndStopsHighs) {
     EXPECT_LT(std::fabs(steady.left(1000)), 10.0f);
 }
 
+TEST(ButterworthFilterBlock, FourPoleResponseAroundTheCutoff) {
+    struct Case {
+        ButterworthFilter filter;
+        float hz;
+        float gain;
+    };
+    const Case cases[] = {
+        {ButterworthFilter::lowPass(), 250.0f, 1.0f},     {ButterworthFilter::lowPass(), 1000.0f, 0.7071f},
+        {ButterworthFilter::lowPass(), 4000.0f, 0.0035f}, {ButterworthFilter::highPass(), 250.0f, 0.0039f},
+        {ButterworthFilter::highPass(), 1000.0f, 0.7071f}, {ButterworthFilter::highPass(), 4000.0f, 1.0f},
+    };
+    for (Case c : cases) {
+        c.filter.cutoff = 1000.0f;
+        std::vector<float> sine(44100);
+        for (std::size_t i = 0; i < sine.size(); ++i) {
+            sine[i] = std::sin(6.2831853f * c.hz * static_cast<float>(i) / 44100.0f);
+        }
+        for (std::size_t at = 0; at < sine.size(); at += 128) {
+            c.filter.processMono(sine.data() + at, std::min<std::size_t>(128, sine.size() - at), 44100.0f);
+        }
+        float peak = 0.0f;
+        for (std::size_t i = sine.size() / 2; i < sine.size(); ++i) {
+            peak = std::max(peak, std::fabs(sine[i]));
+        }
+        EXPECT_NEAR(peak, c.gain, 0.001f) << "mode " << c.filter.mode << " at " << c.hz << " Hz";
+    }
+}
+
 TEST(ButterworthFilterBlock, CrossFadesIntoAndOutOfBypass) {
     ButterworthFilter filter = ButterworthFilter::lowPass();
     std::vector<float> block(128, 1000.0f);
