@@ -217,7 +217,7 @@ TEST(ButterworthFilterBlock, FourPoleResponseAroundTheCutoff) {
         c.filter.cutoff = 1000.0f;
         std::vector<float> sine(44100);
         for (std::size_t i = 0; i < sine.size(); ++i) {
-            sine[i] = std::sin(6.2831853f * c.hz * static_cast<float>(i) / 44100.0f);
+            sine[i] = static_cast<float>(std::sin(6.283185307179586 * c.hz * static_cast<double>(i) / 44100.0));
         }
         for (std::size_t at = 0; at < sine.size(); at += 128) {
             c.filter.processMono(sine.data() + at, std::min<std::size_t>(128, sine.size() - at), 44100.0f);
