@@ -61,7 +61,8 @@ void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoP
     }
     for (SoundEntry& entry : entries) {
         // The mixer only reads; the pointer is not const because the table's record says so.
-        entry.samples = const_cast<std::int16_t*>(samplesAt(entry.channels == 1 ? monoBase : stereoBase, entry.byteOffset));
+        const std::uint8_t* base = entry.channels == 1 ? monoBase : stereoBase;
+        entry.samples = const_cast<std::int16_t*>(samplesAt(base, entry.byteOffset));
     }
 }
 
