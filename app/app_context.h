@@ -4,6 +4,8 @@
 #pragma once
 
 #include "backend/gfx.h"
+#include "engine/audio_bus.h"
+#include "engine/audio_output.h"
 #include "engine/bitmap_font.h"
 #include "engine/box_batch.h"
 #include "engine/camera2d.h"
@@ -11,10 +13,21 @@
 #include "engine/input.h"
 #include "engine/pointer_capture.h"
 #include "engine/post_pass.h"
+#include "engine/sound_bank.h"
 #include "engine/sprite_batch.h"
 #include "engine/virtual_screen.h"
 
 #include <cstdint>
+
+// The game's sound bank: the generated table's two files, loaded at start-up.
+extern SoundBank gameSoundBank;
+
+struct Mixer {
+    MasterBus master;
+    AudioBus music;
+    AudioBus ui;
+    AudioBus game;
+};
 
 struct AppContext {
     SpriteBatch sprites;
@@ -28,5 +41,8 @@ struct AppContext {
     BoxBatch boxes;
     std::uint64_t nextRecruitId = 1;
     VirtualScreen screen;
+    SoundBank* soundBank = &gameSoundBank;
+    Mixer mixer;
+    AudioOutput audioOutput;
     gfx::PassAction swapchainAction;
 };

@@ -78,6 +78,7 @@ void appFrame() {
         beginImguiFrame(size.width, size.height, Clock::delta, appContext.screen.dpiScale);
     }
     appContext.sprites.currentLayer = 0;
+    appContext.mixer.master.collectFinishedVoices();
     if (gameState != previousState) {
         appContext.pointer.clearHot();
         previousState = gameState;
@@ -93,7 +94,11 @@ void appEvent(const AppEvent& event) {
 }
 
 void appCleanup() {
+    appContext.audioOutput.setRoot(nullptr);
+    appContext.audioOutput.stop();
+    appContext.mixer.master.tap = nullptr;
     videoCapture.stop();
+    appContext.soundBank->unload();
     appContext.sprites.destroy();
     appContext.canvas.destroy();
     appContext.dinFont.destroy();

@@ -1,5 +1,6 @@
 #include "app/app_callbacks.h"
 #include "app/app_statics.h"
+#include "app/capture_file.h"
 #include "app/developer_tools.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
@@ -9,6 +10,7 @@
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
 #include "content/font_descriptor.h"
+#include "content/sound_table.h"
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
@@ -55,6 +57,35 @@ void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* fi
     font.batch.init(sdfShader(), {2000});
 }
 
+void startCapture() {
+    const std::optional<std::filesystem::path> file = chooseCaptureFile(startFolder, launchOptions.capture);
+    if (!file) {
+        fmt::print(stderr, "Video capture: no unused number left for '{}'.\n", launchOptions.capture);
+        return;
+    }
+    const PixelSize size = framebufferSize();
+    videoCapture.start(file->string(), size.width, size.height, static_cast<std::int32_t>(appContext.mixer.master.sampleRate));
+}
+
+void setupAudio() {
+    appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
+    Mixer& mixer = appContext.mixer;
+    mixer.master.name = "master";
+    mixer.ui.name = "ui";
+    mixer.music.name = "music";
+    mixer.game.name = "game";
+    for (AudioBus* bus : {static_cast<AudioBus*>(&mixer.master), &mixer.ui, &mixer.music, &mixer.game})
+        bus->bank = appContext.soundBank;
+    mixer.game.setVoiceCount(64);
+    mixer.ui.setVoiceCount(8);
+    mixer.music.setVoiceCount(8);
+    mixer.master.setVoiceCount(8);
+    mixer.master.limiter.configure({0.0001f, 10.0f, 32600.0f});
+    mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
+    mixer.master.muted = launchOptions.mute;
+    appContext.audioOutput.setRoot(&mixer.master);
+    appContext.audioOutput.start();
+}
 void loadRegistryLevel(int index) {
     testMode = false;
     currentLevelIndex = (index + levelCount()) % levelCount();
@@ -98,6 +129,8 @@ void appInit() {
     appContext.postPass.saturation = 1.0f;
     loadFont(appContext.dinFont, fontDin, "font_din.lz4");
     loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
+    if (launchOptions.capture) startCapture();
+    setupAudio();
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);
         requestQuit();

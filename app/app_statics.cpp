@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 
 // One translation unit, so the definitions are built in this order.
+SoundBank gameSoundBank;
 AppContext appContext;
 int gameState = GameState::Play;
 int pendingLevelIndex = -1;

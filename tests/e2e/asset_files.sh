@@ -43,6 +43,10 @@ fresh_install
 head -c 1000 "$(dirname "$game")/font_comic.lz4" > "$work/game/font_comic.lz4"
 expect_report font_comic.lz4 "decodes to"
 
+fresh_install
+head -c 5000 "$(dirname "$game")/audio_stereo.ogg" > "$work/game/audio_stereo.ogg"
+expect_report audio_stereo.ogg ""
+
 # With --here the files beside the game are not used: the start folder has none.
 fresh_install
 expect_report textures.lz4 "cannot be opened." --here
