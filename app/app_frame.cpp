@@ -62,7 +62,10 @@ void endFrame() {
     pass.label = "swapchain pass";
     gfx::beginPass(pass);
     appContext.postPass.draw();
-    if (launchOptions.debug) renderImgui();
+    if (launchOptions.debug) {
+        drawImguiInspector();
+        renderImgui();
+    }
     gfx::endPass();
     gfx::commit();
     appContext.input.events.clear();

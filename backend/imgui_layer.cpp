@@ -1,5 +1,7 @@
 #include "backend/imgui_layer.h"
 
+#include "backend/gfx.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -76,6 +78,26 @@ bool imguiHandleEvent(const AppEvent& event) {
     default:
         return false;
     }
+}
+
+void drawImguiInspector() {
+    const std::vector<gfx::ResourceInfo> resources = gfx::listResources();
+    ImGui::SetNextWindowSize(ImVec2(420.0f, 320.0f), ImGuiCond_FirstUseEver);
+    ImGui::Begin("Graphics resources");
+    ImGui::Text("%zu live", resources.size());
+    if (ImGui::BeginTable("resources", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY)) {
+        for (const gfx::ResourceInfo& resource : resources) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(resource.kind);
+            ImGui::TableNextColumn();
+            ImGui::Text("%u", resource.id);
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(resource.label.c_str());
+        }
+        ImGui::EndTable();
+    }
+    ImGui::End();
 }
 
 void renderImgui() {

@@ -10,5 +10,7 @@ void beginImguiFrame(int width, int height, double delta, float dpiScale);
 // True when the interface takes the event: pointer events while it wants the
 // mouse, key and text events while it wants the keyboard.
 bool imguiHandleEvent(const AppEvent& event);
+// The graphics inspector: every live resource of the graphics device by kind, id and label.
+void drawImguiInspector();
 void renderImgui();
 void shutdownImgui();
