@@ -1,5 +1,25 @@
 #include "app/text_block.h"
 
+#include "app/app_statics.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float textSize = 12.0f;
+constexpr std::uint8_t leftTop = Anchor::Left | Anchor::Top;
+
+TextDesc lineDesc(std::string_view line) {
+    TextDesc desc;
+    desc.text = line;
+    desc.size = textSize;
+    desc.anchor = leftTop;
+    desc.colour = 0xFFFFFFFF;
+    return desc;
+}
+}  // namespace
+
+float textBlockLineStep() { return appContext.comicFont.lineHeight(textSize) * 1.2f; }
+
 void TextBlock::setText(std::string_view text) {
     lines.clear();
     for (;;) {
@@ -16,3 +36,14 @@ void TextBlock::setLine(std::string line) {
 }
 
 void TextBlock::clear() { lines.clear(); }
+
+float TextBlock::widestLine() const {
+    float widest = 0.0f;
+    for (const std::string& line : lines) widest = std::max(widest, appContext.comicFont.measure(lineDesc(line)));
+    return widest;
+}
+
+Vec2 TextBlock::measure() const {
+    if (lines.empty()) return {};
+    return {widestLine() + 16.0f, static_cast<float>(lines.size()) * textBlockLineStep() + 16.0f};
+}

@@ -1,7 +1,9 @@
 // The game's displayed multi-line text: lines set from one text with '|' between
-// them, measured and drawn with the comic font on a panel or in a speech bubble.
+// them, measured and drawn with the comic font at size 12 on a panel or in a
+// speech bubble.
 #pragma once
 
+#include "engine/maths.h"
 #include "game/world/world_services.h"
 
 #include <string>
@@ -19,4 +21,14 @@ public:
     void setLine(std::string line);
     void clear() override;
     bool empty() const { return lines.empty(); }
+
+    // The outer size of the panel at scale 1: the widest line and the lines' height,
+    // each plus a margin of 8 on both sides; (0, 0) when empty.
+    Vec2 measure() const;
+
+private:
+    float widestLine() const;
 };
+
+// Steps between the lines of a text block: 1.2 line heights of the comic font at size 12.
+float textBlockLineStep();
