@@ -47,6 +47,7 @@ void World::tick() {
     processRemovals();
     think2Pass();
     events.clear();
+    effects.expire(time);
 }
 
 void World::updateMessageLines() {
@@ -145,6 +146,7 @@ void World::reset() {
     pendingRemovals.clear();
     deleteActorsQuietly();
     spatialIndex.clear();
+    effects.clear();
     events.clear();
     firstTimeCounts.fill(0);
     winTrigger = nullptr;
