@@ -11,8 +11,8 @@
 
 #include "engine/maths.h"
 #include "game/world/actor.h"
-#include "game/world/effect_list.h"
 #include "game/world/controller.h"
+#include "game/world/effect_list.h"
 #include "game/world/soldier_list.h"
 #include "game/world/spatial_index.h"
 #include "game/world/terrain_grid.h"
