@@ -223,11 +223,27 @@ void paintFence(Canvas& c) {
             fillStroke(c.cr, shade(wood, 0.9), dark, 1);
         }
     };
+    auto verticalRun = [&](double x, double y0, double y1) {
+        for (double dx : {-5.0, 5.0}) {  // two rails, seen from above
+            cairo_move_to(c.cr, x + dx, y0);
+            cairo_line_to(c.cr, x + dx, y1);
+        }
+        cairo_set_line_width(c.cr, 4);
+        setColour(c.cr, wood);
+        cairo_stroke_preserve(c.cr);
+        cairo_set_line_width(c.cr, 1);
+        setColour(c.cr, dark);
+        cairo_stroke(c.cr);
+        for (double y = y0; y <= y1 + 0.5; y += (y1 - y0) / std::max(1, int((y1 - y0) / 32))) {
+            cairo_rectangle(c.cr, x - 8, y - 5, 16, 10);
+            fillStroke(c.cr, shade(wood, 0.9), dark, 1.2);
+        }
+    };
     switch (c.a) {
-    case 1: run(f.centreX(), f.y0 + 26, f.centreX(), f.y1 - 2); break;
+    case 1: verticalRun(f.centreX(), f.y0 + 6, f.y1 - 6); break;
     case 2:  // gate standing open: the fence along the top, the gate swung down
         run(f.x0 + 4, f.y0 + 28, f.x1 - 4, f.y0 + 28);
-        run(f.x1 - 8, f.y0 + 40, f.x1 - 8, f.y1 - 2);
+        verticalRun(f.x1 - 10, f.y0 + 36, f.y1 - 6);
         break;
     case 4: run(f.x0 + 4, f.y1 - 2, f.x1 - 4, f.y1 - 2); break;
     default: run(f.x0 + 2, f.y1 - 4, f.x1 - 2, f.y1 - 4); break;

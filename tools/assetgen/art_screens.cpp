@@ -10,8 +10,9 @@ namespace {
 const Colour paper = rgb(246, 240, 222), paperEdge = rgb(120, 105, 80);
 const Colour ink = rgb(40, 40, 40);
 
-void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line, double width) {
-    centredText(cr, text, cx, cy, size, true);
+void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line, double width,
+                  double maxWidth = 0) {
+    centredText(cr, text, cx, cy, size, true, maxWidth);
     cairo_set_line_width(cr, width);
     setColour(cr, line);
     cairo_stroke_preserve(cr);
@@ -94,24 +95,24 @@ void paintBubblePiece(Canvas& c) {
     case 0: {
         // Tail: the bubble's bottom row continues from the top; the tail points to
         // the lower-left corner, toward the speaker.
-        cairo_rectangle(c.cr, 0, 0, c.width, 22);
+        cairo_rectangle(c.cr, 0, 0, c.width, 24);
         setColour(c.cr, white);
         cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 22 - line / 2);
-        cairo_line_to(c.cr, 10, 22 - line / 2);
-        cairo_curve_to(c.cr, 8, 34, 4, 44, 1, 51);
-        cairo_curve_to(c.cr, 14, 44, 26, 34, 32, 22 - line / 2);
-        cairo_line_to(c.cr, c.width, 22 - line / 2);
+        cairo_move_to(c.cr, 0, 24 - line / 2);
+        cairo_line_to(c.cr, 10, 24 - line / 2);
+        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
+        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
+        cairo_line_to(c.cr, c.width, 24 - line / 2);
         cairo_line_to(c.cr, c.width, 0);
         cairo_line_to(c.cr, 0, 0);
         cairo_close_path(c.cr);
         setColour(c.cr, white);
         cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 22 - line / 2);
-        cairo_line_to(c.cr, 10, 22 - line / 2);
-        cairo_curve_to(c.cr, 8, 34, 4, 44, 1, 51);
-        cairo_curve_to(c.cr, 14, 44, 26, 34, 32, 22 - line / 2);
-        cairo_line_to(c.cr, c.width, 22 - line / 2);
+        cairo_move_to(c.cr, 0, 24 - line / 2);
+        cairo_line_to(c.cr, 10, 24 - line / 2);
+        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
+        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
+        cairo_line_to(c.cr, c.width, 24 - line / 2);
         cairo_set_line_width(c.cr, line);
         setColour(c.cr, outline);
         cairo_stroke(c.cr);
@@ -168,7 +169,7 @@ void paintMenuLabel(Canvas& c) {
         cairo_paint(c.cr);
     }
     outlinedText(c.cr, labels[c.a], c.width / 2.0, c.height / 2.0, 26, c.b ? rgb(255, 235, 120) : rgb(235, 235, 225),
-                 rgb(20, 20, 20), 3);
+                 rgb(20, 20, 20), 3, c.width - 10);
 }
 
 void paintMenuStrip(Canvas& c) {
@@ -231,7 +232,8 @@ void paintBriefing(Canvas& c) {
 }
 
 void paintCampaignTitle(Canvas& c) {
-    outlinedText(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, rgb(245, 210, 80), rgb(50, 35, 10), 2.5);
+    outlinedText(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, rgb(245, 210, 80), rgb(50, 35, 10), 2.5,
+                 c.width - 6);
 }
 
 void paintCredits(Canvas& c) {

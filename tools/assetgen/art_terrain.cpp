@@ -200,9 +200,10 @@ Colour trackTexel(int tile, bool snow, double x, double y) {
     if (!sides) return ground;
     double fromCentre;
     const double inside = trackInside(sides, x, y, fromCentre) + (valueNoise(x, y, 8, 91) - 0.5) * 6;
-    Colour track = snow ? mix(rgb(200, 198, 196), rgb(222, 224, 228), fbm(x, y, 93)) : shade(sandAt(x, y), 1.07);
-    const Colour rut = snow ? rgb(140, 120, 100) : rgb(180, 150, 105);
-    track = mix(track, rut, 0.7 * std::exp(-std::pow((fromCentre - 24) / 4, 2)));
+    Colour track = snow ? mix(rgb(196, 192, 188), rgb(220, 220, 222), fbm(x, y, 93))
+                        : mix(rgb(238, 222, 186), rgb(248, 236, 205), fbm(x, y, 95));
+    const Colour rut = snow ? rgb(130, 110, 90) : rgb(165, 128, 82);
+    track = mix(track, rut, 0.8 * std::exp(-std::pow((fromCentre - 24) / 5, 2)));
     return mix(ground, track, smooth(-2, 4, inside));
 }
 

@@ -94,7 +94,7 @@ void paintAlien(Canvas& c) {
     const Colour skin = rgb(170, 210, 60), skinDark = rgb(80, 110, 25);
     for (int side : {-1, 1}) {  // feet
         double step = side < 0 ? stride : -stride;
-        ellipsePath(c.cr, side * 5, -step * 5 + 7, 2.6, 3.5);
+        ellipsePath(c.cr, side * 5, -step * 3.5 + 7, 2.6, 3.5);
         fillStroke(c.cr, skinDark, rgb(40, 55, 10), 0.8);
     }
     ellipsePath(c.cr, 0, 4, 7, 5);  // small body
@@ -158,22 +158,33 @@ void paintSheep(Canvas& c) {
     for (int row : {-1, 1})  // four black legs poking out
         for (int side : {-1, 1}) {
             double step = (side * row < 0 ? stride : -stride) * 3;
-            ellipsePath(c.cr, side * 8, row * 9 + step, 2.2, 3);
+            ellipsePath(c.cr, side * 9.5, row * 10 + step, 2.2, 3.2);
             setColour(c.cr, rgb(25, 25, 25));
             cairo_fill(c.cr);
         }
-    for (int k = 0; k < 10; ++k) {  // woolly body of puffs
-        double a = k * 2 * M_PI / 10;
-        ellipsePath(c.cr, std::cos(a) * 7, 2 + std::sin(a) * 10, 5, 5);
+    const Colour wool = rgb(244, 243, 235), woolEdge = rgb(140, 138, 128);
+    for (int pass = 0; pass < 2; ++pass)  // woolly body of puffs: outlines first, then the fill
+        for (int k = 0; k < 12; ++k) {
+            double a = k * 2 * M_PI / 12;
+            ellipsePath(c.cr, std::cos(a) * 8, 2 + std::sin(a) * 10.5, 4.5, 4.5);
+            if (pass == 0) {
+                setColour(c.cr, woolEdge);
+                cairo_set_line_width(c.cr, 1.6);
+                cairo_stroke(c.cr);
+            } else {
+                setColour(c.cr, wool);
+                cairo_fill(c.cr);
+            }
+        }
+    ellipsePath(c.cr, 0, 2, 8.5, 11);
+    setColour(c.cr, wool);
+    cairo_fill(c.cr);
+    for (int k = 0; k < 7; ++k) {  // curls
+        ellipsePath(c.cr, c.rng.range(-5, 5), c.rng.range(-5, 9), 2.2, 2.2);
+        setColour(c.cr, woolEdge, 0.35);
+        cairo_set_line_width(c.cr, 0.8);
+        cairo_stroke(c.cr);
     }
-    ellipsePath(c.cr, 0, 2, 9, 12);
-    fillStroke(c.cr, rgb(245, 245, 238), rgb(150, 150, 140), 1);
-    ellipsePath(c.cr, 0, 2, 9, 12);
-    setColour(c.cr, rgb(245, 245, 238));
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, -2, -1, 4, 5);
-    setColour(c.cr, {1, 1, 1});
-    cairo_fill(c.cr);
     for (int side : {-1, 1}) {  // ears
         ellipsePath(c.cr, side * 5, -13, 3, 1.6);
         setColour(c.cr, rgb(30, 30, 30));
