@@ -58,7 +58,17 @@ void intactBuilding(Canvas& c, const BuildingLook& look) {
         cairo_stroke(c.cr);
     }
     const double wallH = f.y1 - wallTop;
-    windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
+    if (c.a == 0) {  // the manor: two storeys of windows
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.1, wallH * 0.26, 30, look.wallEdge);
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.55, wallH * 0.3, 30, look.wallEdge);
+        cairo_move_to(c.cr, x0, wallTop + wallH * 0.45);
+        cairo_line_to(c.cr, x1, wallTop + wallH * 0.45);
+        cairo_set_line_width(c.cr, 2);
+        setColour(c.cr, rgb(220, 210, 190));
+        cairo_stroke(c.cr);
+    } else {
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
+    }
     const double doorW = std::min(30.0, (x1 - x0) * 0.18) * (look.corrugated && c.a != 4 ? 2 : 1);
     cairo_rectangle(c.cr, (x0 + x1) / 2 - doorW / 2, wallTop + wallH * 0.3, doorW, wallH * 0.7);
     fillStroke(c.cr, shade(look.wall, 0.55), look.wallEdge, 1.5);
@@ -119,10 +129,24 @@ void intactBuilding(Canvas& c, const BuildingLook& look) {
         }
     }
     cairo_stroke(c.cr);
-    if (c.a == 0) {  // the manor's chimneys
-        for (double cx : {x0 + (x1 - x0) * 0.2, x1 - (x1 - x0) * 0.2}) {
-            cairo_rectangle(c.cr, cx - 8, ridge - 22, 16, 22);
+    if (c.a == 0) {  // the manor's dormers and chimneys
+        for (int k = 0; k < 3; ++k) {
+            const double dx = x0 + (x1 - x0) * (0.25 + 0.25 * k), dy = ridge + (wallTop - ridge) * 0.35;
+            cairo_move_to(c.cr, dx - 16, dy + 26);
+            cairo_line_to(c.cr, dx - 16, dy + 6);
+            cairo_line_to(c.cr, dx, dy - 6);
+            cairo_line_to(c.cr, dx + 16, dy + 6);
+            cairo_line_to(c.cr, dx + 16, dy + 26);
+            cairo_close_path(c.cr);
+            fillStroke(c.cr, shade(look.roof, 1.2), look.roofEdge, 1.5);
+            cairo_rectangle(c.cr, dx - 7, dy + 8, 14, 14);
+            fillStroke(c.cr, rgb(70, 100, 125), rgb(230, 225, 210), 1.5);
+        }
+        for (double cx : {x0 + (x1 - x0) * 0.12, x1 - (x1 - x0) * 0.12}) {
+            cairo_rectangle(c.cr, cx - 9, ridge - 26, 18, 34);
             fillStroke(c.cr, look.wall, look.wallEdge, 1.5);
+            cairo_rectangle(c.cr, cx - 11, ridge - 28, 22, 5);
+            fillStroke(c.cr, shade(look.wall, 0.7), look.wallEdge, 1);
         }
     }
 }
