@@ -79,7 +79,12 @@ TEST(AtlasTable, RecordsLieInsideTheirLayersWithoutOverlapping) {
 }
 
 TEST(AtlasTable, EffectFramesSitOnLayerZeroAndThePointersCoverTheFirstSeventeen) {
-    for (const AtlasSprite& s : effectFrames) EXPECT_EQ(s.layer, 0);
+    for (int i = 0; i < effectFrameCount; ++i) {
+        const AtlasSprite& s = effectFrames[i];
+        EXPECT_EQ(s.layer, 0);
+        const bool drawn = !(i >= 8 && i <= 10) && i != 16 && i != 22;
+        EXPECT_EQ(s.sourceWidth * s.sourceHeight > 1, drawn) << "effect frame " << i;
+    }
     for (int i = 0; i < effectFramePointerCount; ++i) EXPECT_EQ(effectFramePointers[i], &effectFrames[i]);
 }
 

@@ -87,9 +87,9 @@ void paintCloud(Canvas& c) {
     const double cx = c.width / 2.0, cy = c.height / 2.0;
     const int puffs = c.a ? 9 : 7;
     for (int k = 0; k < puffs; ++k) {
-        double x = cx + c.rng.range(-0.28, 0.28) * c.width * (c.a ? 1.1 : 0.9);
-        double y = cy + c.rng.range(-0.2, 0.2) * c.height;
-        double r = c.rng.range(0.18, 0.26) * c.width;
+        double x = cx + c.rng.range(-0.22, 0.22) * c.width * (c.a ? 1.0 : 0.8);
+        double y = cy + c.rng.range(-0.15, 0.15) * c.height;
+        double r = c.rng.range(0.16, 0.22) * c.width;
         softBlob(c.cr, x, y, r, r * 0.85, {1, 1, 1}, 0.55);
     }
 }
