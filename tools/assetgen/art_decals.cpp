@@ -212,6 +212,34 @@ void paintChunk(Canvas& c) {
         }
         return metalPlate(c, c.a == robotMetal ? rgb(150, 155, 165) : rgb(110, 115, 125), rgb(45, 48, 55));
     case brickRubble: return buildingRubble(c);
+    case furTuft: {  // shaggy strands from a dense middle
+        const double cx = c.width / 2.0, cy = c.height / 2.0;
+        cairo_set_line_width(c.cr, std::max(1.5, small / 10));
+        for (int k = 0; k < 50; ++k) {
+            const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.4, 0.95);
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx + std::cos(a) * c.width * 0.45 * l, cy + std::sin(a) * c.height * 0.45 * l);
+            setColour(c.cr, shade(rgb(175, 112, 100), c.rng.range(0.7, 1.15)));
+            cairo_stroke(c.cr);
+        }
+        return;
+    }
+    case alienFlesh:
+        if (c.b % 4 == 1) {  // an eye
+            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, small * 0.4, small * 0.4);
+            fillStroke(c.cr, rgb(240, 240, 220), rgb(60, 80, 20), 1);
+            ellipsePath(c.cr, c.width / 2.0 + 1, c.height / 2.0, small * 0.18, small * 0.22);
+            setColour(c.cr, rgb(15, 15, 25));
+            return cairo_fill(c.cr);
+        }
+        if (c.b == 6) {  // a claw
+            cairo_move_to(c.cr, c.width * 0.2, c.height * 0.9);
+            cairo_curve_to(c.cr, c.width * 0.1, c.height * 0.4, c.width * 0.5, c.height * 0.1, c.width * 0.85, c.height * 0.1);
+            cairo_curve_to(c.cr, c.width * 0.6, c.height * 0.35, c.width * 0.55, c.height * 0.7, c.width * 0.6, c.height * 0.9);
+            cairo_close_path(c.cr);
+            return fillStroke(c.cr, rgb(80, 110, 25), rgb(30, 45, 10), 1);
+        }
+        break;
     default: break;
     }
     const MaterialLook look = lookOf(c.a);

@@ -270,7 +270,7 @@ void decals(Frames& f) {
 void debrisPieces(Frames& f) {
     constexpr int alien[10][2] = {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10},
                                   {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}};
-    for (int k = 0; k < 10; ++k) debris(f, 51 + k, alien[k][0], alien[k][1], alienFlesh);
+    for (int k = 0; k < 10; ++k) debris(f, 51 + k, alien[k][0], alien[k][1], alienFlesh, k);
     constexpr int brain[9][2] = {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17},
                                  {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}};
     for (int k = 0; k < 9; ++k) debris(f, 183 + k, brain[k][0], brain[k][1], brainTissue);
