@@ -372,21 +372,17 @@ Samples ricochet(int v, Rng& rng) {
     return s;
 }
 
-// Soldiers' short calls: a man's voice with a word-like rhythm.
+// Soldiers' short calls: a man's voice speaking rough spellings of the lines.
 Samples soldierCall(int v, Rng& rng) {
+    static const char* const lines[11] = {
+        "gre neids!",  "got sam gre neids.", "nais gre neids!", "hm wats dis?", "ma ni!", "kesh!",
+        "wir rich!",   "got de bat te ri.",  "pro mo shon!",    "who oa!",      "sloo oow.",
+    };
     VoiceTone tone{5, 0.015, 0, 0, 0.04, 0, 0, 1};
-    const double p = 125 + 6 * (v % 4);
-    constexpr Vowel pool[] = {vowels::e, vowels::a, vowels::o, vowels::i, vowels::uh, vowels::ae};
-    int words = 2 + v % 3;
-    double speed = 1, pitch = 1;
-    if (v == 9) speed = 0.6, pitch = 1.6;    // time runs fast: a quick, high "whoa"
-    if (v == 10) speed = 2.2, pitch = 0.55;  // time runs slow: a deep drawl
-    std::vector<Syllable> s;
-    for (int k = 0; k < words; ++k) {
-        double rise = k == words - 1 ? (v % 2 ? 1.25 : 0.8) : 1;
-        s.push_back({pool[(v + k * 2) % 6], 0.16 * speed, p * pitch * (1.05 - 0.05 * k), p * pitch * rise, 1, 0.5});
-    }
-    return speak(s, tone, rng);
+    double pitch = 120 + 7 * (v % 3), syllable = 0.22;
+    if (v == 9) pitch = 210, syllable = 0.16, tone.formantShift = 1.3;   // time runs fast: quick and high
+    if (v == 10) pitch = 70, syllable = 0.45, tone.formantShift = 0.8;   // time runs slow: a deep drawl
+    return speak(sayPhrase(lines[v], pitch, syllable), tone, rng);
 }
 
 Samples masonryThud(int v, Rng& rng) {
