@@ -13,20 +13,42 @@ struct Clock {
 };
 void setupClock();
 double secondsSinceSetup();
+// Calendar time in seconds.
+std::int64_t timeStamp();
+// Sleeps the whole time even when a signal interrupts it.
 void sleepMilliseconds(std::uint32_t ms);
 
+struct PlatformInfo {
+    std::int32_t platform = 0;
+    bool debuggerAttached = false;
+};
+// Filled once, on the first call; this platform's code is 5.
+const PlatformInfo& platformInfo();
+
+struct SafeAreaInsets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+SafeAreaInsets safeAreaInsets();
+
+// A read-only view of the first `size` bytes of a file; copying the record does not copy the view.
 struct MappedFile {
     const std::uint8_t* data = nullptr;
     std::uint64_t size = 0;
 };
 
 // Maps the first expectedSize bytes (the whole file when 0) read-only; every failure
-// ends the program through fatalDataError.
+// ends the program through fatalDataError. A longer file is accepted.
 MappedFile mapFile(const std::filesystem::path& file, std::uint64_t expectedSize);
+// Releases the view; an empty record is left alone.
 void unmapFile(MappedFile& mapped);
 
 // Reports a missing or damaged data file on standard error and exits with code 1.
 [[noreturn]] void fatalDataError(const std::filesystem::path& file, std::string_view reason);
 
+// The running executable's folder, or the working folder when it cannot be told.
 std::filesystem::path executableFolder();
+// $XDG_DATA_HOME/company/product (default ~/.local/share); creates nothing.
 std::filesystem::path userFolderPath(std::string_view company, std::string_view product);

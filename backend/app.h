@@ -1,0 +1,31 @@
+// The window half of the platform layer: one window with an OpenGL 3.3 core context,
+// driven by four callbacks on the main thread, one frame per display refresh.
+#pragma once
+
+#include "backend/events.h"
+
+struct AppDesc {
+    int width = 0;   // window size in points
+    int height = 0;
+    const char* title = "";
+    bool highDpi = false;  // ask for a framebuffer at the screen's full resolution
+    void (*init)() = nullptr;
+    void (*frame)() = nullptr;  // the layer presents the window right after it returns
+    void (*event)(const AppEvent&) = nullptr;
+    void (*cleanup)() = nullptr;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Opens the window, calls init, then events and frames until quit is requested,
+// then cleanup. Returns the process's exit code: 0, or 1 when no window could be made.
+int runApp(const AppDesc& desc);
+// Ends the run loop after the current frame.
+void requestQuit();
+// The drawable size in pixels.
+PixelSize framebufferSize();
+// Framebuffer pixels per window point: 2 on a typical high-DPI screen.
+float dpiScale();

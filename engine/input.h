@@ -1,0 +1,124 @@
+// The engine's input: window events become fixed-size InputEvents in virtual-screen
+// units, kept for one frame, beside the held keys, modifiers, buttons and pointer.
+#pragma once
+
+#include "backend/events.h"
+#include "engine/maths.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct VirtualScreen;
+
+enum class InputEventType : std::uint8_t {
+    None,
+    Quit,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseScroll,
+    TouchMove,
+    TouchDown,
+    TouchUp,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    KeyPress,
+    WindowResize,
+    MemoryWarning,
+    EnterBackground,
+    EnterForeground,
+    ControllerConnect,
+    ControllerDisconnect,
+};
+
+// Printable keys are their lower-case ASCII codes; 0 is a key the engine does not know.
+enum class KeyCode : std::uint8_t {
+    Unknown = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Plus = 43,
+    Minus = 45,
+    Digit0 = 48, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Equals = 61,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    F1 = 128, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Left = 140,
+    Right,
+    Up,
+    Down,
+    PageDown,
+    PageUp,
+    End,
+    Home,
+    RightShift,
+    RightAlt,
+    RightControl,
+    RightSuper,
+    LeftShift,
+    LeftAlt,
+    LeftControl,
+    LeftSuper,
+    Menu,
+};
+
+using KeyModifiers = std::uint8_t;
+namespace Modifier {
+inline constexpr KeyModifiers Shift = 1;
+inline constexpr KeyModifiers Alt = 2;
+inline constexpr KeyModifiers Super = 4;
+inline constexpr KeyModifiers Ctrl = 8;
+inline constexpr KeyModifiers All = Shift | Alt | Super | Ctrl;
+}  // namespace Modifier
+
+// Mouse button bits of InputEvent::button and Input::buttons.
+namespace MouseButton {
+inline constexpr std::uint8_t Left = 1;
+inline constexpr std::uint8_t Right = 2;
+inline constexpr std::uint8_t Middle = 4;
+}  // namespace MouseButton
+
+// One record for every type; the fields a type does not use stay zero.
+struct InputEvent {
+    InputEventType type = InputEventType::None;
+    KeyCode key = KeyCode::Unknown;  // KeyDown, KeyUp
+    bool repeat = false;             // KeyDown, KeyPress
+    KeyModifiers modifiers = 0;      // key events
+    std::uint32_t character = 0;     // KeyPress: a Unicode code point
+    Vec2 position;                   // mouse and touch events, virtual units
+    Vec2 delta;                      // mouse and touch events, virtual units
+    Vec2 scroll;                     // MouseScroll, as the window layer gives it
+    std::uint8_t button = 0;         // MouseDown, MouseUp: the MouseButton bit, 0 for another button
+    std::uint64_t touchId = 0;       // touch events: never 0
+    Vec2 framebufferSize;            // WindowResize
+    Vec2 windowSize;                 // WindowResize
+};
+
+struct Input {
+    std::array<std::uint8_t, 256> keysDown{};  // by KeyCode
+    KeyModifiers modifiers = 0;                // rebuilt from keysDown after each key event
+    Vec2 pointer;                              // the last mouse-move position, virtual units
+    std::uint8_t buttons = 0;                  // MouseButton bits held
+    std::vector<InputEvent> events;            // this frame's, in arrival order
+
+    // With accept false (another layer took the event) only releases are handled,
+    // so that no key or button stays down.
+    void handleEvent(const AppEvent& event, const VirtualScreen& screen, bool accept);
+    // Marks the first KeyDown of key with exactly mods (of the four bits) as None.
+    bool consumeKeyDown(KeyCode key, KeyModifiers mods);
+    bool isKeyDown(KeyCode key, KeyModifiers mods) const;
+};
+
+KeyCode keyCodeOf(AppKey key);
+KeyModifiers modifiersOf(const AppEvent& event);
+// Super+Q, with no other modifier.
+bool isQuitShortcut(const AppEvent& event, KeyModifiers modifiers);
+
+const char* keyName(KeyCode key);
+const char* eventTypeName(InputEventType type);
+std::string describeEvent(const InputEvent& event);

@@ -1,0 +1,150 @@
+#include "backend/events_sdl.h"
+#include "engine/input.h"
+#include "engine/virtual_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+// A 1024 x 768 window whose drawable is twice as large, as on a high-DPI screen.
+const WindowMetrics highDpi{1024, 768, 2048, 1536};
+
+SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, Uint16 mod, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+// SDL events through the layer's translation and then into the engine's input.
+class EventsTest : public testing::Test {
+protected:
+    void SetUp() override { screen.update({2048, 1536}, 2, {}); }
+    std::vector<AppEvent> feed(const SDL_Event& e) {
+        const std::vector<AppEvent> translated = translateEvent(e, highDpi);
+        for (const AppEvent& a : translated) input.handleEvent(a, screen, true);
+        return translated;
+    }
+
+    VirtualScreen screen;
+    Input input;
+};
+}  // namespace
+
+TEST_F(EventsTest, KeysByPhysicalPosition) {
+    feed(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT));
+    const std::vector<AppEvent> a = feed(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, KMOD_LSHIFT, true));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].key, AppKey::A);
+    EXPECT_EQ(a[0].modifiers, AppModifier::Shift);
+    EXPECT_EQ(a[0].framebufferWidth, 2048);
+    ASSERT_EQ(input.events.size(), 2u);
+    EXPECT_EQ(input.events[0].key, KeyCode::LeftShift);
+    EXPECT_EQ(input.events[1].key, KeyCode::A);
+    EXPECT_TRUE(input.events[1].repeat);
+    EXPECT_EQ(input.events[1].modifiers, Modifier::Shift);
+    EXPECT_EQ(input.modifiers, Modifier::Shift);
+
+    feed(keyEvent(SDL_KEYUP, SDL_SCANCODE_LSHIFT, KMOD_NONE));
+    EXPECT_EQ(input.modifiers, 0);
+    EXPECT_EQ(input.events[2].type, InputEventType::KeyUp);
+}
+
+TEST_F(EventsTest, KeyTable) {
+    struct Case { SDL_Scancode from; AppKey to; };
+    const Case cases[] = {
+        {SDL_SCANCODE_Q, AppKey::Q}, {SDL_SCANCODE_0, AppKey::Num0}, {SDL_SCANCODE_1, AppKey::Num1},
+        {SDL_SCANCODE_9, AppKey::Num9}, {SDL_SCANCODE_KP_ENTER, AppKey::KpEnter}, {SDL_SCANCODE_KP_9, AppKey::Kp9},
+        {SDL_SCANCODE_F12, AppKey::F12}, {SDL_SCANCODE_RGUI, AppKey::RightSuper},
+        {SDL_SCANCODE_APPLICATION, AppKey::Menu}, {SDL_SCANCODE_MUTE, AppKey::Invalid},
+    };
+    for (const Case& c : cases) EXPECT_EQ(appKeyOf(c.from), c.to) << SDL_GetScancodeName(c.from);
+    EXPECT_EQ(appModifiersOf(KMOD_RCTRL | KMOD_LALT | KMOD_RGUI), AppModifier::Ctrl | AppModifier::Alt | AppModifier::Super);
+}
+
+TEST_F(EventsTest, SuperQRequestsQuit) {
+    const std::vector<AppEvent> q = feed(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, KMOD_LGUI));
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_TRUE(isQuitShortcut(q[0], modifiersOf(q[0])));
+    EXPECT_FALSE(isQuitShortcut(translateEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, KMOD_LCTRL), highDpi)[0],
+                                Modifier::Ctrl));
+}
+
+TEST_F(EventsTest, TextBecomesOneCharacterPerCodePoint) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF");  // a, e-acute, euro, emoji, a stray byte
+    const std::vector<AppEvent> chars = feed(e);
+    ASSERT_EQ(chars.size(), 4u);
+    ASSERT_EQ(input.events.size(), 4u);
+    EXPECT_EQ(input.events[0].character, 'a');
+    EXPECT_EQ(input.events[1].character, 0xE9u);
+    EXPECT_EQ(input.events[2].character, 0x20ACu);
+    EXPECT_EQ(input.events[3].character, 0x1F600u);
+    EXPECT_EQ(input.events[3].type, InputEventType::KeyPress);
+}
+
+TEST_F(EventsTest, MouseInFramebufferPixelsMapsToTheVirtualScreen) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 512;
+    move.motion.y = 384;
+    move.motion.xrel = 8;
+    move.motion.yrel = -4;
+    const std::vector<AppEvent> m = feed(move);
+    EXPECT_EQ(m[0].mouseX, 1024.0f);
+    EXPECT_EQ(m[0].mouseDx, 16.0f);
+    EXPECT_EQ(input.pointer, (Vec2{400, 300}));
+    EXPECT_EQ(input.events[0].delta, (Vec2{6.25f, -3.125f}));
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_MIDDLE;
+    press.button.x = 1024;
+    press.button.y = 768;
+    feed(press);
+    EXPECT_EQ(input.events[1].position, (Vec2{800, 600}));
+    EXPECT_EQ(input.buttons, MouseButton::Middle);
+    press.type = SDL_MOUSEBUTTONUP;
+    feed(press);
+    press.button.button = SDL_BUTTON_X1;
+    press.type = SDL_MOUSEBUTTONDOWN;
+    feed(press);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.events[3].button, 0);
+}
+
+TEST_F(EventsTest, WheelKeepsItsSignUnlessFlipped) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.0f;
+    wheel.wheel.mouseX = 256;
+    wheel.wheel.mouseY = 192;
+    feed(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    feed(wheel);
+    EXPECT_EQ(input.events[0].scroll, (Vec2{0, 1}));
+    EXPECT_EQ(input.events[0].position, (Vec2{200, 150}));
+    EXPECT_EQ(input.events[1].scroll.y, -1.0f);
+}
+
+TEST_F(EventsTest, ResizeQuitAndIgnoredEvents) {
+    SDL_Event resize{};
+    resize.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    feed(resize);
+    SDL_Event focus = resize;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(feed(focus).empty());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    feed(quit);
+    ASSERT_EQ(input.events.size(), 2u);
+    EXPECT_EQ(input.events[0].type, InputEventType::WindowResize);
+    EXPECT_EQ(input.events[0].framebufferSize, (Vec2{2048, 1536}));
+    EXPECT_EQ(input.events[0].windowSize, (Vec2{1024, 768}));
+    EXPECT_EQ(input.events[1].type, InputEventType::Quit);
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The game opens its 1024 x 768 "Brimfall" window and ends cleanly, with exit code 0,
+# both on Super+Q and on the window manager's close request. Works without a window
+# manager. Usage: window_close.sh GAME SEND_CLOSE_REQUEST
+set -euo pipefail
+game=$1
+send_close_request=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the game and sets pid and window to its process and its window.
+start_game() {
+    "$game" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+        fail "no Brimfall window appeared"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ $WIDTH == 1024 && $HEIGHT == 768 ]] || fail "window is ${WIDTH} x ${HEIGHT}, expected 1024 x 768"
+}
+
+# Waits up to ten seconds for the game to end and checks its exit code.
+expect_clean_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2> /dev/null; then
+        kill "$pid"
+        fail "$1 did not end the game"
+    fi
+    local code=0
+    wait "$pid" || code=$?
+    [[ $code == 0 ]] || fail "$1 ended the game with exit code $code"
+}
+
+start_game
+xdotool key --window "$window" q
+sleep 0.5
+kill -0 "$pid" 2> /dev/null || fail "Q alone ended the game"
+# The window may be gone before xdotool's last key release reaches it.
+xdotool key --window "$window" super+q 2> /dev/null || true
+expect_clean_exit "Super+Q"
+
+start_game
+"$send_close_request" "$window"
+expect_clean_exit "the close request"
+echo "both ways of closing ended the game cleanly"

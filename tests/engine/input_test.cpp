@@ -1,0 +1,156 @@
+#include "engine/input.h"
+
+#include "engine/virtual_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+AppEvent key(AppEventType type, AppKey k, std::uint8_t modifiers = 0) {
+    AppEvent e;
+    e.type = type;
+    e.key = k;
+    e.modifiers = modifiers;
+    return e;
+}
+AppEvent mouse(AppEventType type, float x, float y, AppMouseButton button = AppMouseButton::Left) {
+    AppEvent e;
+    e.type = type;
+    e.mouseX = x;
+    e.mouseY = y;
+    e.button = button;
+    return e;
+}
+
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override { screen.update({1600, 600}, 1, {}); }  // bars of 400 pixels left and right
+    void handle(const AppEvent& e, bool accept = true) { input.handleEvent(e, screen, accept); }
+    std::uint8_t down(KeyCode k) const { return input.keysDown[static_cast<std::uint8_t>(k)]; }
+
+    VirtualScreen screen;
+    Input input;
+};
+}  // namespace
+
+TEST_F(InputTest, ModifiersComeFromHeldKeys) {
+    handle(key(AppEventType::KeyDown, AppKey::LeftShift));
+    handle(key(AppEventType::KeyDown, AppKey::A, AppModifier::Shift));
+    ASSERT_EQ(input.events.size(), 2u);
+    EXPECT_EQ(input.events[0].key, KeyCode::LeftShift);
+    EXPECT_EQ(input.events[0].modifiers, 0);  // as the window layer reported it
+    EXPECT_EQ(input.events[1].key, KeyCode::A);
+    EXPECT_EQ(input.events[1].modifiers, Modifier::Shift);
+    EXPECT_EQ(input.modifiers, Modifier::Shift);
+
+    handle(key(AppEventType::KeyDown, AppKey::RightShift));
+    handle(key(AppEventType::KeyUp, AppKey::LeftShift));
+    EXPECT_EQ(input.modifiers, Modifier::Shift);  // the other shift is still held
+    handle(key(AppEventType::KeyUp, AppKey::RightShift));
+    EXPECT_EQ(input.modifiers, 0);
+    EXPECT_TRUE(input.isKeyDown(KeyCode::A, 0));
+}
+
+TEST_F(InputTest, KeyTable) {
+    struct Case { AppKey from; KeyCode to; };
+    const Case cases[] = {
+        {AppKey::Enter, KeyCode::Return}, {AppKey::KpEnter, KeyCode::Return}, {AppKey::KpAdd, KeyCode::Plus},
+        {AppKey::KpSubtract, KeyCode::Minus}, {AppKey::Num0, KeyCode::Digit0}, {AppKey::Num9, KeyCode::Digit9},
+        {AppKey::Z, KeyCode::Z}, {AppKey::Escape, KeyCode::Escape}, {AppKey::Menu, KeyCode::Menu},
+        {AppKey::F1, KeyCode::Unknown}, {AppKey::Kp5, KeyCode::Unknown}, {AppKey::Invalid, KeyCode::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keyCodeOf(c.from), c.to) << static_cast<int>(c.from);
+    EXPECT_EQ(static_cast<int>(KeyCode::Z), 'z');
+    EXPECT_STREQ(keyName(KeyCode::PageDown), "PAGE_DOWN");
+    EXPECT_STREQ(keyName(KeyCode::F12), "F12");
+    EXPECT_STREQ(keyName(static_cast<KeyCode>(200)), "?");
+}
+
+TEST_F(InputTest, UnknownKeyStillCounts) {
+    handle(key(AppEventType::KeyDown, AppKey::F5));
+    ASSERT_EQ(input.events.size(), 1u);
+    EXPECT_EQ(input.events[0].key, KeyCode::Unknown);
+    EXPECT_EQ(down(KeyCode::Unknown), 1);
+}
+
+TEST_F(InputTest, RefusedEventsStillReleaseKeysAndButtons) {
+    handle(key(AppEventType::KeyDown, AppKey::W));
+    handle(mouse(AppEventType::MouseDown, 800, 300));
+    input.events.clear();
+    handle(key(AppEventType::KeyDown, AppKey::S), false);
+    handle(mouse(AppEventType::MouseMove, 900, 300), false);
+    EXPECT_TRUE(input.events.empty());
+    EXPECT_EQ(down(KeyCode::S), 0);
+    handle(key(AppEventType::KeyUp, AppKey::W), false);
+    handle(mouse(AppEventType::MouseUp, 800, 300), false);
+    EXPECT_EQ(down(KeyCode::W), 0);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.events.size(), 2u);
+}
+
+TEST_F(InputTest, PointerOnABarClampsWhileDeltasOnlyScale) {
+    handle(mouse(AppEventType::MouseDown, 100, 300));
+    EXPECT_EQ(input.events[0].position, (Vec2{0, 300}));
+    EXPECT_EQ(input.events[0].button, MouseButton::Left);
+    EXPECT_EQ(input.buttons, MouseButton::Left);
+    EXPECT_EQ(input.pointer, (Vec2{}));  // only moves update the pointer
+
+    AppEvent move = mouse(AppEventType::MouseMove, 1300, 300);
+    move.mouseDx = 10;
+    handle(move);
+    EXPECT_EQ(input.events[1].position, (Vec2{800, 300}));
+    EXPECT_EQ(input.events[1].delta, (Vec2{10, 0}));
+    EXPECT_EQ(input.pointer, (Vec2{800, 300}));
+}
+
+TEST_F(InputTest, OtherMouseButtonsChangeNoBit) {
+    handle(mouse(AppEventType::MouseDown, 800, 300, AppMouseButton::Right));
+    handle(mouse(AppEventType::MouseDown, 800, 300, AppMouseButton::Other));
+    EXPECT_EQ(input.events[1].button, 0);
+    EXPECT_EQ(input.buttons, MouseButton::Right);
+}
+
+TEST_F(InputTest, CharactersResizeAndQuit) {
+    AppEvent ch;
+    ch.type = AppEventType::Char;
+    ch.charCode = 0x00E9;
+    ch.modifiers = AppModifier::Ctrl;
+    handle(ch);
+    AppEvent resize;
+    resize.type = AppEventType::Resized;
+    resize.windowWidth = 1024;
+    resize.windowHeight = 768;
+    resize.framebufferWidth = 2048;
+    resize.framebufferHeight = 1536;
+    handle(resize);
+    AppEvent quit;
+    quit.type = AppEventType::QuitRequested;
+    handle(quit);
+    ASSERT_EQ(input.events.size(), 3u);
+    EXPECT_EQ(input.events[0].type, InputEventType::KeyPress);
+    EXPECT_EQ(input.events[0].character, 0xE9u);
+    EXPECT_EQ(input.events[0].modifiers, Modifier::Ctrl);
+    EXPECT_EQ(input.events[1].framebufferSize, (Vec2{2048, 1536}));
+    EXPECT_EQ(input.events[1].windowSize, (Vec2{1024, 768}));
+    EXPECT_EQ(describeEvent(input.events[1]), "Type: WindowResize         win: 1024 x 768 FB: 2048 x 1536");
+    EXPECT_EQ(input.events[2].type, InputEventType::Quit);
+}
+
+TEST_F(InputTest, QuitShortcutIsSuperQAlone) {
+    const AppEvent superQ = key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super);
+    EXPECT_TRUE(isQuitShortcut(superQ, modifiersOf(superQ)));
+    const AppEvent superShiftQ = key(AppEventType::KeyDown, AppKey::Q, AppModifier::Super | AppModifier::Shift);
+    EXPECT_FALSE(isQuitShortcut(superShiftQ, modifiersOf(superShiftQ)));
+    const AppEvent release = key(AppEventType::KeyUp, AppKey::Q, AppModifier::Super);
+    EXPECT_FALSE(isQuitShortcut(release, modifiersOf(release)));
+    EXPECT_EQ(modifiersOf(key(AppEventType::KeyDown, AppKey::A, AppModifier::Ctrl | AppModifier::Alt)),
+              Modifier::Ctrl | Modifier::Alt);
+}
+
+TEST_F(InputTest, ConsumeTakesTheFirstMatchingKeyDown) {
+    handle(key(AppEventType::KeyDown, AppKey::Escape, AppModifier::Shift));
+    handle(key(AppEventType::KeyDown, AppKey::Escape));
+    EXPECT_TRUE(input.consumeKeyDown(KeyCode::Escape, 0));
+    EXPECT_EQ(input.events[0].type, InputEventType::KeyDown);
+    EXPECT_EQ(input.events[1].type, InputEventType::None);
+    EXPECT_FALSE(input.consumeKeyDown(KeyCode::Escape, 0));
+}

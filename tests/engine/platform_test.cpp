@@ -1,0 +1,99 @@
+#include "engine/platform.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A scratch folder per test, removed afterwards.
+class PlatformFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("brimfall-platform-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path writeBytes(const char* name, std::size_t count) {
+        const fs::path file = folder / name;
+        std::ofstream out(file, std::ios::binary);
+        for (std::size_t i = 0; i < count; ++i) out.put(static_cast<char>(i));
+        return file;
+    }
+
+    // The report's three lines, exactly, as a regular expression.
+    std::string report(const fs::path& file, const std::string& reason) {
+        return fmt::format("^{} {}\\.\n\nMissing or damaged data files\\. Try reinstalling\\. \\({}\\)\n$",
+                           file.filename().string(), reason, file.string());
+    }
+
+    fs::path folder;
+};
+}  // namespace
+
+TEST_F(PlatformFiles, MissingFileCannotBeOpened) {
+    const fs::path file = folder / "textures.lz4";
+    EXPECT_EXIT(mapFile(file, 0), testing::ExitedWithCode(1), report(file, "cannot be opened"));
+}
+
+TEST_F(PlatformFiles, EmptyFileCannotBeMapped) {
+    const fs::path file = writeBytes("empty.bin", 0);
+    EXPECT_EXIT(mapFile(file, 0), testing::ExitedWithCode(1), report(file, "cannot be mapped into memory"));
+}
+
+TEST_F(PlatformFiles, ShortFileIsTruncated) {
+    const fs::path file = writeBytes("short.bin", 99);
+    EXPECT_EXIT(mapFile(file, 100), testing::ExitedWithCode(1),
+                report(file, "is 99 bytes where 100 were expected, so it is truncated or corrupt"));
+}
+
+TEST_F(PlatformFiles, LongerFileMapsTheExpectedBytes) {
+    MappedFile mapped = mapFile(writeBytes("long.bin", 101), 100);
+    ASSERT_NE(mapped.data, nullptr);
+    EXPECT_EQ(mapped.size, 100u);
+    EXPECT_EQ(mapped.data[99], 99);
+    unmapFile(mapped);
+    EXPECT_EQ(mapped.data, nullptr);
+    EXPECT_EQ(mapped.size, 0u);
+    unmapFile(mapped);  // a second release does nothing
+}
+
+TEST_F(PlatformFiles, WholeFileWithoutExpectedSize) {
+    MappedFile mapped = mapFile(writeBytes("whole.bin", 7), 0);
+    EXPECT_EQ(mapped.size, 7u);
+    unmapFile(mapped);
+}
+
+TEST(PlatformFolders, UserFolderUnderDataHome) {
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"), fs::path("/data/home/Pellow Games/Brimfall"));
+    setenv("XDG_DATA_HOME", "", 1);
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"), fs::path("/home/someone/.local/share/Pellow Games/Brimfall"));
+    unsetenv("HOME");
+    EXPECT_EQ(userFolderPath("a", "b"), fs::current_path() / "a" / "b");
+}
+
+TEST(PlatformFolders, ExecutableFolderHoldsThisTest) {
+    EXPECT_TRUE(fs::exists(executableFolder() / "engine_tests"));
+}
+
+TEST(PlatformInfo, CodeFiveAndStable) {
+    const PlatformInfo& info = platformInfo();
+    EXPECT_EQ(info.platform, 5);
+    EXPECT_EQ(&platformInfo(), &info);
+}
+
+TEST(PlatformClock, TicksMeasureElapsedTime) {
+    setupClock();
+    Clock::tick();
+    sleepMilliseconds(20);
+    Clock::tick();
+    EXPECT_GE(Clock::delta, 0.019);
+    EXPECT_GE(Clock::now, Clock::delta);
+}
