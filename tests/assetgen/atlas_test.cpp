@@ -180,3 +180,25 @@ TEST(AtlasTable, RiverTilesShowTheirWaterAndLandZones) {
         EXPECT_LE(wrong * 20, checked) << "tile " << m.tile << ": " << wrong << " of " << checked << " blocks";
     }
 }
+
+// Ground textures repeat with the tile, so a tile's right edge flows into its
+// neighbour's left edge and its bottom into the next one's top.
+TEST(AtlasTable, PlainGroundTilesJoinWithoutSeams) {
+    const std::vector<std::vector<int>> families = {{0, 1, 4, 5}, {32, 33, 34, 35}, {48 + 573, 49 + 573, 50 + 573, 51 + 573}, {633, 634}};
+    auto edgeDifference = [](const AtlasSprite& a, const AtlasSprite& b, bool across) {
+        double sum = 0;
+        const int n = across ? a.height : a.width;
+        for (int i = 0; i < n; ++i) {
+            const std::uint8_t* p = across ? texel(a, a.width - 1, i) : texel(a, i, a.height - 1);
+            const std::uint8_t* q = across ? texel(b, 0, i) : texel(b, i, 0);
+            for (int k = 0; k < 3; ++k) sum += std::abs(int(p[k]) - int(q[k]));
+        }
+        return sum / (3 * n);
+    };
+    for (const auto& family : families)
+        for (int a : family)
+            for (int b : family) {
+                EXPECT_LT(edgeDifference(atlasSprites[a], atlasSprites[b], true), 10) << a << " beside " << b;
+                EXPECT_LT(edgeDifference(atlasSprites[a], atlasSprites[b], false), 10) << a << " above " << b;
+            }
+}
