@@ -179,9 +179,10 @@ void paintSheep(Canvas& c) {
     ellipsePath(c.cr, 0, 2, 8.5, 11);
     setColour(c.cr, wool);
     cairo_fill(c.cr);
-    for (int k = 0; k < 7; ++k) {  // curls
-        ellipsePath(c.cr, c.rng.range(-5, 5), c.rng.range(-5, 9), 2.2, 2.2);
-        setColour(c.cr, woolEdge, 0.35);
+    Rng curls{77};  // the same curls in every pose, so walking does not flicker
+    for (int k = 0; k < 7; ++k) {
+        ellipsePath(c.cr, curls.range(-5, 5), curls.range(-5, 9), 1.8, 1.8);
+        setColour(c.cr, woolEdge, 0.2);
         cairo_set_line_width(c.cr, 0.8);
         cairo_stroke(c.cr);
     }
