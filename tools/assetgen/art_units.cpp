@@ -14,20 +14,21 @@ void faceDirection(Canvas& c, int directions) {
     cairo_rotate(c.cr, c.a * 2 * M_PI / directions);
 }
 
-const Colour olive = rgb(96, 112, 56), oliveDark = rgb(62, 74, 36), oliveLight = rgb(140, 156, 88);
+// Olive that reads against the grass: a little browner and darker, with firm outlines.
+const Colour olive = rgb(104, 110, 52), oliveDark = rgb(38, 44, 18), oliveLight = rgb(150, 160, 90);
 
 void soldierBody(cairo_t* cr, double stride, bool wading) {
+    roundRectPath(cr, -8, 3, 16, 11, 3);  // backpack
+    fillStroke(cr, rgb(120, 100, 62), rgb(45, 36, 20), 1.5);
     if (!wading) {
-        for (int side : {-1, 1}) {  // boots
+        for (int side : {-1, 1}) {  // boots stepping out in front and behind
             double step = side < 0 ? stride : -stride;
-            ellipsePath(cr, side * 6, -step * 9 + 2, 3.6, 5.5);
-            fillStroke(cr, rgb(70, 50, 30), rgb(35, 25, 15), 1);
+            ellipsePath(cr, side * 6.5, -step * 12 + 3, 3.6, 5);
+            fillStroke(cr, rgb(60, 42, 25), rgb(25, 18, 10), 1.2);
         }
     }
-    roundRectPath(cr, -8, 3, 16, 11, 3);  // backpack
-    fillStroke(cr, rgb(110, 95, 60), rgb(50, 42, 25), 1.2);
     ellipsePath(cr, 0, 0, 13, 7.5);  // shoulders
-    fillStroke(cr, olive, oliveDark, 1.5);
+    fillStroke(cr, olive, oliveDark, 2);
     // Arms reaching forward to the rifle.
     cairo_set_line_width(cr, 4.5);
     setColour(cr, oliveDark);
@@ -46,7 +47,7 @@ void soldierBody(cairo_t* cr, double stride, bool wading) {
     setColour(cr, rgb(225, 180, 140));
     cairo_fill(cr);
     ellipsePath(cr, 0, -1.5, 8.5, 8.5);  // helmet
-    fillStroke(cr, olive, oliveDark, 1.5);
+    fillStroke(cr, olive, oliveDark, 2);
     ellipsePath(cr, -2.5, -4, 3.5, 2.5);
     setColour(cr, oliveLight, 0.8);
     cairo_fill(cr);
