@@ -364,6 +364,12 @@ Samples uiClick(int, Rng& rng) {
     return s;
 }
 
+Samples uiTick(int, Rng&) {
+    Samples s = glide(0.03, 3200, 3000, 0.006, sine, 0.0005);
+    s.resize(frameCount(0.09), 0.0f);
+    return s;
+}
+
 Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
 
 Samples ricochet(int v, Rng& rng) {
@@ -680,7 +686,7 @@ constexpr Recipe recipes[] = {
     {1054, 1055, energyBurst, medium, false}, {1056, 1064, zapImpact, medium, false},
     {1065, 1067, fizzle, 0.45, false},        {1068, 1068, laserHum, quiet, true},
     {1069, 1069, shortSilence, 0, false},     {1070, 1072, rifle, 0.7, false},
-    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiClick, 0.4, false},
+    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiTick, 0.35, false},
     {1076, 1076, uiClick, medium, false},     {1077, 1079, clang, medium, false},
     {1080, 1083, ricochet, medium, false},    {1084, 1084, shortSilence, 0, false},
     {1085, 1095, soldierCall, medium, false}, {1096, 1098, masonryThud, medium, false},
