@@ -96,7 +96,7 @@ Shore riverShore(int tile, double x, double y) {
     case 16: return {cornerDistance(x, y, 0) - 192, 136 - cornerDistance(x, y, 0)};
     case 17: return {cornerDistance(x, y, 1) - 192, 136 - cornerDistance(x, y, 1)};
     case 20: return {cornerDistance(x, y, 3) - 192, 128 - cornerDistance(x, y, 3)};
-    case 21: return {cornerDistance(x, y, 2) - 192, 136 - cornerDistance(x, y, 2)};
+    case 21: return {cornerDistance(x, y, 2) - 192, std::min(x - 120, y - 132)};  // its deep zone is nearly square
     case 18: return {y - 192, 128 - y};
     case 22: return {64 - y, y - 112};
     case 24: return {x - 192, 144 - x};
