@@ -3,6 +3,7 @@
 // actor queries here.
 #include "game/world/actor_queries.h"
 #include "game/world/level_action.h"
+#include "game/world/soundscape_actor.h"
 #include "game/world/spawner.h"
 #include "game/world/trigger.h"
 
@@ -19,6 +20,7 @@ ActorClasses gameActorClasses() {
         setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
     setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
     setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
+    setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
 
