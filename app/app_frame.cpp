@@ -4,7 +4,13 @@
 
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
+#include "app/level_loading.h"
+#include "content/level_registry.h"
 #include "engine/platform.h"
+#include "game/world/sound_layer.h"
+#include "game/world/trigger_interface.h"
+
+#include <utility>
 
 namespace {
 Vec2 framebufferVec() {
@@ -46,10 +52,106 @@ void flushAndEndOffscreenPass() {
     gfx::endPass();
 }
 
+bool levelHasEnded() { return playWorld.state >= LevelState::Completed && playWorld.state <= LevelState::Cancelled; }
+
+// The test level starts again at once when it ends, won or lost, with nothing recorded.
+void endOfLevelStep() {
+    if (!levelHasEnded() || !testMode) return;
+    currentLevel = *testLevel();
+    loadCurrentLevel();
+    gameState = GameState::Play;
+    playWorld.accumulator = 0.0;
+    playWorld.started = 0;
+}
+
+// A cut-scene's hold point takes the camera over; the world's shake request starts once.
+void updateCamera() {
+    const float now = static_cast<float>(Clock::now);
+    const Vec2 view = appContext.screen.viewSize;
+    if (playWorld.cameraHold) {
+        cameraRig.currentIndex = manualCamera;
+        cameraRig.current()->setTarget(playWorld.cameraHoldPoint, true);
+    } else if (cameraRig.currentIndex == manualCamera) {
+        cameraRig.currentIndex = targetTrackCamera;
+    }
+    const ShakeRequest shake = std::exchange(playWorld.shakeRequest, {});
+    if (shake.pending && cameraRig.current())
+        cameraRig.current()->startShake(shake.amplitude, shake.frequency, shake.duration);
+    cameraRig.update(now, view);
+    if (cameraRig.current()) playWorld.cameraPosition = cameraRig.current()->position;
+    cameraRig.applyTo(appContext.view);
+}
+
+// Collision rectangles over the world: green for soldiers, red for the rest, a magenta dot at each origin.
+void drawBodyOverlays(const Transform2D& view) {
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors) {
+        const Body* body = actor->body();
+        if (!body || body->rects.empty() || body->layer == CollisionLayer::DeepWater ||
+            body->layer == CollisionLayer::Shore)
+            continue;
+        const std::uint32_t colour = actor->kind() == ActorKind::Soldier ? 0x5A50FF50u : 0x5A5050FFu;
+        for (const Rect& rect : body->rects) spriteSet.drawStretched(view, body->position(), rect, colour);
+        spriteSet.drawStretched(view, body->position(), {-2.0f, -2.0f, 4.0f, 4.0f}, 0xFF00FFFFu);
+    }
+}
+
+void drawWorld() {
+    const Vec2 view = appContext.screen.viewSize;
+    playWorld.viewTransform = appContext.view.viewTransform(view);
+    SoundLayer::setListener(appContext.view.screenToWorld(view, view * 0.5f));
+    spriteSet.drawTileMap(playWorld.viewTransform, playWorld.terrain, 1);
+    playWorld.drawActors(spriteSet);
+    if (launchOptions.overlays) {
+        spriteSet.drawCrosshair(playWorld.viewTransform, cameraTarget, 12.0f);
+        drawBodyOverlays(playWorld.viewTransform);
+    }
+    playWorld.effects.draw(spriteSet, playWorld.time, appContext.screen, appContext.view, appContext.sprites);
+}
+
+// Tab shows the win trigger's objectives while the level is playing.
+void drawObjectives(Vec2 view) {
+    const Input& input = appContext.input;
+    const bool tabHeld = input.keysDown[static_cast<std::size_t>(KeyCode::Tab)] &&
+                         !(input.modifiers & (Modifier::Alt | Modifier::Super));
+    TriggerInterface* win = playWorld.winTrigger;
+    if (playWorld.state != LevelState::Playing || !tabHeld || !win || !win->isObjective()) return;
+    const std::string description = win->description();
+    if (!description.empty() && description != objectivesSource) {
+        objectivesSource = description;
+        objectivesText.clear();
+        std::string_view rest = description;
+        for (;;) {
+            const std::size_t end = rest.find('\n');
+            objectivesText.lines.emplace_back(rest.substr(0, end));
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end + 1);
+        }
+    }
+    objectivesText.drawPanel(spriteSet, Transform2D(), {view.x - objectivesText.measure().x - 16.0f, 16.0f}, 1.0f, 1.0f);
+}
+
+void drawPlayOverlay() {
+    if (!cameraRig.current()) return;
+    const Vec2 view = appContext.screen.viewSize;
+    hintText.drawPanel(spriteSet, Transform2D(), {20.0f, 70.0f}, 1.0f, 1.0f);
+    if (!messageLines.empty()) {
+        const Vec2 size = messageLines.measure();
+        messageLines.drawPanel(spriteSet, Transform2D(), {(view.x - size.x) / 2.0f, (view.y - size.y) / 2.6f}, 1.0f, 1.0f);
+    }
+    if (playWorld.state != LevelState::Cutscene) {
+        spriteSet.drawHudCounter(playWorld.grenades);
+        drawObjectives(view);
+    }
+}
+
 void playStep() {
     if (waitForButtonRelease && !(appContext.input.buttons & MouseButton::Left)) waitForButtonRelease = false;
     playWorld.advance();
+    endOfLevelStep();
+    updateCamera();
     beginOffscreenPass();
+    drawWorld();
+    drawPlayOverlay();
     flushAndEndOffscreenPass();
 }
 

@@ -9,11 +9,13 @@
 
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
+#include "content/animation.h"
 #include "content/font_descriptor.h"
 #include "content/sound_table.h"
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
+#include "game/world/sound_layer.h"
 
 #include <fmt/core.h>
 
@@ -85,7 +87,23 @@ void setupAudio() {
     mixer.master.muted = launchOptions.mute;
     appContext.audioOutput.setRoot(&mixer.master);
     appContext.audioOutput.start();
+    SoundLayer::setBus(&mixer.game);
 }
+void setupSpriteSet() {
+    spriteSet.assignNamedSprites();
+    spriteSet.batch = &appContext.sprites;
+    spriteSet.hudFont = &appContext.comicFont;
+    spriteSet.viewSize = appContext.screen.viewSize;
+}
+
+template <std::size_t N>
+void registerAnimationFrames(std::array<Animation, N>& animations) {
+    for (Animation& animation : animations)
+        for (AnimationDirection& direction : animation.directions)
+            for (AnimationFrame& frame : direction.frames)
+                frame.frame = spriteSet.registerSprite(frame.frame, {frame.dx, frame.dy});
+}
+
 void loadRegistryLevel(int index) {
     testMode = false;
     currentLevelIndex = (index + levelCount()) % levelCount();
@@ -95,6 +113,7 @@ void loadRegistryLevel(int index) {
 
 // The test level with "--test"; else the named level, or "grass-2-01" behind the main menu.
 void startFirstLevel() {
+    createPlayCameraModes();
     if (launchOptions.test) {
         testMode = true;
         currentLevel = *testLevel();
@@ -129,8 +148,13 @@ void appInit() {
     appContext.postPass.saturation = 1.0f;
     loadFont(appContext.dinFont, fontDin, "font_din.lz4");
     loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
+    setupSpriteSet();
     if (launchOptions.capture) startCapture();
     setupAudio();
+    // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
+    registerAnimationFrames(unitAnimations);
+    registerAnimationFrames(objectAnimations);
+    playWorld.messageLines = &messageLines;
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);
         requestQuit();

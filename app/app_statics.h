@@ -7,7 +7,9 @@
 #include "app/roster.h"
 #include "app/text_block.h"
 #include "engine/video_capture.h"
+#include "game/world/camera_rig.h"
 #include "game/world/level.h"
+#include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
 #include <filesystem>
@@ -18,11 +20,14 @@ extern int gameState;  // a GameState value
 extern int pendingLevelIndex;
 extern World playWorld;
 extern Roster roster;
+extern SpriteSet spriteSet;
 extern LaunchOptions launchOptions;
 extern std::filesystem::path userFolder;
 extern std::filesystem::path startFolder;
 extern VideoCapture videoCapture;
+extern CameraRig cameraRig;
 extern Level currentLevel;
+extern TextBlock messageLines;  // the play world's
 extern TextBlock hintText;
 extern TextBlock mapCaption;
 extern TextBlock skipPrompt;

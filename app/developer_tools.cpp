@@ -1,6 +1,7 @@
 #include "app/developer_tools.h"
 
 #include "app/app_statics.h"
+#include "app/level_loading.h"
 #include "app/level_lookup.h"
 #include "content/level_registry.h"
 #include "game/world/spawner.h"
@@ -34,6 +35,7 @@ int unresolvedTriggerLinks(const World& world) {
 }  // namespace
 
 void runSoak(const std::string& name) {
+    createPlayCameraModes();
     const int index = findLevelIndex(name);
     if (index < 0) {
         fmt::print(stderr, "No level named '{}'. Levels are:\n", name);

@@ -1,6 +1,7 @@
 #include "app/level_loading.h"
 
 #include "app/app_statics.h"
+#include "engine/platform.h"
 #include "game/world/spawner.h"
 
 namespace {
@@ -12,6 +13,13 @@ Vec2 startOfLevel(const Level& level) {
 }
 }  // namespace
 
+void createPlayCameraModes() {
+    const CameraModeIndices modes = createCameraModes(cameraRig, appContext.screen.viewSize);
+    targetTrackCamera = modes.targetTrack;
+    manualCamera = modes.manual;
+    freeLookCamera = modes.freeLook;
+}
+
 void loadCurrentLevel() {
     const Level& level = currentLevel;
     playWorld.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
@@ -19,6 +27,7 @@ void loadCurrentLevel() {
     hintText.clear();
     playWorld.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
     cameraTarget = startOfLevel(level);
+    cameraRig.setTargetAll(cameraTarget);
     playWorld.levelIndex = currentLevelIndex;
     playWorld.mineDetector = level.mineDetector;
     playWorld.grenades = level.startGrenades;
@@ -27,5 +36,7 @@ void loadCurrentLevel() {
     playWorld.timeScale = 1.0f;
     spawnLevel(playWorld, level, roster);
     playWorld.spatialIndex.rebuildNavGraph();
+    cameraRig.settle(static_cast<float>(Clock::now), appContext.screen.viewSize);
+    // The frame settles once more on the squad's first centre.
     cameraSettled = false;
 }

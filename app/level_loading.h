@@ -4,3 +4,5 @@
 // Replaces the play world's level with currentLevel: the previous level's actors
 // are gone before the new ones exist.
 void loadCurrentLevel();
+// The camera modes of play, TargetTrack current, with their indices kept.
+void createPlayCameraModes();

@@ -1,12 +1,23 @@
 #include "app/text_block.h"
 
 #include "app/app_statics.h"
+#include "game/world/sprite_set.h"
 
 #include <algorithm>
 
 namespace {
 constexpr float textSize = 12.0f;
 constexpr std::uint8_t leftTop = Anchor::Left | Anchor::Top;
+constexpr std::uint16_t bubbleSortKey = 33;
+constexpr std::uint16_t bubbleTextSortKey = 34;
+constexpr std::uint16_t panelTextSortKey = 49;
+
+std::uint32_t alphaByte(float alpha) { return static_cast<std::uint32_t>(static_cast<int>(255.0f * alpha)) << 24; }
+
+struct BubblePiece {
+    Vec2 position;
+    Vec2 scale;
+};
 
 TextDesc lineDesc(std::string_view line) {
     TextDesc desc;
@@ -46,4 +57,62 @@ float TextBlock::widestLine() const {
 Vec2 TextBlock::measure() const {
     if (lines.empty()) return {};
     return {widestLine() + 16.0f, static_cast<float>(lines.size()) * textBlockLineStep() + 16.0f};
+}
+
+// Text keeps its size whatever the transform's scale: only its position goes through it.
+void TextBlock::drawLines(const Transform2D& transform, Vec2 origin, float scale, float alpha,
+                          std::uint16_t sortKey) const {
+    const float step = textBlockLineStep() * scale;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        TextDesc desc = lineDesc(lines[i]);
+        desc.position = transform.transformPoint({origin.x, origin.y + static_cast<float>(i) * step});
+        desc.size = textSize * scale;
+        desc.colour = alphaByte(alpha);
+        desc.sortKey = sortKey;
+        appContext.comicFont.drawText(desc);
+    }
+}
+
+void TextBlock::drawPanel(SpriteSet& sprites, const Transform2D& transform, Vec2 position, float scale,
+                          float alpha) const {
+    if (lines.empty()) return;
+    const Vec2 content{widestLine(), static_cast<float>(lines.size()) * textBlockLineStep()};
+    sprites.drawPanel(transform, position, content, scale, alpha);
+    drawLines(transform, {position.x + 8.0f * scale, position.y + 8.0f * scale}, scale, alpha, panelTextSortKey);
+}
+
+void TextBlock::drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec2 point, float scale,
+                           float alpha) const {
+    if (lines.empty()) return;
+    const float s = scale;
+    const float w = std::max(widestLine(), 51.0f);
+    const float h = static_cast<float>(lines.size()) * textBlockLineStep();
+    const float left = point.x + 14.0f * s;
+    const float bottom = point.y - 73.0f * s;
+    const float top = bottom - h * s;
+    const float outerTop = top - 24.0f * s;
+    const float right = left + w * s;
+    // In the sprite set's bubble slot order: tail, body, bottom edge, bottom-left,
+    // left edge, top-left, top edge, top-right, right edge, bottom-right.
+    const BubblePiece pieces[10] = {
+        {{left, bottom}, {s, s}},
+        {{left, top}, {w * s / 24.0f, h * s / 24.0f}},
+        {{left + 51.0f * s, bottom}, {(w - 51.0f) * s / 8.0f, s}},
+        {{left - 24.0f * s, bottom}, {s, s}},
+        {{left - 24.0f * s, top}, {s, h * s / 16.0f}},
+        {{left - 24.0f * s, outerTop}, {s, s}},
+        {{left, outerTop}, {w * s / 24.0f, s}},
+        {{right, outerTop}, {s, s}},
+        {{right, top}, {s, h * s / 16.0f}},
+        {{right, bottom}, {s, s}},
+    };
+    const std::uint32_t colour = alphaByte(alpha) | 0xFFFFFF;
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        const AtlasSprite* frame = sprites.bubbleSprites[i];
+        if (!frame) continue;
+        appContext.sprites.add({transform.translated(pieces[i].position).scaled(pieces[i].scale.x, pieces[i].scale.y),
+                                frame, colour, bubbleSortKey, leftTop});
+    }
+    drawLines(transform, {left, top}, s, alpha, bubbleTextSortKey);
 }

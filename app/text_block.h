@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class SpriteSet;
+
 class TextBlock final : public TextLines {
 public:
     std::vector<std::string> lines;  // the first on top; empty shows nothing
@@ -25,9 +27,14 @@ public:
     // The outer size of the panel at scale 1: the widest line and the lines' height,
     // each plus a margin of 8 on both sides; (0, 0) when empty.
     Vec2 measure() const;
+    // The panel's left-top outer corner at the position.
+    void drawPanel(SpriteSet& sprites, const Transform2D& transform, Vec2 position, float scale, float alpha) const;
+    // A bubble above and to the right of the point, its tail pointing down at it.
+    void drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec2 point, float scale, float alpha) const;
 
 private:
     float widestLine() const;
+    void drawLines(const Transform2D& transform, Vec2 origin, float scale, float alpha, std::uint16_t sortKey) const;
 };
 
 // Steps between the lines of a text block: 1.2 line heights of the comic font at size 12.
