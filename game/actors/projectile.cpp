@@ -1,0 +1,96 @@
+#include "game/actors/projectile.h"
+
+#include <algorithm>
+
+#include "game/actors/aim.h"
+#include "game/world/geometry.h"
+#include "game/world/health.h"
+#include "game/world/world.h"
+
+namespace {
+
+float flightDistance(Vec2 start, Vec2 target, const ProjectileParams& params) {
+    if (params.fullRange) return params.range;
+    return std::min(length(target - start), params.range);
+}
+
+bool isAlienOrBrain(std::uint8_t kind) {
+    return kind == std::uint8_t(ActorKind::Alien) || kind == std::uint8_t(ActorKind::Brain);
+}
+
+}  // namespace
+
+Projectile::Projectile(World& world, Actor* owner, Vec2 start, Vec2 target, const ProjectileParams& params)
+    : world_(&world),
+      body_(this, CollisionLayer::None, std::make_unique<StaticMover>(start)),
+      hitFilter_(&world.spatialIndex),
+      owner_(owner),
+      team_(owner ? std::uint8_t(owner->kind()) : 0),
+      params_(params),
+      direction_(target - start),
+      startTime_(world.time),
+      endTime_(world.time) {
+    body_.addCenteredBox(1.0f, 1.0f);
+    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Soldier,
+                                 CollisionLayer::Creature, CollisionLayer::Robot, CollisionLayer::Vehicle,
+                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Mine,
+                                 CollisionLayer::Saucer})
+        hitFilter_.add(layer);
+    if (params.speed > 0.0f) endTime_ = startTime_ + flightDistance(start, target, params) / params.speed;
+}
+
+void Projectile::registerBody() { world_->spatialIndex.addDynamic(&body_); }
+
+Health* Projectile::health() { return &nullHealth(); }
+
+void Projectile::onActorRemoved(Actor* removed) {
+    if (removed == owner_) owner_ = nullptr;
+}
+
+bool Projectile::canHit(Actor* target) const {
+    const std::uint8_t kind = std::uint8_t(target->kind());
+    if (team_ == 0) return true;
+    if (kind == std::uint8_t(ActorKind::Robot) && team_ == std::uint8_t(ActorKind::Robot)) return false;
+    if (kind == std::uint8_t(ActorKind::Soldier) && team_ == std::uint8_t(ActorKind::Soldier)) return false;
+    return !(isAlienOrBrain(team_) && isAlienOrBrain(kind));
+}
+
+Body* Projectile::findVictim(Vec2 point) const {
+    for (Body* candidate : hitFilter_.bodiesAtPoint(point)) {
+        Actor* victim = candidate->owner;
+        if (victim && victim != owner_ && canHit(victim)) return candidate;
+    }
+    return nullptr;
+}
+
+float Projectile::think() {
+    if (!done_) {
+        const float remaining = endTime_ - world_->time;
+        if (remaining > 0.0f) {
+            const float d = std::min(world_->stepDuration(), remaining) * params_.speed;
+            const Vec2 next = body_.position() + unitOrZero(direction_) * d;
+            body_.setPosition(next);
+            Body* hit = findVictim(next);
+            if (!hit) return 0.0f;
+            onHitActor(hit, distance(hit->position(), next));
+        } else {
+            onHitGround(body_.position());
+        }
+        done_ = 1;
+    }
+    finish();
+    return 0.0f;
+}
+
+void Projectile::finish() {
+    world_->spatialIndex.remove(&body_);
+    world_->removeActor(this);
+}
+
+void Projectile::onHitActor(Body* hit, float) {
+    Actor* victim = hit->owner;
+    if (!victim) return;
+    if (Health* health = victim->health()) health->damage(params_.damage);
+}
+
+void Projectile::onHitGround(Vec2) {}
