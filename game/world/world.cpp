@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/world/body.h"
+#include "game/world/trigger_interface.h"
 
 const char* levelStateName(LevelState state) {
     switch (state) {
@@ -46,6 +47,8 @@ void World::tick() {
     thinkPass();
     processRemovals();
     think2Pass();
+    testWinLose();
+    triggerStates.clear();
     events.clear();
 }
 
@@ -95,6 +98,7 @@ void World::removeNow(std::size_t index) {
     Actor* removed = actors[index].get();
     spatialIndex.remove(removed->body());
     removed->onRemoved();
+    if (controller.controlled && controller.controlled == removed->controllable()) controller.setControlled(nullptr);
     if (TriggerInterface* t = removed->trigger()) {
         if (t == winTrigger) winTrigger = nullptr;
         if (t == loseTrigger) loseTrigger = nullptr;
@@ -129,6 +133,7 @@ void World::deleteActorsQuietly() {
 }
 
 void World::reset() {
+    controller.setControlled(nullptr);
     if (messageLines) messageLines->clear();
     messageText.clear();
     messageExpiry = 0.0f;
@@ -147,6 +152,31 @@ void World::reset() {
     spatialIndex.clear();
     events.clear();
     firstTimeCounts.fill(0);
+    triggerStates.clear();
+    soldiers.clear();
     winTrigger = nullptr;
     loseTrigger = nullptr;
+}
+
+void World::findWinLoseTriggers() {
+    winTrigger = nullptr;
+    loseTrigger = nullptr;
+    for (const auto& actor : actors) {
+        TriggerInterface* t = actor->trigger();
+        if (!t) continue;
+        if (!winTrigger && t->levelType() == LevelObjectType::TriggerWin) winTrigger = t;
+        if (!loseTrigger && t->levelType() == LevelObjectType::TriggerLose) loseTrigger = t;
+    }
+}
+
+void World::testWinLose() {
+    if (state != LevelState::Playing) return;
+    if (triggerStates.evaluate(winTrigger)) {
+        state = LevelState::Completed;
+        won = 1;
+        stateTime = static_cast<float>(frameClock->now());
+    } else if (triggerStates.evaluate(loseTrigger)) {
+        state = LevelState::Failed;
+        stateTime = static_cast<float>(frameClock->now());
+    }
 }

@@ -11,7 +11,11 @@
 
 #include "engine/maths.h"
 #include "game/world/actor.h"
+#include "game/world/controller.h"
+#include "game/world/soldier_list.h"
 #include "game/world/spatial_index.h"
+#include "game/world/terrain_grid.h"
+#include "game/world/trigger_state_cache.h"
 #include "game/world/world_services.h"
 
 class SpriteSet;
@@ -45,6 +49,7 @@ public:
     std::uint8_t vehicleHintShown = 0;
     std::int32_t soldiersAtStart = 0;
     SpatialIndex spatialIndex;
+    TerrainGrid terrain;  // attached to the tile-type table at construction
     float time = 0.0f;  // world seconds; only grows, also across levels
     float ticksPerSecond = 60.0f;
     float timeScale = 1.0f;
@@ -52,10 +57,13 @@ public:
     std::vector<Actor*> pendingRemovals;
     std::string messageText;  // lines separated by '|'
     float messageExpiry = 0.0f;
+    SoldierList soldiers;
+    Controller controller;
     std::uint8_t freeGrenades = 0;
     std::int32_t money = 0;
     std::int32_t grenades = 0;
     std::uint8_t mineDetector = 0;
+    TriggerStateCache triggerStates;  // emptied at the end of every step
     TriggerInterface* winTrigger = nullptr;
     TriggerInterface* loseTrigger = nullptr;
     Transform2D viewTransform;  // world to screen, set by the front end before drawing
@@ -83,7 +91,7 @@ public:
     TextLines* messageLines = nullptr;
     VoiceBus* gameVoices = nullptr;
 
-    World() = default;
+    World() { terrain.init(&tileTypeTable()); }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     // Deletes the actors from the last to the first, without notifications.
@@ -106,6 +114,8 @@ public:
     // Counts a destroyed enemy of subject 0-4; true for the first one.
     bool firstTime(std::uint8_t subject);
     void drawActors(SpriteSet& sprites);
+    // The first trigger actors of the types TriggerWin and TriggerLose, in list order.
+    void findWinLoseTriggers();
     // Empties the world for a new level. The time, time scale, money, grenades,
     // mine detector, free grenades, level index and shake request stay.
     void reset();
@@ -114,6 +124,8 @@ private:
     void updateMessageLines();
     void thinkPass();
     void think2Pass();
+    // While playing, the win trigger and then the lose trigger end the level.
+    void testWinLose();
     void processRemovals();
     void removeNow(std::size_t index);
     void deleteActorsQuietly();

@@ -1,0 +1,82 @@
+#include "content/level_registry.h"
+
+#include "content/levels/level_records.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::int32_t registrySize = 58;
+
+// Slots whose level has not been written yet hold level 0, as every unknown index does.
+const std::array<const Level*, registrySize> registry = {
+    &snowLittleCreaturesLevel,  // 0 snow-little-creatures.xml
+    &snowLittleCreaturesLevel,  // 1 grass-2-01.xml
+    &snowLittleCreaturesLevel,  // 2 grass-2-02.xml
+    &snowLittleCreaturesLevel,  // 3 grass-2-03.xml
+    &snowLittleCreaturesLevel,  // 4 grass-2-04.xml
+    &snowLittleCreaturesLevel,  // 5 grass-2-05.xml
+    &snowLittleCreaturesLevel,  // 6 grass-2-06.xml
+    &snowLittleCreaturesLevel,  // 7 grass-2-07.xml
+    &snowLittleCreaturesLevel,  // 8 grass-2-08.xml
+    &snowLittleCreaturesLevel,  // 9 grass-2-09.xml
+    &snowLittleCreaturesLevel,  // 10 grass-2-10.xml
+    &snowLittleCreaturesLevel,  // 11 grass-2-11.xml
+    &snowLittleCreaturesLevel,  // 12 grass-2-12.xml
+    &snowLittleCreaturesLevel,  // 13 grass-2-13.xml
+    &snowLittleCreaturesLevel,  // 14 grass-2-14.xml
+    &snowLittleCreaturesLevel,  // 15 grass-2-15.xml
+    &snowLittleCreaturesLevel,  // 16 grass-2-16.xml
+    &snowLittleCreaturesLevel,  // 17 grass-2-17.xml
+    &snowLittleCreaturesLevel,  // 18 grass-2-18.xml
+    &snowLittleCreaturesLevel,  // 19 grass-2-19.xml
+    &snowLittleCreaturesLevel,  // 20 grass-2-20.xml
+    &snowLittleCreaturesLevel,  // 21 grass-2-21.xml
+    &snowLittleCreaturesLevel,  // 22 grass-2-22.xml
+    &snowLittleCreaturesLevel,  // 23 grass-2-23.xml
+    &snowLittleCreaturesLevel,  // 24 grass-2-24.xml
+    &snowLittleCreaturesLevel,  // 25 grass-2-25.xml
+    &snowLittleCreaturesLevel,  // 26 grass-batalla-grande.xml
+    &snowLittleCreaturesLevel,  // 27 grass-cars-that-go-boom.xml
+    &snowLittleCreaturesLevel,  // 28 grass-first-day-in-the-mines.xml
+    &snowLittleCreaturesLevel,  // 29 grass-hold-on-to-your-genre.xml
+    &snowLittleCreaturesLevel,  // 30 grass-join-the-army.xml
+    &snowLittleCreaturesLevel,  // 31 grass-lay-my-burden-down.xml
+    &snowLittleCreaturesLevel,  // 32 grass-new-shepherd-in-town.xml
+    &snowLittleCreaturesLevel,  // 33 grass-on-a-gravel-road.xml
+    &snowLittleCreaturesLevel,  // 34 grass-pit-stop-boys.xml
+    &snowLittleCreaturesLevel,  // 35 grass-positive-contact.xml
+    &snowLittleCreaturesLevel,  // 36 grass-stayin'-alive.xml
+    &snowLittleCreaturesLevel,  // 37 grass-take-me-to-your-leader-.xml
+    &snowLittleCreaturesLevel,  // 38 grass-tutorial.xml
+    &snowLittleCreaturesLevel,  // 39 grass-walk-this-way.xml
+    &snowLittleCreaturesLevel,  // 40 menu.xml
+    &snowLittleCreaturesLevel,  // 41 sand-boom-boom.xml
+    &snowLittleCreaturesLevel,  // 42 sand-dead-road.xml
+    &snowLittleCreaturesLevel,  // 43 sand-desert-skies.xml
+    &snowLittleCreaturesLevel,  // 44 sand-it's-tricky.xml
+    &snowLittleCreaturesLevel,  // 45 sand-triple-trouble.xml
+    &snowLittleCreaturesLevel,  // 46 sand-we-ate-sand.xml
+    &snowLittleCreaturesLevel,  // 47 snow-accept-my-sacrifice.xml
+    &snowLittleCreaturesLevel,  // 48 snow-against-robots.xml
+    &snowLittleCreaturesLevel,  // 49 snow-found-my-rosebud.xml
+    &snowLittleCreaturesLevel,  // 50 snow-gunz-yo.xml
+    &snowLittleCreaturesLevel,  // 51 snow-if-i-should-fall-behind.xml
+    &snowLittleCreaturesLevel,  // 52 grass-one-more-mission.xml
+    &snowLittleCreaturesLevel,  // 53 grass-sure-shot.xml
+    &snowLittleCreaturesLevel,  // 54 hq-money.xml
+    &snowLittleCreaturesLevel,  // 55 hq-score.xml
+    &snowLittleCreaturesLevel,  // 56 hq-weather.xml
+    &snowLittleCreaturesLevel,  // 57 hq.xml
+};
+
+}  // namespace
+
+std::int32_t levelCount() { return registrySize; }
+
+const Level* levelAt(std::uint32_t index) {
+    // One unsigned comparison sends 0 and every index past the end to level 0.
+    return index - 1u <= static_cast<std::uint32_t>(registrySize - 2) ? registry[index] : registry[0];
+}
+
+const Level* testLevel() { return &testFieldLevel; }

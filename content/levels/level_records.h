@@ -1,0 +1,7 @@
+// The level records, one per file of this folder; the registry orders them.
+#pragma once
+
+#include "game/world/level.h"
+
+extern const Level snowLittleCreaturesLevel;
+extern const Level testFieldLevel;

@@ -1,0 +1,17 @@
+#include "game/world/actor_id_map.h"
+
+#include <algorithm>
+
+void ActorIdMap::set(std::int32_t id, Actor* actor) {
+    const auto [slot, inserted] = byId_.try_emplace(id, actor);
+    if (!inserted) {
+        ordered_.erase(std::find(ordered_.begin(), ordered_.end(), slot->second));
+        slot->second = actor;
+    }
+    ordered_.push_back(actor);
+}
+
+Actor* ActorIdMap::find(std::int32_t id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}

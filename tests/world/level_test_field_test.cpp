@@ -1,0 +1,34 @@
+#include "content/level_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/world/level_scene.h"
+
+// The built-in test level with the game's own actor classes, as "--test" plays it.
+TEST(TestField, SpawnsAndStepsHeadlessForAMinute) {
+    const Level& level = *testLevel();
+    SceneClock clock;
+    FakeRoster roster;
+    World world;
+    world.frameClock = &clock;
+    world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
+    world.reset();
+    world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
+    spawnLevel(world, level, roster);
+    world.spatialIndex.rebuildNavGraph();
+    EXPECT_EQ(roster.requests, std::vector<std::int32_t>{1});
+    EXPECT_EQ(world.winTrigger, nullptr);
+    EXPECT_EQ(world.loseTrigger, nullptr);
+    // Every tile of the field is grass: one land collider each, then the four walls.
+    std::size_t land = 0, walls = 0;
+    for (const auto& actor : world.actors) {
+        const Body* body = actor->body();
+        if (body && body->layer == CollisionLayer::Land) ++land;
+        if (body && body->layer == CollisionLayer::Border) ++walls;
+    }
+    EXPECT_EQ(land, 81u);
+    EXPECT_EQ(walls, 4u);
+    for (int step = 0; step < 3600; ++step) world.tick();
+    EXPECT_EQ(world.state, LevelState::Playing);
+    EXPECT_NEAR(world.time, 60.0f, 0.01f);
+}
