@@ -1,0 +1,5 @@
+#include "game/actors/bullet.h"
+
+void Bullet::onHitGround(Vec2) {}
+
+void Bullet::draw(SpriteSet&) {}

@@ -1,0 +1,289 @@
+#include "game/actors/soldier.h"
+
+#include <cmath>
+
+#include "engine/random.h"
+#include "game/actors/dead_soldier_marker.h"
+#include "game/actors/remains.h"
+#include "game/world/geometry.h"
+#include "game/world/terrain_surface.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr float soldierSize = 20.0f;
+constexpr float engageRadius = 184.0f;
+constexpr float joinRadius = 55.0f;
+constexpr float avoidRadius = 110.0f;
+constexpr float copyRadius = 120.0f;
+constexpr float closeUpDistance = 80.0f;
+constexpr float keepDistance = 40.0f;
+constexpr float blinkSeconds = 2.6f;
+constexpr SpriteId soldierBlood = 87;
+
+float facingOf(Vec2 d) { return std::atan2(d.x, -d.y); }
+
+bool alive(const Soldier* soldier) { return soldier->health_.value() > 0.0f; }
+
+}  // namespace
+
+Soldier::Soldier(World& world, Vec2 position, std::int32_t startSlot, SoldierRecord record, std::uint8_t posed)
+    : world(&world),
+      body_(this, CollisionLayer::Soldier, std::make_unique<SeekMover>(position)),
+      health_(1.0f, 0.0f, 0.1f, 1.0f),
+      moveFilter_(&world.spatialIndex),
+      record(std::move(record)),
+      startSlot(startSlot),
+      posed(posed),
+      shownRank(this->record.rank) {
+    body_.addCenteredBox(soldierSize, soldierSize);
+    damageLog.source = &world.time;
+    health_.trackers.push_back(&damageLog);
+    for (CollisionLayer layer : {CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Building,
+                                 CollisionLayer::Turret, CollisionLayer::Vehicle, CollisionLayer::Saucer,
+                                 CollisionLayer::Border})
+        moveFilter_.add(layer);
+    locomotion = std::make_unique<PathLocomotion>(&body_, &world.spatialIndex, &moveFilter_);
+    targetFilter = std::make_unique<VisibleEnemyFilter>(&body_, &moveFilter_);
+    motion.body = &body_;
+    motion.previous = motion.current = position;
+    gun.world = &world;
+    gun.owner = this;
+    animationPhase = randomUnit();
+    puffInterval = 1.5f + 1.3f * randomUnit();
+    lastDecision = randomUnit();
+    teamNumber = world.soldiers.freeTeamNumber(this, 0);
+}
+
+std::unique_ptr<Actor> createSoldier(World& world, Vec2 position, std::int32_t startSlot, SoldierRecord record,
+                                     bool posed) {
+    auto soldier = std::make_unique<Soldier>(world, position, startSlot, std::move(record), posed);
+    soldier->registerBody();
+    return soldier;
+}
+
+void Soldier::registerBody() {
+    world->spatialIndex.addDynamic(&body_);
+    world->soldiers.add(this);
+}
+
+float Soldier::now() const { return world->time; }
+
+float Soldier::walkSpeed() const {
+    const float speed = skills()[playerControlled ? Skill::PlayerWalkSpeed : Skill::ComputerWalkSpeed];
+    if (surface.inDeepWater) return speed * 0.25f;
+    if (surface.onShore) return speed * 0.5f;
+    return speed;
+}
+
+bool Soldier::movedByItself() const {
+    const Vec2 expected = motion.previous + motion.carried;
+    const Vec2 position = body_.position();
+    return position.x != expected.x || position.y != expected.y;
+}
+
+float Soldier::think() {
+    if (inVehicle_) return 0.0f;
+    if (health_.value() <= 0.0f) {
+        if (deathTime == 0.0f) die();
+        else if (now() - deathTime > blinkSeconds) {
+            world->removeActor(this);
+            const Vec2 position = body_.position();
+            const SurfaceClass ground = surfaceAround(world->spatialIndex, position, 20.0f);
+            if (ground == 0) world->addActor(std::make_unique<DeadSoldierMarker>(*world, position));
+        }
+        clearDamageLog();
+        return 0.0f;
+    }
+    health_.regenStep = skills()[Skill::RegenerationStep];
+    probeSurface(surface, world->spatialIndex, body_.position(), now());
+    if (surface.inDeepWater && gun.firing) gun.firing = 0;
+    if (!playerControlled) {
+        if (leader && alive(leader)) teamNumber = leader->teamNumber;
+        if (lastDecision == 0.0f || now() > lastDecision + skills()[Skill::DecisionInterval]) {
+            lastDecision = now();
+            decide();
+        }
+    }
+    motion.current = body_.position();
+    body_.mover->setSpeed(walkSpeed());
+    locomotion->update(world->stepDuration());
+    gun.autoFire();
+    mineDetector.update(*world, body_.position());
+    if (carried && movedByItself()) carryTime += world->stepDuration();
+    if (bleeds()) world->addActor(std::make_unique<Remains>(*world, body_.position(), soldierBlood));
+    motion.previous = motion.current;
+    motion.carried = {};
+    updateFacing();
+    clearDamageLog();
+    return 0.0f;
+}
+
+void Soldier::clearDamageLog() {
+    damageLog.netChange = 0.0f;
+    damageLog.ignoredDamage = 0.0f;
+}
+
+void Soldier::die() {
+    stopFiring();
+    dropCarried(0, true);
+    const Vec2 position = body_.position();
+    motion.current = position;
+    if (surfaceAround(world->spatialIndex, position, 20.0f) == 0)
+        world->addActor(std::make_unique<Remains>(*world, position, soldierBlood));
+    deathTime = now();
+    record.dead = 1;
+    world->soldiers.remove(this);
+}
+
+void Soldier::decide() {
+    switch (followState) {
+    case FollowState::Free:
+        engage();
+        findLeader();
+        break;
+    case FollowState::WalkingToPoint:
+        if (locomotion->state() == LocomotionState::Blocked) followState = FollowState::Free;
+        else if (locomotion->state() == LocomotionState::Idle)
+            followState = leader ? FollowState::Following : FollowState::Free;
+        break;
+    case FollowState::Following:
+        if (!leader || !alive(leader)) {
+            leader = nullptr;
+            teamNumber = world->soldiers.freeTeamNumber(this, 0);
+            followState = FollowState::Free;
+            break;
+        }
+        followLeader();
+        if (distanceSquared(body_.position(), leader->body_.position()) < copyRadius * copyRadius) {
+            copyLeader();
+        } else {
+            // Aims at an enemy while it catches up, but holds its fire.
+            engage();
+            stopFiring();
+        }
+        break;
+    }
+}
+
+void Soldier::engage() {
+    Actor* target = findBestTarget(*world, body_.position(), engageRadius, *targetFilter);
+    if (target) {
+        aimAt(target->body()->position());
+        startFiring();
+    } else {
+        stopFiring();
+    }
+}
+
+void Soldier::copyLeader() {
+    aimAt(leader->gun.aim);
+    if (leader->isFiring()) startFiring();
+    else stopFiring();
+}
+
+void Soldier::followLeader() {
+    const Vec2 target = leader->body_.position();
+    if (leader->inVehicle_) {
+        locomotion->goTo(target);
+        return;
+    }
+    const Vec2 position = body_.position();
+    const float d = distance(position, target);
+    if (d > closeUpDistance) locomotion->goTo(position + (target - position) * ((d - keepDistance) / d));
+}
+
+bool Soldier::leaderChainContains(const Soldier* soldier) const {
+    for (const Soldier* s = leader; s; s = s->leader)
+        if (s == soldier) return true;
+    return false;
+}
+
+void Soldier::findLeader() {
+    leader = nullptr;
+    teamNumber = world->soldiers.freeTeamNumber(this, 0);
+    const Vec2 position = body_.position();
+    if (avoided && !withinRadius(position, avoided->body_.position(), avoidRadius)) avoided = nullptr;
+    Soldier* candidate = nullptr;
+    for (Body* body : world->spatialIndex.queryRadius(position, joinRadius)) {
+        Actor* owner = body->owner;
+        if (!owner || owner == this || owner->kind() != ActorKind::Soldier) continue;
+        auto* other = static_cast<Soldier*>(owner);
+        if (avoided && other->teamNumber == avoided->teamNumber) continue;
+        if (other->health_.value() < 0.0f || other == this || other->leaderChainContains(this)) continue;
+        candidate = other;
+        break;
+    }
+    if (!candidate) return;
+    // Joins at the end of the chain, not at its head.
+    Soldier* tail = candidate;
+    for (bool found = true; found;) {
+        found = false;
+        for (Soldier* s : world->soldiers.soldiers()) {
+            if (s->leader != tail) continue;
+            tail = s;
+            found = true;
+            break;
+        }
+    }
+    leader = tail;
+    teamNumber = tail->teamNumber;
+    followState = FollowState::Following;
+    avoided = nullptr;
+}
+
+bool Soldier::bleeds() {
+    if (surface.wet || surface.onRaft) return false;
+    const Vec2 position = body_.position();
+    if (distance(position, motion.previous) == 0.0f) return false;
+    const float h = health_.value();
+    if (h > 0.65f || surfaceAround(world->spatialIndex, position, 20.0f) != 0) return false;
+    return randomUnit() < (0.65f - h) / 0.65f * 0.037f + 0.003f;
+}
+
+void Soldier::updateFacing() {
+    if (!gun.firing) {
+        if (movedByItself()) {
+            facing = facingOf(body_.position() - motion.previous);
+            facingPointSet = 0;
+            return;
+        }
+        if (!facingPointSet) return;
+    }
+    const Vec2 d = gun.aim - body_.position();
+    if (d.x != 0.0f || d.y != 0.0f) facing = facingOf(d);
+}
+
+void Soldier::setLeader(Soldier* newLeader, std::uint8_t preferredTeam) {
+    leader = newLeader;
+    if (newLeader) {
+        teamNumber = newLeader->teamNumber;
+        followState = FollowState::Following;
+    } else {
+        teamNumber = world->soldiers.freeTeamNumber(this, preferredTeam);
+    }
+}
+
+bool Soldier::hasPlayerLeader() const {
+    for (const Soldier* s = leader; s; s = s->leader)
+        if (s->playerControlled) return true;
+    return false;
+}
+
+void Soldier::onRemoved() { world->soldiers.remove(this); }
+
+void Soldier::onActorRemoved(Actor* removed) {
+    if (removed == leader) {
+        leader = nullptr;
+        followState = FollowState::Free;
+    }
+    if (removed == avoided) avoided = nullptr;
+    if (removed == raft) raft = nullptr;
+    mineDetector.onActorRemoved(removed);
+    if (removed == surface.raft) {
+        surface.raft = nullptr;
+        surface.onRaft = 0;
+    }
+}
+
+void Soldier::draw(SpriteSet&) {}

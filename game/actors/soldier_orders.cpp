@@ -1,0 +1,131 @@
+// A soldier's answers to the player's orders, to cut-scenes and to vehicles.
+#include "game/actors/soldier.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr float vehicleRequestSeconds = 0.5f;
+
+}  // namespace
+
+void Soldier::moveTo(Vec2 point) { locomotion->goTo(point); }
+
+void Soldier::aimAt(Vec2 point) { gun.aim = point; }
+
+void Soldier::facePoint(Vec2 point) {
+    gun.aim = point;
+    facingPointSet = 1;
+}
+
+void Soldier::startFiring() {
+    if (!surface.inDeepWater) gun.firing = 1;
+}
+
+void Soldier::stopFiring() { gun.firing = 0; }
+
+bool Soldier::isFiring() { return gun.firing != 0; }
+
+std::vector<Soldier*> Soldier::teamSoldiers() {
+    std::vector<Soldier*> team;
+    for (Soldier* s : world->soldiers.soldiers())
+        if (s->teamNumber == teamNumber && s->health_.value() > 0.0f) team.push_back(s);
+    return team;
+}
+
+std::vector<Controllable*> Soldier::teamMembers() {
+    std::vector<Controllable*> members;
+    for (Soldier* s : teamSoldiers()) members.push_back(s);
+    return members;
+}
+
+bool Soldier::onClicked() {
+    if (playerControlled || hasPlayerLeader()) return false;
+    Soldier* head = world->soldiers.findTeamLeader(teamNumber);
+    if (!head) {
+        // The team's leader has just died and its followers still point at it: the
+        // first of them takes over rather than leaving the player without a unit.
+        for (Soldier* s : world->soldiers.soldiers()) {
+            if (s->teamNumber == teamNumber && (!s->leader || s->leader->health_.value() <= 0.0f)) {
+                head = s;
+                break;
+            }
+        }
+    }
+    world->controller.setControlled(head);
+    return true;
+}
+
+void Soldier::onControlGained() {
+    playerControlled = 1;
+    leader = nullptr;
+    teamNumber = world->soldiers.freeTeamNumber(this, 0);
+    stopFiring();
+    const Vec2 goal =
+        locomotion->state() == LocomotionState::FollowingRoute ? body_.mover->position() : locomotion->target();
+    locomotion = std::make_unique<DirectLocomotion>(&body_, &moveFilter_);
+    locomotion->goTo(goal);
+    if (world->mineDetector) mineDetector.enabled = 1;
+}
+
+void Soldier::onControlLost() {
+    playerControlled = 0;
+    locomotion = std::make_unique<PathLocomotion>(&body_, &world->spatialIndex, &moveFilter_);
+    mineDetector.enabled = 0;
+}
+
+void Soldier::splitTeam() {
+    for (Soldier* s : world->soldiers.soldiers()) {
+        if (s->leader != this) continue;
+        s->leader = nullptr;
+        s->teamNumber = world->soldiers.freeTeamNumber(s, 0);
+        s->followState = FollowState::Free;
+        s->avoided = this;
+        return;
+    }
+}
+
+void Soldier::enterVehicle() { vehicleRequestTime = world->time; }
+
+bool Soldier::wantsToEnterVehicle(float now) const {
+    return vehicleRequestTime >= 0.0f && now - vehicleRequestTime < vehicleRequestSeconds;
+}
+
+void Soldier::boardVehicle() {
+    inVehicle_ = 1;
+    stopFiring();
+    world->spatialIndex.remove(&body_);
+}
+
+void Soldier::leaveVehicle() {
+    inVehicle_ = 0;
+    world->spatialIndex.addDynamic(&body_);
+}
+
+bool Soldier::isCarrying(std::uint8_t spriteId) { return spriteId != 0 && spriteId == carried; }
+
+bool Soldier::dropCarried(std::uint8_t spriteId, bool) {
+    if (!carried || (spriteId != 0 && spriteId != carried)) return false;
+    carried = 0;
+    return true;
+}
+
+void Soldier::speak(std::string_view text, float seconds) {
+    speech.clear();
+    std::string line;
+    for (char c : text) {
+        if (c == '|') {
+            speech.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    speech.push_back(std::move(line));
+    speechStart = world->time;
+    speechDuration = seconds;
+}
+
+void Soldier::throwGrenade() {
+    if (world->grenades <= 0 && !world->freeGrenades) return;
+    if (!world->freeGrenades) world->grenades -= 1;
+}
