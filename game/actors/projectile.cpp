@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "game/actors/aim.h"
+#include "game/actors/remains.h"
+#include "engine/random.h"
 #include "game/world/geometry.h"
 #include "game/world/health.h"
+#include "game/world/terrain_surface.h"
 #include "game/world/world.h"
 
 namespace {
@@ -91,6 +94,16 @@ void Projectile::onHitActor(Body* hit, float) {
     Actor* victim = hit->owner;
     if (!victim) return;
     if (Health* health = victim->health()) health->damage(params_.damage);
+    if (hit->layer == CollisionLayer::Soldier || hit->layer == CollisionLayer::Creature)
+        leaveRemains(victim->remainsType());
+}
+
+void Projectile::leaveRemains(std::uint8_t remainsType) {
+    const SpriteId picture = remainsDecal(remainsType, 0);
+    if (picture == 0 || randomUnit() < 0.25f) return;
+    const Vec2 point = body_.position() + unitOrZero(direction_) * float(xorshift128() % 40u);
+    if (surfaceAround(world_->spatialIndex, point, 20.0f) != 0) return;
+    world_->addActor(std::make_unique<Remains>(*world_, point, picture));
 }
 
 void Projectile::onHitGround(Vec2) {}

@@ -58,5 +58,7 @@ protected:
 private:
     // The first body at the point this shot may hit, or null.
     Body* findVictim(Vec2 point) const;
+    // A splat near the hit, three hits in four, unless water or a raft is near.
+    void leaveRemains(std::uint8_t remainsType);
     void finish();
 };
