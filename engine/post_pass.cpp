@@ -1,0 +1,97 @@
+#include "engine/post_pass.h"
+
+#include "engine/shaders/shaders.h"
+
+namespace {
+
+struct FsqParams {
+    float brightness, saturation, crop, unused;
+};
+
+constexpr float quadUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+
+gfx::PipelineDesc fsqPipeline(gfx::Shader shader) {
+    gfx::PipelineDesc desc;
+    desc.shader = shader;
+    desc.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
+    desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
+    desc.primitive = gfx::Primitive::TriangleStrip;
+    desc.label = "fsq pipeline";
+    return desc;
+}
+
+}  // namespace
+
+void FsqPass::init() {
+    offscreenAction.colourLoad = gfx::LoadAction::Clear;
+    offscreenAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
+    shader = gfx::makeShader(fsqShader());
+    pipeline = gfx::makePipeline(fsqPipeline(shader));
+    gfx::BufferDesc uv;
+    uv.data = {quadUv, sizeof quadUv};
+    uv.label = "fsq uv0";
+    bindings.vertexBuffers[0] = gfx::makeBuffer(uv);
+    gfx::BufferDesc quad;
+    quad.usage = gfx::Usage::Dynamic;
+    quad.size = sizeof corners;
+    quad.label = "fsq quad vertices";
+    bindings.vertexBuffers[1] = gfx::makeBuffer(quad);
+    bindings.samplers[0] = gfx::makeSampler({});
+    resetLuts();
+}
+
+void FsqPass::resize(Vec2 contentSize, float dpiScale, Vec2 bars) {
+    gfx::destroyView(offscreenAttachments);
+    gfx::destroyImage(colourImage);
+    gfx::ImageDesc image;
+    image.width = int(contentSize.x * dpiScale);
+    image.height = int(contentSize.y * dpiScale);
+    image.label = "fsq color image";
+    colourImage = gfx::makeImage(image);
+    offscreenAttachments = gfx::makeView({gfx::ViewType::ColourAttachment, colourImage, "fsq color attachment"});
+    gfx::destroyView(bindings.views[0]);
+    bindings.views[0] = gfx::makeView({gfx::ViewType::Texture, colourImage, "fsq color image"});
+    corners = {Vec2{bars.x, bars.y}, Vec2{1 - bars.x, bars.y}, Vec2{bars.x, 1 - bars.y}, Vec2{1 - bars.x, 1 - bars.y}};
+    cornersDirty = 1;
+}
+
+void FsqPass::draw() {
+    if (cornersDirty) {
+        gfx::updateBuffer(bindings.vertexBuffers[1], {corners.data(), sizeof corners});
+        cornersDirty = 0;
+    }
+    const FsqParams params{brightness, saturation, crop, 0.0f};
+    gfx::applyPipeline(pipeline);
+    gfx::applyBindings(bindings);
+    gfx::applyUniforms(0, {&params, sizeof params});
+    gfx::draw(0, 4, 1);
+}
+
+void FsqPass::destroy() {
+    gfx::destroyPipeline(pipeline);
+    gfx::destroyShader(shader);
+    gfx::destroyView(offscreenAttachments);
+    gfx::destroyView(bindings.views[0]);
+    gfx::destroyImage(colourImage);
+    gfx::destroySampler(bindings.samplers[0]);
+    gfx::destroyView(bindings.views[1]);
+    luts.release();
+    gfx::destroyBuffer(bindings.vertexBuffers[0]);
+    gfx::destroyBuffer(bindings.vertexBuffers[1]);
+}
+
+void FsqPass::resetLuts() {
+    luts.setIdentity();
+    refreshLutView();
+}
+
+void FsqPass::refreshLutView() {
+    gfx::destroyView(bindings.views[1]);
+    bindings.views[1] = gfx::makeView({gfx::ViewType::Texture, luts.image, "fsq colour lut"});
+}
+
+void FsqPass::loadLuts(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
+                       std::int32_t count, std::int32_t initial) {
+    luts.load(file, width, height, count, initial);
+    refreshLutView();
+}

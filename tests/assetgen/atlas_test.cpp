@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "content/atlas.h"
+#include "tests/assetgen/asset_files.h"
+
+namespace {
+
+constexpr int layerBytes = 2048 * 2048 * 4;
+
+const std::vector<std::uint8_t>& atlasTexels() {
+    static const std::vector<std::uint8_t> texels = [] {
+        std::vector<std::uint8_t> out;
+        EXPECT_EQ(decodeLz4(readFile(gameFile("textures.lz4")), out, 4 * layerBytes), 4 * layerBytes);
+        return out;
+    }();
+    return texels;
+}
+
+const std::uint8_t* texel(const AtlasSprite& s, int x, int y) {
+    return &atlasTexels()[std::size_t(s.layer) * layerBytes + (std::size_t(s.atlasY + y) * 2048 + s.atlasX + x) * 4];
+}
+
+bool unreached(int index) {
+    constexpr int ranges[][2] = {{41, 42},   {49, 50},   {146, 146}, {154, 154}, {231, 231}, {279, 279}, {292, 292},
+                                 {294, 296}, {356, 357}, {402, 407}, {419, 423}, {425, 426}, {442, 443}, {464, 465},
+                                 {484, 495}, {507, 507}, {509, 510}, {551, 554}, {585, 587}, {606, 606}, {654, 657},
+                                 {666, 668}, {710, 723}, {725, 725}, {809, 809}, {818, 828}, {845, 846}, {864, 869}};
+    for (const auto& r : ranges)
+        if (index >= r[0] && index <= r[1]) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(AssetFiles, LayerFilesDecodeToTheirExactSizes) {
+    const struct {
+        const char* name;
+        int bytes;
+    } files[] = {{"textures.lz4", 67108864}, {"font_din.lz4", 409600}, {"font_comic.lz4", 1327104}};
+    for (const auto& f : files) {
+        std::vector<std::uint8_t> out;
+        EXPECT_EQ(decodeLz4(readFile(gameFile(f.name)), out, f.bytes), f.bytes) << f.name;
+        EXPECT_LT(decodeLz4(readFile(gameFile(f.name)), out, f.bytes - 1), 0) << f.name << " must not fit a smaller buffer";
+    }
+}
+
+TEST(AtlasTable, RecordsLieInsideTheirLayersWithoutOverlapping) {
+    EXPECT_EQ(atlasInfo.layers, 4);
+    EXPECT_EQ(atlasInfo.width, 2048);
+    EXPECT_EQ(atlasInfo.height, 2048);
+    std::vector<AtlasSprite> all(atlasSprites, atlasSprites + atlasSpriteCount);
+    all.insert(all.end(), effectFrames, effectFrames + effectFrameCount);
+    for (const AtlasSprite& s : all) {
+        ASSERT_GE(s.layer, 0);
+        ASSERT_LT(s.layer, 4);
+        EXPECT_GE(s.atlasX, 2);
+        EXPECT_GE(s.atlasY, 2);
+        EXPECT_LE(s.atlasX + s.width + 2, 2048);
+        EXPECT_LE(s.atlasY + s.height + 2, 2048);
+        EXPECT_GE(s.trimX, 0);
+        EXPECT_GE(s.trimY, 0);
+        EXPECT_LE(s.trimX + s.width, s.sourceWidth);
+        EXPECT_LE(s.trimY + s.height, s.sourceHeight);
+        EXPECT_GT(s.width, 0);
+        EXPECT_GT(s.height, 0);
+    }
+    // At least two texels between any two rectangles of a layer.
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const AtlasSprite &a = all[i], &b = all[j];
+            if (a.layer != b.layer) continue;
+            const bool apart = a.atlasX + a.width + 2 <= b.atlasX || b.atlasX + b.width + 2 <= a.atlasX ||
+                               a.atlasY + a.height + 2 <= b.atlasY || b.atlasY + b.height + 2 <= a.atlasY;
+            EXPECT_TRUE(apart) << "records " << i << " and " << j << " touch";
+        }
+}
+
+TEST(AtlasTable, EffectFramesSitOnLayerZeroAndThePointersCoverTheFirstSeventeen) {
+    for (const AtlasSprite& s : effectFrames) EXPECT_EQ(s.layer, 0);
+    for (int i = 0; i < effectFramePointerCount; ++i) EXPECT_EQ(effectFramePointers[i], &effectFrames[i]);
+}
+
+TEST(AtlasTable, FixedSourceSizesAreExact) {
+    const std::array<int, 3> sizes[] = {
+        {410, 16, 21},  {411, 16, 21},  {412, 9, 8},    {413, 86, 93},  {414, 86, 93},  {415, 86, 93},
+        {416, 71, 70},  {417, 215, 240}, {418, 800, 600}, {910, 16, 16}, {232, 8, 8},    {233, 8, 8},
+        {234, 8, 8},    {235, 8, 8},    {236, 8, 4},    {237, 8, 8},    {238, 8, 8},    {239, 8, 4},
+        {240, 8, 8},    {213, 51, 52},  {209, 24, 24},  {208, 8, 24},   {210, 24, 24},  {212, 24, 16},
+        {211, 24, 24},  {217, 24, 24},  {215, 24, 24},  {216, 24, 16},  {214, 24, 24},  {360, 512, 91},
+        {361, 16, 16},  {362, 162, 38}, {363, 162, 38}, {364, 126, 38}, {365, 126, 38}, {366, 126, 38},
+        {367, 126, 38}, {368, 4, 59},   {371, 4, 38},   {372, 4, 59},   {373, 4, 38},   {374, 800, 600},
+        {375, 168, 33}, {376, 512, 256}, {633, 176, 144}, {634, 176, 144}};
+    for (const auto& [index, w, h] : sizes) {
+        EXPECT_EQ(atlasSprites[index].sourceWidth, w) << index;
+        EXPECT_EQ(atlasSprites[index].sourceHeight, h) << index;
+    }
+    EXPECT_EQ(atlasSprites[281].sourceWidth, 102);
+    EXPECT_EQ(atlasSprites[283].sourceWidth, 102);
+    EXPECT_EQ(atlasSprites[408].trimX, 3);
+    EXPECT_EQ(atlasSprites[408].trimY, 6);
+}
+
+TEST(AtlasTable, TilesAndOpaquePicturesAreUntrimmedAndOpaque) {
+    std::vector<int> opaque = {910, 374, 418, 633, 634};
+    for (int t = 0; t < 60; ++t) opaque.push_back(t < 40 ? t : t + 573);
+    for (int index : opaque) {
+        const AtlasSprite& s = atlasSprites[index];
+        EXPECT_EQ(s.trimX, 0) << index;
+        EXPECT_EQ(s.trimY, 0) << index;
+        EXPECT_EQ(s.width, s.sourceWidth) << index;
+        EXPECT_EQ(s.height, s.sourceHeight) << index;
+        for (int y = 0; y < s.height; y += 7)
+            for (int x = 0; x < s.width; x += 7) ASSERT_EQ(texel(s, x, y)[3], 255) << index;
+    }
+    const AtlasSprite& white = atlasSprites[910];
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            for (int k = 0; k < 4; ++k) ASSERT_EQ(texel(white, x, y)[k], 255);
+}
+
+TEST(AtlasTable, UnreachedFramesAreEmptyAndEveryOtherFrameHasAPicture) {
+    int empty = 0;
+    for (int i = 0; i < atlasSpriteCount; ++i) {
+        const AtlasSprite& s = atlasSprites[i];
+        if (unreached(i)) {
+            ++empty;
+            EXPECT_EQ(s.sourceWidth, 1) << i;
+            EXPECT_EQ(s.sourceHeight, 1) << i;
+            EXPECT_EQ(texel(s, 0, 0)[3], 0) << i;
+            continue;
+        }
+        EXPECT_GT(s.sourceWidth * s.sourceHeight, 1) << i;
+        int visible = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) visible += texel(s, x, y)[3] > 0;
+        EXPECT_GT(visible, 0) << "frame " << i << " has nothing visible";
+    }
+    EXPECT_EQ(empty, 96);
+}
+
+// The river tiles must show the game's zones: deep water blue, land green.
+TEST(AtlasTable, RiverTilesShowTheirWaterAndLandZones) {
+    const struct {
+        int tile;
+        const char* rows[16];
+    } maps[] = {
+        {18, {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+              "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "SSSSSSSSSSSSSSSS", "SSSSSSSSSSSSSSSS",
+              "SSSSSSSSSSSSSSSS", "SSSSSSSSSSSSSSSS", "LLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLL",
+              "LLLLLLLLLLLLLLLL"}},
+        {16, {"DDDDDDDDSSSSLLLL", "DDDDDDDDSSSSLLLL", "DDDDDDDDSSSSLLLL", "DDDDDDDDSSSSLLLL", "DDDDDDDDSSSSLLLL",
+              "DDDDDDDDSSSLLLLL", "DDDDDDSSSSLLLLLL", "DDDDDDSSSLLLLLLL", "DDDDDDSSSLLLLLLL", "SSSSSSSSLLLLLLLL",
+              "SSSSSSSLLLLLLLLL", "SSLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLL",
+              "LLLLLLLLLLLLLLLL"}},
+        {30, {"DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD",
+              "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDDDDDD", "DDDDDDDDDDDSSSSS",
+              "DDDDDDDDDDDSSSSS", "DDDDDDDDDSSSSSSS", "DDDDDDDDDSSSSLLL", "DDDDDDDDDSSSLLLL", "DDDDDDDDDSSSLLLL",
+              "DDDDDDDDDSSSLLLL"}},
+    };
+    for (const auto& m : maps) {
+        const AtlasSprite& s = atlasSprites[m.tile];
+        int checked = 0, wrong = 0;
+        for (int by = 0; by < 16; ++by)
+            for (int bx = 0; bx < 16; ++bx) {
+                const char zone = m.rows[by][bx];
+                if (zone == 'S') continue;
+                const std::uint8_t* c = texel(s, bx * 16 + 8, by * 16 + 8);
+                const bool water = c[2] > c[1];
+                ++checked;
+                wrong += (zone == 'D') != water;
+            }
+        EXPECT_LE(wrong * 20, checked) << "tile " << m.tile << ": " << wrong << " of " << checked << " blocks";
+    }
+}

@@ -1,0 +1,55 @@
+#include "backend/gfx.h"
+#include "backend/gfx_test_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+bool listed(const std::string& label) {
+    const auto all = gfx::listResources();
+    return std::any_of(all.begin(), all.end(), [&](const gfx::ResourceInfo& r) { return r.label == label; });
+}
+
+TEST(Gfx, DestroyedHandleIsStaleAndItsSlotReused) {
+    gfx::TestWindow window(64, 64);
+    gfx::BufferDesc desc;
+    desc.size = 16;
+    desc.usage = gfx::Usage::Dynamic;
+    desc.label = "first";
+    const gfx::Buffer first = gfx::makeBuffer(desc);
+    EXPECT_TRUE(listed("first"));
+    gfx::destroyBuffer(first);
+    EXPECT_FALSE(listed("first"));
+    desc.label = "second";
+    const gfx::Buffer second = gfx::makeBuffer(desc);
+    EXPECT_NE(first.id, second.id);
+    gfx::destroyBuffer(first);  // stale: the second buffer stays
+    EXPECT_TRUE(listed("second"));
+}
+
+TEST(Gfx, WritePastBufferIsRefused) {
+    gfx::TestWindow window(64, 64);
+    gfx::BufferDesc desc;
+    desc.size = 16;
+    desc.usage = gfx::Usage::Transient;
+    desc.label = "small";
+    const gfx::Buffer buffer = gfx::makeBuffer(desc);
+    const char bytes[17] = {};
+    testing::internal::CaptureStderr();
+    gfx::updateBuffer(buffer, {bytes, 16});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    gfx::updateBuffer(buffer, {bytes, 17});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Buffer 'small' holds 16 bytes; a write of 17 was refused\n");
+}
+
+TEST(Gfx, WithoutDeviceEverythingIsEmpty) {
+    EXPECT_FALSE(gfx::isValid());
+    EXPECT_EQ(gfx::makeImage({}).id, 0u);
+    EXPECT_EQ(gfx::makeShader({}).id, 0u);
+    EXPECT_TRUE(gfx::readWindowPixels(4, 4).empty());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "engine/sprite_batch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Source 64 × 102, trimmed to 45 × 86 at (6, 6), at texel (100, 200) of layer 2.
+constexpr AtlasSprite frame{64, 102, 6, 6, 100, 200, 45, 86, 2};
+
+struct AnchorCase {
+    std::uint8_t anchor;
+    float ox, oy;
+};
+
+TEST(SpriteQuad, AnchorPlacesTrimmedRectangle) {
+    const AnchorCase cases[] = {
+        {0, -58, -96},                                    // taken as Right | Bottom
+        {Anchor::Right | Anchor::Bottom, -58, -96},
+        {Anchor::CentreX | Anchor::CentreY, -26, -45},
+        {Anchor::Top, 0, 6},                              // no x bit: no trim offset in x
+        {Anchor::Left | Anchor::Top, 6, 6},
+        {Anchor::Left | Anchor::Right | Anchor::Top | Anchor::Bottom, 6, 6},  // Left and Top win
+    };
+    for (const AnchorCase& c : cases) {
+        const Rect q = spriteQuad(frame, c.anchor);
+        EXPECT_EQ(q, (Rect{c.ox, c.oy, 45, 86})) << "anchor " << int(c.anchor);
+    }
+}
+
+TEST(SpriteVertices, QuadCornersTexelsLayerAndColour) {
+    Sprite s;
+    s.transform = Transform2D::identity().translated(300, 400).scaled(2);
+    s.frame = &frame;
+    s.colour = 0x80402010;
+    s.anchor = Anchor::Left | Anchor::Top;
+    std::vector<std::uint64_t> order;
+    std::vector<SpriteVertex> v;
+    buildSpriteVertices({s}, order, v);
+    ASSERT_EQ(v.size(), 4u);
+    // Bottom-left, bottom-right, top-right, top-left of the trimmed rectangle.
+    const float x0 = 300 + 2 * 6, y0 = 400 + 2 * 6, x1 = x0 + 2 * 45, y1 = y0 + 2 * 86;
+    const SpriteVertex expected[4] = {{x0, y1, 100, 286, 2, 0x80402010}, {x1, y1, 145, 286, 2, 0x80402010},
+                                      {x1, y0, 145, 200, 2, 0x80402010}, {x0, y0, 100, 200, 2, 0x80402010}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(v[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(v[i].y, expected[i].y) << i;
+        EXPECT_EQ(v[i].u, expected[i].u) << i;
+        EXPECT_EQ(v[i].v, expected[i].v) << i;
+        EXPECT_EQ(v[i].layer, 2) << i;
+        EXPECT_EQ(v[i].colour, 0x80402010u) << i;
+    }
+}
+
+// Sprites told apart by their colour; the vertices show the drawing order.
+std::vector<std::uint32_t> drawOrder(const std::vector<Sprite>& sprites) {
+    std::vector<std::uint64_t> order;
+    std::vector<SpriteVertex> v;
+    buildSpriteVertices(sprites, order, v);
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 0; i < v.size(); i += 4) colours.push_back(v[i].colour);
+    return colours;
+}
+
+Sprite keyed(std::uint16_t key, float y, std::uint32_t id) {
+    Sprite s;
+    s.transform = Transform2D::identity().translated(0, y);
+    s.frame = &frame;
+    s.colour = id;
+    s.sortKey = key;
+    return s;
+}
+
+TEST(SpriteVertices, SortedByKeyThenScreenY) {
+    EXPECT_EQ(drawOrder({keyed(3, 0, 1), keyed(2, 0, 2)}), (std::vector<std::uint32_t>{2, 1}));
+    EXPECT_EQ(drawOrder({keyed(5, 100, 1), keyed(5, 50, 2)}), (std::vector<std::uint32_t>{2, 1}));
+    // Keys compare unsigned; negative y sorts above positive.
+    EXPECT_EQ(drawOrder({keyed(0xffff, 0, 1), keyed(1, 10, 2), keyed(1, -10, 3), keyed(1, -20.5f, 4)}),
+              (std::vector<std::uint32_t>{4, 3, 2, 1}));
+}
+
+// Many sprites with keys and y spread over every byte the sort looks at.
+TEST(SpriteVertices, LargeBatchInPaintersOrder) {
+    std::vector<Sprite> sprites;
+    std::uint32_t seed = 7;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        sprites.push_back(keyed(std::uint16_t(seed >> 16), float(int(seed % 20001) - 10000) / 7.0f, i));
+    }
+    const std::vector<std::uint32_t> order = drawOrder(sprites);
+    ASSERT_EQ(order.size(), sprites.size());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Sprite& a = sprites[order[i - 1]];
+        const Sprite& b = sprites[order[i]];
+        ASSERT_TRUE(a.sortKey < b.sortKey || (a.sortKey == b.sortKey && a.transform.ty <= b.transform.ty)) << i;
+    }
+}
+
+// Without a graphics device the batch still queues, sorts and empties.
+TEST(SpriteBatchQueue, FlushEmptiesLayerAndOverflowIsDroppedOnce) {
+    SpriteBatch batch;
+    batch.init(gfx::ShaderDesc{}, {100});
+    for (std::size_t i = 0; i < maxSpritesPerLayer + 5; ++i) {
+        testing::internal::CaptureStderr();
+        batch.add(keyed(1, float(i), 0));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.empty(), i != maxSpritesPerLayer) << i;
+    }
+    EXPECT_EQ(batch.layers[0].sprites.size(), maxSpritesPerLayer);
+    batch.flush({800, 600}, Transform2D::identity(), 0);
+    EXPECT_TRUE(batch.layers[0].sprites.empty());
+    EXPECT_EQ(batch.layers[0].capacity, maxSpritesPerLayer);
+    EXPECT_EQ(batch.layers[0].indices.size(), 6 * maxSpritesPerLayer);
+    EXPECT_EQ(batch.layers[0].indices.back(), 4 * maxSpritesPerLayer - 2);
+    batch.destroy();
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Flat things on the ground: blood and goo, scorches, mud, road dashes, shadows,
+// clouds, and the debris pieces thrown by blasts.
+#include <cmath>
+
+#include "tools/assetgen/painters.h"
+
+namespace {
+
+Colour splatColour(int kind) {
+    switch (kind) {
+    case 1: return rgb(138, 175, 48);
+    case 2: return rgb(239, 156, 106);
+    default: return rgb(148, 46, 22);
+    }
+}
+
+}  // namespace
+
+void paintSplat(Canvas& c) {
+    const Colour base = splatColour(c.a);
+    const double rx = c.width * 0.32, ry = c.height * 0.32;
+    blobPath(c.cr, c.rng, c.width / 2.0, c.height / 2.0, rx, ry, 9, 0.35);
+    setColour(c.cr, shade(base, 0.85), 0.95);
+    cairo_fill(c.cr);
+    const int drops = 3 + int(c.rng.next() % 5);
+    for (int k = 0; k < drops; ++k) {
+        double angle = c.rng.range(0, 2 * M_PI), dist = c.rng.range(0.7, 1.3);
+        double r = c.rng.range(0.5, 1.5) * std::max(1.0, c.width / 24.0);
+        ellipsePath(c.cr, c.width / 2.0 + std::cos(angle) * rx * dist, c.height / 2.0 + std::sin(angle) * ry * dist, r, r);
+        cairo_fill(c.cr);
+    }
+    blobPath(c.cr, c.rng, c.width / 2.0 - rx * 0.15, c.height / 2.0 - ry * 0.15, rx * 0.45, ry * 0.4, 7, 0.3);
+    setColour(c.cr, shade(base, 1.2), 0.7);
+    cairo_fill(c.cr);
+}
+
+void paintScorch(Canvas& c) {
+    const double cx = c.width / 2.0, cy = c.height / 2.0, r = std::min(c.width, c.height) * 0.48;
+    for (int k = 0; k < 6; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.1, 0.35) * r;
+        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * c.rng.range(0.5, 0.7), r * c.rng.range(0.45, 0.65),
+                 rgb(25, 18, 12), 0.45);
+    }
+    softBlob(c.cr, cx, cy, r * 0.45, r * 0.42, rgb(10, 8, 6), 0.8);
+    // Soot streaks radiating from the blast.
+    cairo_set_line_width(c.cr, 2);
+    for (int k = 0; k < 18; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.6, 1.0) * r;
+        setColour(c.cr, rgb(30, 22, 15), 0.35);
+        cairo_move_to(c.cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3);
+        cairo_line_to(c.cr, cx + std::cos(a) * l, cy + std::sin(a) * l);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paintBurnHole(Canvas& c) {
+    softBlob(c.cr, 9, 9, 8.5, 8.5, rgb(40, 30, 20), 0.7);
+    blobPath(c.cr, c.rng, 9, 9, 4.5, 4, 6, 0.25);
+    setColour(c.cr, rgb(5, 5, 5));
+    cairo_fill(c.cr);
+}
+
+void paintMudHole(Canvas& c) {
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    blobPath(c.cr, c.rng, cx, cy, c.width * 0.46, c.height * 0.44, 8, 0.15);
+    setColour(c.cr, rgb(92, 70, 45), 0.9);
+    cairo_fill(c.cr);
+    blobPath(c.cr, c.rng, cx, cy + 1, c.width * 0.33, c.height * 0.3, 7, 0.15);
+    setColour(c.cr, rgb(60, 45, 30));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, cx - c.width * 0.08, cy - c.height * 0.06, c.width * 0.12, c.height * 0.06);
+    setColour(c.cr, rgb(140, 150, 150), 0.5);  // a glint of puddle water
+    cairo_fill(c.cr);
+}
+
+void paintRoadDash(Canvas& c) {
+    roundRectPath(c.cr, 1, 1, c.width - 2, c.height - 2, 2);
+    setColour(c.cr, rgb(235, 232, 220), 0.85);
+    cairo_fill(c.cr);
+}
+
+void paintShadow(Canvas& c) {
+    softBlob(c.cr, c.width / 2.0, c.height / 2.0, c.width / 2.0 - 0.5, c.height / 2.0 - 0.5, {0, 0, 0}, 0.5);
+}
+
+void paintCloud(Canvas& c) {
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const int puffs = c.a ? 9 : 7;
+    for (int k = 0; k < puffs; ++k) {
+        double x = cx + c.rng.range(-0.28, 0.28) * c.width * (c.a ? 1.1 : 0.9);
+        double y = cy + c.rng.range(-0.2, 0.2) * c.height;
+        double r = c.rng.range(0.18, 0.26) * c.width;
+        softBlob(c.cr, x, y, r, r * 0.85, {1, 1, 1}, 0.55);
+    }
+}
+
+void paintCloudShadow(Canvas& c) {
+    softBlob(c.cr, c.width / 2.0, c.height / 2.0, c.width * 0.48, c.height * 0.45, {0, 0, 0}, 0.5);
+    softBlob(c.cr, c.width * (c.a ? 0.62 : 0.38), c.height * 0.45, c.width * 0.25, c.height * 0.25, {0, 0, 0}, 0.2);
+}
+
+namespace {
+
+struct MaterialLook {
+    Colour fill, line;
+    int lobes;
+    double wobble;
+};
+
+MaterialLook lookOf(int material) {
+    switch (material) {
+    case alienFlesh: return {rgb(150, 190, 50), rgb(50, 80, 20), 6, 0.35};
+    case brainTissue: return {rgb(240, 160, 170), rgb(150, 70, 80), 7, 0.3};
+    case sheepWool: return {rgb(245, 245, 240), rgb(160, 40, 30), 8, 0.3};
+    case furTuft: return {rgb(170, 110, 100), rgb(90, 55, 50), 10, 0.45};
+    case brickRubble: return {rgb(160, 80, 60), rgb(70, 40, 30), 5, 0.15};
+    case carMetal: return {rgb(120, 125, 130), rgb(40, 40, 45), 5, 0.2};
+    case robotMetal: return {rgb(150, 155, 165), rgb(50, 55, 60), 6, 0.2};
+    case turretMetal: return {rgb(110, 115, 125), rgb(40, 40, 50), 5, 0.2};
+    case saucerSilver: return {rgb(200, 205, 215), rgb(80, 85, 95), 5, 0.25};
+    case saucerGold: return {rgb(230, 190, 60), rgb(120, 85, 20), 5, 0.25};
+    case tankMetal: return {rgb(95, 105, 60), rgb(35, 40, 20), 5, 0.2};
+    case earthClod: return {rgb(110, 80, 50), rgb(50, 35, 20), 7, 0.3};
+    case stoneRubble: return {rgb(140, 135, 125), rgb(60, 58, 55), 5, 0.25};
+    default: return {rgb(239, 156, 106), rgb(130, 70, 40), 7, 0.3};
+    }
+}
+
+}  // namespace
+
+void paintChunk(Canvas& c) {
+    const MaterialLook look = lookOf(c.a);
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const double rx = c.width * 0.4, ry = c.height * 0.4;
+    const double lw = std::max(1.0, std::min(c.width, c.height) / 12.0);
+    blobPath(c.cr, c.rng, cx, cy, rx, ry, look.lobes, look.wobble);
+    fillStroke(c.cr, look.fill, look.line, lw);
+    // A detail that says what the piece is.
+    cairo_set_line_width(c.cr, lw);
+    switch (c.a) {
+    case alienFlesh:
+        ellipsePath(c.cr, cx, cy, rx * 0.3, ry * 0.3);
+        setColour(c.cr, rgb(20, 30, 10));
+        cairo_fill(c.cr);
+        break;
+    case brainTissue:
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(c.cr, cx - rx * 0.6, cy - ry * 0.4 + k * ry * 0.4);
+            cairo_curve_to(c.cr, cx - rx * 0.2, cy - ry * 0.7 + k * ry * 0.4, cx + rx * 0.2, cy + k * ry * 0.2 - ry * 0.2,
+                           cx + rx * 0.6, cy - ry * 0.4 + k * ry * 0.4);
+        }
+        setColour(c.cr, rgb(190, 90, 110));
+        cairo_stroke(c.cr);
+        break;
+    case sheepWool:
+        ellipsePath(c.cr, cx + rx * 0.3, cy + ry * 0.3, rx * 0.35, ry * 0.35);
+        setColour(c.cr, rgb(160, 30, 20), 0.9);
+        cairo_fill(c.cr);
+        break;
+    case brickRubble:
+        cairo_move_to(c.cr, cx - rx * 0.8, cy);
+        cairo_line_to(c.cr, cx + rx * 0.8, cy);
+        cairo_move_to(c.cr, cx, cy - ry * 0.8);
+        cairo_line_to(c.cr, cx, cy);
+        setColour(c.cr, rgb(210, 200, 180), 0.7);
+        cairo_stroke(c.cr);
+        break;
+    case carMetal:
+    case robotMetal:
+    case turretMetal:
+    case tankMetal:
+        ellipsePath(c.cr, cx - rx * 0.3, cy - ry * 0.3, lw, lw);
+        ellipsePath(c.cr, cx + rx * 0.3, cy + ry * 0.3, lw, lw);
+        setColour(c.cr, shade(look.fill, 1.4));
+        cairo_fill(c.cr);
+        break;
+    case saucerSilver:
+    case saucerGold:
+        cairo_move_to(c.cr, cx - rx * 0.7, cy - ry * 0.2);
+        cairo_curve_to(c.cr, cx - rx * 0.2, cy - ry * 0.6, cx + rx * 0.2, cy - ry * 0.6, cx + rx * 0.7, cy - ry * 0.2);
+        setColour(c.cr, {1, 1, 1}, 0.7);
+        cairo_stroke(c.cr);
+        break;
+    case earthClod:
+        for (int k = 0; k < 5; ++k) {
+            double x = cx + c.rng.range(-0.6, 0.6) * rx;
+            cairo_move_to(c.cr, x, cy - ry * 0.5);
+            cairo_line_to(c.cr, x + c.rng.range(-2, 2), cy - ry * 1.05);
+        }
+        setColour(c.cr, rgb(90, 150, 40));
+        cairo_stroke(c.cr);
+        break;
+    default: break;
+    }
+}

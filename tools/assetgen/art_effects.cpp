@@ -1,0 +1,311 @@
+// Shots, flashes, explosions, smoke, dust, splashes and the other effect pictures.
+#include <cmath>
+
+#include "tools/assetgen/painters.h"
+
+void paintBrainShot(Canvas& c) {
+    glow(c.cr, 10, 10, 9.5, rgb(255, 150, 170), 0.9);
+    blobPath(c.cr, c.rng, 10, 10, 4.5, 4, 6, 0.2);
+    setColour(c.cr, rgb(255, 200, 180));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 9, 9, 2, 2);
+    setColour(c.cr, {1, 1, 1});
+    cairo_fill(c.cr);
+}
+
+void paintEnergyOrb(Canvas& c) {
+    glow(c.cr, 8, 8, 7.8, rgb(60, 255, 180), 1);
+    ellipsePath(c.cr, 8, 8, 3.5, 3.5);
+    setColour(c.cr, rgb(180, 255, 230));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 8, 8, 2, 2);
+    setColour(c.cr, {1, 1, 1});
+    cairo_fill(c.cr);
+}
+
+void paintBullet(Canvas& c) {
+    glow(c.cr, 8, 8, 7.8, rgb(255, 230, 120), 1);
+    ellipsePath(c.cr, 8, 8, 3.2, 3.2);
+    setColour(c.cr, rgb(255, 255, 220));
+    cairo_fill(c.cr);
+}
+
+void paintMuzzleFlash(Canvas& c) {
+    const double cx = 16, cy = 18;
+    glow(c.cr, cx, cy, 15, rgb(255, 200, 60), 0.9);
+    const int spikes = 7 + c.a;
+    cairo_new_path(c.cr);
+    for (int k = 0; k <= 2 * spikes; ++k) {
+        double a = k * M_PI / spikes + c.a * 0.3;
+        double r = k % 2 ? 4 : c.rng.range(10, 15);
+        double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
+        if (k == 0) cairo_move_to(c.cr, x, y); else cairo_line_to(c.cr, x, y);
+    }
+    cairo_close_path(c.cr);
+    setColour(c.cr, rgb(255, 240, 150), 0.95);
+    cairo_fill(c.cr);
+    glow(c.cr, cx, cy, 6, {1, 1, 1}, 1);
+}
+
+void paintGrenade(Canvas& c) {
+    cairo_translate(c.cr, 8, 8);
+    cairo_rotate(c.cr, c.a * 2 * M_PI / 25);
+    ellipsePath(c.cr, 0, 1, 4.6, 5.6);
+    fillStroke(c.cr, rgb(70, 100, 45), rgb(25, 35, 15), 1);
+    cairo_rectangle(c.cr, -2, -7, 4, 3);
+    setColour(c.cr, rgb(120, 120, 110));
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, 2, -6);
+    cairo_line_to(c.cr, 5, -2);  // the lever
+    setColour(c.cr, rgb(150, 150, 140));
+    cairo_set_line_width(c.cr, 1.2);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, -1.5, -0.5, 1.5, 2);
+    setColour(c.cr, rgb(130, 170, 90), 0.8);
+    cairo_fill(c.cr);
+}
+
+void paintGrenadeIcon(Canvas& c) {
+    ellipsePath(c.cr, 12, 19, 9, 11);
+    cairo_rectangle(c.cr, 8, 3, 8, 6);
+    setColour(c.cr, {0, 0, 0});
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, 15, 5);
+    cairo_curve_to(c.cr, 21, 5, 22, 9, 21, 15);
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, 7, 4, 3, 3);
+    cairo_set_line_width(c.cr, 1.5);
+    cairo_stroke(c.cr);
+}
+
+void paintSnowflake(Canvas& c) {
+    cairo_translate(c.cr, 16, 16);
+    setColour(c.cr, {1, 1, 1});
+    cairo_set_line_width(c.cr, 2);
+    for (int k = 0; k < 6; ++k) {
+        cairo_save(c.cr);
+        cairo_rotate(c.cr, k * M_PI / 3);
+        cairo_move_to(c.cr, 0, 0);
+        cairo_line_to(c.cr, 0, -13);
+        cairo_move_to(c.cr, 0, -7);
+        cairo_line_to(c.cr, -4, -11);
+        cairo_move_to(c.cr, 0, -7);
+        cairo_line_to(c.cr, 4, -11);
+        cairo_stroke(c.cr);
+        cairo_restore(c.cr);
+    }
+    glow(c.cr, 0, 0, 6, {1, 1, 1}, 0.8);
+}
+
+void paintRain(Canvas& c) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(11, 1, 1, 59);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.8, 0.9, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.92, 1, 0.6);
+    cairo_set_source(c.cr, p);
+    cairo_set_line_width(c.cr, 1.6);
+    cairo_move_to(c.cr, 11, 1);
+    cairo_line_to(c.cr, 1, 59);
+    cairo_stroke(c.cr);
+    cairo_pattern_destroy(p);
+}
+
+void paintRainbow(Canvas& c) {
+    const Colour bands[] = {rgb(255, 60, 60), rgb(255, 160, 40), rgb(255, 240, 60), rgb(80, 220, 80), rgb(70, 140, 255), rgb(150, 80, 220)};
+    const double cx = 96, cy = 250;
+    for (int k = 0; k < 6; ++k) {
+        double r = 246 - k * 9;
+        cairo_new_path(c.cr);
+        cairo_save(c.cr);
+        cairo_translate(c.cr, cx, cy);
+        cairo_scale(c.cr, 92.0 / 246, 1);
+        cairo_arc(c.cr, 0, 0, r, M_PI, 2 * M_PI);
+        cairo_restore(c.cr);
+        cairo_set_line_width(c.cr, 4);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 256);
+        cairo_pattern_add_color_stop_rgba(p, 0, bands[k].r, bands[k].g, bands[k].b, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 0.75, bands[k].r, bands[k].g, bands[k].b, 0.3);
+        cairo_pattern_add_color_stop_rgba(p, 1, bands[k].r, bands[k].g, bands[k].b, 0);
+        cairo_set_source(c.cr, p);
+        cairo_stroke(c.cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void paintRobotBlast(Canvas& c) {
+    const double cx = 81, cy = 81;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 40, cx, cy, 80);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.4, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, 0.6, 1, 1, 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 0.9, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 1, 1, 0);
+    cairo_set_source(c.cr, p);
+    cairo_arc(c.cr, cx, cy, 80, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+}
+
+void paintDustPuff(Canvas& c) {
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    for (int k = 0; k < 5; ++k)
+        softBlob(c.cr, cx + c.rng.range(-5, 5), cy + c.rng.range(-5, 5), c.width * 0.3, c.height * 0.28, rgb(200, 180, 140), 0.45);
+}
+
+void paintFurPoint(Canvas& c) {
+    const double brightness = 0.6 + 0.15 * c.a, r = 10 + 2 * c.a;
+    const Colour fur = shade(rgb(180, 115, 100), brightness);
+    cairo_set_line_width(c.cr, 2);
+    for (int k = 0; k < 40; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), l = r * c.rng.range(0.6, 1.0);
+        cairo_move_to(c.cr, 20, 20);
+        cairo_line_to(c.cr, 20 + std::cos(a) * l, 20 + std::sin(a) * l);
+        setColour(c.cr, shade(fur, c.rng.range(0.8, 1.2)));
+        cairo_stroke(c.cr);
+    }
+    ellipsePath(c.cr, 20, 20, r * 0.6, r * 0.6);
+    setColour(c.cr, fur);
+    cairo_fill(c.cr);
+}
+
+void paintWaterRing(Canvas& c) {
+    cairo_set_line_width(c.cr, c.a ? 2.5 : 2);
+    for (int k = 0; k < (c.a ? 3 : 2); ++k) {
+        ellipsePath(c.cr, 24, 24, 21 - 6 * k, 18 - 5 * k);
+        setColour(c.cr, rgb(220, 240, 255), 0.8 - 0.2 * k);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paintFlotsam(Canvas& c) {
+    softBlob(c.cr, 60, 53, 26, 12, {1, 1, 1}, 0.5);  // foam
+    cairo_save(c.cr);
+    cairo_translate(c.cr, 60, 53);
+    cairo_rotate(c.cr, -0.3);
+    roundRectPath(c.cr, -20, -4, 40, 8, 3);
+    fillStroke(c.cr, rgb(130, 95, 60), rgb(70, 50, 30), 1);
+    cairo_move_to(c.cr, 6, -3);
+    cairo_line_to(c.cr, 14, -10);
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    cairo_restore(c.cr);
+}
+
+void paintPool(Canvas& c) {
+    // White (tinted by the game): bulk near the bottom centre, thinning upward.
+    setColour(c.cr, {1, 1, 1});
+    blobPath(c.cr, c.rng, 64, 104, 26, 22, 8, 0.25);
+    cairo_fill(c.cr);
+    for (int k = 0; k < 7; ++k) {
+        double y = 100 - k * 12 - c.rng.range(0, 6), x = 64 + c.rng.range(-14, 14) * (1 + k * 0.1);
+        double r = 9 - k * 1.1;
+        ellipsePath(c.cr, x, y, r, r * 1.1);
+        cairo_fill(c.cr);
+    }
+}
+
+void paintImpactPuff(Canvas& c) {
+    softBlob(c.cr, 12, 15, 10, 8, rgb(170, 150, 120), 0.8);
+    for (int k = 0; k < 5; ++k) {
+        ellipsePath(c.cr, c.rng.range(5, 19), c.rng.range(8, 22), 1.2, 1.2);
+        setColour(c.cr, rgb(110, 95, 75));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintScuff(Canvas& c) {
+    ellipsePath(c.cr, 32, 8, 28, 6);
+    setColour(c.cr, rgb(200, 190, 170), 0.6);
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 32, 8, 24, 3.5);
+    setColour(c.cr, rgb(30, 25, 20), 0.9);
+    cairo_fill(c.cr);
+}
+
+void paintSpray(Canvas& c) {
+    setColour(c.cr, {1, 1, 1});
+    const double spread = 0.35 + 0.1 * c.a;
+    for (int k = 0; k < 26; ++k) {
+        double a = -M_PI / 2 + c.rng.range(-spread, spread), d = c.rng.range(8, 88);
+        double r = 3.2 - d / 40;
+        ellipsePath(c.cr, 32 + std::cos(a) * d, 94 + std::sin(a) * d, r, r * 1.4);
+        cairo_fill(c.cr);
+    }
+}
+
+void paintExplosion(Canvas& c) {
+    const double cx = 128, cy = 128;
+    const Colour smoke = rgb(60, 50, 45), fire = c.a == 2 ? rgb(230, 80, 30) : rgb(240, 120, 30);
+    // Ragged smoky rim, fireball, hot core.
+    for (int k = 0; k < 14; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(55, 80);
+        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d * (c.a == 3 ? 1.2 : 1), 40, 40, smoke, 0.55);
+    }
+    blobPath(c.cr, c.rng, cx, cy, 90, c.a == 3 ? 105 : 90, 11, c.a == 2 ? 0.1 : 0.25);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 5, cx, cy, 100);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 0.85, 0.3, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, fire.r, fire.g, fire.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.15, 0.05, 0.6);
+    cairo_set_source(c.cr, p);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+    for (int k = 0; k < 8; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(20, 55);
+        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 22, 22, rgb(255, 230, 120), 0.5);
+    }
+    if (c.a == 1 || c.a == 3) {  // debris streaks or sparks
+        cairo_set_line_width(c.cr, c.a == 1 ? 4 : 2);
+        for (int k = 0; k < 12; ++k) {
+            double a = c.rng.range(0, 2 * M_PI), d0 = c.rng.range(40, 70), d1 = c.rng.range(95, 125);
+            setColour(c.cr, c.a == 1 ? rgb(50, 40, 35) : rgb(255, 240, 160), 0.9);
+            cairo_move_to(c.cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
+            cairo_line_to(c.cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
+            cairo_stroke(c.cr);
+        }
+    }
+    glow(c.cr, cx, cy, 40, {1, 1, 0.95}, 1);
+}
+
+void paintFurBurst(Canvas& c) {
+    for (int k = 0; k < 10; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(20, 70);
+        softBlob(c.cr, 128 + std::cos(a) * d, 128 + std::sin(a) * d, 45, 45, rgb(190, 160, 130), 0.35);
+    }
+    cairo_set_line_width(c.cr, 3);
+    for (int k = 0; k < 60; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(30, 110), l = c.rng.range(6, 14);
+        double x = 128 + std::cos(a) * d, y = 128 + std::sin(a) * d;
+        setColour(c.cr, shade(rgb(170, 110, 100), c.rng.range(0.7, 1.2)));
+        cairo_move_to(c.cr, x, y);
+        cairo_line_to(c.cr, x + std::cos(a + 0.5) * l, y + std::sin(a + 0.5) * l);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paintSmoke(Canvas& c) {
+    for (int k = 0; k < 6; ++k)
+        softBlob(c.cr, 64 + c.rng.range(-14, 14), 64 + c.rng.range(-14, 14), 40, 38, rgb(120, 120, 120), 0.35);
+    softBlob(c.cr, 64, 64, 30, 30, rgb(70, 70, 70), 0.45);
+}
+
+void paintWheelDust(Canvas& c) {
+    for (int k = 0; k < 5; ++k)
+        softBlob(c.cr, 64 + c.rng.range(-12, 12), 64 + c.rng.range(-12, 12), 44, 40, rgb(210, 190, 150), 0.4);
+}
+
+void paintSplashRing(Canvas& c) {
+    setColour(c.cr, {1, 1, 1}, 0.9);
+    cairo_set_line_width(c.cr, 7);
+    ellipsePath(c.cr, 128, 128, 110, 110);
+    cairo_stroke(c.cr);
+    for (int k = 0; k < 24; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(95, 124), r = c.rng.range(2, 5);
+        ellipsePath(c.cr, 128 + std::cos(a) * d, 128 + std::sin(a) * d, r, r);
+        cairo_fill(c.cr);
+    }
+}
+
+void paintWhite(Canvas& c) {
+    cairo_set_source_rgb(c.cr, 1, 1, 1);
+    cairo_paint(c.cr);
+}

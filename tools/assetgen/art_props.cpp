@@ -1,0 +1,797 @@
+// Props, pickups and markers: barrels, rocks, signs, graves, mushrooms, sleds,
+// lamps, turrets, batteries, pickups, rank badges, pads and the briefing board.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/assetgen/painters.h"
+
+namespace {
+
+void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softBlob(c.cr, cx, cy, rx, ry, {0, 0, 0}, 0.35); }
+
+void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {
+    centredText(cr, text, cx, cy, size, true);
+    fillStroke(cr, fill, line, std::max(1.0, size / 10));
+}
+
+}  // namespace
+
+void paintBarrel(Canvas& c) {
+    const Colour colours[3] = {rgb(200, 45, 35), rgb(230, 190, 40), rgb(80, 120, 60)};
+    const Colour body = colours[c.a % 3];
+    const Box f = c.footprint;
+    const double cx = f.centreX(), rx = f.width() / 2;
+    groundShadow(c, cx + 4, f.y1 - 6, rx + 4, 8);
+    cairo_rectangle(c.cr, cx - rx, f.y0, 2 * rx, f.height() - 8);  // the drum's side
+    setColour(c.cr, shade(body, 0.8));
+    cairo_fill(c.cr);
+    cairo_set_line_width(c.cr, 5);  // hazard band
+    setColour(c.cr, rgb(30, 30, 30));
+    cairo_move_to(c.cr, cx - rx, f.y0 + f.height() * 0.55);
+    cairo_line_to(c.cr, cx + rx, f.y0 + f.height() * 0.55);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, cx, f.y1 - 8, rx, 6);
+    setColour(c.cr, shade(body, 0.7));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, cx, f.y0, rx, 8);  // the lid
+    fillStroke(c.cr, body, shade(body, 0.5), 2);
+    ellipsePath(c.cr, cx + rx * 0.4, f.y0, 3, 2);
+    setColour(c.cr, rgb(40, 40, 40));
+    cairo_fill(c.cr);
+    if (c.a == 2) {  // a dent
+        ellipsePath(c.cr, cx - rx * 0.4, f.y0 + 14, 5, 4);
+        setColour(c.cr, shade(body, 0.55));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintRock(Canvas& c) {
+    const Box f = c.footprint;
+    groundShadow(c, f.centreX() + 4, f.y1 - 4, f.width() / 2 + 4, f.height() / 3);
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY() - f.height() * 0.15, f.width() / 2, f.height() * 0.6, 7, 0.18);
+    fillStroke(c.cr, rgb(135, 130, 122), rgb(60, 58, 55), 2);
+    blobPath(c.cr, c.rng, f.centreX() - f.width() * 0.12, f.centreY() - f.height() * 0.35, f.width() * 0.25, f.height() * 0.25, 5, 0.2);
+    setColour(c.cr, rgb(175, 170, 160));
+    cairo_fill(c.cr);
+}
+
+void paintTombstone(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX(), base = f.y1 - 2;
+    groundShadow(c, cx + 3, base, 18, 6);
+    const double w = 26 - 2 * (c.a % 2), h = 44 + 3 * (c.a % 3);
+    cairo_new_path(c.cr);
+    cairo_move_to(c.cr, cx - w / 2, base);
+    cairo_line_to(c.cr, cx - w / 2, base - h + w / 2);
+    if (c.a == 2) {
+        cairo_line_to(c.cr, cx + w / 2, base - h + w / 2);  // square-topped
+    } else {
+        cairo_arc(c.cr, cx, base - h + w / 2, w / 2, M_PI, 2 * M_PI);
+    }
+    cairo_line_to(c.cr, cx + w / 2, base);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(150, 150, 150), rgb(70, 70, 70), 2);
+    if (c.a == 3) {  // a cross on it
+        cairo_rectangle(c.cr, cx - 1.5, base - h + 10, 3, 16);
+        cairo_rectangle(c.cr, cx - 6, base - h + 15, 12, 3);
+    } else {
+        cairo_rectangle(c.cr, cx - 7, base - h + 20, 14, 2);
+        cairo_rectangle(c.cr, cx - 7, base - h + 25, 14, 2);
+    }
+    setColour(c.cr, rgb(80, 80, 80));
+    cairo_fill(c.cr);
+}
+
+void paintBlobTombstone(Canvas& c) {
+    groundShadow(c, 17, 32, 12, 4);
+    roundRectPath(c.cr, 6, 10, 20, 23, 8);
+    fillStroke(c.cr, rgb(150, 150, 145), rgb(70, 70, 65), 1.5);
+    blobPath(c.cr, c.rng, 16, 20, 5, 4, 5, 0.3);  // the blob carved on it
+    setColour(c.cr, rgb(140, 175, 60));
+    cairo_fill(c.cr);
+}
+
+void paintMushroom(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX(), base = f.y1 - 3;
+    const double capR = f.width() * 0.62;
+    groundShadow(c, cx + 3, base, capR, 5);
+    cairo_rectangle(c.cr, cx - capR * 0.25, base - capR * 1.1, capR * 0.5, capR * 1.1);
+    fillStroke(c.cr, rgb(240, 235, 220), rgb(140, 130, 120), 1);
+    const Colour cap = c.a == 3 ? rgb(170, 110, 60) : rgb(215, 40, 30);
+    ellipsePath(c.cr, cx, base - capR * 1.15, capR, capR * 0.7);
+    fillStroke(c.cr, cap, shade(cap, 0.5), 1.5);
+    for (int k = 0; k < 6; ++k) {
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.2, 0.7);
+        ellipsePath(c.cr, cx + std::cos(a) * capR * d, base - capR * 1.15 + std::sin(a) * capR * 0.5 * d, capR * 0.12, capR * 0.1);
+        setColour(c.cr, {1, 1, 1});
+        cairo_fill(c.cr);
+    }
+}
+
+void paintWagon(Canvas& c) {
+    const Box f = c.footprint;
+    groundShadow(c, f.centreX() + 4, f.y1 - 6, f.width() / 2 + 4, 10);
+    for (double x : {f.x0 + 14, f.x1 - 14}) {  // wheels
+        ellipsePath(c.cr, x, f.y1 - 10, 10, 10);
+        fillStroke(c.cr, rgb(90, 60, 35), rgb(40, 25, 15), 2);
+    }
+    cairo_rectangle(c.cr, f.x0 + 2, f.y0 + 20, f.width() - 4, f.height() - 30);  // bed
+    fillStroke(c.cr, rgb(140, 95, 55), rgb(70, 45, 25), 2);
+    blobPath(c.cr, c.rng, f.centreX(), f.y0 + 18, f.width() / 2 - 4, 22, 9, 0.2);  // hay
+    fillStroke(c.cr, rgb(225, 195, 90), rgb(150, 120, 40), 1.5);
+    cairo_move_to(c.cr, f.x0 + 2, f.y1 - 20);  // shaft
+    cairo_line_to(c.cr, f.x0 - 6, f.y1 - 16);
+    cairo_set_line_width(c.cr, 3);
+    setColour(c.cr, rgb(90, 60, 35));
+    cairo_stroke(c.cr);
+}
+
+void paintSled(Canvas& c) {
+    const Box f = c.footprint;
+    const Colour wood = c.a ? rgb(200, 40, 40) : rgb(160, 115, 65);
+    groundShadow(c, f.centreX() + 3, f.y1 - 4, f.width() / 2, 6);
+    cairo_set_line_width(c.cr, 3);
+    setColour(c.cr, rgb(60, 60, 65));
+    for (double y : {f.y0 + f.height() * 0.35, f.y1 - 5}) {  // runners curling at the front
+        cairo_move_to(c.cr, f.x1 - 6, y);
+        cairo_line_to(c.cr, f.x0 + 8, y);
+        cairo_curve_to(c.cr, f.x0, y, f.x0, y - 8, f.x0 + 5, y - 9);
+    }
+    cairo_stroke(c.cr);
+    roundRectPath(c.cr, f.x0 + 8, f.y0 + 2, f.width() - 14, f.height() - 10, 4);
+    fillStroke(c.cr, wood, shade(wood, 0.5), 2);
+    for (double x = f.x0 + 16; x < f.x1 - 8; x += 10) {
+        cairo_move_to(c.cr, x, f.y0 + 4);
+        cairo_line_to(c.cr, x, f.y1 - 10);
+    }
+    setColour(c.cr, shade(wood, 0.7));
+    cairo_set_line_width(c.cr, 1);
+    cairo_stroke(c.cr);
+    if (c.a) {
+        centredText(c.cr, "PRO", f.centreX(), f.centreY() - 3, 10, true);
+        setColour(c.cr, {1, 1, 1});
+        cairo_fill(c.cr);
+    }
+}
+
+void paintSnowman(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX();
+    groundShadow(c, cx + 4, f.y1 - 6, 26, 8);
+    const double radii[3] = {22, 15, 10};
+    double y = f.y1 - 16;
+    for (double r : radii) {
+        ellipsePath(c.cr, cx, y, r, r * 0.9);
+        fillStroke(c.cr, rgb(248, 250, 255), rgb(160, 175, 195), 1.5);
+        y -= r * 1.35;
+    }
+    y += radii[2] * 1.35;
+    for (int side : {-1, 1}) {
+        ellipsePath(c.cr, cx + side * 3.5, y - 3, 1.5, 1.5);
+        setColour(c.cr, {0, 0, 0});
+        cairo_fill(c.cr);
+    }
+    cairo_move_to(c.cr, cx, y);
+    cairo_line_to(c.cr, cx + 9, y + 2);
+    cairo_line_to(c.cr, cx, y + 3);
+    setColour(c.cr, rgb(240, 120, 20));
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, cx - 7, y - 16, 14, 8);  // hat
+    cairo_rectangle(c.cr, cx - 10, y - 9, 20, 2);
+    setColour(c.cr, rgb(30, 30, 30));
+    cairo_fill(c.cr);
+}
+
+void paintSkull(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX(), cy = f.centreY();
+    groundShadow(c, cx + 4, cy + 10, 34, 14);
+    const double horn = 20 + 8 * c.a;
+    cairo_set_line_width(c.cr, 6);
+    setColour(c.cr, rgb(230, 220, 195));
+    for (int side : {-1, 1}) {  // horns of a steer's skull
+        cairo_move_to(c.cr, cx + side * 12, cy - 18);
+        cairo_curve_to(c.cr, cx + side * (12 + horn), cy - 28, cx + side * (14 + horn), cy - 40, cx + side * (8 + horn), cy - 48);
+    }
+    cairo_stroke(c.cr);
+    cairo_move_to(c.cr, cx - 16, cy - 26);
+    cairo_line_to(c.cr, cx + 16, cy - 26);
+    cairo_line_to(c.cr, cx + 8, cy + 14);
+    cairo_line_to(c.cr, cx - 8, cy + 14);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(235, 225, 200), rgb(130, 115, 90), 2);
+    for (int side : {-1, 1}) {
+        ellipsePath(c.cr, cx + side * 7, cy - 14, 5, 6);
+        setColour(c.cr, rgb(40, 30, 25));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintSkeleton(Canvas& c) {
+    const Box f = c.footprint;
+    const Colour bone = rgb(235, 228, 205), line = rgb(120, 110, 90);
+    const double cx = f.centreX(), cy = f.centreY();
+    cairo_save(c.cr);
+    cairo_translate(c.cr, cx, cy);
+    cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
+    cairo_set_line_width(c.cr, 4);
+    setColour(c.cr, bone);
+    cairo_move_to(c.cr, -30, 0);  // spine
+    cairo_line_to(c.cr, 20, 0);
+    for (int k = 0; k < 4; ++k) {  // ribs
+        cairo_move_to(c.cr, -18 + k * 7, -12);
+        cairo_line_to(c.cr, -18 + k * 7, 12);
+    }
+    for (int side : {-1, 1}) {  // limbs
+        cairo_move_to(c.cr, -16, 0);
+        cairo_line_to(c.cr, -12, side * 26);
+        cairo_move_to(c.cr, 20, 0);
+        cairo_line_to(c.cr, 40, side * 14);
+    }
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, -38, 0, 9, 8);  // skull
+    fillStroke(c.cr, bone, line, 1.5);
+    ellipsePath(c.cr, -41, -3, 2, 2);
+    ellipsePath(c.cr, -41, 3, 2, 2);
+    setColour(c.cr, rgb(30, 25, 20));
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+}
+
+void paintRoadsign(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX();
+    groundShadow(c, cx + 4, f.y1 - 8, 20, 6);
+    cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
+    fillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5);
+    cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
+    cairo_line_to(c.cr, cx + 30, 12);
+    cairo_line_to(c.cr, cx + 44, 28);
+    cairo_line_to(c.cr, cx + 30, 44);
+    cairo_line_to(c.cr, cx - 36, 44);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(240, 200, 40), rgb(60, 50, 10), 2.5);
+    cairo_rectangle(c.cr, cx - 28, 24, 50, 4);
+    cairo_rectangle(c.cr, cx - 28, 31, 36, 4);
+    setColour(c.cr, rgb(40, 40, 40));
+    cairo_fill(c.cr);
+}
+
+void paintMinefieldSign(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = f.centreX();
+    groundShadow(c, cx + 4, f.y1 - 6, 22, 6);
+    cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
+    fillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5);
+    cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
+    fillStroke(c.cr, rgb(200, 30, 30), rgb(80, 10, 10), 2);
+    cairo_rectangle(c.cr, cx - 28, 8, 56, 26);
+    setColour(c.cr, rgb(245, 245, 240));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, cx, 17, 7, 6);  // skull
+    setColour(c.cr, rgb(20, 20, 20));
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, cx - 4, 22, 8, 4);
+    cairo_fill(c.cr);
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_move_to(c.cr, cx - 12, 10);
+    cairo_line_to(c.cr, cx + 12, 32);
+    cairo_move_to(c.cr, cx + 12, 10);
+    cairo_line_to(c.cr, cx - 12, 32);
+    cairo_stroke(c.cr);
+}
+
+void paintMenhir(Canvas& c) {
+    const Box f = c.footprint;
+    groundShadow(c, f.centreX() + 6, f.y1 - 10, f.width() / 2, 12);
+    cairo_move_to(c.cr, f.centreX() - 22, f.y1 - 6);
+    cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
+    cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(140, 140, 135), rgb(65, 65, 62), 2.5);
+    for (int k = 0; k < 6; ++k) {  // lichen
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-14, 14), c.rng.range(14, f.y1 - 16), 3, 2);
+        setColour(c.cr, rgb(150, 170, 90), 0.7);
+        cairo_fill(c.cr);
+    }
+}
+
+void paintFlagpole(Canvas& c) {
+    const double cx = c.ox;
+    groundShadow(c, cx, c.oy, 14, 5);
+    cairo_rectangle(c.cr, cx - 2.5, 8, 5, c.oy - 8);
+    fillStroke(c.cr, rgb(210, 210, 215), rgb(100, 100, 110), 1);
+    ellipsePath(c.cr, cx, 7, 4, 4);
+    setColour(c.cr, rgb(230, 190, 60));
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, cx + 2, 12);  // the flag, waving east
+    cairo_curve_to(c.cr, cx + 12, 8, cx + 20, 16, cx + 28, 12);
+    cairo_line_to(c.cr, cx + 28, 34);
+    cairo_curve_to(c.cr, cx + 20, 38, cx + 12, 30, cx + 2, 34);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(50, 110, 60), rgb(25, 55, 30), 1);
+    ellipsePath(c.cr, cx + 15, 23, 5, 5);
+    setColour(c.cr, rgb(240, 220, 80));
+    cairo_fill(c.cr);
+}
+
+void paintFlagpoleShadow(Canvas& c) {
+    // Runs west from the pole's foot at the frame's east end.
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 300, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.15);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.4);
+    cairo_set_source(c.cr, p);
+    cairo_rectangle(c.cr, 30, 18, 268, 4);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 4, 10, 30, 16);  // the flag's shadow
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+}
+
+void paintAirfieldLine(Canvas& c) {
+    cairo_move_to(c.cr, 84, 10);  // along the rows' diagonal: upper right to lower left
+    cairo_line_to(c.cr, 12, 70);
+    cairo_set_line_width(c.cr, 9);
+    setColour(c.cr, rgb(240, 235, 210), 0.85);
+    cairo_stroke(c.cr);
+}
+
+void paintCrates(Canvas& c) {
+    groundShadow(c, 68, 96, 58, 14);
+    cairo_rectangle(c.cr, 8, 86, 112, 12);  // pallet
+    fillStroke(c.cr, rgb(160, 120, 70), rgb(80, 60, 30), 1.5);
+    const double boxes[5][4] = {{10, 46, 52, 40}, {64, 46, 54, 40}, {36, 10, 54, 38}, {10, 60, 20, 10}, {0, 0, 0, 0}};
+    for (int k = 0; k < 3; ++k) {
+        const double* b = boxes[k];
+        cairo_rectangle(c.cr, b[0], b[1], b[2], b[3]);
+        fillStroke(c.cr, rgb(175, 135, 80), rgb(90, 65, 35), 2);
+        cairo_move_to(c.cr, b[0], b[1]);
+        cairo_line_to(c.cr, b[0] + b[2], b[1] + b[3]);
+        cairo_move_to(c.cr, b[0] + b[2], b[1]);
+        cairo_line_to(c.cr, b[0], b[1] + b[3]);
+        cairo_set_line_width(c.cr, 1.5);
+        cairo_stroke(c.cr);
+    }
+}
+
+void paintCarpet(Canvas& c) {
+    cairo_rectangle(c.cr, 34, 6, 60, 150);
+    fillStroke(c.cr, rgb(190, 30, 40), rgb(110, 15, 20), 2);
+    cairo_rectangle(c.cr, 40, 6, 48, 150);
+    setColour(c.cr, rgb(230, 190, 60), 0.8);
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+}
+
+void paintLamp(Canvas& c) {
+    const double cx = c.ox, base = c.oy + 22;
+    groundShadow(c, cx + 3, base, 16, 5);
+    cairo_rectangle(c.cr, cx - 3, base - 26, 6, 26);
+    fillStroke(c.cr, rgb(90, 90, 95), rgb(40, 40, 45), 1.5);
+    const Colour glass = c.b ? rgb(255, 230, 80) : rgb(130, 135, 140);
+    if (c.b) glow(c.cr, cx, base - 36, 26, rgb(255, 220, 60), 0.8);
+    ellipsePath(c.cr, cx, base - 36, 11, 11);
+    fillStroke(c.cr, glass, rgb(50, 50, 50), 2);
+    ellipsePath(c.cr, cx - 3, base - 39, 3.5, 3);
+    setColour(c.cr, {1, 1, 1}, c.b ? 0.9 : 0.4);
+    cairo_fill(c.cr);
+}
+
+void paintLaserTurret(Canvas& c) {
+    const Box f = c.footprint;
+    const double cx = c.ox;
+    groundShadow(c, cx + 4, f.y1 - 6, 30, 8);
+    roundRectPath(c.cr, f.x0, f.y0 + 8, f.width(), f.height() - 10, 4);  // square base
+    fillStroke(c.cr, rgb(110, 115, 125), rgb(45, 48, 55), 2);
+    if (c.b) {  // broken post, blackened
+        cairo_move_to(c.cr, cx - 7, f.y0 + 20);
+        cairo_line_to(c.cr, cx - 5, c.oy - 4);
+        cairo_line_to(c.cr, cx + 2, c.oy + 2);
+        cairo_line_to(c.cr, cx + 7, c.oy - 6);
+        cairo_line_to(c.cr, cx + 7, f.y0 + 20);
+        cairo_close_path(c.cr);
+        fillStroke(c.cr, rgb(45, 42, 40), rgb(15, 15, 15), 1.5);
+        softBlob(c.cr, cx, f.y0 + 24, 26, 14, rgb(20, 18, 16), 0.6);
+        return;
+    }
+    cairo_rectangle(c.cr, cx - 6, c.oy, 12, f.y0 + 22 - c.oy);
+    fillStroke(c.cr, rgb(140, 145, 155), rgb(50, 52, 60), 1.5);
+    glow(c.cr, cx, c.oy, 16, rgb(255, 60, 60), 0.8);
+    ellipsePath(c.cr, cx, c.oy, 7, 7);
+    fillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5);
+}
+
+void paintBattery(Canvas& c) {
+    const Box f = c.footprint;
+    groundShadow(c, f.centreX() + 3, f.y1 - 4, f.width() / 2, 8);
+    roundRectPath(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 14, 4);
+    fillStroke(c.cr, rgb(40, 40, 45), rgb(10, 10, 10), 2);
+    cairo_rectangle(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
+    setColour(c.cr, rgb(240, 200, 40));
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, f.x0 + 18, f.y0 + 10);  // handle
+    cairo_curve_to(c.cr, f.x0 + 18, f.y0, f.x1 - 18, f.y0, f.x1 - 18, f.y0 + 10);
+    cairo_set_line_width(c.cr, 3);
+    setColour(c.cr, rgb(30, 30, 30));
+    cairo_stroke(c.cr);
+    outlinedText(c.cr, "+", f.x0 + 16, f.y0 + 30, 14, rgb(230, 60, 60), rgb(60, 10, 10));
+    outlinedText(c.cr, "-", f.x1 - 16, f.y0 + 30, 14, rgb(220, 220, 220), rgb(60, 60, 60));
+}
+
+void paintBatteryIcon(Canvas& c) {
+    roundRectPath(c.cr, 8, 14, 32, 24, 3);
+    fillStroke(c.cr, rgb(40, 40, 45), {1, 1, 1}, 2);
+    cairo_rectangle(c.cr, 14, 9, 6, 5);
+    cairo_rectangle(c.cr, 28, 9, 6, 5);
+    setColour(c.cr, rgb(200, 200, 200));
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, 26, 17);  // lightning bolt
+    cairo_line_to(c.cr, 19, 27);
+    cairo_line_to(c.cr, 24, 27);
+    cairo_line_to(c.cr, 21, 35);
+    cairo_line_to(c.cr, 29, 24);
+    cairo_line_to(c.cr, 24, 24);
+    cairo_close_path(c.cr);
+    setColour(c.cr, rgb(255, 220, 40));
+    cairo_fill(c.cr);
+}
+
+void paintGrenadeCrate(Canvas& c) {
+    groundShadow(c, 44, 38, 38, 8);
+    cairo_rectangle(c.cr, 6, 8, 72, 32);
+    fillStroke(c.cr, rgb(170, 125, 70), rgb(80, 55, 25), 2.5);
+    cairo_rectangle(c.cr, 12, 12, 60, 22);
+    setColour(c.cr, rgb(70, 50, 30));
+    cairo_fill(c.cr);
+    for (int k = 0; k < 3; ++k) {
+        ellipsePath(c.cr, 24 + k * 18, 23, 7, 8.5);
+        fillStroke(c.cr, rgb(80, 120, 50), rgb(30, 45, 15), 1.5);
+        cairo_rectangle(c.cr, 21 + k * 18, 12, 6, 4);
+        setColour(c.cr, rgb(150, 150, 140));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintHint(Canvas& c) {
+    cairo_move_to(c.cr, 6, 8);
+    cairo_line_to(c.cr, 34, 4);
+    cairo_line_to(c.cr, 62, 8);
+    cairo_line_to(c.cr, 62, 38);
+    cairo_line_to(c.cr, 34, 34);
+    cairo_line_to(c.cr, 6, 38);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(245, 235, 200), rgb(120, 100, 60), 2);
+    cairo_move_to(c.cr, 34, 4);
+    cairo_line_to(c.cr, 34, 34);
+    cairo_stroke(c.cr);
+    outlinedText(c.cr, "?", 34, 21, 26, rgb(220, 40, 40), rgb(90, 10, 10));
+}
+
+void paintMoney(Canvas& c) {
+    for (int k = 2; k >= 0; --k) {
+        roundRectPath(c.cr, 4 + k * 2, 4 + k * 3, 54, 22, 2);
+        fillStroke(c.cr, rgb(110, 170, 90), rgb(40, 80, 30), 1.5);
+    }
+    ellipsePath(c.cr, 31, 15, 6, 6);
+    setColour(c.cr, rgb(70, 120, 60));
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 25, 4, 10, 22);  // paper band
+    fillStroke(c.cr, rgb(245, 240, 220), rgb(150, 140, 110), 1);
+    outlinedText(c.cr, "$", 30, 15, 14, rgb(40, 100, 40), rgb(40, 100, 40));
+}
+
+void paintStopwatch(Canvas& c) {
+    cairo_rectangle(c.cr, 21, 1, 6, 5);
+    setColour(c.cr, rgb(180, 180, 190));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 24, 18, 13, 13);
+    fillStroke(c.cr, rgb(250, 250, 245), rgb(60, 60, 70), 3);
+    cairo_move_to(c.cr, 24, 18);
+    cairo_line_to(c.cr, 24 + 8 * std::sin(c.a * 1.5 + 0.8), 18 - 8 * std::cos(c.a * 1.5 + 0.8));
+    cairo_set_line_width(c.cr, 2);
+    setColour(c.cr, rgb(200, 30, 30));
+    cairo_stroke(c.cr);
+    for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6;
+        cairo_move_to(c.cr, 24 + 10 * std::sin(a), 18 - 10 * std::cos(a));
+        cairo_line_to(c.cr, 24 + 11.5 * std::sin(a), 18 - 11.5 * std::cos(a));
+    }
+    setColour(c.cr, rgb(40, 40, 40));
+    cairo_set_line_width(c.cr, 1);
+    cairo_stroke(c.cr);
+}
+
+void paintMedal(Canvas& c) {
+    cairo_move_to(c.cr, 13, 2);  // ribbon
+    cairo_line_to(c.cr, 33, 2);
+    cairo_line_to(c.cr, 28, 26);
+    cairo_line_to(c.cr, 18, 26);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(40, 80, 190), rgb(20, 40, 100), 1.5);
+    cairo_rectangle(c.cr, 21, 2, 4, 24);
+    setColour(c.cr, rgb(220, 40, 40));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 23, 36, 13, 13);
+    fillStroke(c.cr, rgb(245, 200, 60), rgb(140, 100, 20), 2);
+    ellipsePath(c.cr, 23, 36, 8, 8);
+    setColour(c.cr, rgb(255, 230, 120));
+    cairo_fill(c.cr);
+}
+
+void paintRankBadge(Canvas& c) {
+    cairo_move_to(c.cr, 4, 4);  // small dark shield
+    cairo_line_to(c.cr, 28, 4);
+    cairo_line_to(c.cr, 28, 18);
+    cairo_curve_to(c.cr, 28, 24, 22, 28, 16, 30);
+    cairo_curve_to(c.cr, 10, 28, 4, 24, 4, 18);
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, rgb(35, 40, 50), rgb(200, 200, 200), 1.5);
+    const Colour gold = rgb(245, 200, 60), silver = rgb(220, 225, 235);
+    cairo_set_line_width(c.cr, 3);
+    auto chevron = [&](double y) {
+        cairo_move_to(c.cr, 9, y + 4);
+        cairo_line_to(c.cr, 16, y - 2);
+        cairo_line_to(c.cr, 23, y + 4);
+    };
+    switch (c.a) {
+    case 0: chevron(15); setColour(c.cr, gold); cairo_stroke(c.cr); break;
+    case 1: chevron(10); chevron(15); chevron(20); setColour(c.cr, gold); cairo_stroke(c.cr); break;
+    case 2: cairo_rectangle(c.cr, 13, 9, 6, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
+    case 3: cairo_rectangle(c.cr, 9, 9, 5, 16); cairo_rectangle(c.cr, 18, 9, 5, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
+    case 4:
+        ellipsePath(c.cr, 16, 16, 5, 9);
+        setColour(c.cr, gold);
+        cairo_fill(c.cr);
+        break;
+    case 5:
+        cairo_move_to(c.cr, 6, 11);  // spread wings of an eagle
+        cairo_line_to(c.cr, 16, 17);
+        cairo_line_to(c.cr, 26, 11);
+        cairo_line_to(c.cr, 22, 20);
+        cairo_line_to(c.cr, 16, 24);
+        cairo_line_to(c.cr, 10, 20);
+        cairo_close_path(c.cr);
+        setColour(c.cr, silver);
+        cairo_fill(c.cr);
+        break;
+    default:
+        cairo_new_path(c.cr);
+        for (int k = 0; k < 10; ++k) {
+            double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 4 : 10;
+            cairo_line_to(c.cr, 16 + std::cos(a) * r, 17 + std::sin(a) * r);
+        }
+        cairo_close_path(c.cr);
+        setColour(c.cr, gold);
+        cairo_fill(c.cr);
+        break;
+    }
+}
+
+void paintMineMarker(Canvas& c) {
+    cairo_set_line_width(c.cr, 2.5);
+    ellipsePath(c.cr, 15, 10, 13, 8);
+    setColour(c.cr, rgb(255, 40, 30));
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, 15, 10, 3, 2.2);
+    cairo_fill(c.cr);
+}
+
+void paintCheckpoint(Canvas& c) {
+    const double phase = c.a / 14.0, pulse = 0.5 + 0.5 * std::sin(phase * 2 * M_PI);
+    glow(c.cr, 16, 16, 15, rgb(80, 255, 100), 0.25 + 0.3 * pulse);
+    ellipsePath(c.cr, 16, 16, 10 + 3 * pulse, 10 + 3 * pulse);
+    cairo_set_line_width(c.cr, 2.5);
+    setColour(c.cr, rgb(120, 255, 130), 0.6 + 0.4 * pulse);
+    cairo_stroke(c.cr);
+}
+
+void paintTeleport(Canvas& c) {
+    const double cx = 48, y = c.oy;  // the pad lies centred on its position
+    const double brightness = c.a / 12.0;
+    ellipsePath(c.cr, cx, y, 44, 40);
+    fillStroke(c.cr, rgb(120, 125, 135), rgb(50, 52, 60), 3);
+    ellipsePath(c.cr, cx, y, 36, 32);
+    setColour(c.cr, rgb(80, 85, 95));
+    cairo_fill(c.cr);
+    glow(c.cr, cx, y, 46, rgb(60, 140, 255), 0.2 + 0.6 * brightness);
+    ellipsePath(c.cr, cx, y, 30, 27);
+    cairo_set_line_width(c.cr, 4);
+    setColour(c.cr, mix(rgb(40, 70, 140), rgb(170, 220, 255), brightness));
+    cairo_stroke(c.cr);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * M_PI / 4;
+        ellipsePath(c.cr, cx + std::cos(a) * 40, y + std::sin(a) * 36, 2.5, 2.5);
+        setColour(c.cr, rgb(200, 200, 210));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintDeadMarker(Canvas& c) {
+    const double fx = c.ox, fy = c.oy;
+    groundShadow(c, fx, fy, 16, 5);
+    if (c.a == 0) {
+        // A rifle drops into the ground, then the helmet falls onto it.
+        const double drop = std::max(0.0, 1 - c.b / 5.0);
+        const double top = fy - 44 - drop * 30;
+        cairo_rectangle(c.cr, fx - 2, std::max(0.0, top), 4, fy - std::max(0.0, top));
+        fillStroke(c.cr, rgb(40, 35, 30), rgb(15, 12, 10), 1);
+        if (c.b >= 5) {
+            const double fall = std::max(0.0, 1 - (c.b - 5) / 4.0);
+            const double hy = fy - 46 - fall * 10;
+            cairo_save(c.cr);
+            cairo_rectangle(c.cr, 0, 0, c.width, c.height);
+            cairo_clip(c.cr);
+            ellipsePath(c.cr, fx, hy, 11, 8);
+            fillStroke(c.cr, rgb(96, 112, 56), rgb(50, 60, 28), 1.5);
+            cairo_rectangle(c.cr, fx - 12, hy + 4, 24, 3);
+            setColour(c.cr, rgb(70, 84, 40));
+            cairo_fill(c.cr);
+            cairo_restore(c.cr);
+        }
+    } else {
+        // A small white cross rises out of the ground.
+        const double rise = std::min(1.0, (c.b + 1) / 9.0);
+        const double h = 44 * rise;
+        cairo_rectangle(c.cr, fx - 3, fy - h, 6, h);
+        if (h > 30) cairo_rectangle(c.cr, fx - 12, fy - h + 8, 24, 6);
+        fillStroke(c.cr, rgb(245, 245, 240), rgb(120, 120, 115), 1.5);
+        ellipsePath(c.cr, fx, fy, 10 * rise, 3);
+        setColour(c.cr, rgb(100, 75, 45));
+        cairo_fill(c.cr);
+    }
+}
+
+void paintBoard(Canvas& c) {
+    const double cx = 203, cy = 52;
+    for (double lx : {cx - 120, cx + 120}) {  // two legs
+        cairo_rectangle(c.cr, lx - 5, cy, 10, 96);
+        fillStroke(c.cr, rgb(110, 80, 50), rgb(50, 35, 20), 2);
+    }
+    roundRectPath(c.cr, cx - 150, 2, 300, 110, 6);
+    fillStroke(c.cr, rgb(120, 88, 55), rgb(55, 38, 22), 3);
+    cairo_rectangle(c.cr, cx - 62, cy - 48, 124, 96);  // display window around the slides
+    fillStroke(c.cr, rgb(30, 45, 40), rgb(20, 20, 20), 3);
+    for (int k = 0; k < 3; ++k) {  // pinned notes either side
+        cairo_rectangle(c.cr, cx - 140 + k * 8, 12 + k * 30, 60, 24);
+        cairo_rectangle(c.cr, cx + 78 - k * 6, 14 + k * 30, 58, 22);
+    }
+    setColour(c.cr, rgb(240, 235, 210));
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, cx - 110, 16, 2.5, 2.5);
+    ellipsePath(c.cr, cx + 106, 18, 2.5, 2.5);
+    setColour(c.cr, rgb(210, 40, 40));
+    cairo_fill(c.cr);
+}
+
+void paintSlide(Canvas& c) {
+    const double w = c.width, h = c.height;
+    roundRectPath(c.cr, 1, 1, w - 2, h - 2, 3);
+    fillStroke(c.cr, rgb(240, 238, 225), rgb(40, 40, 40), 2);
+    const double cx = w / 2, cy = h / 2;
+    cairo_set_line_width(c.cr, 2);
+    switch (c.a) {
+    case 0:
+    case 1:
+    case 2: {  // sheep; with a probe; mutated
+        ellipsePath(c.cr, cx - 4, cy + 4, 20, 13);
+        fillStroke(c.cr, {1, 1, 1}, rgb(90, 90, 90), 2);
+        ellipsePath(c.cr, cx + 18, cy - 2, 7, 6);
+        setColour(c.cr, rgb(25, 25, 25));
+        cairo_fill(c.cr);
+        for (int k = 0; k < 4; ++k) cairo_rectangle(c.cr, cx - 18 + k * 9, cy + 14, 3, 10);
+        cairo_fill(c.cr);
+        if (c.a == 1) {
+            cairo_move_to(c.cr, cx - 4, 4);
+            cairo_line_to(c.cr, cx - 4, cy - 6);
+            setColour(c.cr, rgb(120, 255, 160));
+            cairo_set_line_width(c.cr, 3);
+            cairo_stroke(c.cr);
+        }
+        if (c.a == 2) {
+            ellipsePath(c.cr, cx - 8, cy - 8, 7, 7);
+            fillStroke(c.cr, rgb(150, 210, 60), rgb(60, 90, 20), 2);
+            ellipsePath(c.cr, cx + 22, cy - 4, 2, 2);
+            setColour(c.cr, rgb(255, 40, 40));
+            cairo_fill(c.cr);
+        }
+        break;
+    }
+    case 3:  // saucer photo
+    case 8:  // saucer carrying the weather machine
+        ellipsePath(c.cr, cx, cy - 6, w * 0.38, h * 0.12);
+        fillStroke(c.cr, rgb(190, 195, 205), rgb(70, 70, 80), 2);
+        ellipsePath(c.cr, cx, cy - 12, w * 0.13, h * 0.1);
+        fillStroke(c.cr, rgb(150, 210, 230), rgb(70, 70, 80), 1.5);
+        if (c.a == 8) {
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx, cy + 12);
+            cairo_stroke(c.cr);
+            cairo_rectangle(c.cr, cx - 10, cy + 12, 20, 14);
+            fillStroke(c.cr, rgb(200, 120, 40), rgb(80, 40, 10), 1.5);
+        }
+        break;
+    case 4:  // map with a red cross
+        cairo_rectangle(c.cr, 6, 6, w - 12, h - 12);
+        setColour(c.cr, rgb(150, 190, 110));
+        cairo_fill(c.cr);
+        cairo_move_to(c.cr, 8, h * 0.7);
+        cairo_curve_to(c.cr, w * 0.3, h * 0.5, w * 0.6, h * 0.9, w - 8, h * 0.6);
+        setColour(c.cr, rgb(60, 110, 200));
+        cairo_set_line_width(c.cr, 4);
+        cairo_stroke(c.cr);
+        cairo_move_to(c.cr, cx - 8, cy - 12);
+        cairo_line_to(c.cr, cx + 8, cy + 4);
+        cairo_move_to(c.cr, cx + 8, cy - 12);
+        cairo_line_to(c.cr, cx - 8, cy + 4);
+        setColour(c.cr, rgb(220, 30, 30));
+        cairo_stroke(c.cr);
+        break;
+    case 5:  // TOP SECRET stamp
+        cairo_save(c.cr);
+        cairo_translate(c.cr, cx, cy);
+        cairo_rotate(c.cr, -0.3);
+        cairo_rectangle(c.cr, -32, -12, 64, 24);
+        setColour(c.cr, rgb(200, 30, 30));
+        cairo_set_line_width(c.cr, 3);
+        cairo_stroke(c.cr);
+        centredText(c.cr, "TOP", 0, -5, 9, true);
+        centredText(c.cr, "SECRET", 0, 6, 9, true);
+        cairo_fill(c.cr);
+        cairo_restore(c.cr);
+        break;
+    case 6:  // storm clouds
+        for (int k = 0; k < 4; ++k) {
+            ellipsePath(c.cr, cx - 24 + k * 16, cy - 8 + (k % 2) * 5, 16, 12);
+            setColour(c.cr, rgb(80, 85, 100));
+            cairo_fill(c.cr);
+        }
+        cairo_move_to(c.cr, cx, cy + 4);
+        cairo_line_to(c.cr, cx - 8, cy + 18);
+        cairo_line_to(c.cr, cx, cy + 18);
+        cairo_line_to(c.cr, cx - 6, cy + 32);
+        setColour(c.cr, rgb(255, 230, 60));
+        cairo_set_line_width(c.cr, 3);
+        cairo_stroke(c.cr);
+        break;
+    case 7:  // the weather machine
+        cairo_rectangle(c.cr, cx - 26, cy - 8, 52, 30);
+        fillStroke(c.cr, rgb(200, 120, 40), rgb(80, 40, 10), 2);
+        cairo_move_to(c.cr, cx, cy - 8);
+        cairo_line_to(c.cr, cx, cy - 28);
+        cairo_stroke(c.cr);
+        ellipsePath(c.cr, cx, cy - 28, 12, 4);
+        fillStroke(c.cr, rgb(160, 160, 170), rgb(60, 60, 60), 1.5);
+        for (int k = 0; k < 3; ++k) {
+            ellipsePath(c.cr, cx - 16 + k * 16, cy + 6, 4, 4);
+            setColour(c.cr, k == 1 ? rgb(80, 255, 80) : rgb(255, 60, 60));
+            cairo_fill(c.cr);
+        }
+        break;
+    case 9:  // the mothership
+        ellipsePath(c.cr, cx, cy, w * 0.45, h * 0.22);
+        fillStroke(c.cr, rgb(120, 125, 140), rgb(40, 40, 50), 2);
+        for (int k = 0; k < 7; ++k) {
+            ellipsePath(c.cr, cx - w * 0.35 + k * w * 0.117, cy + 4, 2.5, 2.5);
+            setColour(c.cr, rgb(255, 220, 80));
+            cairo_fill(c.cr);
+        }
+        ellipsePath(c.cr, cx, cy - h * 0.15, w * 0.16, h * 0.12);
+        fillStroke(c.cr, rgb(150, 210, 230), rgb(40, 40, 50), 1.5);
+        break;
+    default:  // crashed plane and money bags
+        cairo_move_to(c.cr, 6, cy + 14);
+        cairo_line_to(c.cr, w - 8, cy - 6);
+        cairo_set_line_width(c.cr, 6);
+        setColour(c.cr, rgb(120, 120, 130));
+        cairo_stroke(c.cr);
+        for (int k = 0; k < 2; ++k) {
+            ellipsePath(c.cr, cx - 8 + k * 16, cy + 18, 7, 8);
+            fillStroke(c.cr, rgb(200, 170, 110), rgb(100, 80, 40), 1.5);
+            centredText(c.cr, "$", cx - 8 + k * 16, cy + 19, 9, true);
+            setColour(c.cr, rgb(40, 100, 40));
+            cairo_fill(c.cr);
+        }
+        break;
+    }
+}

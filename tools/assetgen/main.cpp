@@ -1,0 +1,117 @@
+// The asset generator: draws the texture atlas, renders the two font atlases,
+// synthesises the sound banks, and writes the C++ tables that describe them.
+//   assetgen GAME_FOLDER SOURCE_FOLDER [REVIEW_FOLDER]
+// GAME_FOLDER receives the five files the game loads, SOURCE_FOLDER the generated
+// tables, REVIEW_FOLDER (optional) contact sheets and WAV files for people.
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "tools/assetgen/output_files.h"
+#include "tools/assetgen/sound_recipes.h"
+#include "tools/assetgen/vorbis_bank.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folders {
+    fs::path game, source, review;
+};
+
+void buildTextures(const Folders& folders) {
+    const std::vector<FrameSpec> frameSpecs = atlasFrameSpecs();
+    const std::vector<FrameSpec> effectSpecs = effectFrameSpecs();
+    std::vector<Picture> frames(frameSpecs.size()), effects(effectSpecs.size());
+    auto render = [&](int i) {
+        const int count = int(frameSpecs.size());
+        if (i < count)
+            frames[i] = renderFrame(frameSpecs[i], 0xa71a5000ull + std::uint64_t(i));
+        else
+            effects[i - count] = renderFrame(effectSpecs[i - count], 0xeffec700ull + std::uint64_t(i - count));
+    };
+    parallelFor(int(frameSpecs.size() + effectSpecs.size()), render);
+    const TextureAtlas atlas = buildTextureAtlas(frameSpecs, frames, effectSpecs, effects);
+    writeLz4Block(folders.game / "textures.lz4", atlas.texels);
+    writeTextIfChanged(folders.source / "atlas_table.cpp", atlasSource(atlas));
+    if (!folders.review.empty()) writeContactSheets(folders.review, frames, effects);
+}
+
+void buildFonts(const Folders& folders) {
+    const FontStyle din{"din", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", 320, 0x42480001u,
+                        {' ', 0, 0, 0, 0, -4, 46, 7.74f},
+                        {{'A', 1, 3, 25, 38, -4, 16, 16.67f}, {'a', 52, 286, 22, 31, -3, 24, 15.88f}}};
+    const FontStyle comic{"comic", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 576, 0x42480000u,
+                          {' ', 0, 0, 0, 0, -4, 46, 22.72f},
+                          {{'A', 1, 3, 44, 59, -2, -2, 38.78f}, {'W', 149, 3, 59, 57, 0, -1, 57.23f}}};
+    const FontAtlas dinAtlas = buildFontAtlas(din);
+    const FontAtlas comicAtlas = buildFontAtlas(comic);
+    writeLz4Block(folders.game / "font_din.lz4", dinAtlas.rgba);
+    writeLz4Block(folders.game / "font_comic.lz4", comicAtlas.rgba);
+    writeTextIfChanged(folders.source / "font_descriptors.cpp", fontSource(dinAtlas, comicAtlas));
+}
+
+// Encodes one bank, decodes it as the game will, and fills its entries' sizes.
+std::int64_t writeBank(const fs::path& path, const std::vector<Sound>& sounds, int channels, int serial,
+                       std::vector<BankEntry>& entries) {
+    std::vector<const Sound*> members;
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        if (sounds[i].channels == channels) {
+            members.push_back(&sounds[i]);
+            indices.push_back(int(i));
+        }
+    const std::vector<std::uint8_t> file = encodeVorbisBank(members, channels, serial);
+    writeFile(path, file);
+    const DecodedBank decoded = decodeVorbisBank(file);
+    std::uint64_t offset = 0, written = 0;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const std::uint64_t values = std::uint64_t(members[k]->frames()) * channels;
+        entries[indices[k]] = {channels, values, offset};
+        offset += values * 2;
+        written += values;
+    }
+    if (decoded.channels != channels || decoded.data.size() != written)
+        throw std::runtime_error(fmt::format("{} decodes to {} values where {} were written", path.string(),
+                                             decoded.data.size(), written));
+    return std::int64_t(decoded.data.size()) * 2;
+}
+
+void buildSounds(const Folders& folders) {
+    const int count = lastSoundId - firstSoundId + 1;
+    std::vector<Sound> sounds(count);
+    auto make = [&](int i) { sounds[i] = synthesiseSound(firstSoundId + i); };
+    parallelFor(count, make);
+    std::vector<BankEntry> entries(count);
+    const std::int64_t mono = writeBank(folders.game / "audio_mono.ogg", sounds, 1, 0x4d4f4e4f, entries);
+    const std::int64_t stereo = writeBank(folders.game / "audio_stereo.ogg", sounds, 2, 0x53544552, entries);
+    writeTextIfChanged(folders.source / "sound_table.cpp", soundSource(entries, mono, stereo));
+    if (!folders.review.empty()) {
+        fs::create_directories(folders.review / "sounds");
+        for (int i = 0; i < count; ++i)
+            writeWav(folders.review / "sounds" / fmt::format("{}.wav", firstSoundId + i), sounds[i]);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fmt::print(stderr, "usage: assetgen GAME_FOLDER SOURCE_FOLDER [REVIEW_FOLDER]\n");
+        return 2;
+    }
+    Folders folders{argv[1], argv[2], argc > 3 ? fs::path(argv[3]) : fs::path()};
+    try {
+        for (const fs::path& p : {folders.game, folders.source, folders.review})
+            if (!p.empty()) fs::create_directories(p);
+        buildTextures(folders);
+        buildFonts(folders);
+        buildSounds(folders);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "assetgen: {}\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,744 @@
+#include "tools/assetgen/sound_recipes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "tools/assetgen/voice.h"
+
+namespace {
+
+using Make = Samples (*)(int variant, Rng& rng);
+
+// ---- shared shapes ------------------------------------------------------------
+
+// Filtered noise with an exponential fade and a sweeping cutoff.
+Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo, double fade, double q = 0.8) {
+    Samples s(frameCount(seconds));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate, u = double(i) / s.size();
+        s[i] = float(f.lowpass(white(rng), cutoffFrom + (cutoffTo - cutoffFrom) * u, q) * decay(t, fade));
+    }
+    return s;
+}
+
+// A pitched tone gliding from one frequency to another, fading out.
+Samples glide(double seconds, double from, double to, double fade, double (*shape)(double), double attack = 0.003) {
+    Samples s(frameCount(seconds));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate, u = double(i) / s.size();
+        phase += (from * std::pow(to / from, u)) / sampleRate;
+        s[i] = float(shape(phase) * attackDecay(t, attack, fade));
+    }
+    return s;
+}
+
+double sine(double phase) { return std::sin(twoPi * phase); }
+double pulse(double phase) { return square(phase); }
+
+Samples explosion(Rng& rng, double seconds, double body, double crackle) {
+    Samples s(frameCount(seconds));
+    Filter low, mid;
+    Rumble rumble;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double boom = std::sin(twoPi * (55 * t - 20 * t * t)) * decay(t, 0.25) * body;
+        double roar = low.lowpass(white(rng), 300 + 2500 * decay(t, 0.15), 0.7) * decay(t, seconds / 3.5) * 1.5;
+        double grit = rng.uniform() < 0.002 * decay(t, seconds / 3) ? white(rng) * crackle : 0;
+        double tail = rumble.next(rng, 0.01) * 0.3 * decay(t, seconds / 2);
+        s[i] = float(softClip((boom + roar + grit + mid.bandpass(tail, 120, 1)) * 1.6) * std::min(1.0, t * 400));
+    }
+    return s;
+}
+
+Samples metalHit(Rng& rng, double base, double seconds, double noiseLevel) {
+    constexpr double ratios[] = {1, 2.76, 5.4, 8.93};
+    Samples s(frameCount(seconds));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate, v = 0;
+        for (int k = 0; k < 4; ++k) v += std::sin(twoPi * base * ratios[k] * t) * decay(t, seconds / (2 + k)) / (k + 1);
+        v += f.highpass(white(rng), 3000) * noiseLevel * decay(t, 0.02);
+        s[i] = float(v);
+    }
+    return s;
+}
+
+// An ambience bed rendered long and folded into a loop.
+template <typename Step>
+Samples loopBed(double seconds, Step step) {
+    Samples s(frameCount(seconds + 0.5));
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(step(double(i) / sampleRate));
+    makeLoop(s, 0.5);
+    return s;
+}
+
+// ---- recipes ---------------------------------------------------------------------
+
+Samples shortSilence(int, Rng&) { return Samples(frameCount(0.05), 0.0f); }
+
+Samples squelch(int v, Rng& rng) {
+    Samples s(frameCount(0.35 + 0.05 * v));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double cutoff = 2200 * decay(t, 0.08) + 300 + 400 * std::sin(twoPi * (18 + 4 * v) * t);
+        s[i] = float(f.bandpass(white(rng), cutoff, 4) * decay(t, 0.09) * 3);
+    }
+    return s;
+}
+
+Samples plop(int v, Rng& rng) {
+    Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, sine);
+    mixInto(body, noiseBurst(rng, 0.12, 5000, 800, 0.03), 0, 0.5);
+    return body;
+}
+
+Samples airport(int, Rng& rng) {
+    Filter wind, engine, tannoy;
+    Rumble rumble;
+    return loopBed(12, [&](double t) {
+        double w = wind.lowpass(white(rng), 400, 0.6) * 0.5;
+        double prop = engine.bandpass(rumble.next(rng, 0.05), 90 + 10 * std::sin(twoPi * 0.05 * t), 3) *
+                      (0.5 + 0.5 * std::sin(twoPi * t / 12)) * (1 + 0.3 * std::sin(twoPi * 28 * t));
+        double run = (t > 5 && t < 9) ? std::sin(M_PI * (t - 5) / 4) * square(t * (140 + 30 * (t - 5)), 0.3) * 0.08 : 0;
+        double voice = (t > 1.5 && t < 3.2) ? tannoy.bandpass(saw(t * 170 * (1 + 0.1 * std::sin(twoPi * 4 * t))), 1100, 3) *
+                                                  0.15 * (0.5 + 0.5 * std::sin(twoPi * 5 * t))
+                                            : 0;
+        return w + prop + run + voice;
+    });
+}
+
+Samples alienPain(int v, Rng& rng) {
+    VoiceTone tone{12, 0.08, 0, 0, 0.15, 0.5, 90.0 + 7 * v, 1.25};
+    double p = 380 + 23 * (v % 7);
+    std::vector<Syllable> s = {{v % 2 ? vowels::i : vowels::ae, 0.15 + 0.03 * (v % 5), p * 1.3, p * 1.7, 1, 0.3},
+                               {vowels::uh, 0.12 + 0.02 * (v % 4), p * 1.5, p * 0.8, 0.7, 0}};
+    if (v % 3 == 0) s.resize(1);
+    return speak(s, tone, rng);
+}
+
+Samples alienChatter(int v, Rng& rng) {
+    VoiceTone tone{9, 0.06, 0, 0, 0.08, 0.5, 70.0 + 3 * v, 1.2};
+    constexpr Vowel pool[] = {vowels::a, vowels::i, vowels::o, vowels::u, vowels::e, vowels::ae};
+    std::vector<Syllable> s;
+    const int count = 3 + v % 5;
+    for (int k = 0; k < count; ++k) {
+        double p = 260 + rng.range(0, 200);
+        s.push_back({pool[rng.next() % 6], rng.range(0.07, 0.16), p, p * rng.range(0.8, 1.3), rng.range(0.6, 1),
+                     rng.uniform() < 0.5 ? 0.6 : 0});
+    }
+    return speak(s, tone, rng);
+}
+
+Samples desertWind(int, Rng& rng) {
+    Filter f, g;
+    return loopBed(10, [&](double t) {
+        double gust = 0.55 + 0.45 * std::sin(twoPi * t / 5) * std::sin(twoPi * t / 10 + 1);
+        return f.bandpass(white(rng), 500 + 700 * gust, 1.5) * gust + g.highpass(white(rng), 5000) * 0.05 * gust;
+    });
+}
+
+Samples meadow(int v, Rng& rng) {
+    Filter breeze;
+    Samples bed = loopBed(10, [&](double t) {
+        return breeze.lowpass(white(rng), 600, 0.6) * (0.3 + 0.1 * std::sin(twoPi * t / (v ? 2.5 : 5))) * (v ? 1.6 : 1);
+    });
+    // Birds: short chirps sweeping up and down, placed away from the loop seam.
+    const int birds = v ? 9 : 14;
+    for (int k = 0; k < birds; ++k) {
+        double start = rng.range(0.2, 9), base = rng.range(2500, 4500) * (v ? 0.8 : 1);
+        const int notes = 2 + int(rng.next() % 4);
+        for (int n = 0; n < notes; ++n) {
+            Samples chirp = glide(0.07, base * rng.range(0.9, 1.1), base * rng.range(1.2, 1.6), 0.03, sine);
+            mixInto(bed, chirp, frameCount(start + n * 0.09), 0.12);
+        }
+    }
+    bed.resize(frameCount(10));
+    return bed;
+}
+
+Samples snowWind(int, Rng& rng) {
+    Filter f;
+    return loopBed(10, [&](double t) {
+        double howl = 0.6 + 0.4 * std::sin(twoPi * t / 10) * std::sin(twoPi * t / 3.3);
+        return f.bandpass(white(rng), 250 + 250 * howl, 3) * howl;
+    });
+}
+
+Samples fleshHit(int v, Rng& rng) {
+    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, sine);
+    mixInto(s, noiseBurst(rng, 0.1, 1800, 400, 0.02), 0, 0.8);
+    return s;
+}
+
+Samples crash(int v, Rng& rng) {
+    Samples s = explosion(rng, 0.5, 0.8, 0.6);
+    for (int k = 0; k < 4; ++k) mixInto(s, metalHit(rng, rng.range(300, 700) + 50 * v, 0.4, 0.5), frameCount(0.03 * k), 0.4);
+    return s;
+}
+
+Samples door(int, Rng& rng) {
+    Samples s = glide(0.1, 130, 70, 0.03, sine);
+    mixInto(s, noiseBurst(rng, 0.06, 3000, 500, 0.01), 0, 0.7);
+    mixInto(s, metalHit(rng, 900, 0.12, 0.3), frameCount(0.004), 0.2);
+    return s;
+}
+
+double engine(double phase, Rng& rng, Filter& f, double cutoff) {
+    double pulse = std::pow(std::max(0.0, std::sin(twoPi * phase)), 6);
+    return f.lowpass(pulse * 2 - 0.3 + white(rng) * 0.15, cutoff, 1.2);
+}
+
+Samples carIdle(int, Rng& rng) {
+    // Whole firing cycles over the loop and its cross-fade, so the seam keeps the rhythm.
+    Filter f;
+    return loopBed(2, [&](double t) { return engine(30 * t, rng, f, 700); });
+}
+
+Samples carStart(int, Rng& rng) {
+    Filter f, whirr;
+    Samples s(frameCount(1.3));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double starter = t < 0.6 ? whirr.bandpass(square(t * 16, 0.3) + white(rng) * 0.2, 700, 2) * 0.6 : 0;
+        double rate = t < 0.55 ? 0 : std::min(30.0, 12 + 60 * (t - 0.55)) + 14 * decay(t - 0.55, 0.25);
+        phase += rate / sampleRate;
+        double running = t < 0.55 ? 0 : engine(phase, rng, f, 800) * std::min(1.0, (t - 0.55) * 10);
+        s[i] = float(starter + running);
+    }
+    fadeEdges(s, 0.005, 0.02);
+    return s;
+}
+
+Samples engineStop(double rate, double seconds, double cutoff, Rng& rng) {
+    Filter f;
+    Samples s(frameCount(seconds));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double u = double(i) / s.size();
+        phase += rate * (1 - 0.85 * u) / sampleRate;
+        s[i] = float(engine(phase, rng, f, cutoff) * (1 - u));
+    }
+    return s;
+}
+
+Samples carStop(int, Rng& rng) { return engineStop(30, 0.9, 700, rng); }
+
+Samples vehicleBlast(int, Rng& rng) {
+    Samples s = explosion(rng, 2.2, 1.2, 1);
+    for (int k = 0; k < 8; ++k)
+        mixInto(s, metalHit(rng, rng.range(400, 1200), 0.3, 0.6), frameCount(rng.range(0.3, 1.5)), 0.15);
+    return s;
+}
+
+Samples failedStarter(int v, Rng& rng) {
+    Filter f;
+    const double seconds = 1.8 + 0.3 * v;
+    Samples s(frameCount(seconds));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double slowing = 1 - 0.5 * t / seconds;
+        double turn = 0.5 + 0.5 * square(t * (2.2 + v * 0.4) * slowing, 0.7);
+        double v1 = f.bandpass(square(t * 14 * slowing, 0.3) + white(rng) * 0.3, 650 * slowing, 2) * turn;
+        s[i] = float(t < seconds - 0.25 ? v1 : 0);
+    }
+    mixInto(s, metalHit(rng, 1500, 0.05, 0.8), frameCount(seconds - 0.15), 0.5);
+    return s;
+}
+
+Samples remoteBeep(int, Rng&) {
+    Samples s = glide(0.09, 2000, 2000, 0.2, pulse);
+    mixInto(s, glide(0.09, 2600, 2600, 0.2, pulse), frameCount(0.13), 1);
+    fadeEdges(s, 0.003, 0.01);
+    return s;
+}
+
+Samples finale(int, Rng& rng) { return composeFinaleSting(rng); }
+
+Samples furRoll(int, Rng& rng) {
+    Filter f, g;
+    return loopBed(2, [&](double t) {
+        return f.bandpass(white(rng), 900 + 300 * std::sin(twoPi * 3 * t), 1.2) * (0.7 + 0.3 * std::sin(twoPi * 6 * t)) +
+               g.lowpass(white(rng), 120) * 1.5;
+    });
+}
+
+Samples poof(int, Rng& rng) { return noiseBurst(rng, 0.4, 2000, 200, 0.1, 0.6); }
+
+Samples goryDeath(int v, Rng& rng) {
+    Samples s = squelch(v, rng);
+    VoiceTone tone{10, 0.05, 0, 0, 0.1, 0, 0, 1.1};
+    mixInto(s, speak({{vowels::i, 0.2, 600.0 + 40 * v, 350, 0.8, 0}}, tone, rng), frameCount(0.05), 0.6);
+    return s;
+}
+
+Samples deathCry(int v, Rng& rng) {
+    VoiceTone tone{7, 0.07, 0, 0, 0.12, 0.3, 55.0 + 9 * v, 1.1};
+    double p = 450 + 35 * v;
+    return speak({{vowels::ae, 0.15, p, p * 1.2, 1, 0.2}, {vowels::u, 0.35, p * 1.1, p * 0.45, 0.8, 0}}, tone, rng);
+}
+
+Samples grenadeBounce(int v, Rng& rng) {
+    Samples s;
+    double at = 0, strength = 1;
+    for (int k = 0; k < 3 + v % 2; ++k) {
+        mixInto(s, metalHit(rng, 1700 + 150 * v, 0.12, 0.4), frameCount(at), strength * 0.7);
+        mixInto(s, glide(0.06, 120, 60, 0.02, sine), frameCount(at), strength);
+        at += 0.18 * strength + 0.05;
+        strength *= 0.6;
+    }
+    return s;
+}
+
+Samples splash(int v, Rng& rng) {
+    Samples s = plop(v, rng);
+    mixInto(s, noiseBurst(rng, 0.45, 6000, 1500, 0.12, 0.6), frameCount(0.03), 0.6);
+    return s;
+}
+
+Samples throwWhoosh(int v, Rng& rng) {
+    Samples s(frameCount(0.4));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double u = double(i) / s.size();
+        s[i] = float(f.bandpass(white(rng), 600 + 1800 * u, 2) * std::sin(M_PI * u));
+    }
+    VoiceTone tone{5, 0.02, 0, 0, 0.3, 0, 0, 1};
+    mixInto(s, speak({{vowels::uh, 0.14, 140.0 + 10 * v, 110, 0.7, 0.4}}, tone, rng), 0, 0.7);
+    return s;
+}
+
+Samples alienFire(int v, Rng& rng) {
+    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, pulse, 0.001);
+    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, saw, 0.001), 0, 0.5);
+    mixInto(s, noiseBurst(rng, 0.05, 8000, 2000, 0.01), 0, 0.3);
+    return s;
+}
+
+Samples energyBurst(int v, Rng& rng) {
+    Samples s(frameCount(0.6));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double crackle = rng.uniform() < 0.03 ? white(rng) : 0;
+        s[i] = float((f.highpass(crackle, 1500) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
+    }
+    return s;
+}
+
+Samples zapImpact(int v, Rng& rng) {
+    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, saw, 0.001);
+    mixInto(s, noiseBurst(rng, 0.25, 7000, 1500, 0.05), 0, 0.8);
+    return s;
+}
+
+Samples fizzle(int v, Rng& rng) {
+    Samples s = noiseBurst(rng, 0.5, 6000, 2000, 0.15, 0.5);
+    mixInto(s, glide(0.3, 900 + 80 * v, 300, 0.1, triangle), 0, 0.2);
+    return s;
+}
+
+Samples laserHum(int, Rng& rng) {
+    // Whole cycles of the hum (60 Hz) and the pulse (2 Hz) over 2 s.
+    Samples s(frameCount(2));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double buzz = saw(60 * t) * 0.5 + saw(120 * t) * 0.3 + square(180 * t) * 0.1 + white(rng) * 0.05;
+        s[i] = float(buzz * (0.7 + 0.3 * std::sin(twoPi * 2 * t)));
+    }
+    return s;
+}
+
+Samples rifle(int v, Rng& rng) {
+    Samples s = noiseBurst(rng, 0.25, 9000 - 600 * v, 600, 0.035, 0.6);
+    mixInto(s, glide(0.08, 180, 60, 0.03, sine), 0, 0.9);
+    return s;
+}
+
+Samples uiClick(int, Rng& rng) {
+    Samples s = glide(0.05, 2200, 1800, 0.012, sine, 0.0005);
+    mixInto(s, noiseBurst(rng, 0.01, 9000, 3000, 0.002), 0, 0.5);
+    return s;
+}
+
+Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
+
+Samples ricochet(int v, Rng& rng) {
+    Samples s = metalHit(rng, 1900 + 200 * v, 0.15, 0.8);
+    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, sine), frameCount(0.02), 0.5);
+    return s;
+}
+
+// Soldiers' short calls: a man's voice with a word-like rhythm.
+Samples soldierCall(int v, Rng& rng) {
+    VoiceTone tone{5, 0.015, 0, 0, 0.04, 0, 0, 1};
+    const double p = 125 + 6 * (v % 4);
+    constexpr Vowel pool[] = {vowels::e, vowels::a, vowels::o, vowels::i, vowels::uh, vowels::ae};
+    int words = 2 + v % 3;
+    double speed = 1, pitch = 1;
+    if (v == 9) speed = 0.6, pitch = 1.6;    // time runs fast: a quick, high "whoa"
+    if (v == 10) speed = 2.2, pitch = 0.55;  // time runs slow: a deep drawl
+    std::vector<Syllable> s;
+    for (int k = 0; k < words; ++k) {
+        double rise = k == words - 1 ? (v % 2 ? 1.25 : 0.8) : 1;
+        s.push_back({pool[(v + k * 2) % 6], 0.16 * speed, p * pitch * (1.05 - 0.05 * k), p * pitch * rise, 1, 0.5});
+    }
+    return speak(s, tone, rng);
+}
+
+Samples masonryThud(int v, Rng& rng) {
+    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, sine);
+    mixInto(s, noiseBurst(rng, 0.3, 2500, 300, 0.06), 0, 0.8);
+    return s;
+}
+
+Samples robotExplode(int, Rng& rng) {
+    Samples s = explosion(rng, 1.6, 1, 1);
+    mixInto(s, energyBurst(0, rng), 0, 0.8);
+    return s;
+}
+
+Samples robotHum(int, Rng& rng) {
+    Samples s(frameCount(2));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double beep = (t > 0.6 && t < 0.68) ? std::sin(twoPi * 1500 * t) * 0.15 : 0;
+        s[i] = float(saw(50 * t) * 0.3 + std::sin(twoPi * 100 * t) * 0.3 + white(rng) * 0.02 + beep);
+    }
+    return s;
+}
+
+Samples robotChirp(int v, Rng&) {
+    Samples s;
+    constexpr double notes[3][3] = {{1200, 1800, 900}, {1600, 1100, 2000}, {900, 1500, 1300}};
+    for (int k = 0; k < 3; ++k) mixInto(s, glide(0.08, notes[v][k], notes[v][k] * 1.1, 0.04, pulse), frameCount(0.09 * k), 0.5);
+    return s;
+}
+
+Samples robotWalk(int, Rng& rng) {
+    Samples s(frameCount(1.0));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double whine = std::sin(twoPi * (400 + 150 * std::sin(twoPi * 2 * t)) * t) * 0.15;
+        s[i] = float(whine);
+    }
+    for (double step : {0.0, 0.5}) {
+        Samples thud = glide(0.15, 90, 45, 0.05, sine);
+        mixInto(thud, metalHit(rng, 300, 0.15, 0.3), 0, 0.4);
+        mixInto(s, thud, frameCount(step + 0.02), 1);
+    }
+    s.resize(frameCount(1.0));
+    return s;
+}
+
+Samples shellWhistle(int, Rng& rng) {
+    Filter f;
+    return loopBed(1.5, [&](double t) {
+        return f.bandpass(white(rng), 1400 + 200 * std::sin(twoPi * t / 1.5), 8) * 1.5 + std::sin(twoPi * 1400 * t) * 0.1;
+    });
+}
+
+Samples cannon(int v, Rng& rng) {
+    Samples s = explosion(rng, 1.2, 1.4, 0.3);
+    mixInto(s, noiseBurst(rng, 0.1, 8000, 2000, 0.02), 0, 0.5 + 0.1 * v);
+    return s;
+}
+
+Samples saucerHum(int v, Rng&) {
+    // Every partial and the wobble complete whole cycles over the loop.
+    const double seconds = 4, base = 40 + 10 * v;
+    Samples s(frameCount(seconds));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double wobble = 1 + 0.5 * std::sin(twoPi * (v + 1) * t / seconds * 2);
+        double tone = std::sin(twoPi * base * t) + 0.5 * std::sin(twoPi * base * 2 * t + wobble) +
+                      0.25 * std::sin(twoPi * base * 3.0 * t) * wobble;
+        double pulse = 0.7 + 0.3 * std::sin(twoPi * (2 + v) * t);
+        s[i] = float(tone * pulse);
+    }
+    return s;
+}
+
+Samples saucerBlast(int, Rng& rng) {
+    Samples s = explosion(rng, 4, 1.5, 1.2);
+    mixInto(s, glide(3, 1500, 80, 1, saw), frameCount(0.3), 0.3);
+    return s;
+}
+
+Samples saucerNoise(int v, Rng& rng) {
+    switch (v % 4) {
+    case 0: {  // warbling beeps
+        Samples s;
+        for (int k = 0; k < 6 + v; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, triangle), frameCount(0.12 * k), 0.6);
+        return s;
+    }
+    case 1: {  // whirr rising and falling
+        Samples s(frameCount(2.5 + 0.3 * v));
+        double phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            double u = double(i) / s.size();
+            phase += (200 + 600 * std::sin(M_PI * u)) / sampleRate;
+            s[i] = float(saw(phase) * std::sin(M_PI * u) * 0.5);
+        }
+        return s;
+    }
+    case 2: {  // venting hiss with clanks
+        Samples s = noiseBurst(rng, 2.5, 6000, 3000, 1.2, 0.6);
+        mixInto(s, metalHit(rng, 240 + 30 * v, 0.5, 0.5), 0, 0.8);
+        mixInto(s, metalHit(rng, 310 + 30 * v, 0.5, 0.5), frameCount(0.7), 0.6);
+        return s;
+    }
+    default: {  // probe sweep
+        Samples s(frameCount(3));
+        double phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            double u = double(i) / s.size();
+            phase += (300 + 2500 * u * u) / sampleRate;
+            s[i] = float(std::sin(twoPi * phase) * (0.5 + 0.5 * std::sin(twoPi * 8 * u)) * std::sin(M_PI * u));
+        }
+        return s;
+    }
+    }
+}
+
+Samples bleat(int v, Rng& rng, double seconds, double loud) {
+    VoiceTone tone{6, 0.02, 22.0 + 2 * v, 0.55, 0.05, 0, 0, 1.1};
+    const double p = 330 + 25 * v;
+    return speak({{vowels::ae, 0.05, p, p, 0.5 * loud, 0.1}, {vowels::a, seconds, p * 1.05, p * 0.9, loud, 0}}, tone, rng);
+}
+
+Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35, 0.8); }
+Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8, 1); }
+
+Samples robotBlast(int v, Rng& rng) {
+    Samples s = explosion(rng, 1.5, 1.3, 0.8);
+    mixInto(s, glide(0.8, 2000 + 150 * v, 100, 0.25, saw), 0, 0.4);
+    return s;
+}
+
+Samples tankIdle(int, Rng& rng) {
+    Filter f, clatter;
+    return loopBed(2, [&](double t) {
+        double tracks = clatter.bandpass(white(rng), 2500, 3) * (square(t * 11) > 0 ? 0.25 : 0.08);
+        return engine(22 * t, rng, f, 400) * 1.2 + tracks;
+    });
+}
+
+Samples tankStart(int, Rng& rng) {
+    Filter f, whirr;
+    Samples s(frameCount(1.6));
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double starter = t < 0.8 ? whirr.bandpass(square(t * 10, 0.3) + white(rng) * 0.2, 450, 2) * 0.6 : 0;
+        double rate = t < 0.75 ? 0 : std::min(22.0, 8 + 40 * (t - 0.75)) + 10 * decay(t - 0.75, 0.3);
+        phase += rate / sampleRate;
+        s[i] = float(starter + (t < 0.75 ? 0 : engine(phase, rng, f, 450) * std::min(1.0, (t - 0.75) * 8)));
+    }
+    fadeEdges(s, 0.005, 0.02);
+    return s;
+}
+
+Samples tankStop(int v, Rng& rng) { return engineStop(22, 1.1 + 0.2 * v, 400, rng); }
+
+Samples teleportZap(int v, Rng& rng) {
+    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, saw, 0.001);
+    mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.4);
+    return s;
+}
+
+Samples teleportWhoosh(int, Rng& rng) {
+    Samples s(frameCount(1.2));
+    Filter f;
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double u = double(i) / s.size();
+        phase += (200 + 1800 * u) / sampleRate;
+        double env = std::sin(M_PI * u);
+        s[i] = float((f.bandpass(white(rng), 300 + 4000 * u, 3) + std::sin(twoPi * phase) * 0.4 * (1 + std::sin(twoPi * 12 * u))) * env);
+    }
+    return s;
+}
+
+Samples wadeStep(int v, Rng& rng) {
+    Samples s = noiseBurst(rng, 0.45, 3500 + 300 * v, 600, 0.1, 0.7);
+    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, sine), frameCount(0.02), 0.5);
+    s.resize(frameCount(0.66), 0.0f);
+    return s;
+}
+
+Samples footstep(int v, Rng& rng) {
+    Samples s = noiseBurst(rng, 0.12, 2200 + 90 * (v % 5), 500, 0.025 + 0.002 * (v % 3), 0.8);
+    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, sine), 0, 0.6);
+    s.resize(frameCount(0.37), 0.0f);
+    return s;
+}
+
+Samples chime(int v, Rng&) {
+    Samples s;
+    const double root = 880 * std::pow(2, v / 12.0);
+    constexpr double steps[] = {1, 1.25, 1.5, 2};
+    for (int k = 0; k < 4; ++k) mixInto(s, glide(0.5, root * steps[k], root * steps[k], 0.15, sine), frameCount(0.07 * k), 0.5);
+    return s;
+}
+
+Samples crickets(int, Rng& rng) {
+    Samples s(frameCount(6));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        // Chirp trains in whole periods of the 6 s loop.
+        double trainA = std::max(0.0, std::sin(twoPi * t * 1.5)) * (square(t * 30, 0.5) > 0 ? 1 : 0);
+        double trainB = std::max(0.0, std::sin(twoPi * t * 2 + 1)) * (square(t * 36, 0.5) > 0 ? 1 : 0);
+        s[i] = float(std::sin(twoPi * 4400 * t) * trainA * 0.5 + std::sin(twoPi * 5200 * t) * trainB * 0.35 +
+                     f.lowpass(white(rng), 400) * 0.1);
+    }
+    return s;
+}
+
+Samples blast(int v, Rng& rng) { return explosion(rng, 1.8 + 0.2 * v, 1.2, 0.8); }
+
+Samples detectorBeep(int, Rng&) {
+    Samples s = glide(0.12, 1760, 1760, 0.05, pulse);
+    fadeEdges(s, 0.002, 0.01);
+    return s;
+}
+
+Samples brainChatter(int v, Rng& rng) {
+    VoiceTone tone{14, 0.12, 0, 0, 0.05, 0.4, 25.0 + 2 * v, 0.9};
+    constexpr Vowel pool[] = {vowels::o, vowels::u, vowels::uh, vowels::a};
+    std::vector<Syllable> s;
+    for (int k = 0; k < 3 + v % 5; ++k) {
+        double p = rng.range(160, 300);
+        s.push_back({pool[rng.next() % 4], rng.range(0.08, 0.18), p, p * rng.range(0.7, 1.4), rng.range(0.5, 1), 0});
+    }
+    Samples out = speak(s, tone, rng);
+    for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, sine), frameCount(rng.range(0, 0.4)), 0.15);
+    return out;
+}
+
+Samples rain(int, Rng& rng) {
+    Filter f, g;
+    return loopBed(6, [&](double) {
+        double drop = rng.uniform() < 0.004 ? white(rng) * 2 : 0;
+        return f.bandpass(white(rng), 3000, 0.8) * 0.5 + g.highpass(drop, 2000) * 0.6;
+    });
+}
+
+Samples buildingBlast(int v, Rng& rng) {
+    Samples s = explosion(rng, 1.5, 1.4, 1);
+    Samples collapse = noiseBurst(rng, 2.2 + 0.3 * v, 900, 200, 0.9, 0.6);
+    for (std::size_t i = 0; i < collapse.size(); ++i) collapse[i] *= float(0.6 + 0.4 * std::sin(i * 0.0005 * (3 + v)));
+    mixInto(s, collapse, frameCount(0.4), 0.9);
+    return s;
+}
+
+Samples thunder(int v, Rng& rng) {
+    Samples s(frameCount(4 + 0.5 * v));
+    Filter f;
+    Rumble r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / sampleRate;
+        double crack = f.lowpass(white(rng), 3000 * decay(t, 0.2) + 150, 0.7) * decay(t, 0.3) * 2;
+        double roll = r.next(rng, 0.003) * (0.6 + 0.4 * std::sin(twoPi * 0.7 * t + v)) * decay(t, 1.5) * 0.8;
+        s[i] = float((crack + roll) * std::min(1.0, t * 100));
+    }
+    return s;
+}
+
+Samples tucka(int v, Rng& rng) { return composeSaucerTune(v == 0, rng); }
+
+Samples dryClick(int v, Rng& rng) {
+    Samples s = metalHit(rng, 2500 + 300 * v, 0.05, 1);
+    mixInto(s, noiseBurst(rng, 0.15, 1500, 500, 0.04), frameCount(0.08), 0.3);
+    return s;
+}
+
+struct Recipe {
+    int firstId, lastId;
+    Make make;
+    double peak;  // level after normalising: ambience quieter than one-shots
+    bool loop;
+};
+
+constexpr double loud = 0.8, medium = 0.6, quiet = 0.35;
+
+constexpr Recipe recipes[] = {
+    {939, 941, squelch, medium, false},       {942, 943, plop, medium, false},
+    {944, 944, airport, quiet, true},         {945, 961, alienPain, medium, false},
+    {962, 1000, alienChatter, 0.45, false},   {1001, 1001, desertWind, quiet, true},
+    {1002, 1003, meadow, quiet, true},        {1004, 1004, snowWind, quiet, true},
+    {1005, 1011, shortSilence, 0, false},     {1012, 1014, fleshHit, medium, false},
+    {1015, 1016, crash, loud, false},         {1017, 1017, door, medium, false},
+    {1018, 1018, carIdle, 0.4, true},         {1019, 1019, carStart, 0.5, false},
+    {1020, 1020, carStop, 0.45, false},       {1021, 1021, vehicleBlast, loud, false},
+    {1022, 1023, failedStarter, 0.5, false},  {1024, 1024, remoteBeep, 0.5, false},
+    {1025, 1025, finale, 0.7, false},         {1026, 1026, furRoll, 0.4, true},
+    {1027, 1027, poof, medium, false},        {1028, 1031, goryDeath, medium, false},
+    {1032, 1036, deathCry, medium, false},    {1037, 1041, grenadeBounce, medium, false},
+    {1042, 1044, splash, medium, false},      {1045, 1047, throwWhoosh, medium, false},
+    {1048, 1050, shortSilence, 0, false},     {1051, 1053, alienFire, medium, false},
+    {1054, 1055, energyBurst, medium, false}, {1056, 1064, zapImpact, medium, false},
+    {1065, 1067, fizzle, 0.45, false},        {1068, 1068, laserHum, quiet, true},
+    {1069, 1069, shortSilence, 0, false},     {1070, 1072, rifle, 0.7, false},
+    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiClick, 0.4, false},
+    {1076, 1076, uiClick, medium, false},     {1077, 1079, clang, medium, false},
+    {1080, 1083, ricochet, medium, false},    {1084, 1084, shortSilence, 0, false},
+    {1085, 1095, soldierCall, medium, false}, {1096, 1098, masonryThud, medium, false},
+    {1099, 1099, robotExplode, loud, false},  {1100, 1100, robotHum, quiet, true},
+    {1101, 1103, robotChirp, 0.45, false},    {1104, 1104, robotWalk, 0.4, true},
+    {1105, 1105, shortSilence, 0, false},     {1106, 1106, shellWhistle, 0.4, true},
+    {1107, 1109, cannon, loud, false},        {1110, 1113, saucerHum, quiet, true},
+    {1114, 1114, saucerBlast, loud, false},   {1115, 1122, saucerNoise, 0.5, false},
+    {1123, 1125, sheepBleat, medium, false},  {1126, 1128, sheepCall, 0.7, false},
+    {1129, 1129, shortSilence, 0, false},     {1130, 1132, robotBlast, loud, false},
+    {1133, 1133, tankIdle, 0.4, true},        {1134, 1134, tankStart, 0.5, false},
+    {1135, 1136, tankStop, 0.45, false},      {1137, 1139, teleportZap, medium, false},
+    {1140, 1140, teleportWhoosh, medium, false}, {1141, 1143, wadeStep, 0.45, false},
+    {1144, 1157, footstep, 0.4, false},       {1158, 1163, shortSilence, 0, false},
+    {1164, 1166, chime, medium, false},       {1167, 1167, crickets, 0.25, true},
+    {1168, 1169, blast, loud, false},         {1170, 1170, detectorBeep, 0.45, false},
+    {1171, 1176, shortSilence, 0, false},     {1181, 1203, brainChatter, 0.45, false},
+    {1204, 1204, rain, quiet, true},          {1205, 1206, buildingBlast, loud, false},
+    {1207, 1208, thunder, loud, false},       {1209, 1210, tucka, 0.5, true},
+    {1211, 1212, dryClick, 0.5, false},
+};
+
+const Recipe& recipeFor(int id) {
+    for (const Recipe& r : recipes)
+        if (id >= r.firstId && id <= r.lastId) return r;
+    return recipes[4];  // every id has a row; unreachable
+}
+
+}  // namespace
+
+bool isStereoSound(int id) { return id == 1075 || (id >= 1176 && id <= 1180); }
+
+bool isLoopSound(int id) {
+    if (id == 1180) return true;
+    if (id >= 1177 && id <= 1179) return false;
+    return recipeFor(id).loop;
+}
+
+Sound synthesiseSound(int id) {
+    if (id >= 1177 && id <= 1180) return composeMusic(id);
+    const Recipe& recipe = recipeFor(id);
+    Rng rng{0x5eed0000ull + std::uint64_t(id)};
+    Sound sound;
+    sound.data = recipe.make(id - recipe.firstId, rng);
+    if (recipe.peak > 0) normalise(sound.data, recipe.peak);
+    if (!recipe.loop) {
+        fadeEdges(sound.data, 0.001, 0.004);
+        appendSilence(sound.data, 0.01);  // the codec smears a little across boundaries
+    }
+    if (isStereoSound(id)) {
+        Samples stereo(sound.data.size() * 2);
+        for (std::size_t i = 0; i < sound.data.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = sound.data[i];
+        sound.data.swap(stereo);
+        sound.channels = 2;
+    }
+    return sound;
+}
