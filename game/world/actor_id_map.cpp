@@ -12,6 +12,8 @@ void ActorIdMap::set(std::int32_t id, Actor* actor) {
 }
 
 Actor* ActorIdMap::find(std::int32_t id) const {
+    // 0 means no link even if level data gave an object that id.
+    if (id == 0) return nullptr;
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
 }

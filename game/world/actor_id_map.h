@@ -14,7 +14,7 @@ public:
     // An id already present is taken over by the later actor, which then also takes
     // the later place in the walk order.
     void set(std::int32_t id, Actor* actor);
-    // Null for an absent id; 0 is never an object's id and so means no link.
+    // Null for an absent id and for 0, which means no link.
     Actor* find(std::int32_t id) const;
     // The mapped actors in object order.
     const std::vector<Actor*>& actors() const { return ordered_; }

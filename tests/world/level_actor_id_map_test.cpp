@@ -10,15 +10,16 @@ Actor* fakeActor(int& storage) { return reinterpret_cast<Actor*>(&storage); }
 }  // namespace
 
 TEST(ActorIdMap, LookupAndObjectOrder) {
-    int a = 0, b = 0, c = 0;
+    int a = 0, b = 0, c = 0, d = 0;
     ActorIdMap map;
     map.set(30, fakeActor(a));
     map.set(10, fakeActor(b));
     map.set(20, fakeActor(c));
+    map.set(0, fakeActor(d));
     EXPECT_EQ(map.find(10), fakeActor(b));
-    EXPECT_EQ(map.find(0), nullptr);
+    EXPECT_EQ(map.find(0), nullptr) << "0 is no link, whatever the data says";
     EXPECT_EQ(map.find(99), nullptr);
-    EXPECT_EQ(map.actors(), (std::vector<Actor*>{fakeActor(a), fakeActor(b), fakeActor(c)}));
+    EXPECT_EQ(map.actors(), (std::vector<Actor*>{fakeActor(a), fakeActor(b), fakeActor(c), fakeActor(d)}));
 }
 
 TEST(ActorIdMap, SharedIdMapsToTheLaterActor) {

@@ -153,7 +153,24 @@ public:
     double now() const override { return 0.0; }
 };
 
-inline void installProbeClasses() {
+// Puts the probes in place of the game's classes for its lifetime.
+class ProbeClasses {
+public:
+    ProbeClasses() : savedClasses_(actorClasses()), savedQueries_(actorQueries()) { install(); }
+    ~ProbeClasses() {
+        actorClasses() = savedClasses_;
+        actorQueries() = savedQueries_;
+    }
+    ProbeClasses(const ProbeClasses&) = delete;
+    ProbeClasses& operator=(const ProbeClasses&) = delete;
+
+private:
+    static void install();
+    ActorClasses savedClasses_;
+    ActorQueries savedQueries_;
+};
+
+inline void ProbeClasses::install() {
     ActorClasses& classes = actorClasses();
     for (LevelObjectType type :
          {LevelObjectType::Alien, LevelObjectType::Brain, LevelObjectType::FurBall, LevelObjectType::Robot,
@@ -197,12 +214,12 @@ inline Level levelWith(std::vector<LevelObject> objects) {
 
 // A world prepared the way the level start prepares it, then spawned.
 struct Scene {
+    ProbeClasses probes;
     SceneClock clock;
     FakeRoster roster;
     World world;
 
     explicit Scene(const Level& level) {
-        installProbeClasses();
         world.frameClock = &clock;
         world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
         world.reset();

@@ -121,12 +121,11 @@ TEST(Spawner, NoStartMarkAsksForNoRecords) {
 
 TEST(Spawner, LinkPassInObjectOrderAndSharedIdsLinkTheLaterActor) {
     std::vector<std::string> linked;
-    ActorClasses& classes = actorClasses();
-    installProbeClasses();
-    // Every probe built here records its link in `linked`.
+    ProbeClasses probes;
+    // Every alien built here records its link in `linked`.
     static std::vector<std::string>* log = nullptr;
     log = &linked;
-    classes.byType[static_cast<std::size_t>(T::Alien)] = [](World& world, const LevelObject& o) {
+    actorClasses().byType[static_cast<std::size_t>(T::Alien)] = [](World& world, const LevelObject& o) {
         auto actor = createProbe(world, o);
         static_cast<ProbeActor&>(*actor).linkLog = log;
         return actor;
