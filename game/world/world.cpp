@@ -50,6 +50,7 @@ void World::tick() {
     testWinLose();
     triggerStates.clear();
     events.clear();
+    effects.expire(time);
 }
 
 void World::updateMessageLines() {
@@ -150,6 +151,7 @@ void World::reset() {
     pendingRemovals.clear();
     deleteActorsQuietly();
     spatialIndex.clear();
+    effects.clear();
     events.clear();
     firstTimeCounts.fill(0);
     triggerStates.clear();

@@ -13,6 +13,7 @@
 #include "game/world/actor.h"
 #include "game/world/controller.h"
 #include "game/world/soldier_list.h"
+#include "game/world/effect_list.h"
 #include "game/world/spatial_index.h"
 #include "game/world/terrain_grid.h"
 #include "game/world/trigger_state_cache.h"
@@ -71,6 +72,7 @@ public:
     std::uint8_t cameraHold = 0;
     Vec2 cameraHoldPoint;
     Vec2 cameraPosition;
+    EffectList effects;  // expired after every step
     std::vector<WorldEvent> events;  // emptied at the end of every step
     std::array<std::uint32_t, 5> firstTimeCounts{};
     std::int32_t levelIndex = 0;
