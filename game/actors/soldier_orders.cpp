@@ -1,4 +1,6 @@
 // A soldier's answers to the player's orders, to cut-scenes and to vehicles.
+#include "game/actors/aim.h"
+#include "game/actors/grenade.h"
 #include "game/actors/soldier.h"
 #include "game/world/world.h"
 
@@ -127,5 +129,11 @@ void Soldier::speak(std::string_view text, float seconds) {
 
 void Soldier::throwGrenade() {
     if (world->grenades <= 0 && !world->freeGrenades) return;
+    const Vec2 position = body_.position();
+    const Vec2 start = pointTowards(position, gun.aim, 25.0f);
+    const Vec2 target = jitterPoint(gun.aim, skills()[Skill::GrenadeSpread]);
+    auto grenade = std::make_unique<Grenade>(*world, start, target);
+    grenade->registerBody();
+    world->addActor(std::move(grenade));
     if (!world->freeGrenades) world->grenades -= 1;
 }
