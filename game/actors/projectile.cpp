@@ -10,11 +10,28 @@
 #include "game/world/terrain_surface.h"
 #include "game/world/world.h"
 
+std::uint8_t groundTypeAt(const World& world, Vec2 point) {
+    return world.terrain.contains(point) ? world.terrain.groundAt(point) : 0;
+}
+
 namespace {
 
 float flightDistance(Vec2 start, Vec2 target, const ProjectileParams& params) {
     if (params.fullRange) return params.range;
     return std::min(length(target - start), params.range);
+}
+
+// What the blood of a hit looks like: the unit's own, or the ground's for anything else.
+std::uint8_t bloodMaterial(const World& world, const Actor& victim, Vec2 point) {
+    switch (victim.kind()) {
+    case ActorKind::Soldier: return 16;
+    case ActorKind::Robot: return 12;
+    case ActorKind::Sheep: return 15;
+    case ActorKind::Alien:
+    case ActorKind::Brain:
+    case ActorKind::FurBall: return 14;
+    default: return groundTypeAt(world, point);
+    }
 }
 
 bool isAlienOrBrain(std::uint8_t kind) {
@@ -94,8 +111,17 @@ void Projectile::onHitActor(Body* hit, float) {
     Actor* victim = hit->owner;
     if (!victim) return;
     if (Health* health = victim->health()) health->damage(params_.damage);
+    bleed(*victim);
     if (hit->layer == CollisionLayer::Soldier || hit->layer == CollisionLayer::Creature)
         leaveRemains(victim->remainsType());
+}
+
+void Projectile::bleed(Actor& victim) {
+    const Vec2 position = body_.position();
+    const Vec2 dir = unitOrZero(direction_);
+    const bool pool = surfaceAround(world_->spatialIndex, position, 60.0f) == 0;
+    world_->effects.addBloodSpray(world_->time, position, dir, dir * 6.0f, bloodMaterial(*world_, victim, position),
+                                  victim.remainsType(), pool);
 }
 
 void Projectile::leaveRemains(std::uint8_t remainsType) {

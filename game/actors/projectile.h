@@ -19,6 +19,9 @@ struct ProjectileParams {
     std::uint8_t fullRange = 0;    // fly the whole range whatever the target distance
 };
 
+// The ground type at a point of the terrain grid; 0 off the grid.
+std::uint8_t groundTypeAt(const World& world, Vec2 point);
+
 class Projectile : public Actor {
 public:
     Projectile(World& world, Actor* owner, Vec2 start, Vec2 target, const ProjectileParams& params);
@@ -58,6 +61,7 @@ protected:
 private:
     // The first body at the point this shot may hit, or null.
     Body* findVictim(Vec2 point) const;
+    void bleed(Actor& victim);
     // A splat near the hit, three hits in four, unless water or a raft is near.
     void leaveRemains(std::uint8_t remainsType);
     void finish();

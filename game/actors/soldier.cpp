@@ -90,7 +90,8 @@ float Soldier::think() {
             world->removeActor(this);
             const Vec2 position = body_.position();
             const SurfaceClass ground = surfaceAround(world->spatialIndex, position, 20.0f);
-            if (ground == 0) world->addActor(std::make_unique<DeadSoldierMarker>(*world, position));
+            if (ground == 1) world->effects.addPuffs(now(), position, 20.0f);
+            else if (ground == 0) world->addActor(std::make_unique<DeadSoldierMarker>(*world, position));
         }
         clearDamageLog();
         return 0.0f;
@@ -109,6 +110,10 @@ float Soldier::think() {
     body_.mover->setSpeed(walkSpeed());
     locomotion->update(world->stepDuration());
     gun.autoFire();
+    if (surface.inDeepWater && (lastPuff == 0.0f || now() > lastPuff + puffInterval)) {
+        world->effects.addPuffs(now(), body_.position(), 15.0f);
+        lastPuff = now();
+    }
     mineDetector.update(*world, body_.position());
     if (carried && movedByItself()) carryTime += world->stepDuration();
     if (bleeds()) world->addActor(std::make_unique<Remains>(*world, body_.position(), soldierBlood));

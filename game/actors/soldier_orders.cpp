@@ -44,14 +44,12 @@ bool Soldier::onClicked() {
     if (playerControlled || hasPlayerLeader()) return false;
     Soldier* head = world->soldiers.findTeamLeader(teamNumber);
     if (!head) {
-        // The team's leader has just died and its followers still point at it: the
-        // first of them takes over rather than leaving the player without a unit.
-        for (Soldier* s : world->soldiers.soldiers()) {
-            if (s->teamNumber == teamNumber && (!s->leader || s->leader->health_.value() <= 0.0f)) {
-                head = s;
-                break;
-            }
-        }
+        // No soldier of the number leads itself: the leader has just died and its
+        // followers still point at it, or the chain is taking its head's new number.
+        // The chain's first living soldier takes over rather than leaving the player
+        // without a unit.
+        head = this;
+        while (head->leader && head->leader->health_.value() > 0.0f) head = head->leader;
     }
     world->controller.setControlled(head);
     return true;

@@ -23,6 +23,11 @@ InputEvent buttonEvent(InputEventType type, std::uint8_t button, Vec2 position) 
     return event;
 }
 
+Soldier* headOf(Soldier* s) {
+    while (s->leader) s = s->leader;
+    return s;
+}
+
 // The squad scene with a fixed camera, whose screen is the world, and a frame clock.
 struct PlayerControlTest : ::testing::Test {
     SquadScene scene;
@@ -33,10 +38,9 @@ struct PlayerControlTest : ::testing::Test {
     Soldier* player() { return scene.controlled(); }
     // One frame: the player's input, then a step of the world.
     void frame() {
-        scene.control.handOver(scene.world, scene.world.controller);
         scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
         input.events.clear();
-        scene.world.tick();
+        scene.frame();
         now += 1.0f / 60.0f;
     }
     void frames(int n) {
@@ -98,8 +102,8 @@ TEST_F(PlayerControlTest, FiresWhileTheLeftButtonIsHeldOnlyWhilePlaying) {
 
 TEST_F(PlayerControlTest, GrenadeFliesOnReleaseAndBlowsUp) {
     scene.world.grenades = 2;
-    auto* alien = spawn<TargetActor>(scene.world, ActorKind::Alien, CollisionLayer::Creature, Vec2{200, 400});
-    input.pointer = {200, 400};
+    auto* alien = spawn<TargetActor>(scene.world, ActorKind::Alien, CollisionLayer::Creature, Vec2{200, 440});
+    input.pointer = {200, 440};  // far enough for the blast to spare the thrower
     input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Right, input.pointer));
     frame();
     EXPECT_EQ(scene.world.grenades, 2) << "nothing on the press";
@@ -135,7 +139,7 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
     EXPECT_NE(follower->teamNumber, first->teamNumber);
     frames(60);
     for (Soldier* s : scene.squad())
-        if (s != first) EXPECT_EQ(s->teamNumber, follower->teamNumber) << "the cut chain keeps together";
+        if (s != first) EXPECT_EQ(headOf(s), follower) << "the cut chain keeps together";
 
     // The player walks away, so the cut team stays on its own.
     hold(KeyCode::D, true);

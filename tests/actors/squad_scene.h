@@ -46,12 +46,15 @@ struct SquadScene {
     std::vector<Soldier*> squad() const { return world.soldiers.soldiers(); }
     Soldier* controlled() { return static_cast<Soldier*>(world.controller.controlled); }
 
-    // Steps the world for that long, letting the player control hand over each step.
+    // Steps the world for that long with the front end's per-frame calls.
     void run(float seconds) {
         const float end = world.time + seconds;
-        while (world.time < end) {
-            control.handOver(world, world.controller);
-            world.tick();
-        }
+        while (world.time < end) frame();
+    }
+    void frame() {
+        control.handOver(world, world.controller);
+        Vec2 centre;
+        control.squadCentre(world.controller, centre);
+        world.tick();
     }
 };

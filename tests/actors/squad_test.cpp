@@ -59,7 +59,7 @@ TEST(Squad, AFreeSoldierShootsTheNearestVisibleEnemy) {
     auto* sheep = spawn<TargetActor>(scene.world, ActorKind::Sheep, CollisionLayer::Creature, Vec2{760, 300});
     near->remains_ = 2;
     near->health_ = Health(100.0f, 0.0f);
-    scene.run(0.5f);
+    scene.run(1.0f);  // the first decision may wait up to 1.4 s
     EXPECT_TRUE(loner->isFiring());
     EXPECT_EQ(loner->gun.aim, near->body()->position());
     scene.run(1.0f);
