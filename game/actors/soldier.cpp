@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "game/actors/aim.h"
 #include "game/actors/dead_soldier_marker.h"
+#include "game/actors/raft.h"
 #include "game/actors/remains.h"
 #include "game/world/geometry.h"
 #include "game/world/terrain_surface.h"
@@ -114,6 +116,7 @@ float Soldier::think() {
         world->effects.addPuffs(now(), body_.position(), 15.0f);
         lastPuff = now();
     }
+    rideRaft();
     mineDetector.update(*world, body_.position());
     if (carried && movedByItself()) carryTime += world->stepDuration();
     if (bleeds()) world->addActor(std::make_unique<Remains>(*world, body_.position(), soldierBlood));
@@ -122,6 +125,22 @@ float Soldier::think() {
     updateFacing();
     clearDamageLog();
     return 0.0f;
+}
+
+void Soldier::rideRaft() {
+    if (!surface.onRaft) {
+        leaveRaft();
+        return;
+    }
+    if (surface.raft != raft) {
+        leaveRaft();
+        raft = surface.raft;
+        static_cast<Raft*>(raft)->addPassenger(this);
+    }
+    if (!gun.firing) return;
+    // Recoil pushes the raft away from the aim point.
+    const Vec2 away = unitOrZero(body_.position() - gun.aim);
+    static_cast<Raft*>(raft)->impulses.push_back(away / gun.interval());
 }
 
 void Soldier::clearDamageLog() {

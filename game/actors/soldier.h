@@ -138,6 +138,8 @@ private:
     void copyLeader();
     bool leaderChainContains(const Soldier* soldier) const;
     void updateFacing();
+    // Joins the raft under it, leaves one it no longer stands on, and pushes it while firing.
+    void rideRaft();
     bool bleeds();
     void clearDamageLog();
 };

@@ -1,6 +1,7 @@
 // A soldier's answers to the player's orders, to cut-scenes and to vehicles.
 #include "game/actors/aim.h"
 #include "game/actors/grenade.h"
+#include "game/actors/raft.h"
 #include "game/actors/soldier.h"
 #include "game/world/world.h"
 
@@ -99,6 +100,12 @@ void Soldier::boardVehicle() {
 void Soldier::leaveVehicle() {
     inVehicle_ = 0;
     world->spatialIndex.addDynamic(&body_);
+}
+
+void Soldier::leaveRaft() {
+    if (!raft) return;
+    static_cast<Raft*>(raft)->removePassenger(this);
+    raft = nullptr;
 }
 
 bool Soldier::isCarrying(std::uint8_t spriteId) { return spriteId != 0 && spriteId == carried; }
