@@ -1,5 +1,7 @@
 #include "game/world/terrain_grid.h"
 
+#include "content/atlas.h"
+
 #include <cmath>
 #include <limits>
 
@@ -23,7 +25,7 @@ constexpr std::uint32_t tileShapes[] = {
 };
 
 // Tiles 0-39 are atlas frames 0-39; the later ones follow after the other pictures.
-std::uint16_t atlasFrameOf(std::uint32_t tileId) { return static_cast<std::uint16_t>(tileId < 40 ? tileId : tileId + 573); }
+const AtlasSprite* pictureOf(std::uint32_t tileId) { return &atlasSprites[tileId < 40 ? tileId : tileId + 573]; }
 
 float distanceTo(float fx, float fy, float cx, float cy) { return std::hypot(fx - cx, fy - cy); }
 
@@ -33,7 +35,7 @@ GroundType ring(float r) { return r > 0.82f || r < 0.18f ? land : band; }
 }  // namespace
 
 TileTypeTable::TileTypeTable() {
-    for (std::uint32_t id = 0; id < std::size(tileShapes); ++id) types_.push_back({atlasFrameOf(id), tileShapes[id]});
+    for (std::uint32_t id = 0; id < std::size(tileShapes); ++id) types_.push_back({pictureOf(id), tileShapes[id]});
 }
 
 GroundType TileTypeTable::classify(std::uint32_t tileId, float fx, float fy) const {

@@ -3,6 +3,7 @@
 // ground kind that effects and vehicles use.
 #pragma once
 
+#include "engine/atlas_sprite.h"
 #include "engine/maths.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@
 using GroundType = std::uint8_t;
 
 struct TileType {
-    std::uint16_t atlasFrame;  // index of the tile's picture in the texture atlas
-    std::uint32_t shape;       // how classify splits the tile into ground kinds
+    const AtlasSprite* picture;
+    std::uint32_t shape;  // how classify splits the tile into ground kinds
 };
 
 // The 62 tile types, one per tile id. An id outside it is the shared empty tile.

@@ -1,5 +1,7 @@
 #include "game/world/terrain_grid.h"
 
+#include "content/atlas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,8 +61,9 @@ TEST(TerrainGrid, IdsOutsideTheTableAreNoGround) {
     for (std::uint16_t tile : {62, 100, 65535}) EXPECT_EQ(gridOf(1, 1, {tile}).groundAt({10, 10}), 0) << tile;
     EXPECT_EQ(tileTypeTable().size(), 62u);
     EXPECT_EQ(tileTypeTable().classify(4294967295u, 0.5f, 0.5f), 0);
-    EXPECT_EQ(tileTypeTable().find(40)->atlasFrame, 613);
-    EXPECT_EQ(tileTypeTable().find(39)->atlasFrame, 39);
+    EXPECT_EQ(tileTypeTable().find(40)->picture, &atlasSprites[613]);
+    EXPECT_EQ(tileTypeTable().find(39)->picture, &atlasSprites[39]);
+    EXPECT_EQ(tileTypeTable().find(61)->picture, &atlasSprites[634]);
 }
 
 TEST(TerrainGrid, ShortTileListNeverReadsPastItsEnd) {
