@@ -1,5 +1,6 @@
 #include "game/actors/soldier.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/random.h"
@@ -22,6 +23,8 @@ constexpr float closeUpDistance = 80.0f;
 constexpr float keepDistance = 40.0f;
 constexpr float blinkSeconds = 2.6f;
 constexpr SpriteId soldierBlood = 87;
+
+constexpr float halfPi = 1.5707964f;
 
 float facingOf(Vec2 d) { return std::atan2(d.x, -d.y); }
 
@@ -308,6 +311,32 @@ void Soldier::onActorRemoved(Actor* removed) {
         surface.raft = nullptr;
         surface.onRaft = 0;
     }
+}
+
+bool Soldier::isDrawnNow() const {
+    if (inVehicle_) return false;
+    // A dead soldier blinks at 5 Hz.
+    return deathTime == 0.0f || int((now() - deathTime) * 10.0f) % 2 == 0;
+}
+
+float Soldier::promotionAge() const { return float(world->frameClock->now()) - promotionTime; }
+
+bool Soldier::rankIconVisible() const {
+    const bool promoted = promotionTime != 0.0f && promotionAge() < halfPi;
+    return promoted || playerControlled || hasPlayerLeader();
+}
+
+float Soldier::rankIconScale() const {
+    const float t = promotionAge();
+    if (promotionTime == 0.0f || t >= halfPi) return 1.0f;
+    return std::cos(20.0f * t) * (halfPi - t) / 6.0f + 1.0f;
+}
+
+float Soldier::speechAlpha() const {
+    if (speech.empty() || world->won) return 0.0f;
+    const float t = now() - speechStart;
+    if (t < 0.0f || t >= speechDuration) return 0.0f;
+    return std::min(t / 0.12f, 1.0f) * std::min((speechDuration - t) / 0.22f, 1.0f);
 }
 
 void Soldier::draw(SpriteSet&) {}

@@ -123,13 +123,20 @@ public:
     void leaveVehicle();
     void leaveRaft();
 
+    // The rank badge shows above the player's team, and above anyone for pi/2 s of
+    // real time after a promotion, wobbling.
     bool rankIconVisible() const;
+    float rankIconScale() const;
     bool isDrawnNow() const;
+    // The bubble fades in over 0.12 s and out over its last 0.22 s; 0 when silent.
+    float speechAlpha() const;
     // Whether it walked by itself in this step (not only carried by a raft).
     bool movedByItself() const;
 
 private:
     float now() const;
+    // Seconds of the frame clock since the drawn rank last changed.
+    float promotionAge() const;
     void die();
     void engage();
     void followLeader();
