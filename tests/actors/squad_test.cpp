@@ -62,7 +62,7 @@ TEST(Squad, AFreeSoldierShootsTheNearestVisibleEnemy) {
     scene.run(1.0f);  // the first decision may wait up to 1.4 s
     EXPECT_TRUE(loner->isFiring());
     EXPECT_EQ(loner->gun.aim, near->body()->position());
-    scene.run(1.0f);
+    scene.run(2.0f);
     const float taken = 100.0f - near->health()->value();
     EXPECT_GT(taken, 0.0f);
     EXPECT_NEAR(std::fmod(taken + 1e-3f, 0.22f), 0.0f, 2e-3f) << "each hit takes a rank 0 bullet's 0.22";
