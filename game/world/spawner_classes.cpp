@@ -5,6 +5,7 @@
 #include "game/actors/soldier.h"
 #include "game/world/actor_queries.h"
 #include "game/world/level_action.h"
+#include "game/world/soundscape_actor.h"
 #include "game/world/spawner.h"
 #include "game/world/trigger.h"
 
@@ -26,6 +27,7 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/sprite_table.h"
 
+#include "content/atlas.h"
 #include "game/world/sprite_table_data.h"
 
 #include <array>
@@ -26,6 +27,11 @@ std::array<std::vector<Rect>, 256> buildShapeLists() {
 std::int32_t spriteFrameIndex(SpriteId id) {
     const SpritePicture* picture = pictureOf(id);
     return picture ? picture->frame : -1;
+}
+
+const AtlasSprite* spriteFrame(SpriteId id) {
+    const std::int32_t index = spriteFrameIndex(id);
+    return index < 0 ? nullptr : &atlasSprites[index];
 }
 
 Vec2 spritePivot(SpriteId id) {

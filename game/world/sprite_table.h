@@ -4,6 +4,7 @@
 // have no frame, no pivot, no rectangles and draw scale 1.
 #pragma once
 
+#include "engine/atlas_sprite.h"
 #include "engine/maths.h"
 #include "game/world/sprite_id.h"
 
@@ -12,6 +13,8 @@
 
 // Index of the picture in the atlas table; -1 for ids outside 57-192.
 std::int32_t spriteFrameIndex(SpriteId id);
+// The picture's record in the atlas table; null for ids outside 57-192.
+const AtlasSprite* spriteFrame(SpriteId id);
 // (0, 0) for ids outside 57-192.
 Vec2 spritePivot(SpriteId id);
 // One list per id, built on first use and kept; ids without rectangles share one

@@ -1,0 +1,256 @@
+// The directional picture sets of the units, the grenade and the vehicles: atlas
+// frames with their offsets in texels. Walking cycles play the standing picture and
+// four steps in the order A B C B A D E D.
+#include "content/animation.h"
+
+#include "content/atlas.h"
+
+std::array<Animation, unitAnimationCount> unitAnimations = {{
+    // 0 alien standing
+    {16, 0.75f, {
+        {{{&atlasSprites[139], -18, -17}}, 15, 1},
+        {{{&atlasSprites[140], -18, -17}}, 15, 1},
+        {{{&atlasSprites[63], -18, -17}}, 15, 1},
+        {{{&atlasSprites[64], -18, -17}}, 15, 1},
+        {{{&atlasSprites[65], -18, -17}}, 15, 1},
+        {{{&atlasSprites[66], -18, -17}}, 15, 1},
+        {{{&atlasSprites[67], -18, -17}}, 15, 1},
+        {{{&atlasSprites[68], -18, -17}}, 15, 1},
+        {{{&atlasSprites[61], -18, -17}}, 15, 1},
+        {{{&atlasSprites[62], -18, -17}}, 15, 1},
+        {{{&atlasSprites[73], -18, -17}}, 15, 1},
+        {{{&atlasSprites[84], -18, -17}}, 15, 1},
+        {{{&atlasSprites[95], -18, -17}}, 15, 1},
+        {{{&atlasSprites[106], -18, -17}}, 15, 1},
+        {{{&atlasSprites[117], -18, -17}}, 15, 1},
+        {{{&atlasSprites[128], -18, -17}}, 15, 1},
+    }},
+    // 1 alien walking
+    {16, 0.75f, {
+        {{{&atlasSprites[139], -18, -17}, {&atlasSprites[78], -18, -17}, {&atlasSprites[96], -18, -17}, {&atlasSprites[78], -18, -17}, {&atlasSprites[139], -18, -17}, {&atlasSprites[113], -18, -17}, {&atlasSprites[131], -18, -17}, {&atlasSprites[113], -18, -17}}, 15, 1},
+        {{{&atlasSprites[140], -18, -17}, {&atlasSprites[79], -18, -17}, {&atlasSprites[97], -18, -17}, {&atlasSprites[79], -18, -17}, {&atlasSprites[140], -18, -17}, {&atlasSprites[114], -18, -17}, {&atlasSprites[132], -18, -17}, {&atlasSprites[114], -18, -17}}, 15, 1},
+        {{{&atlasSprites[63], -18, -17}, {&atlasSprites[80], -18, -17}, {&atlasSprites[98], -18, -17}, {&atlasSprites[80], -18, -17}, {&atlasSprites[63], -18, -17}, {&atlasSprites[115], -18, -17}, {&atlasSprites[133], -18, -17}, {&atlasSprites[115], -18, -17}}, 15, 1},
+        {{{&atlasSprites[64], -18, -17}, {&atlasSprites[81], -18, -17}, {&atlasSprites[99], -18, -17}, {&atlasSprites[81], -18, -17}, {&atlasSprites[64], -18, -17}, {&atlasSprites[116], -18, -17}, {&atlasSprites[134], -18, -17}, {&atlasSprites[116], -18, -17}}, 15, 1},
+        {{{&atlasSprites[65], -18, -17}, {&atlasSprites[82], -18, -17}, {&atlasSprites[100], -18, -17}, {&atlasSprites[82], -18, -17}, {&atlasSprites[65], -18, -17}, {&atlasSprites[118], -18, -17}, {&atlasSprites[135], -18, -17}, {&atlasSprites[118], -18, -17}}, 15, 1},
+        {{{&atlasSprites[66], -18, -17}, {&atlasSprites[83], -18, -17}, {&atlasSprites[101], -18, -17}, {&atlasSprites[83], -18, -17}, {&atlasSprites[66], -18, -17}, {&atlasSprites[119], -18, -17}, {&atlasSprites[136], -18, -17}, {&atlasSprites[119], -18, -17}}, 15, 1},
+        {{{&atlasSprites[67], -18, -17}, {&atlasSprites[85], -18, -17}, {&atlasSprites[102], -18, -17}, {&atlasSprites[85], -18, -17}, {&atlasSprites[67], -18, -17}, {&atlasSprites[120], -18, -17}, {&atlasSprites[137], -18, -17}, {&atlasSprites[120], -18, -17}}, 15, 1},
+        {{{&atlasSprites[68], -18, -17}, {&atlasSprites[86], -18, -17}, {&atlasSprites[103], -18, -17}, {&atlasSprites[86], -18, -17}, {&atlasSprites[68], -18, -17}, {&atlasSprites[121], -18, -17}, {&atlasSprites[138], -18, -17}, {&atlasSprites[121], -18, -17}}, 15, 1},
+        {{{&atlasSprites[61], -18, -17}, {&atlasSprites[69], -18, -17}, {&atlasSprites[87], -18, -17}, {&atlasSprites[69], -18, -17}, {&atlasSprites[61], -18, -17}, {&atlasSprites[104], -18, -17}, {&atlasSprites[122], -18, -17}, {&atlasSprites[104], -18, -17}}, 15, 1},
+        {{{&atlasSprites[62], -18, -17}, {&atlasSprites[70], -18, -17}, {&atlasSprites[88], -18, -17}, {&atlasSprites[70], -18, -17}, {&atlasSprites[62], -18, -17}, {&atlasSprites[105], -18, -17}, {&atlasSprites[123], -18, -17}, {&atlasSprites[105], -18, -17}}, 15, 1},
+        {{{&atlasSprites[73], -18, -17}, {&atlasSprites[71], -18, -17}, {&atlasSprites[89], -18, -17}, {&atlasSprites[71], -18, -17}, {&atlasSprites[73], -18, -17}, {&atlasSprites[107], -18, -17}, {&atlasSprites[124], -18, -17}, {&atlasSprites[107], -18, -17}}, 15, 1},
+        {{{&atlasSprites[84], -18, -17}, {&atlasSprites[72], -18, -17}, {&atlasSprites[90], -18, -17}, {&atlasSprites[72], -18, -17}, {&atlasSprites[84], -18, -17}, {&atlasSprites[108], -18, -17}, {&atlasSprites[125], -18, -17}, {&atlasSprites[108], -18, -17}}, 15, 1},
+        {{{&atlasSprites[95], -18, -17}, {&atlasSprites[74], -18, -17}, {&atlasSprites[91], -18, -17}, {&atlasSprites[74], -18, -17}, {&atlasSprites[95], -18, -17}, {&atlasSprites[109], -18, -17}, {&atlasSprites[126], -18, -17}, {&atlasSprites[109], -18, -17}}, 15, 1},
+        {{{&atlasSprites[106], -18, -17}, {&atlasSprites[75], -18, -17}, {&atlasSprites[92], -18, -17}, {&atlasSprites[75], -18, -17}, {&atlasSprites[106], -18, -17}, {&atlasSprites[110], -18, -17}, {&atlasSprites[127], -18, -17}, {&atlasSprites[110], -18, -17}}, 15, 1},
+        {{{&atlasSprites[117], -18, -17}, {&atlasSprites[76], -18, -17}, {&atlasSprites[93], -18, -17}, {&atlasSprites[76], -18, -17}, {&atlasSprites[117], -18, -17}, {&atlasSprites[111], -18, -17}, {&atlasSprites[129], -18, -17}, {&atlasSprites[111], -18, -17}}, 15, 1},
+        {{{&atlasSprites[128], -18, -17}, {&atlasSprites[77], -18, -17}, {&atlasSprites[94], -18, -17}, {&atlasSprites[77], -18, -17}, {&atlasSprites[128], -18, -17}, {&atlasSprites[112], -18, -17}, {&atlasSprites[130], -18, -17}, {&atlasSprites[112], -18, -17}}, 15, 1},
+    }},
+    // 2 soldier standing on dry ground or a raft
+    {8, 0.75f, {
+        {{{&atlasSprites[515], -32, -32}}, 10, 1},
+        {{{&atlasSprites[520], -32, -32}}, 10, 1},
+        {{{&atlasSprites[525], -32, -32}}, 10, 1},
+        {{{&atlasSprites[530], -32, -32}}, 10, 1},
+        {{{&atlasSprites[535], -32, -32}}, 10, 1},
+        {{{&atlasSprites[540], -32, -32}}, 10, 1},
+        {{{&atlasSprites[545], -32, -32}}, 10, 1},
+        {{{&atlasSprites[550], -32, -32}}, 10, 1},
+    }},
+    // 3 soldier in deep water
+    {8, 0.75f, {
+        {{{&atlasSprites[588], -18, -16}}, 10, 1},
+        {{{&atlasSprites[589], -18, -16}}, 10, 1},
+        {{{&atlasSprites[590], -18, -16}}, 10, 1},
+        {{{&atlasSprites[591], -18, -16}}, 10, 1},
+        {{{&atlasSprites[592], -18, -16}}, 10, 1},
+        {{{&atlasSprites[593], -18, -16}}, 10, 1},
+        {{{&atlasSprites[594], -18, -16}}, 10, 1},
+        {{{&atlasSprites[595], -18, -16}}, 10, 1},
+    }},
+    // 4 soldier walking on the shore
+    {8, 0.75f, {
+        {{{&atlasSprites[559], -32, -32}, {&atlasSprites[558], -32, -32}, {&atlasSprites[557], -32, -32}, {&atlasSprites[558], -32, -32}, {&atlasSprites[559], -32, -32}, {&atlasSprites[555], -32, -32}, {&atlasSprites[556], -32, -32}, {&atlasSprites[555], -32, -32}}, 5, 1},
+        {{{&atlasSprites[564], -32, -32}, {&atlasSprites[563], -32, -32}, {&atlasSprites[562], -32, -32}, {&atlasSprites[563], -32, -32}, {&atlasSprites[564], -32, -32}, {&atlasSprites[560], -32, -32}, {&atlasSprites[561], -32, -32}, {&atlasSprites[560], -32, -32}}, 5, 1},
+        {{{&atlasSprites[569], -32, -32}, {&atlasSprites[568], -32, -32}, {&atlasSprites[567], -32, -32}, {&atlasSprites[568], -32, -32}, {&atlasSprites[569], -32, -32}, {&atlasSprites[565], -32, -32}, {&atlasSprites[566], -32, -32}, {&atlasSprites[565], -32, -32}}, 5, 1},
+        {{{&atlasSprites[574], -32, -32}, {&atlasSprites[573], -32, -32}, {&atlasSprites[572], -32, -32}, {&atlasSprites[573], -32, -32}, {&atlasSprites[574], -32, -32}, {&atlasSprites[570], -32, -32}, {&atlasSprites[571], -32, -32}, {&atlasSprites[570], -32, -32}}, 5, 1},
+        {{{&atlasSprites[579], -32, -32}, {&atlasSprites[578], -32, -32}, {&atlasSprites[577], -32, -32}, {&atlasSprites[578], -32, -32}, {&atlasSprites[579], -32, -32}, {&atlasSprites[575], -32, -32}, {&atlasSprites[576], -32, -32}, {&atlasSprites[575], -32, -32}}, 5, 1},
+        {{{&atlasSprites[584], -32, -32}, {&atlasSprites[583], -32, -32}, {&atlasSprites[582], -32, -32}, {&atlasSprites[583], -32, -32}, {&atlasSprites[584], -32, -32}, {&atlasSprites[580], -32, -32}, {&atlasSprites[581], -32, -32}, {&atlasSprites[580], -32, -32}}, 5, 1},
+        {{{&atlasSprites[600], -32, -32}, {&atlasSprites[599], -32, -32}, {&atlasSprites[598], -32, -32}, {&atlasSprites[599], -32, -32}, {&atlasSprites[600], -32, -32}, {&atlasSprites[596], -32, -32}, {&atlasSprites[597], -32, -32}, {&atlasSprites[596], -32, -32}}, 5, 1},
+        {{{&atlasSprites[605], -32, -32}, {&atlasSprites[604], -32, -32}, {&atlasSprites[603], -32, -32}, {&atlasSprites[604], -32, -32}, {&atlasSprites[605], -32, -32}, {&atlasSprites[601], -32, -32}, {&atlasSprites[602], -32, -32}, {&atlasSprites[601], -32, -32}}, 5, 1},
+    }},
+    // 5 soldier standing on the shore
+    {8, 0.75f, {
+        {{{&atlasSprites[559], -32, -32}}, 10, 1},
+        {{{&atlasSprites[564], -32, -32}}, 10, 1},
+        {{{&atlasSprites[569], -32, -32}}, 10, 1},
+        {{{&atlasSprites[574], -32, -32}}, 10, 1},
+        {{{&atlasSprites[579], -32, -32}}, 10, 1},
+        {{{&atlasSprites[584], -32, -32}}, 10, 1},
+        {{{&atlasSprites[600], -32, -32}}, 10, 1},
+        {{{&atlasSprites[605], -32, -32}}, 10, 1},
+    }},
+    // 6 soldier walking on dry ground
+    {8, 0.75f, {
+        {{{&atlasSprites[515], -32, -32}, {&atlasSprites[514], -32, -32}, {&atlasSprites[513], -32, -32}, {&atlasSprites[514], -32, -32}, {&atlasSprites[515], -32, -32}, {&atlasSprites[511], -32, -32}, {&atlasSprites[512], -32, -32}, {&atlasSprites[511], -32, -32}}, 10, 1},
+        {{{&atlasSprites[520], -32, -32}, {&atlasSprites[519], -32, -32}, {&atlasSprites[518], -32, -32}, {&atlasSprites[519], -32, -32}, {&atlasSprites[520], -32, -32}, {&atlasSprites[516], -32, -32}, {&atlasSprites[517], -32, -32}, {&atlasSprites[516], -32, -32}}, 10, 1},
+        {{{&atlasSprites[525], -32, -32}, {&atlasSprites[524], -32, -32}, {&atlasSprites[523], -32, -32}, {&atlasSprites[524], -32, -32}, {&atlasSprites[525], -32, -32}, {&atlasSprites[521], -32, -32}, {&atlasSprites[522], -32, -32}, {&atlasSprites[521], -32, -32}}, 10, 1},
+        {{{&atlasSprites[530], -32, -32}, {&atlasSprites[529], -32, -32}, {&atlasSprites[528], -32, -32}, {&atlasSprites[529], -32, -32}, {&atlasSprites[530], -32, -32}, {&atlasSprites[526], -32, -32}, {&atlasSprites[527], -32, -32}, {&atlasSprites[526], -32, -32}}, 10, 1},
+        {{{&atlasSprites[535], -32, -32}, {&atlasSprites[534], -32, -32}, {&atlasSprites[533], -32, -32}, {&atlasSprites[534], -32, -32}, {&atlasSprites[535], -32, -32}, {&atlasSprites[531], -32, -32}, {&atlasSprites[532], -32, -32}, {&atlasSprites[531], -32, -32}}, 10, 1},
+        {{{&atlasSprites[540], -32, -32}, {&atlasSprites[539], -32, -32}, {&atlasSprites[538], -32, -32}, {&atlasSprites[539], -32, -32}, {&atlasSprites[540], -32, -32}, {&atlasSprites[536], -32, -32}, {&atlasSprites[537], -32, -32}, {&atlasSprites[536], -32, -32}}, 10, 1},
+        {{{&atlasSprites[545], -32, -32}, {&atlasSprites[544], -32, -32}, {&atlasSprites[543], -32, -32}, {&atlasSprites[544], -32, -32}, {&atlasSprites[545], -32, -32}, {&atlasSprites[541], -32, -32}, {&atlasSprites[542], -32, -32}, {&atlasSprites[541], -32, -32}}, 10, 1},
+        {{{&atlasSprites[550], -32, -32}, {&atlasSprites[549], -32, -32}, {&atlasSprites[548], -32, -32}, {&atlasSprites[549], -32, -32}, {&atlasSprites[550], -32, -32}, {&atlasSprites[546], -32, -32}, {&atlasSprites[547], -32, -32}, {&atlasSprites[546], -32, -32}}, 10, 1},
+    }},
+    // 7 robot standing
+    {8, 1.0f, {
+        {{{&atlasSprites[870], -28, -28}}, 8, 1},
+        {{{&atlasSprites[875], -28, -28}}, 8, 1},
+        {{{&atlasSprites[880], -28, -28}}, 8, 1},
+        {{{&atlasSprites[885], -28, -28}}, 8, 1},
+        {{{&atlasSprites[890], -28, -28}}, 8, 1},
+        {{{&atlasSprites[895], -28, -28}}, 8, 1},
+        {{{&atlasSprites[900], -28, -28}}, 8, 1},
+        {{{&atlasSprites[905], -28, -28}}, 8, 1},
+    }},
+    // 8 robot walking
+    {8, 1.0f, {
+        {{{&atlasSprites[870], -28, -28}, {&atlasSprites[871], -28, -28}, {&atlasSprites[872], -28, -28}, {&atlasSprites[871], -28, -28}, {&atlasSprites[870], -28, -28}, {&atlasSprites[873], -28, -28}, {&atlasSprites[874], -28, -28}, {&atlasSprites[873], -28, -28}}, 8, 1},
+        {{{&atlasSprites[875], -28, -28}, {&atlasSprites[876], -28, -28}, {&atlasSprites[877], -28, -28}, {&atlasSprites[876], -28, -28}, {&atlasSprites[875], -28, -28}, {&atlasSprites[878], -28, -28}, {&atlasSprites[879], -28, -28}, {&atlasSprites[878], -28, -28}}, 8, 1},
+        {{{&atlasSprites[880], -28, -28}, {&atlasSprites[881], -28, -28}, {&atlasSprites[882], -28, -28}, {&atlasSprites[881], -28, -28}, {&atlasSprites[880], -28, -28}, {&atlasSprites[883], -28, -28}, {&atlasSprites[884], -28, -28}, {&atlasSprites[883], -28, -28}}, 8, 1},
+        {{{&atlasSprites[885], -28, -28}, {&atlasSprites[886], -28, -28}, {&atlasSprites[887], -28, -28}, {&atlasSprites[886], -28, -28}, {&atlasSprites[885], -28, -28}, {&atlasSprites[888], -28, -28}, {&atlasSprites[889], -28, -28}, {&atlasSprites[888], -28, -28}}, 8, 1},
+        {{{&atlasSprites[890], -28, -28}, {&atlasSprites[891], -28, -28}, {&atlasSprites[892], -28, -28}, {&atlasSprites[891], -28, -28}, {&atlasSprites[890], -28, -28}, {&atlasSprites[893], -28, -28}, {&atlasSprites[894], -28, -28}, {&atlasSprites[893], -28, -28}}, 8, 1},
+        {{{&atlasSprites[895], -28, -28}, {&atlasSprites[896], -28, -28}, {&atlasSprites[897], -28, -28}, {&atlasSprites[896], -28, -28}, {&atlasSprites[895], -28, -28}, {&atlasSprites[898], -28, -28}, {&atlasSprites[899], -28, -28}, {&atlasSprites[898], -28, -28}}, 8, 1},
+        {{{&atlasSprites[900], -28, -28}, {&atlasSprites[901], -28, -28}, {&atlasSprites[902], -28, -28}, {&atlasSprites[901], -28, -28}, {&atlasSprites[900], -28, -28}, {&atlasSprites[903], -28, -28}, {&atlasSprites[904], -28, -28}, {&atlasSprites[903], -28, -28}}, 8, 1},
+        {{{&atlasSprites[905], -28, -28}, {&atlasSprites[906], -28, -28}, {&atlasSprites[907], -28, -28}, {&atlasSprites[906], -28, -28}, {&atlasSprites[905], -28, -28}, {&atlasSprites[908], -28, -28}, {&atlasSprites[909], -28, -28}, {&atlasSprites[908], -28, -28}}, 8, 1},
+    }},
+    // 9 sheep standing
+    {8, 1.0f, {
+        {{{&atlasSprites[670], -24, -24}}, 8, 1},
+        {{{&atlasSprites[675], -24, -24}}, 8, 1},
+        {{{&atlasSprites[680], -24, -24}}, 8, 1},
+        {{{&atlasSprites[685], -24, -24}}, 8, 1},
+        {{{&atlasSprites[690], -24, -24}}, 8, 1},
+        {{{&atlasSprites[695], -24, -24}}, 8, 1},
+        {{{&atlasSprites[700], -24, -24}}, 8, 1},
+        {{{&atlasSprites[705], -24, -24}}, 8, 1},
+    }},
+    // 10 sheep walking
+    {8, 1.0f, {
+        {{{&atlasSprites[670], -24, -24}, {&atlasSprites[671], -24, -24}, {&atlasSprites[672], -24, -24}, {&atlasSprites[671], -24, -24}, {&atlasSprites[670], -24, -24}, {&atlasSprites[673], -24, -24}, {&atlasSprites[674], -24, -24}, {&atlasSprites[673], -24, -24}}, 8, 1},
+        {{{&atlasSprites[675], -24, -24}, {&atlasSprites[676], -24, -24}, {&atlasSprites[677], -24, -24}, {&atlasSprites[676], -24, -24}, {&atlasSprites[675], -24, -24}, {&atlasSprites[678], -24, -24}, {&atlasSprites[679], -24, -24}, {&atlasSprites[678], -24, -24}}, 8, 1},
+        {{{&atlasSprites[680], -24, -24}, {&atlasSprites[681], -24, -24}, {&atlasSprites[682], -24, -24}, {&atlasSprites[681], -24, -24}, {&atlasSprites[680], -24, -24}, {&atlasSprites[683], -24, -24}, {&atlasSprites[684], -24, -24}, {&atlasSprites[683], -24, -24}}, 8, 1},
+        {{{&atlasSprites[685], -24, -24}, {&atlasSprites[686], -24, -24}, {&atlasSprites[687], -24, -24}, {&atlasSprites[686], -24, -24}, {&atlasSprites[685], -24, -24}, {&atlasSprites[688], -24, -24}, {&atlasSprites[689], -24, -24}, {&atlasSprites[688], -24, -24}}, 8, 1},
+        {{{&atlasSprites[690], -24, -24}, {&atlasSprites[691], -24, -24}, {&atlasSprites[692], -24, -24}, {&atlasSprites[691], -24, -24}, {&atlasSprites[690], -24, -24}, {&atlasSprites[693], -24, -24}, {&atlasSprites[694], -24, -24}, {&atlasSprites[693], -24, -24}}, 8, 1},
+        {{{&atlasSprites[695], -24, -24}, {&atlasSprites[696], -24, -24}, {&atlasSprites[697], -24, -24}, {&atlasSprites[696], -24, -24}, {&atlasSprites[695], -24, -24}, {&atlasSprites[698], -24, -24}, {&atlasSprites[699], -24, -24}, {&atlasSprites[698], -24, -24}}, 8, 1},
+        {{{&atlasSprites[700], -24, -24}, {&atlasSprites[701], -24, -24}, {&atlasSprites[702], -24, -24}, {&atlasSprites[701], -24, -24}, {&atlasSprites[700], -24, -24}, {&atlasSprites[703], -24, -24}, {&atlasSprites[704], -24, -24}, {&atlasSprites[703], -24, -24}}, 8, 1},
+        {{{&atlasSprites[705], -24, -24}, {&atlasSprites[706], -24, -24}, {&atlasSprites[707], -24, -24}, {&atlasSprites[706], -24, -24}, {&atlasSprites[705], -24, -24}, {&atlasSprites[708], -24, -24}, {&atlasSprites[709], -24, -24}, {&atlasSprites[708], -24, -24}}, 8, 1},
+    }},
+    // 11 dead-soldier marker, first kind
+    {1, 1.0f, {
+        {{{&atlasSprites[798], -26, -54}, {&atlasSprites[799], -26, -54}, {&atlasSprites[810], -26, -54}, {&atlasSprites[811], -26, -54}, {&atlasSprites[812], -26, -54}, {&atlasSprites[813], -26, -54}, {&atlasSprites[814], -26, -54}, {&atlasSprites[815], -26, -54}, {&atlasSprites[816], -26, -54}, {&atlasSprites[817], -26, -54}}, 10, 0},
+    }},
+    // 12 dead-soldier marker, second kind
+    {1, 1.0f, {
+        {{{&atlasSprites[800], -26, -54}, {&atlasSprites[801], -26, -54}, {&atlasSprites[802], -26, -54}, {&atlasSprites[803], -26, -54}, {&atlasSprites[804], -26, -54}, {&atlasSprites[805], -26, -54}, {&atlasSprites[806], -26, -54}, {&atlasSprites[807], -26, -54}, {&atlasSprites[808], -26, -54}}, 10, 0},
+    }},
+}};
+
+std::array<Animation, objectAnimationCount> objectAnimations = {{
+    // 0 grenade
+    {1, 1.0f, {
+        {{{&atlasSprites[331], 0, 0}, {&atlasSprites[332], 0, 0}, {&atlasSprites[343], 0, 0}, {&atlasSprites[349], 0, 0}, {&atlasSprites[350], 0, 0}, {&atlasSprites[351], 0, 0}, {&atlasSprites[352], 0, 0}, {&atlasSprites[353], 0, 0}, {&atlasSprites[354], 0, 0}, {&atlasSprites[355], 0, 0}, {&atlasSprites[333], 0, 0}, {&atlasSprites[334], 0, 0}, {&atlasSprites[335], 0, 0}, {&atlasSprites[336], 0, 0}, {&atlasSprites[337], 0, 0}, {&atlasSprites[338], 0, 0}, {&atlasSprites[339], 0, 0}, {&atlasSprites[340], 0, 0}, {&atlasSprites[341], 0, 0}, {&atlasSprites[342], 0, 0}, {&atlasSprites[344], 0, 0}, {&atlasSprites[345], 0, 0}, {&atlasSprites[346], 0, 0}, {&atlasSprites[347], 0, 0}, {&atlasSprites[348], 0, 0}}, 10, 0},
+    }},
+    // 1 car of SpriteId 132
+    {16, 1.0f, {
+        {{{&atlasSprites[247], -27, -32}}, 1, 0},
+        {{{&atlasSprites[248], -32, -32}}, 1, 0},
+        {{{&atlasSprites[249], -32, -32}}, 1, 0},
+        {{{&atlasSprites[250], -32, -32}}, 1, 0},
+        {{{&atlasSprites[251], -32, -32}}, 1, 0},
+        {{{&atlasSprites[252], -32, -32}}, 1, 0},
+        {{{&atlasSprites[253], -32, -32}}, 1, 0},
+        {{{&atlasSprites[254], -32, -32}}, 1, 0},
+        {{{&atlasSprites[255], -32, -32}}, 1, 0},
+        {{{&atlasSprites[256], -32, -32}}, 1, 0},
+        {{{&atlasSprites[257], -32, -32}}, 1, 0},
+        {{{&atlasSprites[258], -32, -32}}, 1, 0},
+        {{{&atlasSprites[259], -32, -32}}, 1, 0},
+        {{{&atlasSprites[260], -32, -32}}, 1, 0},
+        {{{&atlasSprites[261], -32, -32}}, 1, 0},
+        {{{&atlasSprites[262], -32, -32}}, 1, 0},
+    }},
+    // 2 every other car
+    {16, 1.0f, {
+        {{{&atlasSprites[263], -27, -32}}, 1, 0},
+        {{{&atlasSprites[264], -32, -32}}, 1, 0},
+        {{{&atlasSprites[265], -32, -32}}, 1, 0},
+        {{{&atlasSprites[266], -32, -32}}, 1, 0},
+        {{{&atlasSprites[267], -32, -32}}, 1, 0},
+        {{{&atlasSprites[268], -32, -32}}, 1, 0},
+        {{{&atlasSprites[269], -32, -32}}, 1, 0},
+        {{{&atlasSprites[270], -32, -32}}, 1, 0},
+        {{{&atlasSprites[271], -32, -32}}, 1, 0},
+        {{{&atlasSprites[272], -32, -32}}, 1, 0},
+        {{{&atlasSprites[273], -32, -32}}, 1, 0},
+        {{{&atlasSprites[274], -32, -32}}, 1, 0},
+        {{{&atlasSprites[275], -32, -32}}, 1, 0},
+        {{{&atlasSprites[276], -32, -32}}, 1, 0},
+        {{{&atlasSprites[277], -32, -32}}, 1, 0},
+        {{{&atlasSprites[278], -32, -32}}, 1, 0},
+    }},
+    // 3 tank body
+    {16, 1.0f, {
+        {{{&atlasSprites[754], -28, -24}}, 1, 0},
+        {{{&atlasSprites[755], -48, -48}}, 1, 0},
+        {{{&atlasSprites[756], -48, -48}}, 1, 0},
+        {{{&atlasSprites[757], -48, -48}}, 1, 0},
+        {{{&atlasSprites[758], -48, -48}}, 1, 0},
+        {{{&atlasSprites[759], -48, -48}}, 1, 0},
+        {{{&atlasSprites[760], -48, -48}}, 1, 0},
+        {{{&atlasSprites[761], -48, -48}}, 1, 0},
+        {{{&atlasSprites[762], -48, -48}}, 1, 0},
+        {{{&atlasSprites[763], -48, -48}}, 1, 0},
+        {{{&atlasSprites[764], -48, -48}}, 1, 0},
+        {{{&atlasSprites[765], -48, -48}}, 1, 0},
+        {{{&atlasSprites[766], -48, -48}}, 1, 0},
+        {{{&atlasSprites[767], -48, -48}}, 1, 0},
+        {{{&atlasSprites[768], -48, -48}}, 1, 0},
+        {{{&atlasSprites[769], -48, -48}}, 1, 0},
+    }},
+    // 4 tank turret
+    {16, 1.0f, {
+        {{{&atlasSprites[738], -32, -32}}, 1, 0},
+        {{{&atlasSprites[739], -32, -32}}, 1, 0},
+        {{{&atlasSprites[740], -32, -32}}, 1, 0},
+        {{{&atlasSprites[741], -32, -32}}, 1, 0},
+        {{{&atlasSprites[742], -32, -32}}, 1, 0},
+        {{{&atlasSprites[743], -32, -32}}, 1, 0},
+        {{{&atlasSprites[744], -32, -32}}, 1, 0},
+        {{{&atlasSprites[745], -32, -32}}, 1, 0},
+        {{{&atlasSprites[746], -32, -32}}, 1, 0},
+        {{{&atlasSprites[747], -32, -32}}, 1, 0},
+        {{{&atlasSprites[748], -32, -32}}, 1, 0},
+        {{{&atlasSprites[749], -32, -32}}, 1, 0},
+        {{{&atlasSprites[750], -32, -32}}, 1, 0},
+        {{{&atlasSprites[751], -32, -32}}, 1, 0},
+        {{{&atlasSprites[752], -32, -32}}, 1, 0},
+        {{{&atlasSprites[753], -32, -32}}, 1, 0},
+    }},
+    // 5 tank shell
+    {16, 1.0f, {
+        {{{&atlasSprites[848], -8, -8}}, 1, 0},
+        {{{&atlasSprites[849], -8, -8}}, 1, 0},
+        {{{&atlasSprites[850], -8, -8}}, 1, 0},
+        {{{&atlasSprites[851], -8, -8}}, 1, 0},
+        {{{&atlasSprites[852], -8, -8}}, 1, 0},
+        {{{&atlasSprites[853], -8, -8}}, 1, 0},
+        {{{&atlasSprites[854], -8, -8}}, 1, 0},
+        {{{&atlasSprites[855], -8, -8}}, 1, 0},
+        {{{&atlasSprites[856], -8, -8}}, 1, 0},
+        {{{&atlasSprites[857], -8, -8}}, 1, 0},
+        {{{&atlasSprites[858], -8, -8}}, 1, 0},
+        {{{&atlasSprites[859], -8, -8}}, 1, 0},
+        {{{&atlasSprites[860], -8, -8}}, 1, 0},
+        {{{&atlasSprites[861], -8, -8}}, 1, 0},
+        {{{&atlasSprites[862], -8, -8}}, 1, 0},
+        {{{&atlasSprites[863], -8, -8}}, 1, 0},
+    }},
+}};

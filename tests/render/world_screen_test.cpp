@@ -1,0 +1,102 @@
+#include "tests/render/render_scene.h"
+
+#include "content/atlas.h"
+#include "content/font_descriptor.h"
+#include "content/level_registry.h"
+#include "engine/array_texture.h"
+#include "engine/bitmap_font.h"
+#include "engine/camera2d.h"
+#include "engine/shaders/shaders.h"
+#include "game/world/camera_rig.h"
+#include "game/world/level.h"
+#include "game/world/world.h"
+#include "tests/world/sprite_recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
+
+int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, const RenderScene& scene, Rect box) {
+    int n = 0;
+    for (int y = int(box.y); y < int(box.y + box.h); ++y)
+        for (int x = int(box.x); x < int(box.x + box.w); ++x) n += !(scene.at(a, x, y) == scene.at(b, x, y));
+    return n;
+}
+
+// The built-in test level through the sprite set, with the camera settled on its
+// start mark: its tiles cover the view, and the objects in view stand on them.
+TEST(WorldScreen, TestLevelThroughTheSpriteSet) {
+    RenderScene scene(800, 600);
+    SpriteBatch atlas;
+    atlas.atlasLayers = atlasInfo.layers;
+    atlas.atlasWidth = atlasInfo.width;
+    atlas.atlasHeight = atlasInfo.height;
+    atlas.atlasImage = loadArrayTexture(gameDir / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
+    atlas.init(spriteShader(), {10000, 100, 100});
+    SpriteSet& sprites = sharedSpriteSet();
+    sprites.batch = &atlas;
+    sprites.viewSize = scene.viewSize;
+    BitmapFont comic = BitmapFont::load(fontComic, gameDir / "font_comic.lz4");
+    comic.batch.init(sdfShader(), {2000});
+    sprites.hudFont = &comic;
+
+    const Level& level = *testLevel();
+    World world;
+    world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
+    world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
+    Vec2 start = world.spatialIndex.worldSize / 2.0f;
+    for (const LevelObject& object : level.objects)
+        if (object.type == LevelObjectType::PlayerStartMark) {
+            start = object.position();
+            break;
+        }
+    CameraRig rig;
+    rig.index = &world.spatialIndex;
+    createCameraModes(rig, scene.viewSize);
+    rig.setTargetAll(start);
+    rig.settle(0.0f, scene.viewSize);
+    Camera2D camera;
+    rig.applyTo(camera);
+    world.viewTransform = camera.viewTransform(scene.viewSize);
+
+    auto draw = [&](bool objects) {
+        return scene.frame([&] {
+            sprites.drawTileMap(world.viewTransform, world.terrain, 1);
+            if (objects) {
+                for (const LevelObject& object : level.objects)
+                    sprites.drawProp(world.viewTransform, object.position(), object.spriteId, 16, 1.0f, 1.0f);
+                sprites.drawCharacter(world.viewTransform, {start, 0, 0, 0, 0, 3.0f, 0.0f});
+                sprites.drawHudCounter(9);
+            }
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+            comic.batch.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const std::vector<Rgba> tiles = draw(false);
+    const std::vector<Rgba> full = draw(true);
+    scene.save(full, "world_test_level");
+
+    // Opaque tiles fill the whole view.
+    for (int y = 0; y < 600; y += 7)
+        for (int x = 0; x < 800; x += 7) {
+            const Rgba p = scene.at(tiles, x, y);
+            ASSERT_GT(p.r + p.g + p.b, 0) << x << "," << y;
+        }
+    // The view is centred on the start mark; the car stands 314 left and 38 below it.
+    const Vec2 origin = rig.current()->outputPosition();
+    EXPECT_NEAR(origin.x, start.x - 400.0f, 1.0f);
+    EXPECT_NEAR(origin.y, start.y - 300.0f, 1.0f);
+    const Vec2 soldier = start - origin;
+    EXPECT_GT(differingPixels(tiles, full, scene, {soldier.x - 12, soldier.y - 12, 24, 24}), 100);
+    const Vec2 car = Vec2{800, 1152} - origin;
+    EXPECT_GT(differingPixels(tiles, full, scene, {car.x - 20, car.y - 20, 40, 40}), 400);
+    EXPECT_GT(differingPixels(tiles, full, scene, {20, 20, 30, 18}), 100);  // the HUD counter's panel
+    sprites.batch = nullptr;
+    sprites.hudFont = nullptr;
+    comic.destroy();
+    atlas.destroy();
+}
+
+}  // namespace
