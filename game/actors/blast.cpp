@@ -1,6 +1,7 @@
 #include "game/actors/blast.h"
 
 #include "engine/random.h"
+#include "game/actors/sounds_of.h"
 #include "game/world/health.h"
 #include "game/world/world.h"
 
@@ -10,6 +11,8 @@ BlastDesc BlastDesc::standard() {
     desc.radius = 100.0f;
     desc.lifetime = 1.4f + 0.5f * randomUnit();
     desc.debrisCount = 10 + std::int32_t(xorshift128() & 3u);
+    static constexpr SoundId bangs[] = {1168, 1169};
+    desc.sounds = soundsOf(bangs);
     desc.variant = (xorshift128() & 1u) ? 2 : 0;
     return desc;
 }
@@ -22,6 +25,7 @@ Blast::Blast(World& world, Vec2 position, const BlastDesc& desc)
       damageDelay_(0.2f + 0.125f * randomUnit()) {
     body_.addCenteredBox(2.0f * desc.radius, 2.0f * desc.radius);
     world.effects.addBlast(birthTime_, position, desc.variant);
+    desc.sounds.playAt(position, 1.0f);
 }
 
 void Blast::registerBody() { world_->spatialIndex.addDynamic(&body_); }

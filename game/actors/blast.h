@@ -7,6 +7,7 @@
 #include "engine/maths.h"
 #include "game/world/actor.h"
 #include "game/world/body.h"
+#include "game/world/sound_set.h"
 
 class World;
 
@@ -16,6 +17,7 @@ struct BlastDesc {
     float lifetime = 0.0f;  // seconds the blast actor lives
     std::int32_t debrisCount = 0;
     std::uint8_t variant = 0;  // look of the fireball, 0-4
+    SoundSet sounds;            // one of them plays at the explosion
 
     // Grenades, mines, bombs, shells and barrels.
     static BlastDesc standard();

@@ -9,4 +9,5 @@ public:
 
     void draw(SpriteSet& sprites) override;
     void onHitGround(Vec2 point) override;
+    SoundSet impactSounds(CollisionLayer layer) override;
 };

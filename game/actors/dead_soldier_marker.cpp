@@ -1,6 +1,7 @@
 #include "game/actors/dead_soldier_marker.h"
 
 #include "engine/random.h"
+#include "game/world/sprite_set.h"
 #include "game/world/health.h"
 #include "game/world/world.h"
 
@@ -42,4 +43,6 @@ void DeadSoldierMarker::onRemoved() {
 
 Health* DeadSoldierMarker::health() { return &nullHealth(); }
 
-void DeadSoldierMarker::draw(SpriteSet&) {}
+void DeadSoldierMarker::draw(SpriteSet& sprites) {
+    sprites.drawDeathAnimation(world_->viewTransform, body_.position(), std::uint8_t(variant_), world_->time - birthTime_);
+}

@@ -6,7 +6,9 @@
 
 #include "game/actors/aim.h"
 #include "game/actors/blast.h"
+#include "game/actors/sounds_of.h"
 #include "game/world/health.h"
+#include "game/world/sprite_set.h"
 #include "game/world/terrain_surface.h"
 #include "game/world/world.h"
 
@@ -57,6 +59,9 @@ void Grenade::land() {
     landed_ = 1;
     const Vec2 position = body_.position();
     const SurfaceClass surface = surfaceAround(world_->spatialIndex, position, 5.0f);
+    static constexpr SoundId wetLanding[] = {1042, 1043, 1044};
+    static constexpr SoundId bounce[] = {1037, 1038, 1039, 1040, 1041};
+    (surface != 0 ? soundsOf(wetLanding) : soundsOf(bounce)).playAt(position, 1.0f);
     if (surface == 1 || surface == 2) {
         sunk_ = 1;
         world_->effects.addSplash(world_->time, position);
@@ -82,4 +87,10 @@ void Grenade::leave() {
     world_->removeActor(this);
 }
 
-void Grenade::draw(SpriteSet&) {}
+void Grenade::draw(SpriteSet& sprites) {
+    if (sunk_) return;
+    const float flight = landTime_ - throwTime_;
+    const float now = world_->time;
+    const float height = flight > 0.0f ? std::sin(std::numbers::pi_v<float> * (std::min(now, landTime_) - throwTime_) / flight) : 0.0f;
+    sprites.drawGrenade(world_->viewTransform, body_.position(), height, 45.0f * flight, now - throwTime_);
+}

@@ -4,12 +4,14 @@
 #include "game/actors/bullet.h"
 #include "game/actors/muzzle_flash.h"
 #include "game/actors/soldier.h"
+#include "game/actors/sounds_of.h"
 #include "game/world/world.h"
 
 namespace {
 
 constexpr float bulletSpeed = 420.0f;
 constexpr float muzzleDistance = 25.0f;
+constexpr SoundId shotSounds[] = {1070, 1071, 1072};
 
 // The player's column of a skill pair, or the computer's one four columns on.
 float controlSkill(const Soldier& soldier, Skill playerSkill) {
@@ -39,4 +41,5 @@ void Gun::fire(float now) {
     world->addActor(std::move(bullet));
     const Vec2 flashOffset = pointTowards(p, target, 20.0f) - p + Vec2{0.0f, 8.0f};
     world->addActor(std::make_unique<MuzzleFlash>(*world, owner, flashOffset));
+    soundsOf(shotSounds).playAt(p, 1.0f);
 }

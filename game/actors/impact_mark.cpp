@@ -1,6 +1,8 @@
 #include "game/actors/impact_mark.h"
 
 #include "engine/random.h"
+#include "game/world/sprite_set.h"
+#include "game/world/world.h"
 
 namespace {
 
@@ -23,4 +25,6 @@ ImpactMark::ImpactMark(World& world, std::uint8_t variant, Vec2 position)
     if (n > 0) frame_ = std::int32_t(xorshift128() % std::uint32_t(n));
 }
 
-void ImpactMark::draw(SpriteSet&) {}
+void ImpactMark::draw(SpriteSet& sprites) {
+    sprites.drawImpactMark(world_->viewTransform, body_.position(), variant_, frame_, alpha());
+}

@@ -1,9 +1,11 @@
 #include "game/actors/mark.h"
 
+#include "game/actors/sounds_of.h"
 #include "game/world/actor_id_map.h"
 #include "game/world/geometry.h"
 #include "game/world/health.h"
 #include "game/world/level.h"
+#include "game/world/sprite_set.h"
 #include "game/world/trigger_interface.h"
 #include "game/world/world.h"
 
@@ -69,7 +71,11 @@ float CheckpointMark::think() {
         return -1.0f;
     }
     if (Controllable* unit = world_->controller.controlled) {
-        if (withinRadius(unit->body()->position(), position(), collectRadius)) collected = true;
+        if (withinRadius(unit->body()->position(), position(), collectRadius)) {
+            static constexpr SoundId collectSounds[] = {1164, 1165, 1166};
+            collected = true;
+            soundsOf(collectSounds).playAt(position(), 1.0f);
+        }
     }
     return 0.0f;
 }
@@ -79,7 +85,10 @@ void CheckpointMark::onActorRemoved(Actor* removed) {
     if (trigger_ && removed->trigger() == trigger_) trigger_ = nullptr;
 }
 
-void CheckpointMark::draw(SpriteSet&) {}
+void CheckpointMark::draw(SpriteSet& sprites) {
+    if (waiting || collected) return;
+    sprites.drawCheckpoint(world_->viewTransform, position(), std::int32_t(world_->time * 15.0f) % 14);
+}
 
 std::unique_ptr<Actor> createMarkActor(World& world, const LevelObject& object) {
     std::unique_ptr<Mark> mark;

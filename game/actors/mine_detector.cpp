@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/actors/sounds_of.h"
+#include "game/world/geometry.h"
+#include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
 namespace {
@@ -27,7 +30,9 @@ void MineDetector::update(World& world, Vec2 position) {
     newest = nullptr;
     for (Actor* mine : current) {
         if (std::find(previous.begin(), previous.end(), mine) != previous.end()) continue;
+        static constexpr SoundId beep[] = {1170};
         newest = mine;
+        soundsOf(beep).playAt(position, 1.0f);
         lastBeep = now;
         break;
     }
@@ -45,7 +50,14 @@ float MineDetector::markerAlpha(const World& world, const Actor* mine, float dis
     return std::min(alpha, 1.0f);
 }
 
-void MineDetector::draw(World&, SpriteSet&, Vec2) const {}
+void MineDetector::draw(World& world, SpriteSet& sprites, Vec2 position) const {
+    if (!enabled) return;
+    for (Actor* mine : current) {
+        const Vec2 at = mine->body()->position();
+        const float alpha = markerAlpha(world, mine, distance(position, at));
+        sprites.drawSprite(world.viewTransform, at, sprites.mineMarkerSprite, 16, 1.0f, alpha);
+    }
+}
 
 void MineDetector::onActorRemoved(Actor* actor) {
     eraseFirst(current, actor);

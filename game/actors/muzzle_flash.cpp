@@ -1,11 +1,13 @@
 #include "game/actors/muzzle_flash.h"
 
+#include "engine/random.h"
 #include "game/world/body.h"
+#include "game/world/sprite_set.h"
 #include "game/world/health.h"
 #include "game/world/world.h"
 
 MuzzleFlash::MuzzleFlash(World& world, Actor* owner, Vec2 offset)
-    : world_(&world), owner_(owner), offset_(offset), birthTime_(world.time) {
+    : world_(&world), owner_(owner), offset_(offset), birthTime_(world.time), variant_(xorshift128()) {
     follow();
 }
 
@@ -28,4 +30,8 @@ void MuzzleFlash::onActorRemoved(Actor* removed) {
     if (removed == owner_) owner_ = nullptr;
 }
 
-void MuzzleFlash::draw(SpriteSet&) {}
+void MuzzleFlash::draw(SpriteSet& sprites) {
+    if (sprites.muzzleFlashFrames.empty()) return;
+    const std::uint32_t index = variant_ % std::uint32_t(sprites.muzzleFlashFrames.size());
+    sprites.drawSprite(world_->viewTransform, position_, sprites.muzzleFlashFrames[index], 16, 1.2f, 1.0f);
+}

@@ -94,6 +94,7 @@ float Projectile::think() {
             if (!hit) return 0.0f;
             onHitActor(hit, distance(hit->position(), next));
         } else {
+            missSounds().playAt(body_.position(), 1.0f);
             onHitGround(body_.position());
         }
         done_ = 1;
@@ -110,6 +111,7 @@ void Projectile::finish() {
 void Projectile::onHitActor(Body* hit, float) {
     Actor* victim = hit->owner;
     if (!victim) return;
+    impactSounds(hit->layer).playAt(body_.position(), 1.0f);
     if (Health* health = victim->health()) health->damage(params_.damage);
     bleed(*victim);
     if (hit->layer == CollisionLayer::Soldier || hit->layer == CollisionLayer::Creature)
@@ -133,3 +135,7 @@ void Projectile::leaveRemains(std::uint8_t remainsType) {
 }
 
 void Projectile::onHitGround(Vec2) {}
+
+SoundSet Projectile::impactSounds(CollisionLayer) { return {}; }
+
+SoundSet Projectile::missSounds() { return {}; }

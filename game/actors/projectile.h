@@ -9,6 +9,7 @@
 #include "game/world/actor.h"
 #include "game/world/body.h"
 #include "game/world/layer_filter.h"
+#include "game/world/sound_set.h"
 
 class World;
 
@@ -40,6 +41,9 @@ public:
     virtual bool canHit(Actor* target) const;
     virtual void onHitActor(Body* hit, float distance);
     virtual void onHitGround(Vec2 point);
+    // What a hit on a body of the layer sounds like, and a landing; none by default.
+    virtual SoundSet impactSounds(CollisionLayer layer);
+    virtual SoundSet missSounds();
 
     const ProjectileParams& params() const { return params_; }
     float endTime() const { return endTime_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/random.h"
+#include "game/world/sprite_set.h"
+#include "game/world/world.h"
 
 SpriteId remainsDecal(std::uint8_t type, std::uint8_t k) {
     switch (type) {
@@ -20,4 +22,6 @@ Remains::Remains(World& world, Vec2 position, SpriteId picture) : GroundMark(wor
 
 float Remains::scale() const { return std::min(0.075f, age()) / 0.075f; }
 
-void Remains::draw(SpriteSet&) {}
+void Remains::draw(SpriteSet& sprites) {
+    sprites.drawProp(world_->viewTransform, body_.position(), spriteId_, 8, scale(), alpha());
+}

@@ -7,8 +7,12 @@
 #include "game/actors/aim.h"
 #include "game/actors/dead_soldier_marker.h"
 #include "game/actors/raft.h"
+#include "game/actors/sounds_of.h"
+#include "game/world/sound_layer.h"
 #include "game/actors/remains.h"
+#include "content/animation.h"
 #include "game/world/geometry.h"
+#include "game/world/sprite_set.h"
 #include "game/world/terrain_surface.h"
 #include "game/world/world.h"
 
@@ -103,6 +107,7 @@ float Soldier::think() {
     }
     health_.regenStep = skills()[Skill::RegenerationStep];
     probeSurface(surface, world->spatialIndex, body_.position(), now());
+    stepSounds();
     if (surface.inDeepWater && gun.firing) gun.firing = 0;
     if (!playerControlled) {
         if (leader && alive(leader)) teamNumber = leader->teamNumber;
@@ -144,6 +149,19 @@ void Soldier::rideRaft() {
     // Recoil pushes the raft away from the aim point.
     const Vec2 away = unitOrZero(body_.position() - gun.aim);
     static_cast<Raft*>(raft)->impulses.push_back(away / gun.interval());
+}
+
+void Soldier::stepSounds() {
+    static constexpr SoundId shoreSteps[] = {1141, 1142, 1143};
+    static constexpr SoundId drySteps[] = {1144, 1150, 1151, 1152, 1153, 1154, 1155,
+                                           1156, 1157, 1145, 1146, 1147, 1148, 1149};
+    if (world->state == LevelState::Completed || !movedByItself() || surface.inDeepWater) {
+        SoundLayer::stop(stepVoice);
+        return;
+    }
+    if (SoundLayer::isPlaying(stepVoice)) return;
+    const SoundSet steps = surface.onShore ? soundsOf(shoreSteps) : soundsOf(drySteps);
+    stepVoice = steps.startAt(body_.position(), 1.0f, false);
 }
 
 void Soldier::clearDamageLog() {
@@ -339,4 +357,29 @@ float Soldier::speechAlpha() const {
     return std::min(t / 0.12f, 1.0f) * std::min((speechDuration - t) / 0.22f, 1.0f);
 }
 
-void Soldier::draw(SpriteSet&) {}
+void Soldier::draw(SpriteSet& sprites) {
+    if (!isDrawnNow()) return;
+    const Transform2D& view = world->viewTransform;
+    const Vec2 position = body_.position();
+    const std::uint8_t moving = health_.value() > 0.0f && movedByItself();
+    const Animation* animation = characterSpriteTable(surface.onShore, surface.inDeepWater, moving);
+    if (surface.wet) {
+        const float pulse = std::sin(now() * (moving ? 4.0f : 1.5f) + animationPhase) * 0.2f + 0.4f;
+        sprites.drawUnitRing(view, position, surface.inDeepWater, pulse);
+    }
+    const float framesPerSecond = float(animation->directions.front().framesPerSecond);
+    const CharacterPose pose{position,       posed, surface.onShore, surface.inDeepWater, moving, facing,
+                             (now() + animationPhase) * framesPerSecond};
+    sprites.drawCharacter(view, pose);
+    mineDetector.draw(*world, sprites, position);
+    if (record.rank != shownRank) {
+        promotionTime = float(world->frameClock->now());
+        shownRank = record.rank;
+    }
+    if (carried) {
+        sprites.drawCarriedItem(view, position, carried, carryTime);
+        return;
+    }
+    if (world->state == LevelState::Cutscene || world->state == LevelState::CutsceneCompleted) return;
+    if (rankIconVisible()) sprites.drawIndexedIcon(view, position, record.rank, rankIconScale());
+}

@@ -23,6 +23,7 @@
 #include "game/world/mover.h"
 #include "game/world/squad_roster.h"
 #include "game/world/target_filter.h"
+#include "engine/audio_bus.h"
 
 class World;
 
@@ -66,6 +67,7 @@ public:
     std::vector<std::string> speech;  // lines of the speech bubble
     float puffInterval;
     float lastPuff = 0.0f;
+    VoiceHandle stepVoice;  // the footstep now playing
 
     Soldier(World& world, Vec2 position, std::int32_t startSlot, SoldierRecord record, std::uint8_t posed);
 
@@ -99,6 +101,7 @@ public:
     void onControlGained() override;
     void onControlLost() override;
     void enterVehicle() override;
+    void say(VoiceEvent event) override;
     bool isCarrying(std::uint8_t spriteId) override;
     bool dropCarried(std::uint8_t spriteId, bool place) override;
     void splitTeam() override;
@@ -145,6 +148,8 @@ private:
     void copyLeader();
     bool leaderChainContains(const Soldier* soldier) const;
     void updateFacing();
+    // One footstep after another while it walks, none while swimming or after a won level.
+    void stepSounds();
     // Joins the raft under it, leaves one it no longer stands on, and pushes it while firing.
     void rideRaft();
     bool bleeds();

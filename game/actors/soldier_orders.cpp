@@ -2,6 +2,7 @@
 #include "game/actors/aim.h"
 #include "game/actors/grenade.h"
 #include "game/actors/raft.h"
+#include "game/actors/sounds_of.h"
 #include "game/actors/soldier.h"
 #include "game/world/world.h"
 
@@ -85,6 +86,28 @@ void Soldier::splitTeam() {
     }
 }
 
+void Soldier::say(VoiceEvent event) {
+    static constexpr SoundId grenades[] = {1085, 1086, 1087};
+    static constexpr SoundId money[] = {1089, 1090, 1091};
+    static constexpr SoundId hint[] = {1088};
+    static constexpr SoundId portable[] = {1092};
+    static constexpr SoundId rankBoost[] = {1093};
+    static constexpr SoundId timeFast[] = {1094};
+    static constexpr SoundId timeSlow[] = {1095};
+    SoundSet line;
+    switch (event) {
+    case VoiceEvent::Grenades: line = soundsOf(grenades); break;
+    case VoiceEvent::Money: line = soundsOf(money); break;
+    case VoiceEvent::Hint: line = soundsOf(hint); break;
+    case VoiceEvent::Portable: line = soundsOf(portable); break;
+    case VoiceEvent::RankBoost: line = soundsOf(rankBoost); break;
+    case VoiceEvent::TimeFast: line = soundsOf(timeFast); break;
+    case VoiceEvent::TimeSlow: line = soundsOf(timeSlow); break;
+    default: return;
+    }
+    line.playAt(body_.position(), 1.0f);
+}
+
 void Soldier::enterVehicle() { vehicleRequestTime = world->time; }
 
 bool Soldier::wantsToEnterVehicle(float now) const {
@@ -133,12 +156,18 @@ void Soldier::speak(std::string_view text, float seconds) {
 }
 
 void Soldier::throwGrenade() {
-    if (world->grenades <= 0 && !world->freeGrenades) return;
+    static constexpr SoundId noGrenades[] = {1211, 1212};
+    static constexpr SoundId throwSounds[] = {1045, 1046, 1047};
     const Vec2 position = body_.position();
+    if (world->grenades <= 0 && !world->freeGrenades) {
+        soundsOf(noGrenades).playAt(position, 1.0f);
+        return;
+    }
     const Vec2 start = pointTowards(position, gun.aim, 25.0f);
     const Vec2 target = jitterPoint(gun.aim, skills()[Skill::GrenadeSpread]);
     auto grenade = std::make_unique<Grenade>(*world, start, target);
     grenade->registerBody();
     world->addActor(std::move(grenade));
+    soundsOf(throwSounds).playAt(position, 1.0f);
     if (!world->freeGrenades) world->grenades -= 1;
 }
