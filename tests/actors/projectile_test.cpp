@@ -11,9 +11,11 @@ const ProjectileParams shortShot{0.1f, 230.0f, 400.0f, 0};
 class TestShot final : public Projectile {
 public:
     using Projectile::Projectile;
-    int landings = 0;
+    int* landings = nullptr;  // outlives the shot, which the world deletes
     void draw(SpriteSet&) override {}
-    void onHitGround(Vec2) override { ++landings; }
+    void onHitGround(Vec2) override {
+        if (landings) ++*landings;
+    }
 };
 
 struct ProjectileTest : ::testing::Test {
@@ -41,9 +43,10 @@ TEST_F(ProjectileTest, ShortShotStopsAtItsTarget) {
 }
 
 TEST_F(ProjectileTest, ShotAtItsOwnStartLandsInItsFirstThink) {
-    TestShot* shot = fire(nullptr, {50, 50}, {50, 50}, shortShot);
+    int landings = 0;
+    fire(nullptr, {50, 50}, {50, 50}, shortShot)->landings = &landings;
     world.tick();
-    EXPECT_EQ(shot->landings, 1);
+    EXPECT_EQ(landings, 1);
     EXPECT_TRUE(world.actors.empty());
     EXPECT_TRUE(world.spatialIndex.dynamicBodies().empty());
 }
