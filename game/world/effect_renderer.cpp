@@ -121,7 +121,6 @@ Look lookOf(const SpriteSet& sprites, const Effect& e, float a) {
     const Vec2 p = e.position;
     const float fx = fraction(p.x), fy = fraction(p.y);
     Look look;
-    look.at = p;
     switch (e.type) {
     case EffectType::Scuff:
         look = {sprites.scuffSprite, p, 0.25f, p.x, fadeOut(a, life - 0.5f, 0.5f), 0xffffff, 9, centred};

@@ -51,11 +51,7 @@ float centredLevel(float volume) { return levelOfGain(volume * 0.7f); }
 
 void SoundLayer::setBus(AudioBus* bus) { gameBus = bus; }
 
-AudioBus* SoundLayer::bus() { return gameBus; }
-
 void SoundLayer::setListener(Vec2 position) { listenerPosition = position; }
-
-Vec2 SoundLayer::listener() { return listenerPosition; }
 
 void SoundLayer::moveVoice(VoiceHandle handle, Vec2 position, float volume) {
     if (!isPlaying(handle)) return;

@@ -21,10 +21,8 @@ class SoundLayer {
 public:
     // The bus every sound of the layer plays on, with its bank; null plays nothing.
     static void setBus(AudioBus* bus);
-    static AudioBus* bus();
     // The world point under the centre of the view, set once per frame of play.
     static void setListener(Vec2 position);
-    static Vec2 listener();
     // For an active voice: the level and pan of the new place as targets; the level
     // then moves at the voice's 60 dB per second, the pan at once.
     static void moveVoice(VoiceHandle handle, Vec2 position, float volume);

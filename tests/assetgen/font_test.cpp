@@ -101,13 +101,16 @@ TEST(FontAtlases, GlyphBoxesHoldDistanceFieldsWithoutOverlapping) {
         ASSERT_EQ(decodeLz4(readFile(gameFile(file)), texels, size), size);
         for (int i = 1; i < 97; ++i) {
             const AtlasSprite& a = f->glyphSprites[i];
-            int inside = 0, outside = 0;
+            int inside = 0, outside = 0, cutAtBorder = 0;
             for (int y = 0; y < a.height; ++y)
                 for (int x = 0; x < a.width; ++x) {
                     const std::uint8_t* t = &texels[(std::size_t(a.atlasY + y) * f->atlasWidth + a.atlasX + x) * 4];
                     EXPECT_EQ(t[0], 255);
                     (t[3] > 128 ? inside : outside)++;
+                    const bool border = x == 0 || y == 0 || x == a.width - 1 || y == a.height - 1;
+                    cutAtBorder += border && t[3] > 128;
                 }
+            EXPECT_EQ(cutAtBorder, 0) << file << " glyph " << i << " is cut by its box";
             EXPECT_GT(inside, 0) << file << " glyph " << i;
             EXPECT_GT(outside, 0) << file << " glyph " << i;
             for (int j = i + 1; j < 97; ++j) {

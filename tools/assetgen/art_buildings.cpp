@@ -58,7 +58,17 @@ void intactBuilding(Canvas& c, const BuildingLook& look) {
         cairo_stroke(c.cr);
     }
     const double wallH = f.y1 - wallTop;
-    windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
+    if (c.a == 0) {  // the manor: two storeys of windows
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.1, wallH * 0.26, 30, look.wallEdge);
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.55, wallH * 0.3, 30, look.wallEdge);
+        cairo_move_to(c.cr, x0, wallTop + wallH * 0.45);
+        cairo_line_to(c.cr, x1, wallTop + wallH * 0.45);
+        cairo_set_line_width(c.cr, 2);
+        setColour(c.cr, rgb(220, 210, 190));
+        cairo_stroke(c.cr);
+    } else {
+        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
+    }
     const double doorW = std::min(30.0, (x1 - x0) * 0.18) * (look.corrugated && c.a != 4 ? 2 : 1);
     cairo_rectangle(c.cr, (x0 + x1) / 2 - doorW / 2, wallTop + wallH * 0.3, doorW, wallH * 0.7);
     fillStroke(c.cr, shade(look.wall, 0.55), look.wallEdge, 1.5);
@@ -119,10 +129,24 @@ void intactBuilding(Canvas& c, const BuildingLook& look) {
         }
     }
     cairo_stroke(c.cr);
-    if (c.a == 0) {  // the manor's chimneys
-        for (double cx : {x0 + (x1 - x0) * 0.2, x1 - (x1 - x0) * 0.2}) {
-            cairo_rectangle(c.cr, cx - 8, ridge - 22, 16, 22);
+    if (c.a == 0) {  // the manor's dormers and chimneys
+        for (int k = 0; k < 3; ++k) {
+            const double dx = x0 + (x1 - x0) * (0.25 + 0.25 * k), dy = ridge + (wallTop - ridge) * 0.35;
+            cairo_move_to(c.cr, dx - 16, dy + 26);
+            cairo_line_to(c.cr, dx - 16, dy + 6);
+            cairo_line_to(c.cr, dx, dy - 6);
+            cairo_line_to(c.cr, dx + 16, dy + 6);
+            cairo_line_to(c.cr, dx + 16, dy + 26);
+            cairo_close_path(c.cr);
+            fillStroke(c.cr, shade(look.roof, 1.2), look.roofEdge, 1.5);
+            cairo_rectangle(c.cr, dx - 7, dy + 8, 14, 14);
+            fillStroke(c.cr, rgb(70, 100, 125), rgb(230, 225, 210), 1.5);
+        }
+        for (double cx : {x0 + (x1 - x0) * 0.12, x1 - (x1 - x0) * 0.12}) {
+            cairo_rectangle(c.cr, cx - 9, ridge - 26, 18, 34);
             fillStroke(c.cr, look.wall, look.wallEdge, 1.5);
+            cairo_rectangle(c.cr, cx - 11, ridge - 28, 22, 5);
+            fillStroke(c.cr, shade(look.wall, 0.7), look.wallEdge, 1);
         }
     }
 }
@@ -223,11 +247,27 @@ void paintFence(Canvas& c) {
             fillStroke(c.cr, shade(wood, 0.9), dark, 1);
         }
     };
+    auto verticalRun = [&](double x, double y0, double y1) {
+        for (double dx : {-5.0, 5.0}) {  // two rails, seen from above
+            cairo_move_to(c.cr, x + dx, y0);
+            cairo_line_to(c.cr, x + dx, y1);
+        }
+        cairo_set_line_width(c.cr, 4);
+        setColour(c.cr, wood);
+        cairo_stroke_preserve(c.cr);
+        cairo_set_line_width(c.cr, 1);
+        setColour(c.cr, dark);
+        cairo_stroke(c.cr);
+        for (double y = y0; y <= y1 + 0.5; y += (y1 - y0) / std::max(1, int((y1 - y0) / 32))) {
+            cairo_rectangle(c.cr, x - 8, y - 5, 16, 10);
+            fillStroke(c.cr, shade(wood, 0.9), dark, 1.2);
+        }
+    };
     switch (c.a) {
-    case 1: run(f.centreX(), f.y0 + 26, f.centreX(), f.y1 - 2); break;
+    case 1: verticalRun(f.centreX(), f.y0 + 6, f.y1 - 6); break;
     case 2:  // gate standing open: the fence along the top, the gate swung down
         run(f.x0 + 4, f.y0 + 28, f.x1 - 4, f.y0 + 28);
-        run(f.x1 - 8, f.y0 + 40, f.x1 - 8, f.y1 - 2);
+        verticalRun(f.x1 - 10, f.y0 + 36, f.y1 - 6);
         break;
     case 4: run(f.x0 + 4, f.y1 - 2, f.x1 - 4, f.y1 - 2); break;
     default: run(f.x0 + 2, f.y1 - 4, f.x1 - 2, f.y1 - 4); break;

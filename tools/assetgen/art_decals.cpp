@@ -87,9 +87,9 @@ void paintCloud(Canvas& c) {
     const double cx = c.width / 2.0, cy = c.height / 2.0;
     const int puffs = c.a ? 9 : 7;
     for (int k = 0; k < puffs; ++k) {
-        double x = cx + c.rng.range(-0.28, 0.28) * c.width * (c.a ? 1.1 : 0.9);
-        double y = cy + c.rng.range(-0.2, 0.2) * c.height;
-        double r = c.rng.range(0.18, 0.26) * c.width;
+        double x = cx + c.rng.range(-0.22, 0.22) * c.width * (c.a ? 1.0 : 0.8);
+        double y = cy + c.rng.range(-0.15, 0.15) * c.height;
+        double r = c.rng.range(0.16, 0.22) * c.width;
         softBlob(c.cr, x, y, r, r * 0.85, {1, 1, 1}, 0.55);
     }
 }
@@ -128,7 +128,120 @@ MaterialLook lookOf(int material) {
 
 }  // namespace
 
+namespace {
+
+// A jagged plate with rivets: metal debris.
+void metalPlate(Canvas& c, Colour fill, Colour line) {
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const int corners = 5 + int(c.rng.next() % 3);
+    cairo_new_path(c.cr);
+    for (int k = 0; k < corners; ++k) {
+        double a = k * 2 * M_PI / corners + c.rng.range(-0.3, 0.3);
+        double r = c.rng.range(0.7, 1.0);
+        cairo_line_to(c.cr, cx + std::cos(a) * c.width * 0.42 * r, cy + std::sin(a) * c.height * 0.42 * r);
+    }
+    cairo_close_path(c.cr);
+    fillStroke(c.cr, fill, line, std::max(1.0, std::min(c.width, c.height) / 14.0));
+    for (int k = 0; k < 3; ++k) {
+        ellipsePath(c.cr, cx + c.rng.range(-0.2, 0.2) * c.width, cy + c.rng.range(-0.2, 0.2) * c.height, 1.2, 1.2);
+        setColour(c.cr, shade(fill, 0.55));
+        cairo_fill(c.cr);
+    }
+}
+
+void wheel(Canvas& c, double r, Colour hub) {
+    ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r, r);
+    fillStroke(c.cr, rgb(30, 30, 30), rgb(10, 10, 10), 1);
+    ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r * 0.5, r * 0.5);
+    setColour(c.cr, hub);
+    cairo_fill(c.cr);
+}
+
+// Bricks, a broken plank or roof tiles, by the piece's shape.
+void buildingRubble(Canvas& c) {
+    const double w = c.width, h = c.height;
+    cairo_save(c.cr);
+    cairo_translate(c.cr, w / 2, h / 2);
+    if (w > 2 * h) {  // broken plank
+        cairo_move_to(c.cr, -w * 0.45, -h * 0.25);
+        cairo_line_to(c.cr, w * 0.3, -h * 0.3);
+        cairo_line_to(c.cr, w * 0.45, -h * 0.05);
+        cairo_line_to(c.cr, w * 0.35, h * 0.25);
+        cairo_line_to(c.cr, -w * 0.45, h * 0.25);
+        cairo_close_path(c.cr);
+        fillStroke(c.cr, rgb(150, 110, 65), rgb(70, 50, 25), 1.2);
+    } else if (h > 1.8 * w) {  // a stack of dark roof tiles
+        for (int k = 0; k < 3; ++k) {
+            roundRectPath(c.cr, -w * 0.4, -h * 0.42 + k * h * 0.28, w * 0.8, h * 0.3, 2);
+            fillStroke(c.cr, rgb(80, 72, 78), rgb(35, 30, 35), 1.2);
+        }
+    } else {  // a few bricks
+        for (int k = 0; k < 3; ++k) {
+            cairo_save(c.cr);
+            cairo_translate(c.cr, c.rng.range(-0.15, 0.15) * w, (k - 1) * h * 0.22);
+            cairo_rotate(c.cr, c.rng.range(-0.5, 0.5));
+            cairo_rectangle(c.cr, -w * 0.32, -h * 0.12, w * 0.64, h * 0.24);
+            fillStroke(c.cr, shade(rgb(165, 80, 60), c.rng.range(0.85, 1.1)), rgb(80, 40, 28), 1.2);
+            cairo_restore(c.cr);
+        }
+    }
+    cairo_restore(c.cr);
+}
+
+}  // namespace
+
 void paintChunk(Canvas& c) {
+    const double small = std::min(c.width, c.height);
+    switch (c.a) {
+    case carMetal:
+        if (c.b == 0) return wheel(c, small * 0.42, rgb(170, 170, 175));
+        if (c.b == 2) {  // bumper
+            roundRectPath(c.cr, 2, c.height * 0.35, c.width - 4, c.height * 0.3, 3);
+            return fillStroke(c.cr, rgb(200, 200, 205), rgb(80, 80, 85), 1.2);
+        }
+        return metalPlate(c, c.b == 1 ? rgb(235, 120, 30) : rgb(225, 225, 220), rgb(70, 60, 50));
+    case tankMetal:
+        if (c.b == 2 || c.b == 7) return wheel(c, small * 0.42, rgb(92, 104, 56));
+        return metalPlate(c, rgb(92, 104, 56), rgb(40, 45, 22));
+    case robotMetal:
+    case turretMetal:
+        if (c.b == 4 || (c.a == turretMetal && c.b == 1)) {  // the glowing lens
+            glow(c.cr, c.width / 2.0, c.height / 2.0, small * 0.5, c.a == robotMetal ? rgb(255, 60, 40) : rgb(255, 80, 80), 0.9);
+            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, small * 0.25, small * 0.25);
+            return fillStroke(c.cr, rgb(255, 150, 140), rgb(60, 60, 65), 1.5);
+        }
+        return metalPlate(c, c.a == robotMetal ? rgb(150, 155, 165) : rgb(110, 115, 125), rgb(45, 48, 55));
+    case brickRubble: return buildingRubble(c);
+    case furTuft: {  // shaggy strands from a dense middle
+        const double cx = c.width / 2.0, cy = c.height / 2.0;
+        cairo_set_line_width(c.cr, std::max(1.5, small / 10));
+        for (int k = 0; k < 50; ++k) {
+            const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.4, 0.95);
+            cairo_move_to(c.cr, cx, cy);
+            cairo_line_to(c.cr, cx + std::cos(a) * c.width * 0.45 * l, cy + std::sin(a) * c.height * 0.45 * l);
+            setColour(c.cr, shade(rgb(175, 112, 100), c.rng.range(0.7, 1.15)));
+            cairo_stroke(c.cr);
+        }
+        return;
+    }
+    case alienFlesh:
+        if (c.b % 4 == 1) {  // an eye
+            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, small * 0.4, small * 0.4);
+            fillStroke(c.cr, rgb(240, 240, 220), rgb(60, 80, 20), 1);
+            ellipsePath(c.cr, c.width / 2.0 + 1, c.height / 2.0, small * 0.18, small * 0.22);
+            setColour(c.cr, rgb(15, 15, 25));
+            return cairo_fill(c.cr);
+        }
+        if (c.b == 6) {  // a claw
+            cairo_move_to(c.cr, c.width * 0.2, c.height * 0.9);
+            cairo_curve_to(c.cr, c.width * 0.1, c.height * 0.4, c.width * 0.5, c.height * 0.1, c.width * 0.85, c.height * 0.1);
+            cairo_curve_to(c.cr, c.width * 0.6, c.height * 0.35, c.width * 0.55, c.height * 0.7, c.width * 0.6, c.height * 0.9);
+            cairo_close_path(c.cr);
+            return fillStroke(c.cr, rgb(80, 110, 25), rgb(30, 45, 10), 1);
+        }
+        break;
+    default: break;
+    }
     const MaterialLook look = lookOf(c.a);
     const double cx = c.width / 2.0, cy = c.height / 2.0;
     const double rx = c.width * 0.4, ry = c.height * 0.4;

@@ -121,7 +121,7 @@ void paintRainbow(Canvas& c) {
         cairo_scale(c.cr, 92.0 / 246, 1);
         cairo_arc(c.cr, 0, 0, r, M_PI, 2 * M_PI);
         cairo_restore(c.cr);
-        cairo_set_line_width(c.cr, 4);
+        cairo_set_line_width(c.cr, 10);
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 256);
         cairo_pattern_add_color_stop_rgba(p, 0, bands[k].r, bands[k].g, bands[k].b, 0.35);
         cairo_pattern_add_color_stop_rgba(p, 0.75, bands[k].r, bands[k].g, bands[k].b, 0.3);

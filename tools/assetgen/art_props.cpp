@@ -159,14 +159,14 @@ void paintSnowman(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
     groundShadow(c, cx + 4, f.y1 - 6, 26, 8);
-    const double radii[3] = {22, 15, 10};
-    double y = f.y1 - 16;
+    const double radii[3] = {19, 13, 9};
+    double y = f.y1 - 17;
     for (double r : radii) {
         ellipsePath(c.cr, cx, y, r, r * 0.9);
         fillStroke(c.cr, rgb(248, 250, 255), rgb(160, 175, 195), 1.5);
-        y -= r * 1.35;
+        y -= r * 1.25;
     }
-    y += radii[2] * 1.35;
+    y += radii[2] * 1.25;
     for (int side : {-1, 1}) {
         ellipsePath(c.cr, cx + side * 3.5, y - 3, 1.5, 1.5);
         setColour(c.cr, {0, 0, 0});

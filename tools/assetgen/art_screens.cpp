@@ -10,8 +10,9 @@ namespace {
 const Colour paper = rgb(246, 240, 222), paperEdge = rgb(120, 105, 80);
 const Colour ink = rgb(40, 40, 40);
 
-void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line, double width) {
-    centredText(cr, text, cx, cy, size, true);
+void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line, double width,
+                  double maxWidth = 0) {
+    centredText(cr, text, cx, cy, size, true, maxWidth);
     cairo_set_line_width(cr, width);
     setColour(cr, line);
     cairo_stroke_preserve(cr);
@@ -94,24 +95,24 @@ void paintBubblePiece(Canvas& c) {
     case 0: {
         // Tail: the bubble's bottom row continues from the top; the tail points to
         // the lower-left corner, toward the speaker.
-        cairo_rectangle(c.cr, 0, 0, c.width, 22);
+        cairo_rectangle(c.cr, 0, 0, c.width, 24);
         setColour(c.cr, white);
         cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 22 - line / 2);
-        cairo_line_to(c.cr, 10, 22 - line / 2);
-        cairo_curve_to(c.cr, 8, 34, 4, 44, 1, 51);
-        cairo_curve_to(c.cr, 14, 44, 26, 34, 32, 22 - line / 2);
-        cairo_line_to(c.cr, c.width, 22 - line / 2);
+        cairo_move_to(c.cr, 0, 24 - line / 2);
+        cairo_line_to(c.cr, 10, 24 - line / 2);
+        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
+        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
+        cairo_line_to(c.cr, c.width, 24 - line / 2);
         cairo_line_to(c.cr, c.width, 0);
         cairo_line_to(c.cr, 0, 0);
         cairo_close_path(c.cr);
         setColour(c.cr, white);
         cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 22 - line / 2);
-        cairo_line_to(c.cr, 10, 22 - line / 2);
-        cairo_curve_to(c.cr, 8, 34, 4, 44, 1, 51);
-        cairo_curve_to(c.cr, 14, 44, 26, 34, 32, 22 - line / 2);
-        cairo_line_to(c.cr, c.width, 22 - line / 2);
+        cairo_move_to(c.cr, 0, 24 - line / 2);
+        cairo_line_to(c.cr, 10, 24 - line / 2);
+        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
+        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
+        cairo_line_to(c.cr, c.width, 24 - line / 2);
         cairo_set_line_width(c.cr, line);
         setColour(c.cr, outline);
         cairo_stroke(c.cr);
@@ -168,7 +169,7 @@ void paintMenuLabel(Canvas& c) {
         cairo_paint(c.cr);
     }
     outlinedText(c.cr, labels[c.a], c.width / 2.0, c.height / 2.0, 26, c.b ? rgb(255, 235, 120) : rgb(235, 235, 225),
-                 rgb(20, 20, 20), 3);
+                 rgb(20, 20, 20), 3, c.width - 10);
 }
 
 void paintMenuStrip(Canvas& c) {
@@ -231,7 +232,8 @@ void paintBriefing(Canvas& c) {
 }
 
 void paintCampaignTitle(Canvas& c) {
-    outlinedText(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, rgb(245, 210, 80), rgb(50, 35, 10), 2.5);
+    outlinedText(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, rgb(245, 210, 80), rgb(50, 35, 10), 2.5,
+                 c.width - 6);
 }
 
 void paintCredits(Canvas& c) {
@@ -260,9 +262,9 @@ void paintCredits(Canvas& c) {
 
 namespace {
 
-// Map regions: snow around the snow levels, desert in the north-east.
-double snowWeight(double x, double y) { return std::clamp(1.5 - std::hypot((x - 458) / 120, (y - 285) / 95), 0.0, 1.0); }
-double sandWeight(double x, double y) { return std::clamp(1.5 - std::hypot((x - 590) / 200, (y - 95) / 85), 0.0, 1.0); }
+// Map regions: snow around the snow levels, desert in the north-east, with soft edges.
+double snowWeight(double x, double y) { return std::clamp((1.15 - std::hypot((x - 458) / 125, (y - 285) / 100)) * 5, 0.0, 1.0); }
+double sandWeight(double x, double y) { return std::clamp((1.15 - std::hypot((x - 590) / 205, (y - 95) / 90)) * 5, 0.0, 1.0); }
 
 constexpr double nodes[53][2] = {
     {27, 53},   {90, 44},   {160, 43},  {220, 42},  {277, 60},  {243, 112}, {145, 103}, {127, 154}, {189, 176},
@@ -291,32 +293,58 @@ void paintCampaignMap(Canvas& c) {
         }
     }
     cairo_surface_mark_dirty(surface);
-    // Rivers winding between the nodes, and a couple of roads.
-    cairo_set_line_width(c.cr, 9);
+    // Rivers winding between the nodes (clear of every node), and two roads.
+    cairo_set_line_width(c.cr, 8);
     setColour(c.cr, rgb(60, 110, 180));
-    cairo_move_to(c.cr, 0, 120);
-    cairo_curve_to(c.cr, 120, 80, 200, 220, 320, 200);
-    cairo_curve_to(c.cr, 420, 185, 560, 330, 800, 300);
-    cairo_move_to(c.cr, 330, 600);
-    cairo_curve_to(c.cr, 300, 520, 360, 420, 330, 360);
-    cairo_curve_to(c.cr, 310, 320, 360, 260, 320, 200);
+    cairo_move_to(c.cr, 0, 95);
+    cairo_curve_to(c.cr, 60, 80, 100, 130, 190, 140);
+    cairo_curve_to(c.cr, 300, 110, 330, 160, 420, 180);
+    cairo_curve_to(c.cr, 520, 200, 600, 230, 800, 215);
+    cairo_move_to(c.cr, 300, 600);
+    cairo_curve_to(c.cr, 330, 560, 370, 500, 360, 470);
+    cairo_curve_to(c.cr, 350, 420, 330, 380, 320, 330);
+    cairo_curve_to(c.cr, 310, 280, 330, 200, 332, 149);
     cairo_stroke(c.cr);
     cairo_set_line_width(c.cr, 3);
     setColour(c.cr, rgb(150, 120, 80), 0.8);
-    cairo_move_to(c.cr, 0, 420);
-    cairo_curve_to(c.cr, 200, 400, 450, 440, 800, 400);
-    cairo_move_to(c.cr, 200, 0);
-    cairo_curve_to(c.cr, 190, 200, 130, 400, 120, 600);
+    cairo_move_to(c.cr, 0, 410);
+    cairo_curve_to(c.cr, 200, 420, 450, 395, 800, 440);
+    cairo_move_to(c.cr, 205, 0);
+    cairo_curve_to(c.cr, 200, 150, 210, 300, 200, 600);
     cairo_stroke(c.cr);
-    // Forests on the grass, away from the nodes.
-    for (int k = 0; k < 160; ++k) {
-        const double x = c.rng.range(0, 800), y = c.rng.range(0, 600);
-        if (snowWeight(x, y) > 0.3 || sandWeight(x, y) > 0.3) continue;
-        bool nearNode = false;
-        for (const auto& nd : nodes) nearNode = nearNode || std::hypot(x - nd[0], y - nd[1]) < 24;
-        if (nearNode) continue;
-        ellipsePath(c.cr, x, y, 5, 5);
-        fillStroke(c.cr, rgb(50, 100, 40), rgb(30, 60, 25), 1);
+    auto nearNode = [](double x, double y, double distance) {
+        for (const auto& nd : nodes)
+            if (std::hypot(x - nd[0], y - nd[1]) < distance) return true;
+        return false;
+    };
+    // Forests on the grass, mountains in the snow, dunes in the desert, away from the nodes.
+    for (int k = 0; k < 420; ++k) {
+        const double x = c.rng.range(10, 790), y = c.rng.range(10, 590);
+        if (nearNode(x, y, 26)) continue;
+        if (snowWeight(x, y) > 0.8) {
+            if (k % 3) continue;
+            cairo_move_to(c.cr, x - 14, y + 8);
+            cairo_line_to(c.cr, x, y - 14);
+            cairo_line_to(c.cr, x + 14, y + 8);
+            cairo_close_path(c.cr);
+            fillStroke(c.cr, rgb(150, 160, 175), rgb(90, 100, 115), 1.2);
+            cairo_move_to(c.cr, x - 5, y - 6);
+            cairo_line_to(c.cr, x, y - 14);
+            cairo_line_to(c.cr, x + 5, y - 6);
+            cairo_close_path(c.cr);
+            setColour(c.cr, {1, 1, 1});
+            cairo_fill(c.cr);
+        } else if (sandWeight(x, y) > 0.8) {
+            if (k % 3) continue;
+            cairo_move_to(c.cr, x - 16, y + 4);
+            cairo_curve_to(c.cr, x - 6, y - 8, x + 6, y - 8, x + 16, y + 4);
+            cairo_set_line_width(c.cr, 2);
+            setColour(c.cr, rgb(185, 150, 95));
+            cairo_stroke(c.cr);
+        } else if (snowWeight(x, y) < 0.1 && sandWeight(x, y) < 0.1) {
+            ellipsePath(c.cr, x, y, 5, 5);
+            fillStroke(c.cr, shade(rgb(50, 100, 40), c.rng.range(0.8, 1.2)), rgb(30, 60, 25), 1);
+        }
     }
     // Open ground under every node.
     for (const auto& nd : nodes) softBlob(c.cr, nd[0], nd[1], 14, 10, rgb(200, 190, 150), 0.35);

@@ -9,23 +9,25 @@
 
 namespace {
 
-// Value noise that repeats every 256 texels (cell sizes divide 256).
-double lattice(int x, int y, int cell, std::uint32_t seed) {
-    const int period = 256 / cell;
-    x = ((x % period) + period) % period;
-    y = ((y % period) + period) % period;
+// Value noise that repeats every 256 texels (cell sizes divide 256), or every
+// repeatX by repeatY texels for the airfield slabs.
+double lattice(int x, int y, int cell, std::uint32_t seed, int repeatX = 256, int repeatY = 256) {
+    const int periodX = repeatX / cell, periodY = repeatY / cell;
+    x = ((x % periodX) + periodX) % periodX;
+    y = ((y % periodY) + periodY) % periodY;
     std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
-double valueNoise(double x, double y, int cell, std::uint32_t seed) {
+double valueNoise(double x, double y, int cell, std::uint32_t seed, int repeatX = 256, int repeatY = 256) {
     const double fx = x / cell, fy = y / cell;
     const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
     const double tx = fx - ix, ty = fy - iy;
     const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double a = lattice(ix, iy, cell, seed), b = lattice(ix + 1, iy, cell, seed);
-    const double c = lattice(ix, iy + 1, cell, seed), d = lattice(ix + 1, iy + 1, cell, seed);
+    const double a = lattice(ix, iy, cell, seed, repeatX, repeatY), b = lattice(ix + 1, iy, cell, seed, repeatX, repeatY);
+    const double c = lattice(ix, iy + 1, cell, seed, repeatX, repeatY);
+    const double d = lattice(ix + 1, iy + 1, cell, seed, repeatX, repeatY);
     return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
 }
 
@@ -94,7 +96,7 @@ Shore riverShore(int tile, double x, double y) {
     case 16: return {cornerDistance(x, y, 0) - 192, 136 - cornerDistance(x, y, 0)};
     case 17: return {cornerDistance(x, y, 1) - 192, 136 - cornerDistance(x, y, 1)};
     case 20: return {cornerDistance(x, y, 3) - 192, 128 - cornerDistance(x, y, 3)};
-    case 21: return {cornerDistance(x, y, 2) - 192, 136 - cornerDistance(x, y, 2)};
+    case 21: return {cornerDistance(x, y, 2) - 192, std::min(x - 120, y - 132)};  // its deep zone is nearly square
     case 18: return {y - 192, 128 - y};
     case 22: return {64 - y, y - 112};
     case 24: return {x - 192, 144 - x};
@@ -200,9 +202,10 @@ Colour trackTexel(int tile, bool snow, double x, double y) {
     if (!sides) return ground;
     double fromCentre;
     const double inside = trackInside(sides, x, y, fromCentre) + (valueNoise(x, y, 8, 91) - 0.5) * 6;
-    Colour track = snow ? mix(rgb(200, 198, 196), rgb(222, 224, 228), fbm(x, y, 93)) : shade(sandAt(x, y), 1.07);
-    const Colour rut = snow ? rgb(140, 120, 100) : rgb(180, 150, 105);
-    track = mix(track, rut, 0.7 * std::exp(-std::pow((fromCentre - 24) / 4, 2)));
+    Colour track = snow ? mix(rgb(196, 192, 188), rgb(220, 220, 222), fbm(x, y, 93))
+                        : mix(rgb(238, 222, 186), rgb(248, 236, 205), fbm(x, y, 95));
+    const Colour rut = snow ? rgb(130, 110, 90) : rgb(165, 128, 82);
+    track = mix(track, rut, 0.8 * std::exp(-std::pow((fromCentre - 24) / 5, 2)));
     return mix(ground, track, smooth(-2, 4, inside));
 }
 
@@ -212,9 +215,12 @@ Colour plainTexel(int tile, double x, double y) {
     return grassAt(x, y);
 }
 
-// Airfield concrete: slabs with seams and the odd oil stain.
+// Airfield concrete: slabs with seams and the odd oil stain. Both variants share one
+// texture that repeats every 176 x 144 texels, so they join in any order.
 Colour concreteTexel(int tile, double x, double y) {
-    Colour c = mix(rgb(168, 168, 162), rgb(196, 196, 190), fbm(x, y, 101 + tile));
+    double n = 0;
+    for (int cell : {16, 8, 4}) n += valueNoise(x, y, cell, 101 + cell, 176, 144) * (cell / 28.0);
+    Colour c = mix(rgb(168, 168, 162), rgb(196, 196, 190), n);
     const double seamX = std::min(std::fmod(x, 88.0), 88 - std::fmod(x, 88.0));
     const double seamY = std::min(std::fmod(y, 72.0), 72 - std::fmod(y, 72.0));
     if (std::min(seamX, seamY) < 1.2) c = shade(c, 0.72);

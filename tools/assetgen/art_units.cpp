@@ -14,20 +14,21 @@ void faceDirection(Canvas& c, int directions) {
     cairo_rotate(c.cr, c.a * 2 * M_PI / directions);
 }
 
-const Colour olive = rgb(96, 112, 56), oliveDark = rgb(62, 74, 36), oliveLight = rgb(140, 156, 88);
+// Olive that reads against the grass: a little browner and darker, with firm outlines.
+const Colour olive = rgb(104, 110, 52), oliveDark = rgb(38, 44, 18), oliveLight = rgb(150, 160, 90);
 
 void soldierBody(cairo_t* cr, double stride, bool wading) {
+    roundRectPath(cr, -8, 3, 16, 11, 3);  // backpack
+    fillStroke(cr, rgb(120, 100, 62), rgb(45, 36, 20), 1.5);
     if (!wading) {
-        for (int side : {-1, 1}) {  // boots
+        for (int side : {-1, 1}) {  // boots stepping out in front and behind
             double step = side < 0 ? stride : -stride;
-            ellipsePath(cr, side * 6, -step * 9 + 2, 3.6, 5.5);
-            fillStroke(cr, rgb(70, 50, 30), rgb(35, 25, 15), 1);
+            ellipsePath(cr, side * 6.5, -step * 12 + 3, 3.6, 5);
+            fillStroke(cr, rgb(60, 42, 25), rgb(25, 18, 10), 1.2);
         }
     }
-    roundRectPath(cr, -8, 3, 16, 11, 3);  // backpack
-    fillStroke(cr, rgb(110, 95, 60), rgb(50, 42, 25), 1.2);
     ellipsePath(cr, 0, 0, 13, 7.5);  // shoulders
-    fillStroke(cr, olive, oliveDark, 1.5);
+    fillStroke(cr, olive, oliveDark, 2);
     // Arms reaching forward to the rifle.
     cairo_set_line_width(cr, 4.5);
     setColour(cr, oliveDark);
@@ -46,7 +47,7 @@ void soldierBody(cairo_t* cr, double stride, bool wading) {
     setColour(cr, rgb(225, 180, 140));
     cairo_fill(cr);
     ellipsePath(cr, 0, -1.5, 8.5, 8.5);  // helmet
-    fillStroke(cr, olive, oliveDark, 1.5);
+    fillStroke(cr, olive, oliveDark, 2);
     ellipsePath(cr, -2.5, -4, 3.5, 2.5);
     setColour(cr, oliveLight, 0.8);
     cairo_fill(cr);
@@ -94,7 +95,7 @@ void paintAlien(Canvas& c) {
     const Colour skin = rgb(170, 210, 60), skinDark = rgb(80, 110, 25);
     for (int side : {-1, 1}) {  // feet
         double step = side < 0 ? stride : -stride;
-        ellipsePath(c.cr, side * 5, -step * 5 + 7, 2.6, 3.5);
+        ellipsePath(c.cr, side * 5, -step * 3.5 + 7, 2.6, 3.5);
         fillStroke(c.cr, skinDark, rgb(40, 55, 10), 0.8);
     }
     ellipsePath(c.cr, 0, 4, 7, 5);  // small body
@@ -158,22 +159,34 @@ void paintSheep(Canvas& c) {
     for (int row : {-1, 1})  // four black legs poking out
         for (int side : {-1, 1}) {
             double step = (side * row < 0 ? stride : -stride) * 3;
-            ellipsePath(c.cr, side * 8, row * 9 + step, 2.2, 3);
+            ellipsePath(c.cr, side * 9.5, row * 10 + step, 2.2, 3.2);
             setColour(c.cr, rgb(25, 25, 25));
             cairo_fill(c.cr);
         }
-    for (int k = 0; k < 10; ++k) {  // woolly body of puffs
-        double a = k * 2 * M_PI / 10;
-        ellipsePath(c.cr, std::cos(a) * 7, 2 + std::sin(a) * 10, 5, 5);
+    const Colour wool = rgb(244, 243, 235), woolEdge = rgb(140, 138, 128);
+    for (int pass = 0; pass < 2; ++pass)  // woolly body of puffs: outlines first, then the fill
+        for (int k = 0; k < 12; ++k) {
+            double a = k * 2 * M_PI / 12;
+            ellipsePath(c.cr, std::cos(a) * 8, 2 + std::sin(a) * 10.5, 4.5, 4.5);
+            if (pass == 0) {
+                setColour(c.cr, woolEdge);
+                cairo_set_line_width(c.cr, 1.6);
+                cairo_stroke(c.cr);
+            } else {
+                setColour(c.cr, wool);
+                cairo_fill(c.cr);
+            }
+        }
+    ellipsePath(c.cr, 0, 2, 8.5, 11);
+    setColour(c.cr, wool);
+    cairo_fill(c.cr);
+    Rng curls{77};  // the same curls in every pose, so walking does not flicker
+    for (int k = 0; k < 7; ++k) {
+        ellipsePath(c.cr, curls.range(-5, 5), curls.range(-5, 9), 1.8, 1.8);
+        setColour(c.cr, woolEdge, 0.2);
+        cairo_set_line_width(c.cr, 0.8);
+        cairo_stroke(c.cr);
     }
-    ellipsePath(c.cr, 0, 2, 9, 12);
-    fillStroke(c.cr, rgb(245, 245, 238), rgb(150, 150, 140), 1);
-    ellipsePath(c.cr, 0, 2, 9, 12);
-    setColour(c.cr, rgb(245, 245, 238));
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, -2, -1, 4, 5);
-    setColour(c.cr, {1, 1, 1});
-    cairo_fill(c.cr);
     for (int side : {-1, 1}) {  // ears
         ellipsePath(c.cr, side * 5, -13, 3, 1.6);
         setColour(c.cr, rgb(30, 30, 30));

@@ -107,12 +107,16 @@ void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry,
     cairo_close_path(cr);
 }
 
-void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold) {
+void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold, double maxWidth) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
+    if (maxWidth > 0 && e.width > maxWidth) {  // shrink to fit the picture
+        cairo_set_font_size(cr, size * maxWidth / e.width);
+        cairo_text_extents(cr, text, &e);
+    }
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text);
 }

@@ -52,4 +52,4 @@ void fillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth);
 void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c, double alpha);
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
 void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble);
-void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold);
+void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold, double maxWidth = 0);

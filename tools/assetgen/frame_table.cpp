@@ -35,8 +35,8 @@ void pivoted(Frames& f, int index, double px, double py, int w, int h, Painter p
 }
 
 // Debris pieces: pictures about twice their offset, centred on it.
-void debris(Frames& f, int index, int px, int py, Material m) {
-    put(f, index, -2 * px, -2 * py, -px, -py, paintChunk, m);
+void debris(Frames& f, int index, int px, int py, Material m, int piece = 0) {
+    put(f, index, -2 * px, -2 * py, -px, -py, paintChunk, m, piece);
 }
 
 // A placed object with a collision footprint (world units around the position).
@@ -270,23 +270,23 @@ void decals(Frames& f) {
 void debrisPieces(Frames& f) {
     constexpr int alien[10][2] = {{-10, -9}, {-5, -9}, {-6, -10}, {-9, -9}, {-8, -10},
                                   {-8, -10}, {-7, -11}, {-5, -9}, {-8, -9}, {-7, -8}};
-    for (int k = 0; k < 10; ++k) debris(f, 51 + k, alien[k][0], alien[k][1], alienFlesh);
+    for (int k = 0; k < 10; ++k) debris(f, 51 + k, alien[k][0], alien[k][1], alienFlesh, k);
     constexpr int brain[9][2] = {{-24, -24}, {-16, -32}, {-35, -13}, {-17, -17}, {-19, -17},
                                  {-15, -22}, {-15, -18}, {-14, -16}, {-25, -22}};
     for (int k = 0; k < 9; ++k) debris(f, 183 + k, brain[k][0], brain[k][1], brainTissue);
     constexpr int rubble[11][3] = {{218, -9, -28}, {219, -16, -16}, {221, -12, -16}, {222, -36, -14},
                                    {223, -11, -13}, {224, -11, -21}, {225, -17, -15}, {226, -13, -20},
                                    {227, -13, -22}, {228, -13, -28}, {220, -16, -29}};
-    for (const auto& r : rubble) debris(f, r[0], r[1], r[2], brickRubble);
+    for (const auto& r : rubble) debris(f, r[0], r[1], r[2], brickRubble, r[0] - 218);
     constexpr int car[4][2] = {{-12, -12}, {-13, -12}, {-13, -13}, {-12, -20}};
-    for (int k = 0; k < 4; ++k) debris(f, 243 + k, car[k][0], car[k][1], carMetal);
+    for (int k = 0; k < 4; ++k) debris(f, 243 + k, car[k][0], car[k][1], carMetal, k);
     constexpr int fur[5][2] = {{-18, -38}, {-14, -10}, {-20, -22}, {-49, -25}, {-23, -27}};
     for (int k = 0; k < 5; ++k) debris(f, 312 + k, fur[k][0], fur[k][1], furTuft);
     constexpr int turret[8][2] = {{-12, -12}, {-9, -23}, {-9, -18}, {-9, -12},
                                   {-6, -13},  {-10, -11}, {-12, -19}, {-5, -6}};
-    for (int k = 0; k < 8; ++k) debris(f, 377 + k, turret[k][0], turret[k][1], turretMetal);
+    for (int k = 0; k < 8; ++k) debris(f, 377 + k, turret[k][0], turret[k][1], turretMetal, k);
     constexpr int robot[6][2] = {{-11, -16}, {-9, -16}, {-7, -9}, {-8, -9}, {-10, -12}, {-12, -14}};
-    for (int k = 0; k < 6; ++k) debris(f, 607 + k, robot[k][0], robot[k][1], robotMetal);
+    for (int k = 0; k < 6; ++k) debris(f, 607 + k, robot[k][0], robot[k][1], robotMetal, k);
     constexpr int silver[8][2] = {{-32, -48}, {-28, -39}, {-32, -32}, {-16, -28},
                                   {-26, -32}, {-28, -23}, {-40, -20}, {-32, -26}};
     for (int k = 0; k < 8; ++k) debris(f, 635 + k, silver[k][0], silver[k][1], saucerSilver);
@@ -297,7 +297,7 @@ void debrisPieces(Frames& f) {
     constexpr int tank[11][3] = {{727, -9, -9}, {728, -8, -8}, {730, -9, -7}, {731, -11, -9},
                                  {732, -8, -7}, {733, -7, -5}, {734, -9, -9}, {735, -7, -10},
                                  {736, -9, -8}, {737, -9, -10}, {729, -6, -12}};
-    for (const auto& t : tank) debris(f, t[0], t[1], t[2], tankMetal);
+    for (const auto& t : tank) debris(f, t[0], t[1], t[2], tankMetal, t[0] - 727);
     constexpr int clods[4][2] = {{-31, -18}, {-24, -22}, {-18, -24}, {-23, -24}};
     for (int k = 0; k < 4; ++k) debris(f, 786 + k, clods[k][0], clods[k][1], earthClod);
     constexpr int stones[8][2] = {{-16, -16}, {-32, -16}, {-23, -21}, {-16, -18},

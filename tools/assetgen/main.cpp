@@ -51,6 +51,10 @@ void buildFonts(const Folders& folders) {
     writeLz4Block(folders.game / "font_din.lz4", dinAtlas.rgba);
     writeLz4Block(folders.game / "font_comic.lz4", comicAtlas.rgba);
     writeTextIfChanged(folders.source / "font_descriptors.cpp", fontSource(dinAtlas, comicAtlas));
+    if (!folders.review.empty()) {
+        writeFontSheet(folders.review / "font_din.png", dinAtlas);
+        writeFontSheet(folders.review / "font_comic.png", comicAtlas);
+    }
 }
 
 // Encodes one bank, decodes it as the game will, and fills its entries' sizes.

@@ -127,7 +127,7 @@ Samples render(const Song& song, int channels, Rng& rng) {
         while (last > 0 && std::abs(out[last * channels]) < 1e-4f) --last;
         out.resize(std::size_t(std::min(frames, last + frameCount(0.05))) * channels);
     }
-    for (float& v : out) v = float(softClip(v * 0.9));
+    for (float& v : out) v = float(softClip(v * 0.4));  // gentle glue, no hard clipping
     return out;
 }
 

@@ -108,13 +108,13 @@ std::string soundSource(const std::vector<BankEntry>& entries, std::int64_t mono
 
 namespace {
 
-void drawCell(cairo_t* cr, const Picture& p, int index, bool effect, double x, double y, double cell) {
+void drawCell(cairo_t* cr, const Picture& p, int index, bool effect, double x, double y, double cell, double cellHeight) {
     // Checkerboard so that white and transparent pictures both show.
-    for (int cy = 0; cy < int(cell); cy += 8)
+    for (int cy = 0; cy < int(cellHeight); cy += 8)
         for (int cx = 0; cx < int(cell); cx += 8) {
             double grey = ((cx + cy) / 8) % 2 ? 0.55 : 0.45;
             cairo_set_source_rgb(cr, grey, grey, grey);
-            cairo_rectangle(cr, x + cx, y + cy, std::min(8.0, cell - cx), std::min(8.0, cell - cy));
+            cairo_rectangle(cr, x + cx, y + cy, std::min(8.0, cell - cx), std::min(8.0, cellHeight - cy));
             cairo_fill(cr);
         }
     std::vector<std::uint8_t> premultiplied(std::size_t(p.width) * p.height * 4);
@@ -126,9 +126,9 @@ void drawCell(cairo_t* cr, const Picture& p, int index, bool effect, double x, d
     }
     cairo_surface_t* image = cairo_image_surface_create_for_data(premultiplied.data(), CAIRO_FORMAT_ARGB32, p.width,
                                                                  p.height, p.width * 4);
-    const double scale = std::min(1.0, std::min(cell / p.width, (cell - 12) / p.height));
+    const double scale = std::min(4.0, std::min(cell / p.width, (cellHeight - 12) / p.height));
     cairo_save(cr);
-    cairo_translate(cr, x + (cell - p.width * scale) / 2, y + 12 + (cell - 12 - p.height * scale) / 2);
+    cairo_translate(cr, x + (cell - p.width * scale) / 2, y + 12 + (cellHeight - 12 - p.height * scale) / 2);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, image, 0, 0);
     cairo_paint(cr);
@@ -162,19 +162,46 @@ void writeContactSheets(const fs::path& folder, const std::vector<Picture>& fram
         for (std::size_t k = first; k < std::min(entries.size(), first + perSheet); ++k) {
             const int slot = int(k - first);
             drawCell(cr, *entries[k].picture, entries[k].index, entries[k].effect, (slot % columns) * cell + 1,
-                     (slot / columns) * cell + 1, cell - 2);
+                     (slot / columns) * cell + 1, cell - 2, cell - 2);
         }
         cairo_destroy(cr);
         cairo_surface_write_to_png(surface, (folder / fmt::format("contact_sheet_{:02}.png", sheet)).c_str());
         cairo_surface_destroy(surface);
     }
+    // Large pictures also on their own, at full size.
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Picture& p = frames[i];
+        if (p.width < 300 && p.height < 300) continue;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height + 12);
+        cairo_t* cr = cairo_create(surface);
+        drawCell(cr, p, int(i), false, 0, 0, p.width, p.height + 12);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(surface, (folder / fmt::format("frame_{:03}.png", i)).c_str());
+        cairo_surface_destroy(surface);
+    }
+}
+
+// The field as grey levels, with the outline (alpha 0.5) picked out in red.
+void writeFontSheet(const fs::path& path, const FontAtlas& font) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, font.size, font.size);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < font.size; ++y)
+        for (int x = 0; x < font.size; ++x) {
+            const std::uint32_t a = font.rgba[(std::size_t(y) * font.size + x) * 4 + 3];
+            const bool edge = a > 116 && a < 140;
+            data[y * stride + x] = edge ? 0xff0000u : (a << 16) | (a << 8) | a;
+        }
+    cairo_surface_mark_dirty(surface);
+    cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
 }
 
 void writeWav(const fs::path& path, const Sound& sound) {
     std::vector<std::uint8_t> bytes;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { bytes.push_back(std::uint8_t(v)); bytes.push_back(std::uint8_t(v >> 8)); };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i])); };
     const std::uint32_t dataBytes = std::uint32_t(sound.data.size() * 2);
     tag("RIFF");
     put32(36 + dataBytes);

@@ -89,6 +89,10 @@ GlyphImage renderGlyph(const stbtt_fontinfo& font, int code, double sx, double s
     g.width = int(std::ceil(double(hx1) / oversample)) + padding - g.boxX;
     g.height = int(std::ceil(double(hy1) / oversample)) + padding - g.boxY;
     if (forcedW > 0) {
+        // A face whose letter is larger than the fixed box is narrowed to fit it.
+        const double fitX = std::min(1.0, double(forcedW - 2 * padding) / (g.width - 2 * padding));
+        const double fitY = std::min(1.0, double(forcedH - 2 * padding) / (g.height - 2 * padding));
+        if (fitX < 1 || fitY < 1) return renderGlyph(font, code, sx * fitX * 0.98, sy * fitY * 0.98, forcedW, forcedH);
         g.boxX -= (forcedW - g.width) / 2;
         g.boxY -= (forcedH - g.height) / 2;
         g.width = forcedW;

@@ -364,6 +364,12 @@ Samples uiClick(int, Rng& rng) {
     return s;
 }
 
+Samples uiTick(int, Rng&) {
+    Samples s = glide(0.03, 3200, 3000, 0.006, sine, 0.0005);
+    s.resize(frameCount(0.09), 0.0f);
+    return s;
+}
+
 Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
 
 Samples ricochet(int v, Rng& rng) {
@@ -372,21 +378,17 @@ Samples ricochet(int v, Rng& rng) {
     return s;
 }
 
-// Soldiers' short calls: a man's voice with a word-like rhythm.
+// Soldiers' short calls: a man's voice speaking rough spellings of the lines.
 Samples soldierCall(int v, Rng& rng) {
+    static const char* const lines[11] = {
+        "gre neids!",  "got sam gre neids.", "nais gre neids!", "hm wats dis?", "ma ni!", "kesh!",
+        "wir rich!",   "got de bat te ri.",  "pro mo shon!",    "who oa!",      "sloo oow.",
+    };
     VoiceTone tone{5, 0.015, 0, 0, 0.04, 0, 0, 1};
-    const double p = 125 + 6 * (v % 4);
-    constexpr Vowel pool[] = {vowels::e, vowels::a, vowels::o, vowels::i, vowels::uh, vowels::ae};
-    int words = 2 + v % 3;
-    double speed = 1, pitch = 1;
-    if (v == 9) speed = 0.6, pitch = 1.6;    // time runs fast: a quick, high "whoa"
-    if (v == 10) speed = 2.2, pitch = 0.55;  // time runs slow: a deep drawl
-    std::vector<Syllable> s;
-    for (int k = 0; k < words; ++k) {
-        double rise = k == words - 1 ? (v % 2 ? 1.25 : 0.8) : 1;
-        s.push_back({pool[(v + k * 2) % 6], 0.16 * speed, p * pitch * (1.05 - 0.05 * k), p * pitch * rise, 1, 0.5});
-    }
-    return speak(s, tone, rng);
+    double pitch = 120 + 7 * (v % 3), syllable = 0.22;
+    if (v == 9) pitch = 210, syllable = 0.16, tone.formantShift = 1.3;   // time runs fast: quick and high
+    if (v == 10) pitch = 70, syllable = 0.45, tone.formantShift = 0.8;   // time runs slow: a deep drawl
+    return speak(sayPhrase(lines[v], pitch, syllable), tone, rng);
 }
 
 Samples masonryThud(int v, Rng& rng) {
@@ -684,7 +686,7 @@ constexpr Recipe recipes[] = {
     {1054, 1055, energyBurst, medium, false}, {1056, 1064, zapImpact, medium, false},
     {1065, 1067, fizzle, 0.45, false},        {1068, 1068, laserHum, quiet, true},
     {1069, 1069, shortSilence, 0, false},     {1070, 1072, rifle, 0.7, false},
-    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiClick, 0.4, false},
+    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiTick, 0.35, false},
     {1076, 1076, uiClick, medium, false},     {1077, 1079, clang, medium, false},
     {1080, 1083, ricochet, medium, false},    {1084, 1084, shortSilence, 0, false},
     {1085, 1095, soldierCall, medium, false}, {1096, 1098, masonryThud, medium, false},

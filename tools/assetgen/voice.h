@@ -10,12 +10,16 @@ struct Vowel {
     double f1, f2, f3;
 };
 
+enum class Onset { none, hiss, stop, nasal };  // how a syllable begins
+
 struct Syllable {
     Vowel vowel;
     double seconds;
     double pitchStart, pitchEnd;  // Hz
     double loudness;
-    double consonantNoise;  // 0-1: a hiss or burst at the start
+    double consonantNoise;  // 0-1: strength of a hissed onset
+    Onset onset = Onset::hiss;
+    bool voiced = true;     // false: the consonant alone (a final "s")
 };
 
 struct VoiceTone {
@@ -28,6 +32,11 @@ struct VoiceTone {
 };
 
 Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng& rng);
+
+// Turns a rough spelling ("gre neids!") into syllables around a base pitch:
+// one syllable per word part, its first consonant sets the onset, a final s or z
+// hisses, and the closing mark sets the tune ('!' falls from high, '?' rises).
+std::vector<Syllable> sayPhrase(const char* spelling, double pitch, double secondsPerSyllable);
 
 namespace vowels {
 inline constexpr Vowel a{800, 1200, 2500}, e{500, 1900, 2500}, i{300, 2300, 3000}, o{500, 850, 2400},
