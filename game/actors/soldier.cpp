@@ -8,6 +8,7 @@
 #include "game/actors/dead_soldier_marker.h"
 #include "game/actors/raft.h"
 #include "game/actors/sounds_of.h"
+#include "game/actors/speech_bubble.h"
 #include "game/world/sound_layer.h"
 #include "game/actors/remains.h"
 #include "content/animation.h"
@@ -367,6 +368,9 @@ void Soldier::draw(SpriteSet& sprites) {
         const float pulse = std::sin(now() * (moving ? 4.0f : 1.5f) + animationPhase) * 0.2f + 0.4f;
         sprites.drawUnitRing(view, position, surface.inDeepWater, pulse);
     }
+    const float bubbleAlpha = speechAlpha();
+    if (bubbleAlpha > 0.0f && speechBubblePainter())
+        speechBubblePainter()->drawBubble(speech, sprites, view, position, 1.0f, bubbleAlpha);
     const float framesPerSecond = float(animation->directions.front().framesPerSecond);
     const CharacterPose pose{position,       posed, surface.onShore, surface.inDeepWater, moving, facing,
                              (now() + animationPhase) * framesPerSecond};

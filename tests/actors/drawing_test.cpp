@@ -4,6 +4,7 @@
 #include "game/actors/dead_soldier_marker.h"
 #include "game/actors/remains.h"
 #include "game/actors/soldier.h"
+#include "game/actors/speech_bubble.h"
 #include "target_actor.h"
 #include "world/sprite_recorder.h"
 
@@ -78,4 +79,36 @@ TEST_F(DrawingTest, TheDeadSoldierMarkerPlaysItsStrip) {
     marker.draw(recorder.set);
     EXPECT_EQ(sortKeys(recorder), (std::vector<std::uint16_t>{16, 12}));
     world.spatialIndex.remove(marker.body());
+}
+
+namespace {
+
+class RecordingPainter final : public SpeechBubblePainter {
+public:
+    std::vector<std::string> lines;
+    float alpha = -1.0f;
+    void drawBubble(const std::vector<std::string>& shown, SpriteSet&, const Transform2D&, Vec2, float,
+                    float a) override {
+        lines = shown;
+        alpha = a;
+    }
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, SpeechGoesToTheInstalledBubblePainter) {
+    RecordingPainter painter;
+    setSpeechBubblePainter(&painter);
+    Soldier* soldier = add({500, 500});
+    soldier->speak("Hold|the line", 2.0f);
+    world.time += 1.0f;
+    soldier->draw(recorder.set);
+    EXPECT_EQ(painter.lines, (std::vector<std::string>{"Hold", "the line"}));
+    EXPECT_FLOAT_EQ(painter.alpha, 1.0f);
+    painter.alpha = -1.0f;
+    world.state = LevelState::Completed;
+    world.won = 1;
+    soldier->draw(recorder.set);
+    EXPECT_EQ(painter.alpha, -1.0f) << "no bubbles once the level is won";
+    setSpeechBubblePainter(nullptr);
 }
