@@ -1,8 +1,8 @@
 #include "game/actors/bullet.h"
 
-#include "game/world/sprite_set.h"
 #include "engine/random.h"
 #include "game/actors/sounds_of.h"
+#include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
 SoundSet Bullet::impactSounds(CollisionLayer layer) {

@@ -1,8 +1,8 @@
 #include "game/actors/dead_soldier_marker.h"
 
 #include "engine/random.h"
-#include "game/world/sprite_set.h"
 #include "game/world/health.h"
+#include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/random.h"
 #include "game/world/body.h"
-#include "game/world/sprite_set.h"
 #include "game/world/health.h"
+#include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
 MuzzleFlash::MuzzleFlash(World& world, Actor* owner, Vec2 offset)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/random.h"
 #include "game/actors/aim.h"
 #include "game/actors/remains.h"
-#include "engine/random.h"
 #include "game/world/geometry.h"
 #include "game/world/health.h"
 #include "game/world/terrain_surface.h"

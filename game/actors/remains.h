@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "game/actors/ground_mark.h"
-
-using SpriteId = std::uint8_t;
+#include "game/world/sprite_id.h"
 
 // The splat of a remains type: 1 soldier or sheep, 2 alien, 3 brain or fur ball;
 // the k-th picture of its set, 0 for any other type.

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/aim.h"
 #include "game/actors/dead_soldier_marker.h"
 #include "game/actors/raft.h"
+#include "game/actors/remains.h"
 #include "game/actors/sounds_of.h"
 #include "game/actors/speech_bubble.h"
-#include "game/world/sound_layer.h"
-#include "game/actors/remains.h"
-#include "content/animation.h"
 #include "game/world/geometry.h"
+#include "game/world/sound_layer.h"
 #include "game/world/sprite_set.h"
 #include "game/world/terrain_surface.h"
 #include "game/world/world.h"

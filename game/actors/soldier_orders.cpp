@@ -1,9 +1,10 @@
 // A soldier's answers to the player's orders, to cut-scenes and to vehicles.
+#include "game/actors/soldier.h"
+
 #include "game/actors/aim.h"
 #include "game/actors/grenade.h"
 #include "game/actors/raft.h"
 #include "game/actors/sounds_of.h"
-#include "game/actors/soldier.h"
 #include "game/world/world.h"
 
 namespace {
