@@ -1,7 +1,7 @@
 #include "game/world/player_control.h"
 
-#include "game/actors/soldier.h"
 #include "engine/input.h"
+#include "game/actors/soldier.h"
 #include "game/world/body.h"
 #include "game/world/camera_controller.h"
 #include "game/world/controller.h"
