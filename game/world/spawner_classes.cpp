@@ -1,6 +1,8 @@
 // The one place where actor classes are made known: every class that level objects
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
+#include "game/actors/mark.h"
+#include "game/actors/soldier.h"
 #include "game/world/actor_queries.h"
 #include "game/world/level_action.h"
 #include "game/world/soundscape_actor.h"
@@ -20,11 +22,25 @@ ActorClasses gameActorClasses() {
         setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
     setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
     setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
+    for (LevelObjectType type : {LevelObjectType::CheckpointMark, LevelObjectType::LinkedMark, LevelObjectType::Mark,
+                                 LevelObjectType::PlayerStartMark, LevelObjectType::RiverMark,
+                                 LevelObjectType::SheepPenMark})
+        setFactory(classes, type, &createMarkActor);
+    classes.soldier = &createSoldier;
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
 
-ActorQueries gameActorQueries() { return {}; }
+ActorQueries gameActorQueries() {
+    ActorQueries queries;
+    queries.soldierInDeepWater = [](const Actor& soldier) {
+        return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
+    };
+    queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
+    queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
+    queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
+    return queries;
+}
 
 }  // namespace
 

@@ -178,6 +178,7 @@ inline void ProbeClasses::install() {
           LevelObjectType::CheckpointMark, LevelObjectType::Car, LevelObjectType::RecruitImpostor,
           LevelObjectType::EnemyGenerator, LevelObjectType::Saucer, LevelObjectType::Mark})
         classes.byType[static_cast<std::size_t>(type)] = &createProbe;
+    classes.byType[static_cast<std::size_t>(LevelObjectType::PlayerStartMark)] = nullptr;
     classes.soldier = &createProbeSoldier;
     ActorQueries& q = actorQueries();
     q.vehicleState = [](const Actor& a) { return asProbe(a).vehicleState; };
