@@ -64,10 +64,20 @@ void endOfLevelStep() {
     playWorld.started = 0;
 }
 
-// A cut-scene's hold point takes the camera over; the world's shake request starts once.
+// The squad's centre is the camera's target; a cut-scene's hold point takes the camera
+// over; the world's shake request starts once.
 void updateCamera() {
     const float now = static_cast<float>(Clock::now);
     const Vec2 view = appContext.screen.viewSize;
+    Vec2 centre;
+    if (playerControl.squadCentre(playWorld.controller, centre)) {
+        cameraTarget = centre;
+        cameraRig.setTargetAll(centre);
+        if (!cameraSettled) {
+            cameraRig.settle(now, view);
+            cameraSettled = true;
+        }
+    }
     if (playWorld.cameraHold) {
         cameraRig.currentIndex = manualCamera;
         cameraRig.current()->setTarget(playWorld.cameraHoldPoint, true);
@@ -146,6 +156,12 @@ void drawPlayOverlay() {
 
 void playStep() {
     if (waitForButtonRelease && !(appContext.input.buttons & MouseButton::Left)) waitForButtonRelease = false;
+    if (playWorld.state != LevelState::Cutscene) {
+        playerControl.handOver(playWorld, playWorld.controller);
+        if (cameraRig.current() && !waitForButtonRelease)
+            playerControl.handleInput(playWorld, playWorld.controller, appContext.input, *cameraRig.current(),
+                                      static_cast<float>(Clock::now));
+    }
     playWorld.advance();
     endOfLevelStep();
     updateCamera();

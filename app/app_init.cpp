@@ -15,6 +15,7 @@
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
+#include "game/world/level_report.h"
 #include "game/world/sound_layer.h"
 
 #include <fmt/core.h>
@@ -155,6 +156,8 @@ void appInit() {
     registerAnimationFrames(unitAnimations);
     registerAnimationFrames(objectAnimations);
     playWorld.messageLines = &messageLines;
+    setSpeechBubblePainter(&textBlockBubblePainter());
+    if (launchOptions.report) printLevelReport("brimfall");
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);
         requestQuit();

@@ -15,6 +15,7 @@ std::filesystem::path userFolder;
 std::filesystem::path startFolder;
 VideoCapture videoCapture;
 CameraRig cameraRig{&playWorld.spatialIndex, &appContext.input};
+PlayerControl playerControl;
 Level currentLevel;
 TextBlock messageLines;
 TextBlock hintText;

@@ -9,6 +9,7 @@
 #include "engine/video_capture.h"
 #include "game/world/camera_rig.h"
 #include "game/world/level.h"
+#include "game/world/player_control.h"
 #include "game/world/sprite_set.h"
 #include "game/world/world.h"
 
@@ -26,6 +27,7 @@ extern std::filesystem::path userFolder;
 extern std::filesystem::path startFolder;
 extern VideoCapture videoCapture;
 extern CameraRig cameraRig;
+extern PlayerControl playerControl;
 extern Level currentLevel;
 extern TextBlock messageLines;  // the play world's
 extern TextBlock hintText;

@@ -4,6 +4,10 @@
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
 #include "content/level_registry.h"
+#include "engine/random.h"
+#include "game/actors/raft.h"
+#include "game/world/geometry.h"
+#include "game/world/health.h"
 #include "game/world/spawner.h"
 #include "game/world/trigger.h"
 
@@ -32,6 +36,89 @@ int unresolvedTriggerLinks(const World& world) {
     }
     return count;
 }
+constexpr int soakSteps = 3600;
+
+Actor* firstOfKind(const World& world, ActorKind kind) {
+    for (const std::unique_ptr<Actor>& actor : world.actors)
+        if (actor->kind() == kind) return actor.get();
+    return nullptr;
+}
+
+Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
+
+// The nearest living alien within 300 of the unit gets a grenade, which the soak does not pay for.
+void throwAtNearestAlien(Controllable& unit) {
+    const Vec2 from = unit.body()->position();
+    Actor* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors) {
+        if (actor->kind() != ActorKind::Alien || actor->health()->value() <= 0.0f) continue;
+        const float d = distance(positionOf(*actor), from);
+        if (!nearest || d < nearestDistance) {
+            nearest = actor.get();
+            nearestDistance = d;
+        }
+    }
+    if (!nearest || nearestDistance >= 300.0f) return;
+    unit.aimAt(positionOf(*nearest));
+    playWorld.freeGrenades = 1;
+    unit.throwGrenade();
+    playWorld.freeGrenades = 0;
+}
+
+// Drive the first vehicle, ride the first raft, or walk to the first teleport.
+// True when the world has any of them, so the unit got an order.
+bool orderTowardsScriptedGoal(Controllable& unit) {
+    Actor* vehicle = firstOfKind(playWorld, ActorKind::Vehicle);
+    Actor* raft = firstOfKind(playWorld, ActorKind::Raft);
+    if (vehicle) {
+        if (vehicle->controllable() == &unit) {
+            unit.moveTo({200.0f, 200.0f});
+            unit.aimAt({200.0f, 200.0f});
+            unit.startFiring();
+        } else {
+            unit.moveTo(positionOf(*vehicle));
+            unit.enterVehicle();
+        }
+    }
+    if (raft) {
+        if (static_cast<Raft*>(raft)->passengers.empty()) {
+            unit.moveTo(positionOf(*raft));
+        } else {
+            unit.aimAt(positionOf(*raft) + Vec2{400.0f, 0.0f});
+            unit.startFiring();
+        }
+    }
+    if (vehicle || raft) return true;
+    Actor* teleport = firstOfKind(playWorld, ActorKind::Teleport);
+    if (teleport) unit.moveTo(positionOf(*teleport));
+    return teleport != nullptr;
+}
+
+bool isDriving(const Controllable& unit) {
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::Vehicle && actor->controllable() == &unit) return true;
+    return false;
+}
+
+Vec2 randomWorldPoint() {
+    const float x = unitFloat(xorshift128()) * playWorld.spatialIndex.worldSize.x;
+    const float y = unitFloat(xorshift128()) * playWorld.spatialIndex.worldSize.y;
+    return {x, y};
+}
+
+void soakStep(int i) {
+    playerControl.handOver(playWorld, playWorld.controller);
+    Controllable* unit = playWorld.controller.controlled;
+    if (unit) {
+        if (i > 0 && i % 120 == 0) throwAtNearestAlien(*unit);
+        const bool ordered = i % 8 == 0 && orderTowardsScriptedGoal(*unit);
+        if (i % 180 == 0 && !ordered) unit->moveTo(randomWorldPoint());
+        if (i > 0 && i % 900 == 0) unit->splitTeam();
+        if (i > 0 && i % 600 == 0 && (i >= 2400 || !isDriving(*unit))) unit->health()->damage(10.0f);
+    }
+    playWorld.tick();
+}
 }  // namespace
 
 void runSoak(const std::string& name) {
@@ -42,6 +129,11 @@ void runSoak(const std::string& name) {
         printLevelList();
         return;
     }
+    testMode = false;
+    currentLevelIndex = (index + levelCount()) % levelCount();
+    currentLevel = *levelAt(currentLevelIndex);
+    loadCurrentLevel();
+    for (int i = 0; i < soakSteps; ++i) soakStep(i);
 }
 
 void runLevelCheck() {

@@ -36,6 +36,10 @@ void loadCurrentLevel() {
     playWorld.timeScale = 1.0f;
     spawnLevel(playWorld, level, roster);
     playWorld.spatialIndex.rebuildNavGraph();
+    playerControl.releaseTime = 0.0f;
+    playerControl.centreValid = 0;
+    Vec2 centre;
+    if (playerControl.squadCentre(playWorld.controller, centre)) cameraRig.setTargetAll(centre);
     cameraRig.settle(static_cast<float>(Clock::now), appContext.screen.viewSize);
     // The frame settles once more on the squad's first centre.
     cameraSettled = false;

@@ -48,20 +48,15 @@ void TextBlock::setLine(std::string line) {
 
 void TextBlock::clear() { lines.clear(); }
 
-float TextBlock::widestLine() const {
+namespace {
+float widestOf(const std::vector<std::string>& lines) {
     float widest = 0.0f;
     for (const std::string& line : lines) widest = std::max(widest, appContext.comicFont.measure(lineDesc(line)));
     return widest;
 }
-
-Vec2 TextBlock::measure() const {
-    if (lines.empty()) return {};
-    return {widestLine() + 16.0f, static_cast<float>(lines.size()) * textBlockLineStep() + 16.0f};
-}
-
 // Text keeps its size whatever the transform's scale: only its position goes through it.
-void TextBlock::drawLines(const Transform2D& transform, Vec2 origin, float scale, float alpha,
-                          std::uint16_t sortKey) const {
+void drawLines(const std::vector<std::string>& lines, const Transform2D& transform, Vec2 origin, float scale,
+               float alpha, std::uint16_t sortKey) {
     const float step = textBlockLineStep() * scale;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -74,19 +69,11 @@ void TextBlock::drawLines(const Transform2D& transform, Vec2 origin, float scale
     }
 }
 
-void TextBlock::drawPanel(SpriteSet& sprites, const Transform2D& transform, Vec2 position, float scale,
-                          float alpha) const {
-    if (lines.empty()) return;
-    const Vec2 content{widestLine(), static_cast<float>(lines.size()) * textBlockLineStep()};
-    sprites.drawPanel(transform, position, content, scale, alpha);
-    drawLines(transform, {position.x + 8.0f * scale, position.y + 8.0f * scale}, scale, alpha, panelTextSortKey);
-}
-
-void TextBlock::drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec2 point, float scale,
-                           float alpha) const {
+void drawBubbleOf(const std::vector<std::string>& lines, SpriteSet& sprites, const Transform2D& transform, Vec2 point,
+                  float scale, float alpha) {
     if (lines.empty()) return;
     const float s = scale;
-    const float w = std::max(widestLine(), 51.0f);
+    const float w = std::max(widestOf(lines), 51.0f);
     const float h = static_cast<float>(lines.size()) * textBlockLineStep();
     const float left = point.x + 14.0f * s;
     const float bottom = point.y - 73.0f * s;
@@ -114,5 +101,39 @@ void TextBlock::drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec
         appContext.sprites.add({transform.translated(pieces[i].position).scaled(pieces[i].scale.x, pieces[i].scale.y),
                                 frame, colour, bubbleSortKey, leftTop});
     }
-    drawLines(transform, {left, top}, s, alpha, bubbleTextSortKey);
+    drawLines(lines, transform, {left, top}, s, alpha, bubbleTextSortKey);
+}
+
+// Soldiers' speech reaches the screen through the text blocks' bubble.
+class TextBlockBubblePainter final : public SpeechBubblePainter {
+public:
+    void drawBubble(const std::vector<std::string>& lines, SpriteSet& sprites, const Transform2D& view, Vec2 point,
+                    float scale, float alpha) override {
+        drawBubbleOf(lines, sprites, view, point, scale, alpha);
+    }
+};
+}  // namespace
+
+Vec2 TextBlock::measure() const {
+    if (lines.empty()) return {};
+    return {widestOf(lines) + 16.0f, static_cast<float>(lines.size()) * textBlockLineStep() + 16.0f};
+}
+
+void TextBlock::drawPanel(SpriteSet& sprites, const Transform2D& transform, Vec2 position, float scale,
+                          float alpha) const {
+    if (lines.empty()) return;
+    const Vec2 content{widestOf(lines), static_cast<float>(lines.size()) * textBlockLineStep()};
+    sprites.drawPanel(transform, position, content, scale, alpha);
+    drawLines(lines, transform, {position.x + 8.0f * scale, position.y + 8.0f * scale}, scale, alpha, panelTextSortKey);
+}
+
+
+void TextBlock::drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec2 point, float scale,
+                           float alpha) const {
+    drawBubbleOf(lines, sprites, transform, point, scale, alpha);
+}
+
+SpeechBubblePainter& textBlockBubblePainter() {
+    static TextBlockBubblePainter painter;
+    return painter;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/maths.h"
+#include "game/actors/speech_bubble.h"
 #include "game/world/world_services.h"
 
 #include <string>
@@ -32,10 +33,9 @@ public:
     // A bubble above and to the right of the point, its tail pointing down at it.
     void drawBubble(SpriteSet& sprites, const Transform2D& transform, Vec2 point, float scale, float alpha) const;
 
-private:
-    float widestLine() const;
-    void drawLines(const Transform2D& transform, Vec2 origin, float scale, float alpha, std::uint16_t sortKey) const;
 };
 
 // Steps between the lines of a text block: 1.2 line heights of the comic font at size 12.
 float textBlockLineStep();
+// Draws the soldiers' speech bubbles as text blocks do; start-up installs it.
+SpeechBubblePainter& textBlockBubblePainter();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# "--test" opens the game in play on the built-in test level: the window shows the
+# grass field, and holding D walks the squad to the right, so the camera that
+# follows it moves the picture. Usage: play_screenshot.sh GAME
+set -euo pipefail
+game=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+"$game" --test --mute &
+pid=$!
+trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
+window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+    fail "no Brimfall window appeared"
+sleep 2
+import -window "$window" "$work/before.png"
+
+# Grass: a picture that is neither black nor grey, with green above red and blue.
+read -r red green blue < <(convert "$work/before.png" -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
+((green > 40)) || fail "the play picture is too dark: mean colour $red $green $blue"
+((green > red && green > blue)) || fail "the play picture is not a grass field: mean colour $red $green $blue"
+
+xdotool keydown --window "$window" d
+sleep 1.5
+xdotool keyup --window "$window" d
+sleep 0.5
+import -window "$window" "$work/after.png"
+difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true)
+((${difference%% *} > 10000)) || fail "walking right changed only $difference pixels"
+xdotool key --window "$window" super+q 2> /dev/null || true
+code=0
+timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+wait "$pid" || code=$?
+[[ $code == 0 ]] || fail "the game ended with exit code $code"
+echo "play shows the test level and the squad walks"
