@@ -5,6 +5,11 @@
 set -euo pipefail
 game=$1
 
+# Screenshots need a display of their own: other tests' windows would cover this one.
+if [[ -z ${PLAY_SCREENSHOT_DISPLAY:-} ]]; then
+    exec env PLAY_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -16,11 +21,17 @@ pid=$!
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
     fail "no Brimfall window appeared"
-sleep 2
-import -window "$window" "$work/before.png"
-
-# Grass: a picture that is neither black nor grey, with green above red and blue.
-read -r red green blue < <(convert "$work/before.png" -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
+# Grass: a picture that is neither black nor grey, with green above red and blue. A
+# busy machine may take a while to show the first frames.
+mean_colour() {
+    convert "$1" -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
+}
+for _ in $(seq 30); do
+    sleep 0.5
+    import -window "$window" "$work/before.png"
+    read -r red green blue < <(mean_colour "$work/before.png")
+    ((green > 40)) && break
+done
 ((green > 40)) || fail "the play picture is too dark: mean colour $red $green $blue"
 ((green > red && green > blue)) || fail "the play picture is not a grass field: mean colour $red $green $blue"
 
