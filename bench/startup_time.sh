@@ -11,7 +11,7 @@ probe=$build/bench/libfirst_frame_probe.so
 times=()
 for _ in $(seq "$runs"); do
     start=$(date +%s.%N)
-    line=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LD_PRELOAD=$probe "$build/bin/brimfall" "$@" | grep '^first frame at ')
+    line=$(SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} LD_PRELOAD=$probe "$build/bin/brimfall" "$@" 2> /dev/null | grep '^first frame at ')
     times+=("$(echo "${line#first frame at } - $start" | bc -l)")
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
