@@ -14,7 +14,7 @@ LaunchOptions launchOptions;
 std::filesystem::path userFolder;
 std::filesystem::path startFolder;
 VideoCapture videoCapture;
-CameraRig cameraRig{&playWorld.spatialIndex, &appContext.input};
+CameraRig cameraRig{&playWorld.spatialIndex, &appContext.input, {}};
 PlayerControl playerControl;
 Level currentLevel;
 TextBlock messageLines;

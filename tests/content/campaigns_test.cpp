@@ -55,8 +55,10 @@ TEST(Campaigns, StepsFlagsAndMarkers) {
 TEST(Campaigns, BrimfallPlaysEveryLevelButTheMenuAndTheStagesOnce) {
     const Campaign& c = *findCampaign("brimfall");
     std::set<std::string> played;
-    for (const CampaignEntry& step : c.steps)
-        if (!step.isScene) EXPECT_TRUE(played.insert(std::string(step.level)).second) << step.level;
+    for (const CampaignEntry& step : c.steps) {
+        if (step.isScene) continue;
+        EXPECT_TRUE(played.insert(std::string(step.level)).second) << step.level;
+    }
     EXPECT_EQ(played.size(), 53u);
     EXPECT_EQ(c.steps.front().level, "grass-tutorial");
     EXPECT_EQ(c.steps.back().level, "grass-take-me-to-your-leader-");
