@@ -137,19 +137,6 @@ std::string joined(const std::vector<std::string>& items) {
     return text;
 }
 
-std::string notesOf(const Level& level, const ObjectCounts& n) {
-    std::vector<std::string> notes;
-    if (n.squad == 0) notes.emplace_back("NO START MARK");
-    if (!n.win) notes.emplace_back("NO WIN");
-    if (!n.lose) notes.emplace_back("NO LOSE");
-    if (n.crates == 0 && n.destroyGenerators) {
-        std::string note = saucerNote(level, n);
-        if (!note.empty()) notes.push_back(std::move(note));
-    }
-    if (const int u = unresolvedLinks(level); u > 0) notes.push_back(fmt::format("{} unresolved link{}", u, u == 1 ? "" : "s"));
-    return joined(notes);
-}
-
 std::string countText(int n) { return n == 0 ? "-" : std::to_string(n); }
 
 int exactLevelIndex(const std::string& fileName) {
@@ -164,7 +151,7 @@ void printLevelRow(int row, int index) {
     fmt::print(" {:2}  {:<33}  {:<24}  {:>6}  {:>3}  {:>3}  {:>3}  {:>3}  {:>4}  {:>4}  {:>5}  {}\n", row, level.fileName,
                level.title, index, countText(n.squad), countText(n.generators), countText(n.saucers),
                countText(n.vehicles), countText(n.teleports), countText(n.mines), countText(n.crates),
-               notesOf(level, n));
+               levelReportNotes(level));
 }
 
 void printNeverPlayed(const std::set<int>& played, const std::set<int>& stages) {
@@ -174,6 +161,20 @@ void printNeverPlayed(const std::set<int>& played, const std::set<int>& stages) 
     if (!never.empty()) fmt::print("  the campaign never plays: {}\n", joined(never));
 }
 }  // namespace
+
+std::string levelReportNotes(const Level& level) {
+    const ObjectCounts n = countObjects(level);
+    std::vector<std::string> notes;
+    if (n.squad == 0) notes.emplace_back("NO START MARK");
+    if (!n.win) notes.emplace_back("NO WIN");
+    if (!n.lose) notes.emplace_back("NO LOSE");
+    if (n.crates == 0 && n.destroyGenerators) {
+        std::string note = saucerNote(level, n);
+        if (!note.empty()) notes.push_back(std::move(note));
+    }
+    if (const int u = unresolvedLinks(level); u > 0) notes.push_back(fmt::format("{} unresolved link{}", u, u == 1 ? "" : "s"));
+    return joined(notes);
+}
 
 void printLevelReport(std::string_view campaignName) {
     const Campaign* campaign = findCampaign(campaignName);
