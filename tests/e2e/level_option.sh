@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# "--level" with a name that is no level writes the message and the list of every
+# level to standard error, then plays level 0. Usage: level_option.sh GAME
+set -euo pipefail
+game=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+"$game" --level "no such level" --mute 2> "$work/err" &
+pid=$!
+trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
+window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+    fail "no Brimfall window appeared"
+xdotool key --window "$window" super+q 2> /dev/null || true
+timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+
+mapfile -t lines < <(grep -v '^ALSA\|^No audio output' "$work/err")
+[[ ${lines[0]} == "" ]] || fail "first line: '${lines[0]}'"
+level0=$(awk '$1 == "0" { print $2 }' "$work/err")
+[[ ${lines[1]} == "*** No level named 'no such level'. Loading '$level0' instead. Levels are:" ]] ||
+    fail "message: '${lines[1]}'"
+[[ ${lines[2]} == "" ]] || fail "no empty line after the message: '${lines[2]}'"
+list=("${lines[@]:3}")
+((${#list[@]} == 58)) || fail "${#list[@]} levels listed, expected 58"
+[[ ${list[0]} == "   0  $level0" && ${list[57]} =~ ^\ \ 57\ \ [^\ ]+\.xml$ ]] || fail "level list: '${list[0]}' ... '${list[57]}'"
+echo "an unknown level name lists the levels and plays level 0"
