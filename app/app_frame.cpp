@@ -1,10 +1,10 @@
 #include "app/app_callbacks.h"
 #include "app/app_statics.h"
 #include "app/game_state.h"
-
+#include "app/level_loading.h"
+#include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
-#include "app/level_loading.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/world/sound_layer.h"
@@ -13,17 +13,6 @@
 #include <utility>
 
 namespace {
-Vec2 framebufferVec() {
-    const PixelSize size = framebufferSize();
-    return {static_cast<float>(size.width), static_cast<float>(size.height)};
-}
-
-void fitScreenToWindow() {
-    VirtualScreen& screen = appContext.screen;
-    screen.update(framebufferVec(), dpiScale(), safeAreaInsets());
-    appContext.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
-}
-
 void handleWindowEvents() {
     for (const InputEvent& event : appContext.input.events) {
         if (event.type == InputEventType::Quit) requestQuit();
@@ -52,7 +41,9 @@ void flushAndEndOffscreenPass() {
     gfx::endPass();
 }
 
-bool levelHasEnded() { return playWorld.state >= LevelState::Completed && playWorld.state <= LevelState::Cancelled; }
+bool levelHasEnded() {
+    return playWorld.state >= LevelState::Completed && playWorld.state <= LevelState::Cancelled;
+}
 
 // The test level starts again at once when it ends, won or lost, with nothing recorded.
 void endOfLevelStep() {
@@ -128,16 +119,10 @@ void drawObjectives(Vec2 view) {
     const std::string description = win->description();
     if (!description.empty() && description != objectivesSource) {
         objectivesSource = description;
-        objectivesText.clear();
-        std::string_view rest = description;
-        for (;;) {
-            const std::size_t end = rest.find('\n');
-            objectivesText.lines.emplace_back(rest.substr(0, end));
-            if (end == std::string_view::npos) break;
-            rest.remove_prefix(end + 1);
-        }
+        objectivesText.lines = splitText(description, '\n');
     }
-    objectivesText.drawPanel(spriteSet, Transform2D(), {view.x - objectivesText.measure().x - 16.0f, 16.0f}, 1.0f, 1.0f);
+    const Vec2 position{view.x - objectivesText.measure().x - 16.0f, 16.0f};
+    objectivesText.drawPanel(spriteSet, Transform2D(), position, 1.0f, 1.0f);
 }
 
 void drawPlayOverlay() {
@@ -146,7 +131,8 @@ void drawPlayOverlay() {
     hintText.drawPanel(spriteSet, Transform2D(), {20.0f, 70.0f}, 1.0f, 1.0f);
     if (!messageLines.empty()) {
         const Vec2 size = messageLines.measure();
-        messageLines.drawPanel(spriteSet, Transform2D(), {(view.x - size.x) / 2.0f, (view.y - size.y) / 2.6f}, 1.0f, 1.0f);
+        const Vec2 position{(view.x - size.x) / 2.0f, (view.y - size.y) / 2.6f};
+        messageLines.drawPanel(spriteSet, Transform2D(), position, 1.0f, 1.0f);
     }
     if (playWorld.state != LevelState::Cutscene) {
         spriteSet.drawHudCounter(playWorld.grenades);

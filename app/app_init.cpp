@@ -5,12 +5,12 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
-#include "content/level_registry.h"
-
+#include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
 #include "content/animation.h"
 #include "content/font_descriptor.h"
+#include "content/level_registry.h"
 #include "content/sound_table.h"
 #include "engine/array_texture.h"
 #include "engine/platform.h"
@@ -20,6 +20,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -36,14 +38,6 @@ void enterFolders() {
 void setupDebugInterface() {
     static const std::string iniPath = (userFolder / "imgui.ini").string();
     setupImgui(iniPath.c_str());
-}
-
-void setupPostPass() {
-    appContext.postPass.init();
-    const PixelSize size = framebufferSize();
-    VirtualScreen& screen = appContext.screen;
-    screen.update({static_cast<float>(size.width), static_cast<float>(size.height)}, dpiScale(), safeAreaInsets());
-    appContext.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
 }
 
 void loadAtlas() {
@@ -67,7 +61,8 @@ void startCapture() {
         return;
     }
     const PixelSize size = framebufferSize();
-    videoCapture.start(file->string(), size.width, size.height, static_cast<std::int32_t>(appContext.mixer.master.sampleRate));
+    videoCapture.start(file->string(), size.width, size.height,
+                       static_cast<std::int32_t>(appContext.mixer.master.sampleRate));
 }
 
 void setupAudio() {
@@ -90,6 +85,7 @@ void setupAudio() {
     appContext.audioOutput.start();
     SoundLayer::setBus(&mixer.game);
 }
+
 void setupSpriteSet() {
     spriteSet.assignNamedSprites();
     spriteSet.batch = &appContext.sprites;
@@ -142,7 +138,8 @@ void appInit() {
     if (launchOptions.debug) setupDebugInterface();
     appContext.swapchainAction.colourLoad = gfx::LoadAction::Clear;
     appContext.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
-    setupPostPass();
+    appContext.postPass.init();
+    fitScreenToWindow();
     loadAtlas();
     appContext.boxes.init(boxShader());
     appContext.canvas.init(canvasShader());

@@ -31,15 +31,17 @@ TextDesc lineDesc(std::string_view line) {
 
 float textBlockLineStep() { return appContext.comicFont.lineHeight(textSize) * 1.2f; }
 
-void TextBlock::setText(std::string_view text) {
-    lines.clear();
+std::vector<std::string> splitText(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
     for (;;) {
-        const std::size_t bar = text.find('|');
-        lines.emplace_back(text.substr(0, bar));
-        if (bar == std::string_view::npos) return;
-        text.remove_prefix(bar + 1);
+        const std::size_t end = text.find(separator);
+        pieces.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + 1);
     }
 }
+
+void TextBlock::setText(std::string_view text) { lines = splitText(text, '|'); }
 
 void TextBlock::setLine(std::string line) {
     lines.clear();

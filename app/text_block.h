@@ -35,6 +35,9 @@ public:
 
 };
 
+// The pieces of a text between separators, empty ones included: k separators give k + 1 pieces.
+std::vector<std::string> splitText(std::string_view text, char separator);
+
 // Steps between the lines of a text block: 1.2 line heights of the comic font at size 12.
 float textBlockLineStep();
 // Draws the soldiers' speech bubbles as text blocks do; start-up installs it.

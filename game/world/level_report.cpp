@@ -148,8 +148,8 @@ int exactLevelIndex(const std::string& fileName) {
 void printLevelRow(int row, int index) {
     const Level& level = *levelAt(index);
     const ObjectCounts n = countObjects(level);
-    fmt::print(" {:2}  {:<33}  {:<24}  {:>6}  {:>3}  {:>3}  {:>3}  {:>3}  {:>4}  {:>4}  {:>5}  {}\n", row, level.fileName,
-               level.title, index, countText(n.squad), countText(n.generators), countText(n.saucers),
+    fmt::print(" {:2}  {:<33}  {:<24}  {:>6}  {:>3}  {:>3}  {:>3}  {:>3}  {:>4}  {:>4}  {:>5}  {}\n", row,
+               level.fileName, level.title, index, countText(n.squad), countText(n.generators), countText(n.saucers),
                countText(n.vehicles), countText(n.teleports), countText(n.mines), countText(n.crates),
                levelReportNotes(level));
 }
@@ -172,7 +172,8 @@ std::string levelReportNotes(const Level& level) {
         std::string note = saucerNote(level, n);
         if (!note.empty()) notes.push_back(std::move(note));
     }
-    if (const int u = unresolvedLinks(level); u > 0) notes.push_back(fmt::format("{} unresolved link{}", u, u == 1 ? "" : "s"));
+    if (const int u = unresolvedLinks(level); u > 0)
+        notes.push_back(fmt::format("{} unresolved link{}", u, u == 1 ? "" : "s"));
     return joined(notes);
 }
 
@@ -197,7 +198,8 @@ void printLevelReport(std::string_view campaignName) {
             fmt::print("      {:<33}  NOT IMPORTED\n", step.level);
         } else if (step.isScene) {
             stages.insert(index);
-            fmt::print("      {:<33}  scene '{}'{}\n", levelAt(index)->fileName, step.scene, step.opening ? ", opening" : "");
+            fmt::print("      {:<33}  scene '{}'{}\n", levelAt(index)->fileName, step.scene,
+                       step.opening ? ", opening" : "");
         } else {
             played.insert(index);
             printLevelRow(++row, index);

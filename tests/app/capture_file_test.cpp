@@ -4,11 +4,12 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 struct TempFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("capture_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Each test runs in a process of its own, so the process id keeps folders apart.
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("capture_file_test_" + std::to_string(getpid()));
     TempFolder() { std::filesystem::create_directories(path / "clips"); }
     ~TempFolder() { std::filesystem::remove_all(path); }
     void touch(const char* name) const { std::ofstream(path / name).put('x'); }
