@@ -18,10 +18,15 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# build_tree DIR [cmake options...]
-build_tree() {
+# configure_tree DIR [cmake options...]
+configure_tree() {
     local dir=$1
     shift
     cmake -S "$repo_root" -B "$repo_root/$dir" -G Ninja "$@" > /dev/null
-    cmake --build "$repo_root/$dir"
+}
+
+# build_tree DIR [cmake options...]: configures and builds everything.
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$repo_root/$1"
 }
