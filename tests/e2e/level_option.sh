@@ -2,6 +2,7 @@
 # "--level" with a name that is no level writes the message and the list of every
 # level to standard error, then plays level 0. Usage: level_option.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
 game=$1
 
 fail() {
@@ -13,7 +14,7 @@ work=$(mktemp -d)
 "$game" --level "no such level" --mute 2> "$work/err" &
 pid=$!
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
 xdotool key --window "$window" super+q 2> /dev/null || true
 timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"

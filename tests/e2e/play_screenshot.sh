@@ -3,6 +3,7 @@
 # grass field, and holding D walks the squad to the right, so the camera that
 # follows it moves the picture. Usage: play_screenshot.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
 game=$1
 
 # Screenshots need a display of their own: other tests' windows would cover this one.
@@ -19,7 +20,7 @@ work=$(mktemp -d)
 "$game" --test --mute &
 pid=$!
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
 # Grass: a picture that is neither black nor grey, with green above red and blue. A
 # busy machine may take a while to show the first frames.

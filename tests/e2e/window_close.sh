@@ -3,6 +3,7 @@
 # both on Super+Q and on the window manager's close request. Works without a window
 # manager. Usage: window_close.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
 game=$1
 send_close_request=$2
 
@@ -15,7 +16,7 @@ fail() {
 start_game() {
     "$game" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Brimfall$' | head -n 1) ||
+    window=$(find_game_window "$pid") ||
         fail "no Brimfall window appeared"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ $WIDTH == 1024 && $HEIGHT == 768 ]] || fail "window is ${WIDTH} x ${HEIGHT}, expected 1024 x 768"
