@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "app/sokol_log.h"
 #include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
@@ -133,7 +134,7 @@ void startFirstLevel() {
 
 void appInit() {
     enterFolders();
-    gfx::setup();
+    gfx::setup({logSokolMessage, nullptr});
     setupClock();
     if (launchOptions.debug) setupDebugInterface();
     appContext.swapchainAction.colourLoad = gfx::LoadAction::Clear;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <source_location>
 
 namespace gfx {
 namespace {
@@ -64,11 +65,19 @@ struct Device {
     bool labels = false;
     bool valid = false;
     const PipelineRecord* pipeline = nullptr;
+    Logger logger;
 };
 
 constexpr std::size_t uniformBufferSize = 64 * 1024;
 
 Device device;
+
+void reportError(const std::string& message, std::source_location where = std::source_location::current()) {
+    if (device.logger.func)
+        device.logger.func("gfx", 1, 0, message.c_str(), where.line(), where.file_name(), device.logger.userData);
+    else
+        fmt::print(stderr, "{}\n", message);
+}
 
 void label(GLenum kind, GLuint name, const std::string& text) {
     if (device.labels && !text.empty()) glObjectLabel(kind, name, -1, text.c_str());
@@ -118,7 +127,7 @@ GLuint compileStage(GLenum stage, const std::string& source, const std::string& 
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(name, sizeof log, nullptr, log);
-        fmt::print(stderr, "Shader '{}' does not compile: {}\n", shaderLabel, log);
+        reportError(fmt::format("Shader '{}' does not compile: {}", shaderLabel, log));
     }
     return name;
 }
@@ -137,7 +146,7 @@ GLuint linkProgram(const ShaderDesc& desc) {
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        fmt::print(stderr, "Shader '{}' does not link: {}\n", desc.label, log);
+        reportError(fmt::format("Shader '{}' does not link: {}", desc.label, log));
     }
     return program;
 }
@@ -195,8 +204,9 @@ void deleteShader(ShaderRecord& s) { glDeleteProgram(s.program); }
 
 }  // namespace
 
-void setup() {
+void setup(const Logger& logger) {
     device = {};
+    device.logger = logger;
     device.labels = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_KHR_debug");
     glGenVertexArrays(1, &device.vertexArray);
     glBindVertexArray(device.vertexArray);
@@ -279,7 +289,7 @@ View makeView(const ViewDesc& desc) {
         glBindFramebuffer(GL_FRAMEBUFFER, record.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image->name, 0);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            fmt::print(stderr, "Attachment view '{}' is not complete\n", desc.label);
+            reportError(fmt::format("Attachment view '{}' is not complete", desc.label));
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         label(GL_FRAMEBUFFER, record.framebuffer, record.label);
     }
@@ -363,7 +373,7 @@ void updateBuffer(Buffer buffer, Range data) {
     BufferRecord* b = device.buffers.get(buffer.id);
     if (!b) return;
     if (data.size > b->size) {
-        fmt::print(stderr, "Buffer '{}' holds {} bytes; a write of {} was refused\n", b->label, b->size, data.size);
+        reportError(fmt::format("Buffer '{}' holds {} bytes; a write of {} was refused", b->label, b->size, data.size));
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, b->name);
@@ -379,7 +389,7 @@ void updateImage(Image image, Range data) {
     if (!i) return;
     const std::size_t expected = std::size_t(i->width) * i->height * i->layers * 4;
     if (data.size < expected) {
-        fmt::print(stderr, "Image '{}' needs {} bytes; an update of {} was refused\n", i->label, expected, data.size);
+        reportError(fmt::format("Image '{}' needs {} bytes; an update of {} was refused", i->label, expected, data.size));
         return;
     }
     glActiveTexture(GL_TEXTURE0);

@@ -149,10 +149,18 @@ struct Pass {
     std::string label;
 };
 
+// Where the device reports its faults: level 0 panic, 1 error, 2 warning, 3 information.
+// Without a function, errors go to standard error.
+struct Logger {
+    void (*func)(const char* tag, std::uint32_t level, std::uint32_t itemId, const char* message, std::uint32_t line,
+                 const char* file, void* userData) = nullptr;
+    void* userData = nullptr;
+};
+
 // Needs a current OpenGL 3.3 core context; shutdown releases everything left.
 // Until setup, every call does nothing and makes only empty handles, so code that
 // draws can run in tests without a window.
-void setup();
+void setup(const Logger& logger = {});
 void shutdown();
 bool isValid();
 

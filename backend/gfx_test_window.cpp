@@ -9,7 +9,7 @@
 
 namespace gfx {
 
-TestWindow::TestWindow(int width, int height) {
+TestWindow::TestWindow(int width, int height, const Logger& logger) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fmt::print(stderr, "No video for a test window: {}\n", SDL_GetError());
         std::exit(1);
@@ -25,7 +25,7 @@ TestWindow::TestWindow(int width, int height) {
         fmt::print(stderr, "No OpenGL 3.3 context for a test window: {}\n", SDL_GetError());
         std::exit(1);
     }
-    setup();
+    setup(logger);
 }
 
 TestWindow::~TestWindow() {

@@ -2,13 +2,15 @@
 // tests that draw and read back what reached the window.
 #pragma once
 
+#include "backend/gfx.h"
+
 struct SDL_Window;
 
 namespace gfx {
 
 class TestWindow {
 public:
-    TestWindow(int width, int height);
+    TestWindow(int width, int height, const Logger& logger = {});
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

@@ -45,6 +45,29 @@ TEST(Gfx, WritePastBufferIsRefused) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Buffer 'small' holds 16 bytes; a write of 17 was refused\n");
 }
 
+TEST(Gfx, ErrorsGoToTheInstalledLogger) {
+    struct Logged {
+        std::uint32_t level = 99;
+        std::string message;
+    } logged;
+    const gfx::Logger logger{[](const char*, std::uint32_t level, std::uint32_t, const char* message, std::uint32_t,
+                                const char*, void* userData) {
+                                 *static_cast<Logged*>(userData) = {level, message};
+                             },
+                             &logged};
+    gfx::TestWindow window(64, 64, logger);
+    gfx::BufferDesc desc;
+    desc.size = 4;
+    desc.usage = gfx::Usage::Dynamic;
+    desc.label = "tiny";
+    const char bytes[5] = {};
+    testing::internal::CaptureStderr();
+    gfx::updateBuffer(gfx::makeBuffer(desc), {bytes, 5});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(logged.level, 1u);
+    EXPECT_EQ(logged.message, "Buffer 'tiny' holds 4 bytes; a write of 5 was refused");
+}
+
 TEST(Gfx, WithoutDeviceEverythingIsEmpty) {
     EXPECT_FALSE(gfx::isValid());
     EXPECT_EQ(gfx::makeImage({}).id, 0u);
