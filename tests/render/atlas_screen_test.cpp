@@ -19,11 +19,7 @@ const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
 TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
     RenderScene scene(800, 600);
     SpriteBatch atlas;
-    atlas.atlasLayers = atlasInfo.layers;
-    atlas.atlasWidth = atlasInfo.width;
-    atlas.atlasHeight = atlasInfo.height;
-    atlas.atlasImage = loadArrayTexture(gameDir / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
-    atlas.init(spriteShader(), {10000, 100, 100});
+    loadGameAtlas(atlas, gameDir);
     const int picks[] = {0, 50, 200, 400, 650, 910};
     std::vector<Vec2> positions;
     const auto pixels = scene.frame([&] {

@@ -1,5 +1,6 @@
 #include "tests/render/render_scene.h"
 
+#include "content/atlas.h"
 #include "engine/array_texture.h"
 #include "engine/image_writer.h"
 #include "engine/shaders/shaders.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 Rgba rampTexel(int x, int y) { return {std::uint8_t(x * 7), std::uint8_t(255 - x * 5), std::uint8_t(y * 60), 255}; }
@@ -80,4 +82,21 @@ Sprite spriteAt(const AtlasSprite& frame, Vec2 position, std::uint8_t anchor, st
     s.sortKey = sortKey;
     s.anchor = anchor;
     return s;
+}
+
+int RenderScene::differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const {
+    int n = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(height, int(box.y + box.h)); ++y)
+        for (int x = std::max(0, int(box.x)); x < std::min(width, int(box.x + box.w)); ++x)
+            n += !(at(a, x, y) == at(b, x, y));
+    return n;
+}
+
+void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder) {
+    batch.atlasLayers = atlasInfo.layers;
+    batch.atlasWidth = atlasInfo.width;
+    batch.atlasHeight = atlasInfo.height;
+    batch.atlasImage =
+        loadArrayTexture(gameFolder / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
+    batch.init(spriteShader(), {10000, 100, 100});
 }

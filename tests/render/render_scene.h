@@ -8,6 +8,7 @@
 #include "engine/sprite_batch.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     void flushBatch();
 
     Rgba at(const std::vector<Rgba>& pixels, int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    // How many pixels of the box (clipped to the window) differ between two frames.
+    int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const;
     // Saves the picture as build/tests/pictures/NAME.png for a person to look at.
     void save(const std::vector<Rgba>& pixels, const std::string& name) const;
 
@@ -48,6 +51,9 @@ public:
     SpriteBatch batch;
     Vec2 viewSize;
 };
+
+// Loads the generated atlas from the game's folder into a batch set up as the game's main batch.
+void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder);
 
 Sprite spriteAt(const AtlasSprite& frame, Vec2 position, std::uint8_t anchor, std::uint16_t sortKey = 0,
                 float scale = 1.0f);

@@ -18,23 +18,13 @@ namespace {
 
 const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
 
-int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, const RenderScene& scene, Rect box) {
-    int n = 0;
-    for (int y = int(box.y); y < int(box.y + box.h); ++y)
-        for (int x = int(box.x); x < int(box.x + box.w); ++x) n += !(scene.at(a, x, y) == scene.at(b, x, y));
-    return n;
-}
 
 // The built-in test level through the sprite set, with the camera settled on its
 // start mark: its tiles cover the view, and the objects in view stand on them.
 TEST(WorldScreen, TestLevelThroughTheSpriteSet) {
     RenderScene scene(800, 600);
     SpriteBatch atlas;
-    atlas.atlasLayers = atlasInfo.layers;
-    atlas.atlasWidth = atlasInfo.width;
-    atlas.atlasHeight = atlasInfo.height;
-    atlas.atlasImage = loadArrayTexture(gameDir / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
-    atlas.init(spriteShader(), {10000, 100, 100});
+    loadGameAtlas(atlas, gameDir);
     SpriteSet& sprites = sharedSpriteSet();
     sprites.batch = &atlas;
     sprites.viewSize = scene.viewSize;
@@ -89,10 +79,10 @@ TEST(WorldScreen, TestLevelThroughTheSpriteSet) {
     EXPECT_NEAR(origin.x, start.x - 400.0f, 1.0f);
     EXPECT_NEAR(origin.y, start.y - 300.0f, 1.0f);
     const Vec2 soldier = start - origin;
-    EXPECT_GT(differingPixels(tiles, full, scene, {soldier.x - 12, soldier.y - 12, 24, 24}), 100);
+    EXPECT_GT(scene.differingPixels(tiles, full, {soldier.x - 12, soldier.y - 12, 24, 24}), 100);
     const Vec2 car = Vec2{800, 1152} - origin;
-    EXPECT_GT(differingPixels(tiles, full, scene, {car.x - 20, car.y - 20, 40, 40}), 400);
-    EXPECT_GT(differingPixels(tiles, full, scene, {20, 20, 30, 18}), 100);  // the HUD counter's panel
+    EXPECT_GT(scene.differingPixels(tiles, full, {car.x - 20, car.y - 20, 40, 40}), 400);
+    EXPECT_GT(scene.differingPixels(tiles, full, {20, 20, 30, 18}), 100);  // the HUD counter's panel
     sprites.batch = nullptr;
     sprites.hudFont = nullptr;
     comic.destroy();

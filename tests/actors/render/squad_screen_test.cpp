@@ -38,24 +38,13 @@ Level squadOnTestLevel() {
     return level;
 }
 
-int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, const RenderScene& scene, Vec2 centre) {
-    int n = 0;
-    for (int y = int(centre.y) - 20; y < int(centre.y) + 20; ++y)
-        for (int x = int(centre.x) - 20; x < int(centre.x) + 20; ++x)
-            if (x >= 0 && y >= 0 && x < 800 && y < 600) n += !(scene.at(a, x, y) == scene.at(b, x, y));
-    return n;
-}
 
 // The squad on the test level walks towards the pointer at the player's keys and
 // fires at it with the left button held, drawn through the sprite set.
 TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
     RenderScene scene(800, 600);
     SpriteBatch atlas;
-    atlas.atlasLayers = atlasInfo.layers;
-    atlas.atlasWidth = atlasInfo.width;
-    atlas.atlasHeight = atlasInfo.height;
-    atlas.atlasImage = loadArrayTexture(gameDir / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
-    atlas.init(spriteShader(), {10000, 100, 100});
+    loadGameAtlas(atlas, gameDir);
     SpriteSet& sprites = sharedSpriteSet();
     sprites.batch = &atlas;
     sprites.viewSize = scene.viewSize;
@@ -118,8 +107,8 @@ TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
     scene.save(full, "squad_walking_and_firing");
     for (Soldier* soldier : world.soldiers.soldiers()) {
         const Vec2 onScreen = world.viewTransform.transformPoint(soldier->body()->position());
-        EXPECT_GT(differingPixels(tiles, full, scene, onScreen), 100) << "a soldier shows at " << onScreen.x << ","
-                                                                      << onScreen.y;
+        EXPECT_GT(scene.differingPixels(tiles, full, {onScreen.x - 20, onScreen.y - 20, 40, 40}), 100)
+            << "a soldier shows at " << onScreen.x << "," << onScreen.y;
     }
     sprites.batch = nullptr;
     atlas.destroy();
