@@ -339,30 +339,20 @@ Pipeline makePipeline(const PipelineDesc& desc) {
     return {device.pipelines.add(std::move(record))};
 }
 
-void destroyBuffer(Buffer buffer) {
-    if (BufferRecord* b = device.buffers.get(buffer.id)) deleteBuffer(*b);
-    device.buffers.remove(buffer.id);
+namespace {
+// Releases the GL objects of a live record and frees its slot; a stale id does nothing.
+template <typename Record>
+void destroyIn(Pool<Record>& pool, std::uint32_t id, void (*release)(Record&)) {
+    if (Record* record = pool.get(id)) release(*record);
+    pool.remove(id);
 }
+}  // namespace
 
-void destroyImage(Image image) {
-    if (ImageRecord* i = device.images.get(image.id)) deleteImage(*i);
-    device.images.remove(image.id);
-}
-
-void destroyView(View view) {
-    if (ViewRecord* v = device.views.get(view.id)) deleteView(*v);
-    device.views.remove(view.id);
-}
-
-void destroySampler(Sampler sampler) {
-    if (SamplerRecord* s = device.samplers.get(sampler.id)) deleteSampler(*s);
-    device.samplers.remove(sampler.id);
-}
-
-void destroyShader(Shader shader) {
-    if (ShaderRecord* s = device.shaders.get(shader.id)) deleteShader(*s);
-    device.shaders.remove(shader.id);
-}
+void destroyBuffer(Buffer buffer) { destroyIn(device.buffers, buffer.id, deleteBuffer); }
+void destroyImage(Image image) { destroyIn(device.images, image.id, deleteImage); }
+void destroyView(View view) { destroyIn(device.views, view.id, deleteView); }
+void destroySampler(Sampler sampler) { destroyIn(device.samplers, sampler.id, deleteSampler); }
+void destroyShader(Shader shader) { destroyIn(device.shaders, shader.id, deleteShader); }
 
 void destroyPipeline(Pipeline pipeline) {
     if (device.pipeline == device.pipelines.get(pipeline.id)) device.pipeline = nullptr;
