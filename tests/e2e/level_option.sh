@@ -3,6 +3,7 @@
 # level to standard error, then plays level 0. Usage: level_option.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 
 fail() {
@@ -16,7 +17,8 @@ pid=$!
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
-xdotool key --window "$window" super+q 2> /dev/null || true
+focus_game_window "$window"
+xdotool key super+q 2> /dev/null || true
 timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
 
 mapfile -t lines < <(grep -v '^ALSA\|^No audio output' "$work/err")

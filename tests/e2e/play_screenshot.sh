@@ -6,10 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 game=$1
 
-# Screenshots need a display of their own: other tests' windows would cover this one.
-if [[ -z ${PLAY_SCREENSHOT_DISPLAY:-} ]]; then
-    exec env PLAY_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+on_private_display "$@"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -36,14 +33,15 @@ done
 ((green > 40)) || fail "the play picture is too dark: mean colour $red $green $blue"
 ((green > red && green > blue)) || fail "the play picture is not a grass field: mean colour $red $green $blue"
 
-xdotool keydown --window "$window" d
+focus_game_window "$window"
+xdotool keydown d
 sleep 1.5
-xdotool keyup --window "$window" d
+xdotool keyup d
 sleep 0.5
 import -window "$window" "$work/after.png"
 difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true)
 ((${difference%% *} > 10000)) || fail "walking right changed only $difference pixels"
-xdotool key --window "$window" super+q 2> /dev/null || true
+xdotool key super+q 2> /dev/null || true
 code=0
 timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
 wait "$pid" || code=$?

@@ -4,6 +4,7 @@
 # manager. Usage: window_close.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 send_close_request=$2
 
@@ -38,11 +39,12 @@ expect_clean_exit() {
 }
 
 start_game
-xdotool key --window "$window" q
+focus_game_window "$window"
+xdotool key q
 sleep 0.5
 kill -0 "$pid" 2> /dev/null || fail "Q alone ended the game"
 # The window may be gone before xdotool's last key release reaches it.
-xdotool key --window "$window" super+q 2> /dev/null || true
+xdotool key super+q 2> /dev/null || true
 expect_clean_exit "Super+Q"
 
 start_game

@@ -13,3 +13,19 @@ find_game_window() {
     done
     return 1
 }
+
+# on_private_display "$@": called first by a script that drives or photographs the
+# game's window; runs the script again on an X server of its own. On a shared server
+# other tests' windows could cover this one or take its keyboard focus, and SDL
+# forgets the modifier keys it has seen pressed when the focus moves.
+on_private_display() {
+    [[ -n ${BRIMFALL_PRIVATE_DISPLAY:-} ]] && return 0
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/private_display.sh" bash "$0" "$@"
+}
+
+# focus_game_window WINDOW: gives the window the keyboard focus, so that keys sent
+# afterwards through the X server's test extension (xdotool without --window) reach
+# it as a player's would, modifiers included.
+focus_game_window() {
+    xdotool windowfocus --sync "$1"
+}
