@@ -8,7 +8,7 @@
 #include "game/actors/raft.h"
 #include "game/world/geometry.h"
 #include "game/world/health.h"
-#include "game/world/spawner.h"
+#include "game/world/level_start.h"
 #include "game/world/trigger.h"
 
 #include <fmt/core.h>
@@ -139,13 +139,10 @@ void runSoak(const std::string& name) {
 void runLevelCheck() {
     for (int i = 0; i < levelCount(); ++i) {
         const Level& level = *levelAt(i);
-        playWorld.reset();
-        playWorld.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
         // Recruits for the start marks join a roster of the check's own.
         Roster checkRoster(appContext.nextRecruitId);
-        spawnLevel(playWorld, level, checkRoster);
+        startLevel(playWorld, level, checkRoster);
         const int unresolved = unresolvedTriggerLinks(playWorld);
-        playWorld.spatialIndex.rebuildNavGraph();
         if (unresolved != 0) fmt::print("{} {} UNRESOLVED\n", level.fileName, unresolved);
     }
     playWorld.reset();

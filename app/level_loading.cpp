@@ -2,7 +2,7 @@
 
 #include "app/app_statics.h"
 #include "engine/platform.h"
-#include "game/world/spawner.h"
+#include "game/world/level_start.h"
 
 namespace {
 // The first player start mark, else the middle of the world.
@@ -22,20 +22,11 @@ void createPlayCameraModes() {
 
 void loadCurrentLevel() {
     const Level& level = currentLevel;
-    playWorld.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
-    playWorld.reset();
     hintText.clear();
-    playWorld.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
+    playWorld.levelIndex = currentLevelIndex;
+    startLevel(playWorld, level, roster);
     cameraTarget = startOfLevel(level);
     cameraRig.setTargetAll(cameraTarget);
-    playWorld.levelIndex = currentLevelIndex;
-    playWorld.mineDetector = level.mineDetector;
-    playWorld.grenades = level.startGrenades;
-    playWorld.money = 0;
-    // A time pickup taken just before the end of a level must not slow the next one.
-    playWorld.timeScale = 1.0f;
-    spawnLevel(playWorld, level, roster);
-    playWorld.spatialIndex.rebuildNavGraph();
     playerControl.releaseTime = 0.0f;
     playerControl.centreValid = 0;
     Vec2 centre;

@@ -77,7 +77,9 @@ TEST_F(PlayerControlTest, TheSquadWalksAfterThePlayersKeysInOneChain) {
     EXPECT_GT(player()->body()->position().y, start.y + 300.0f);
     for (Soldier* s : scene.squad()) {
         EXPECT_TRUE(s == player() || s->hasPlayerLeader());
-        if (s->leader) EXPECT_LE(distance(s->body()->position(), s->leader->body()->position()), 80.0f);
+        if (s->leader) {
+            EXPECT_LE(distance(s->body()->position(), s->leader->body()->position()), 80.0f);
+        }
     }
 }
 
@@ -139,7 +141,9 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
     EXPECT_NE(follower->teamNumber, first->teamNumber);
     frames(60);
     for (Soldier* s : scene.squad())
-        if (s != first) EXPECT_EQ(headOf(s), follower) << "the cut chain keeps together";
+        if (s != first) {
+            EXPECT_EQ(headOf(s), follower) << "the cut chain keeps together";
+        }
 
     // The player walks away, so the cut team stays on its own.
     hold(KeyCode::D, true);

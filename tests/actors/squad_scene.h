@@ -7,7 +7,7 @@
 #include "game/actors/soldier.h"
 #include "game/world/level.h"
 #include "game/world/player_control.h"
-#include "game/world/spawner.h"
+#include "game/world/level_start.h"
 #include "game/world/world.h"
 
 class SquadRosterStub final : public SquadRoster {
@@ -37,9 +37,7 @@ struct SquadScene {
     PlayerControl control;
 
     explicit SquadScene(const Level& level = squadLevel()) {
-        world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
-        spawnLevel(world, level, roster);
-        world.spatialIndex.rebuildNavGraph();
+        startLevel(world, level, roster);
         control.handOver(world, world.controller);
     }
 

@@ -15,6 +15,7 @@
 #include "game/world/actor_queries.h"
 #include "game/world/body.h"
 #include "game/world/health.h"
+#include "game/world/level_start.h"
 #include "game/world/spawner.h"
 #include "game/world/world.h"
 #include "game/world/world_services.h"
@@ -221,10 +222,7 @@ struct Scene {
 
     explicit Scene(const Level& level) {
         world.frameClock = &clock;
-        world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
-        world.reset();
-        world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
-        spawnLevel(world, level, roster);
+        startLevel(world, level, roster);
     }
 
     void stepUntil(float time, const std::function<void()>& eachStep = {}) {

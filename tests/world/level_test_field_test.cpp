@@ -11,11 +11,7 @@ TEST(TestField, SpawnsAndStepsHeadlessForAMinute) {
     FakeRoster roster;
     World world;
     world.frameClock = &clock;
-    world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
-    world.reset();
-    world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
-    spawnLevel(world, level, roster);
-    world.spatialIndex.rebuildNavGraph();
+    startLevel(world, level, roster);
     EXPECT_EQ(roster.requests, std::vector<std::int32_t>{1});
     EXPECT_EQ(world.winTrigger, nullptr);
     EXPECT_EQ(world.loseTrigger, nullptr);

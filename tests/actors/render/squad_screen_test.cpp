@@ -10,7 +10,7 @@
 #include "game/world/camera_rig.h"
 #include "game/world/level.h"
 #include "game/world/player_control.h"
-#include "game/world/spawner.h"
+#include "game/world/level_start.h"
 #include "game/world/world.h"
 #include "tests/world/sprite_recorder.h"
 
@@ -52,10 +52,7 @@ TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
     const Level level = squadOnTestLevel();
     Recruits roster;
     World world;
-    world.terrain.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
-    world.spatialIndex.worldSize = {level.worldWidth, level.worldHeight};
-    spawnLevel(world, level, roster);
-    world.spatialIndex.rebuildNavGraph();
+    startLevel(world, level, roster);
     PlayerControl control;
     control.handOver(world, world.controller);
     ASSERT_EQ(world.soldiers.soldiers().size(), 4u);
