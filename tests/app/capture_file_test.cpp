@@ -38,3 +38,13 @@ TEST(CaptureFile, NoneLeftWhenAllNumbersAreTaken) {
     }
     EXPECT_EQ(chooseCaptureFile(folder.path, "v.mkv"), std::nullopt);
 }
+
+// A name the file system refuses (here one past the longest file name) cannot be
+// looked up; the search must not end the program over it.
+TEST(CaptureFile, NameThatCannotBeLookedUpDoesNotStopTheSearch) {
+    const TempFolder folder;
+    const std::string longStem(251, 'a');
+    std::optional<std::filesystem::path> file;
+    EXPECT_NO_THROW(file = chooseCaptureFile(folder.path, longStem + ".mp4"));
+    EXPECT_EQ(file, folder.path / (longStem + "0001.mp4"));
+}
