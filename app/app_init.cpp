@@ -28,11 +28,13 @@
 
 namespace {
 void enterFolders() {
-    startFolder = std::filesystem::current_path();
-    if (!launchOptions.here) std::filesystem::current_path(executableFolder());
+    // A start folder that no longer exists is empty here; whatever is then missing
+    // is reported as a missing data file.
+    std::error_code ignored;
+    startFolder = std::filesystem::current_path(ignored);
+    if (!launchOptions.here) std::filesystem::current_path(executableFolder(), ignored);
     userFolder = userFolderPath("Pellow Games", "Brimfall");
     // A folder that cannot be made only means the game runs without saving.
-    std::error_code ignored;
     std::filesystem::create_directories(userFolder, ignored);
 }
 

@@ -50,4 +50,17 @@ expect_report audio_stereo.ogg ""
 # With --here the files beside the game are not used: the start folder has none.
 fresh_install
 expect_report textures.lz4 "cannot be opened." --here
+# Started from a folder that has since been removed: the files beside the game are
+# found as usual, and with --here the missing files are reported, not a crash.
+fresh_install
+mkdir "$work/gone"
+code=0
+err=$(cd "$work/gone" && rmdir "$work/gone" && timeout 30 "$work/game/brimfall" --soak no-such-level 2>&1 > /dev/null) ||
+    code=$?
+[[ $code == 0 ]] || fail "started from a removed folder: exit code $code: $err"
+code=0
+err=$(cd "$work" && mkdir gone && cd gone && rmdir "$work/gone" &&
+    timeout 30 "$work/game/brimfall" --soak no-such-level --here 2>&1 > /dev/null) || code=$?
+[[ $code == 1 && $err == *"textures.lz4 cannot be opened."* ]] ||
+    fail "--here from a removed folder: exit code $code: $err"
 echo "missing and damaged files are reported"
