@@ -23,6 +23,10 @@ void createPlayCameraModes() {
 void loadCurrentLevel() {
     const Level& level = currentLevel;
     hintText.clear();
+    // The objectives panel keeps the last description it was given; it must not
+    // carry one level's objectives into the next.
+    objectivesText.clear();
+    objectivesSource.clear();
     playWorld.levelIndex = currentLevelIndex;
     startLevel(playWorld, level, roster);
     cameraTarget = startOfLevel(level);
