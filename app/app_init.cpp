@@ -6,6 +6,7 @@
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
 #include "app/sokol_log.h"
+#include "app/sound_output.h"
 #include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
@@ -84,8 +85,7 @@ void setupAudio() {
     mixer.master.limiter.configure({0.0001f, 10.0f, 32600.0f});
     mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
     mixer.master.muted = launchOptions.mute;
-    appContext.audioOutput.setRoot(&mixer.master);
-    appContext.audioOutput.start();
+    startSoundOutput();
     SoundLayer::setBus(&mixer.game);
 }
 

@@ -1,0 +1,35 @@
+#include "app/sound_output.h"
+
+#include "app/app_statics.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+// Built before the application's statics (this file is linked ahead of the front
+// end's library), so destroyed after them: the audio thread, if still running,
+// gets several buffers to mix from buses that are gone.
+struct LingerAfterTheStatics {
+    bool armed = false;
+    ~LingerAfterTheStatics() {
+        if (armed) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+} linger;
+
+[[noreturn]] void exitWhileTheSoundPlays() {
+    linger.armed = true;
+    Mixer& mixer = appContext.mixer;
+    mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
+    startSoundOutput();
+    std::exit(3);
+}
+}  // namespace
+
+// exit() destroys the application's statics, the buses among them, while the audio
+// thread would go on mixing them; the sanitizer build sees that as a use after free.
+TEST(SoundOutputDeathTest, AnExitWithoutCleanupStopsTheStreamBeforeTheBusesGo) {
+    EXPECT_EXIT(exitWhileTheSoundPlays(), testing::ExitedWithCode(3), "");
+}
