@@ -51,11 +51,9 @@ void LogicGate::link(const ActorIdMap& ids) {
     objective = std::any_of(inputs.begin(), inputs.end(), [](TriggerInterface* t) { return t->isObjective(); });
 }
 
+// Every entry goes: a gate that names one input under two keys holds it twice.
 void LogicGate::onActorRemoved(Actor* removed) {
-    TriggerInterface* gone = removed->trigger();
-    if (!gone) return;
-    const auto found = std::find(inputs.begin(), inputs.end(), gone);
-    if (found != inputs.end()) inputs.erase(found);
+    if (TriggerInterface* gone = removed->trigger()) std::erase(inputs, gone);
 }
 
 std::string LogicGate::description() {

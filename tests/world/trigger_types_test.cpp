@@ -285,6 +285,16 @@ TEST(TriggerTypes, GateJoinsItsObjectiveInputs) {
     EXPECT_FALSE(triggerAt(scene, 4).isObjective());
 }
 
+TEST(TriggerTypes, GateForgetsAnInputItNamesTwice) {
+    Scene scene(levelWith({object(T::TriggerLogicalAnd, 1, {{15, "2"}, {16, "2"}}),
+                           object(T::TriggerTimeLimit, 2, {{81, "0.5"}})}));
+    auto& gate = static_cast<LogicGate&>(triggerAt(scene, 0));
+    ASSERT_EQ(gate.inputs.size(), 2u);
+    scene.stepUntil(0.6f);
+    EXPECT_TRUE(gate.inputs.empty()) << "no pointer to the removed time limit is left";
+    EXPECT_TRUE(scene.world.triggerStates.evaluate(&gate));
+}
+
 TEST(TriggerTypes, FactoryBuildsTriggersOnlyForTheirTypes) {
     SceneClock clock;
     World world;
