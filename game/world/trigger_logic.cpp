@@ -57,6 +57,8 @@ void LogicGate::onActorRemoved(Actor* removed) {
 }
 
 std::string LogicGate::description() {
+    if (answering()) return {};
+    const Answering mark(*this);
     std::string joined;
     for (TriggerInterface* input : inputs) {
         if (!input->isObjective()) continue;
