@@ -180,6 +180,9 @@ void Soldier::die() {
     deathTime = now();
     record.dead = 1;
     world->soldiers.remove(this);
+    // Player control lets a unit go only below 0, as a vehicle still drives at 0; a
+    // soldier is dead at 0 already, and the player must not keep its body.
+    if (world->controller.controlled == this) world->controller.setControlled(nullptr);
 }
 
 void Soldier::decide() {

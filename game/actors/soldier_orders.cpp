@@ -44,7 +44,9 @@ std::vector<Controllable*> Soldier::teamMembers() {
 }
 
 bool Soldier::onClicked() {
-    if (playerControlled || hasPlayerLeader()) return false;
+    // A body still blinking is out of the squad list and leads no team: taking the
+    // click would hand the player a corpse.
+    if (health_.value() <= 0.0f || playerControlled || hasPlayerLeader()) return false;
     Soldier* head = world->soldiers.findTeamLeader(teamNumber);
     if (!head) {
         // No soldier of the number leads itself: the leader has just died and its

@@ -19,9 +19,17 @@ void WatchingTrigger::onActorRemoved(Actor* removed) {
 
 bool WatchingTrigger::state() { return world->triggerStates.evaluate(watched); }
 
-std::string WatchingTrigger::description() { return watched ? watched->description() : std::string(); }
+std::string WatchingTrigger::description() {
+    if (!watched || answering()) return {};
+    const Answering mark(*this);
+    return watched->description();
+}
 
-bool WatchingTrigger::isObjective() { return watched && watched->isObjective(); }
+bool WatchingTrigger::isObjective() {
+    if (!watched || answering()) return false;
+    const Answering mark(*this);
+    return watched->isObjective();
+}
 
 TriggerInterface* linkedTrigger(const ActorIdMap& ids, std::int32_t id) {
     if (id == 0) return nullptr;

@@ -29,6 +29,26 @@ public:
 
     World* world;
     LevelObjectType type;
+
+protected:
+    // Descriptions and objective flags are asked for directly, not through the
+    // state cache: while a trigger passes one on from its inputs it is marked, and
+    // a wiring that runs back into it reads empty and false there, as its states
+    // read false where a cycle closes.
+    class Answering {
+    public:
+        explicit Answering(Trigger& trigger) : trigger_(trigger) { trigger_.answering_ = true; }
+        ~Answering() { trigger_.answering_ = false; }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+    private:
+        Trigger& trigger_;
+    };
+    bool answering() const { return answering_; }
+
+private:
+    bool answering_ = false;
 };
 
 // A trigger with one input trigger, property 52. By default it passes the input's

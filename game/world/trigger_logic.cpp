@@ -51,14 +51,14 @@ void LogicGate::link(const ActorIdMap& ids) {
     objective = std::any_of(inputs.begin(), inputs.end(), [](TriggerInterface* t) { return t->isObjective(); });
 }
 
+// Every entry goes: a gate that names one input under two keys holds it twice.
 void LogicGate::onActorRemoved(Actor* removed) {
-    TriggerInterface* gone = removed->trigger();
-    if (!gone) return;
-    const auto found = std::find(inputs.begin(), inputs.end(), gone);
-    if (found != inputs.end()) inputs.erase(found);
+    if (TriggerInterface* gone = removed->trigger()) std::erase(inputs, gone);
 }
 
 std::string LogicGate::description() {
+    if (answering()) return {};
+    const Answering mark(*this);
     std::string joined;
     for (TriggerInterface* input : inputs) {
         if (!input->isObjective()) continue;

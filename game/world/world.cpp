@@ -85,12 +85,18 @@ void World::think2Pass() {
 // form the next batch of the same call.
 void World::processRemovals() {
     while (!pendingRemovals.empty()) {
-        const std::vector<Actor*> batch = std::move(pendingRemovals);
+        std::vector<Actor*> batch = std::move(pendingRemovals);
         pendingRemovals.clear();
-        for (Actor* queued : batch) {
+        for (auto queued = batch.begin(); queued != batch.end(); ++queued) {
+            Actor* removed = *queued;
             const auto it = std::find_if(actors.begin(), actors.end(),
-                                         [&](const std::unique_ptr<Actor>& a) { return a.get() == queued; });
-            if (it != actors.end()) removeNow(std::size_t(it - actors.begin()));
+                                         [&](const std::unique_ptr<Actor>& a) { return a.get() == removed; });
+            if (it == actors.end()) continue;
+            removeNow(std::size_t(it - actors.begin()));
+            // An actor born later in this call may get the deleted one's address, so
+            // no request still waiting may name it.
+            std::replace(queued + 1, batch.end(), removed, static_cast<Actor*>(nullptr));
+            std::erase(pendingRemovals, removed);
         }
     }
 }

@@ -92,6 +92,18 @@ TEST_F(SoldierTest, ClickingTheSquadOfThePlayer) {
     EXPECT_FALSE(player->isPlayerControlled());
 }
 
+TEST_F(SoldierTest, AClickOnADeadSoldierLeavesControlAlone) {
+    Soldier* player = add({500, 500});
+    Soldier* loner = add({900, 900});
+    world.controller.setControlled(player);
+    loner->health()->damage(1.5f);
+    world.tick();
+    ASSERT_NE(loner->deathTime, 0.0f);
+    EXPECT_FALSE(loner->onClicked()) << "a blinking body leads no team";
+    EXPECT_EQ(world.controller.controlled, player);
+    EXPECT_TRUE(player->isPlayerControlled());
+}
+
 TEST_F(SoldierTest, SplitCutsOnlyTheDirectFollower) {
     Soldier* head = add({500, 500});
     Soldier* lone = add({900, 900});

@@ -112,6 +112,19 @@ TEST(Squad, ADeadSoldierBlinksLeavesItsMarkerAndControlPasses) {
     EXPECT_TRUE(next->isPlayerControlled());
 }
 
+TEST(Squad, AUnitKilledToExactlyZeroIsReleasedAtOnce) {
+    SquadScene scene;
+    scene.run(1.0f);
+    Soldier* first = scene.controlled();
+    first->health()->damage(1.0f);
+    ASSERT_EQ(first->health()->value(), 0.0f);
+    scene.run(0.05f);
+    EXPECT_EQ(scene.world.controller.controlled, nullptr) << "no orders for a dead unit";
+    scene.run(2.7f);
+    ASSERT_NE(scene.controlled(), nullptr);
+    EXPECT_NE(scene.controlled(), first) << "the next soldier takes over 2.6 s after the death";
+}
+
 TEST(Squad, ASoldierDyingInDeepWaterSinksWithoutAMarker) {
     SquadScene scene;
     auto pool = std::make_unique<TerrainCollider>(scene.world, Vec2{500, 500}, CollisionLayer::DeepWater);

@@ -285,6 +285,34 @@ TEST(TriggerTypes, GateJoinsItsObjectiveInputs) {
     EXPECT_FALSE(triggerAt(scene, 4).isObjective());
 }
 
+TEST(TriggerTypes, WiringThatRunsBackIntoItselfAnswersWhereItCloses) {
+    // A negation of itself under the win, and a gate whose negated input watches the gate.
+    Scene scene(levelWith({
+        object(T::TriggerWin, 1, {{52, "2"}}),
+        object(T::TriggerLogicalNot, 2, {{52, "2"}}),
+        object(T::TriggerLogicalAnd, 3, {{15, "4"}, {16, "5"}}),
+        object(T::TriggerLogicalNot, 4, {{52, "3"}}),
+        object(T::TriggerKillAllEnemy, 5),
+    }));
+    TriggerInterface* win = scene.world.winTrigger;
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->description(), "");
+    EXPECT_FALSE(win->isObjective());
+    Trigger& gate = triggerAt(scene, 2);
+    EXPECT_EQ(gate.description(), "Kill all enemy");
+    EXPECT_TRUE(gate.isObjective());
+}
+
+TEST(TriggerTypes, GateForgetsAnInputItNamesTwice) {
+    Scene scene(levelWith({object(T::TriggerLogicalAnd, 1, {{15, "2"}, {16, "2"}}),
+                           object(T::TriggerTimeLimit, 2, {{81, "0.5"}})}));
+    auto& gate = static_cast<LogicGate&>(triggerAt(scene, 0));
+    ASSERT_EQ(gate.inputs.size(), 2u);
+    scene.stepUntil(0.6f);
+    EXPECT_TRUE(gate.inputs.empty()) << "no pointer to the removed time limit is left";
+    EXPECT_TRUE(scene.world.triggerStates.evaluate(&gate));
+}
+
 TEST(TriggerTypes, FactoryBuildsTriggersOnlyForTheirTypes) {
     SceneClock clock;
     World world;

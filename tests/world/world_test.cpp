@@ -1,5 +1,8 @@
 #include "game/world/world.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <gtest/gtest.h>
 
 #include "tests/world/test_actor.h"
@@ -157,6 +160,42 @@ TEST_F(WorldFixture, RemovalsQueuedDuringABatchFormTheNextBatch) {
     EXPECT_EQ(log, expected);
     EXPECT_EQ(world.actors.size(), 1u);
     EXPECT_TRUE(world.pendingRemovals.empty());
+}
+
+namespace {
+
+// Always built in one slot, so a new one takes the address of the one deleted last,
+// as the allocator may hand a freed block straight out again.
+class SlotActor final : public TestActor {
+public:
+    using TestActor::TestActor;
+    static void* operator new(std::size_t size) {
+        EXPECT_LE(size, sizeof(slot));
+        return slot;
+    }
+    static void operator delete(void*) {}
+
+private:
+    alignas(std::max_align_t) static inline unsigned char slot[sizeof(TestActor)];
+};
+
+}  // namespace
+
+TEST_F(WorldFixture, RequestsForADeletedActorNeverReachOneBornAtItsAddress) {
+    auto* a = static_cast<TestActor*>(world.addActor(std::make_unique<SlotActor>("a", &log)));
+    TestActor* b = add("b");
+    Actor* c = nullptr;
+    const void* slotAddress = a;
+    a->whenRemoved = [&] { world.removeActor(a); };
+    b->whenRemoved = [&] { c = world.addActor(std::make_unique<SlotActor>("c", &log)); };
+    world.removeActor(a);
+    world.removeActor(b);
+    world.removeActor(a);  // queued twice, as by a mark and its trigger in one think pass
+    world.tick();
+    ASSERT_EQ(static_cast<const void*>(c), slotAddress) << "the fixture reuses the address";
+    ASSERT_EQ(world.actors.size(), 1u);
+    EXPECT_EQ(world.actors[0].get(), c);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "removed c"), 0);
 }
 
 TEST_F(WorldFixture, ActorQueuedDuringThinkPassStillThinksThisStep) {
