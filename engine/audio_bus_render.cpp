@@ -30,9 +30,17 @@ void stepVoiceRamps(Voice& voice, float dt) {
 void finishVoice(Voice& voice) { voice.generation.store(0); }
 
 // The source frame of output frame j: the sample at or before the position, wrapping for loops.
+// Wrapped before the conversion: at a huge rate the position passes the range of u64.
 std::uint64_t sourceFrame(std::uint64_t j, double step, double position, std::uint64_t frames) {
-    const auto k = static_cast<std::uint64_t>(static_cast<double>(j) * step + position);
-    return k < frames ? k : k % frames;
+    const double at = static_cast<double>(j) * step + position;
+    const double length = static_cast<double>(frames);
+    return static_cast<std::uint64_t>(at < length ? at : std::fmod(at, length));
+}
+
+// Frames of source per output frame. A rate that is not a number holds like 0, and an
+// infinite one is kept finite so that positions stay numbers.
+double stepOf(float rate) {
+    return rate > 0.0f ? std::min(rate, std::numeric_limits<float>::max()) : 0.0f;
 }
 
 // The speed that covers the distance in the given time; no time means at once.
@@ -140,7 +148,7 @@ bool AudioBus::renderVoice(Voice& voice, float* block, std::uint64_t frames, boo
     const std::uint64_t sourceFrames = entry.valueCount / entry.channels;
     const double position = voice.position;
     const bool looping = voice.loop.load(std::memory_order_relaxed) != 0;
-    const double step = std::max(voice.rate.current(), 0.0f);
+    const double step = stepOf(voice.rate.current());
     std::uint64_t count = frames;
     if (!looping) {
         // The output frames until the source runs out: at a rate above 1 fewer than the

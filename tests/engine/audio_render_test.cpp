@@ -110,6 +110,42 @@ TEST(AudioRender, FasterSoundEndsWithoutWrappingToItsStart) {
     EXPECT_FALSE(fixture.bus.isVoiceActive(handle));
 }
 
+TEST(AudioRender, OddRatesStayInsideTheSound) {
+    const auto withRate = [](float rate) {
+        VoiceParams params;
+        params.rate = {rate, rate, 1.0f};
+        return params;
+    };
+    {
+        // 1e20 is 72 more than a multiple of 100, so frame j of the loop is 72 j modulo 100.
+        TestBus fixture;
+        const VoiceHandle handle =
+            fixture.bus.play(fixture.sounds.addCounting(100), withRate(1e20f), VoiceFlags{1, 0, 0});
+        fixture.bus.render(128);
+        for (std::uint64_t j = 0; j < 128; ++j) {
+            ASSERT_EQ(fixture.left(j), static_cast<float>(72 * j % 100)) << j;
+        }
+        EXPECT_EQ(fixture.bus.voices[handle.slot].position, 16.0);
+    }
+    {
+        TestBus fixture;
+        const VoiceHandle handle = fixture.bus.play(fixture.sounds.addCounting(100), withRate(NAN), {});
+        fixture.bus.render(128);
+        EXPECT_EQ(fixture.left(5), 0.0f) << "a rate that is not a number holds like rate 0";
+        EXPECT_EQ(fixture.bus.voices[handle.slot].position, 0.0);
+    }
+    {
+        TestBus fixture;
+        const VoiceHandle handle =
+            fixture.bus.play(fixture.sounds.addCounting(100), withRate(INFINITY), VoiceFlags{1, 0, 0});
+        fixture.bus.render(128);
+        const double position = fixture.bus.voices[handle.slot].position;
+        EXPECT_TRUE(position >= 0.0 && position < 100.0) << position;
+        EXPECT_TRUE(std::all_of(fixture.bus.mix.begin(), fixture.bus.mix.end(),
+                                [](float x) { return x >= 0.0f && x < 100.0f; }));
+    }
+}
+
 TEST(AudioRender, SilentVoicesAdvanceWithoutAddingAnything) {
     struct Case {
         const char* what;
