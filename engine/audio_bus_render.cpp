@@ -202,7 +202,9 @@ void AudioBus::mixVoice(Voice& voice, std::uint64_t sourceFrames, std::uint64_t 
         voice.lowPass.processMono(samples, frames, rate);
         voice.highPass.processMono(samples, frames, rate);
     }
-    const float pan = std::clamp(voice.pan.current(), -1.0f, 1.0f);
+    // A pan that is not a number (a sound placed at no position) plays centred.
+    const float rawPan = voice.pan.current();
+    const float pan = std::isnan(rawPan) ? 0.0f : std::clamp(rawPan, -1.0f, 1.0f);
     const float left = (1.0f - std::max(pan, 0.0f)) * gain;
     const float right = (1.0f + std::min(pan, 0.0f)) * gain;
     for (std::uint64_t j = 0; j < frames; ++j) {

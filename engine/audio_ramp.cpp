@@ -8,6 +8,7 @@ namespace {
 constexpr float lowestCutoff = 20.0f;
 constexpr float highestCutoff = 20000.0f;
 constexpr float silenceDb = -60.0f;
+constexpr float loudestDb = 120.0f;
 
 float moveTowards(float value, float target, float maxStep) {
     if (value < target) {
@@ -39,4 +40,11 @@ float stepLogFrequency(Ramp r, float dt) {
     return moved == to ? target : std::exp2(moved);
 }
 
-float dbToGain(float db) { return db <= silenceDb ? 0.0f : std::pow(10.0f, db * 0.05f); }
+// A level that is not a number is silence. Above +120 dB every sample already passes
+// full scale; holding the gain there keeps the mix finite, so the limiter can catch it.
+float dbToGain(float db) {
+    if (!(db > silenceDb)) {
+        return 0.0f;
+    }
+    return std::pow(10.0f, std::min(db, loudestDb) * 0.05f);
+}

@@ -16,7 +16,7 @@ float stepLinear(Ramp r, float dt);
 float stepTimed(Ramp r, float dt);
 // Filter cutoffs in Hz, clamped to 20..20000: at most dt x speed octaves.
 float stepLogFrequency(Ramp r, float dt);
-// The linear gain of a level in dB; -60 dB and below is silence.
+// The linear gain of a level in dB; -60 dB and below is silence, +120 dB the most.
 float dbToGain(float db);
 
 using RampRule = float (*)(Ramp, float);

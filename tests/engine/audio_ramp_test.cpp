@@ -38,6 +38,8 @@ TEST(RampRules, GainOfALevel) {
     EXPECT_NEAR(dbToGain(-59.9f), 0.0010116f, 1e-6f);
     EXPECT_EQ(dbToGain(-60.0f), 0.0f);
     EXPECT_EQ(dbToGain(-200.0f), 0.0f);
+    EXPECT_EQ(dbToGain(NAN), 0.0f) << "a level that is not a number is silence";
+    EXPECT_NEAR(dbToGain(INFINITY), 1e6f, 1.0f) << "held at +120 dB";
 }
 
 }  // namespace

@@ -146,6 +146,47 @@ TEST(AudioRender, OddRatesStayInsideTheSound) {
     }
 }
 
+TEST(AudioRender, PanThatIsNotANumberPlaysCentred) {
+    TestBus fixture;
+    fixture.bus.play(fixture.sounds.addConstant(200, 1000), withPan(NAN), {});
+    fixture.bus.render(64);
+    EXPECT_EQ(fixture.left(10), 1000.0f);
+    EXPECT_EQ(fixture.right(10), 1000.0f);
+}
+
+// One unusable value must neither reach the device nor leave the limiter broken for
+// the rest of the run.
+TEST(AudioRender, UnusableLevelsNeverReachTheOutput) {
+    struct Case {
+        const char* what;
+        VoiceParams params;
+        float busDb;
+    };
+    const Case cases[] = {
+        {"voice at +inf dB", withVolume(INFINITY), -6.0f},
+        {"voice at +1000 dB", withVolume(1000.0f), -6.0f},
+        {"voice panned at NaN", withPan(NAN), -6.0f},
+        {"bus at NaN dB", {}, NAN},
+    };
+    const float ceiling = 32600.0f * toOutput;
+    const auto withinCeiling = [ceiling](const std::vector<float>& out) {
+        return std::all_of(out.begin(), out.end(), [ceiling](float x) { return std::fabs(x) <= ceiling; });
+    };
+    for (const Case& c : cases) {
+        TestMixer mixer;
+        mixer.master.limiter.configure({0.0001f, 10.0f, 32600.0f});
+        const std::uint32_t sound = mixer.sounds.add({0, 30000, -30000, 1000});
+        mixer.game.volume.store({c.busDb, c.busDb, 6.0f});
+        mixer.game.play(sound, c.params, VoiceFlags{1, 0, 0});
+        EXPECT_TRUE(withinCeiling(mixer.render(256))) << c.what;
+        mixer.master.stopAllVoices();
+        mixer.game.volume.store({-6.0f, -6.0f, 6.0f});
+        mixer.game.play(sound, withVolume(40.0f), VoiceFlags{1, 0, 0});
+        mixer.render(4096);
+        EXPECT_TRUE(withinCeiling(mixer.render(256))) << c.what << ": the limiter holds afterwards";
+    }
+}
+
 TEST(AudioRender, SilentVoicesAdvanceWithoutAddingAnything) {
     struct Case {
         const char* what;
