@@ -11,6 +11,10 @@ constexpr float silenceDb = -60.0f;
 constexpr float loudestDb = 120.0f;
 
 float moveTowards(float value, float target, float maxStep) {
+    // A negative speed would carry the value away from its target for ever.
+    if (!(maxStep > 0.0f)) {
+        return value;
+    }
     if (value < target) {
         return std::min(value + maxStep, target);
     }

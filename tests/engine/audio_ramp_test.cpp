@@ -26,6 +26,9 @@ TEST(RampRules, MoveTowardsTheTargetWithoutOvershooting) {
         {"log, arrives exactly", stepLogFrequency, {1100.0f, 1000.0f, 10.0f}, 0.1f, 1000.0f},
         {"log, clamps the target", stepLogFrequency, {20000.0f, 50000.0f, 10.0f}, 0.1f, 20000.0f},
         {"log, clamps the value", stepLogFrequency, {5.0f, 40.0f, 0.5f}, 0.1f, 20.0f * std::exp2(0.05f)},
+        {"linear, a negative speed never moves away", stepLinear, {-10.0f, 0.0f, -60.0f}, 0.1f, -10.0f},
+        {"linear, a speed that is not a number holds", stepLinear, {-10.0f, 0.0f, NAN}, 0.1f, -10.0f},
+        {"log, a negative speed never moves away", stepLogFrequency, {1000.0f, 2000.0f, -10.0f}, 0.1f, 1000.0f},
     };
     for (const RampCase& c : cases) {
         EXPECT_NEAR(c.rule(c.ramp, c.dt), c.expected, std::fabs(c.expected) * 1e-5f) << c.what;
