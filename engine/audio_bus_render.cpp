@@ -154,8 +154,10 @@ bool AudioBus::renderVoice(Voice& voice, float* block, std::uint64_t frames, boo
         // The output frames until the source runs out: at a rate above 1 fewer than the
         // source frames left, so a sound that plays once never wraps to its start.
         const double left = static_cast<double>(sourceFrames) - position;
+        // Compared before the conversion: at a very slow rate it passes the range of u64.
         const double untilEnd = step > 0.0 ? std::ceil(left / step) : static_cast<double>(frames);
-        count = left <= 0.0 ? 0 : std::min(frames, static_cast<std::uint64_t>(untilEnd));
+        const bool endsInBlock = untilEnd < static_cast<double>(frames);
+        count = left <= 0.0 ? 0 : endsInBlock ? static_cast<std::uint64_t>(untilEnd) : frames;
     }
     // An empty sound ends at once, looping or not: there is no frame to wrap to.
     if (count == 0 || sourceFrames == 0) {

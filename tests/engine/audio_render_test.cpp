@@ -135,6 +135,14 @@ TEST(AudioRender, OddRatesStayInsideTheSound) {
         EXPECT_EQ(fixture.bus.voices[handle.slot].position, 0.0);
     }
     {
+        // So slow that the frames until the end pass the range of u64.
+        TestBus fixture;
+        const VoiceHandle handle = fixture.bus.play(fixture.sounds.addConstant(100, 1000), withRate(1e-30f), {});
+        fixture.bus.render(128);
+        EXPECT_TRUE(fixture.bus.isVoiceActive(handle)) << "a very slow sound still plays";
+        EXPECT_EQ(fixture.left(127), 1000.0f);
+    }
+    {
         TestBus fixture;
         const VoiceHandle handle =
             fixture.bus.play(fixture.sounds.addCounting(100), withRate(INFINITY), VoiceFlags{1, 0, 0});
