@@ -43,6 +43,7 @@ struct SamplerRecord {
 
 struct ShaderRecord {
     GLuint program = 0;
+    std::array<GLint, maxUniformBlocks> uniformSizes{};  // bytes each block reads, as the linker laid it out
     std::vector<ShaderTexture> textures;
     std::string label;
 };
@@ -318,7 +319,9 @@ Shader makeShader(const ShaderDesc& desc) {
     for (int slot = 0; slot < maxUniformBlocks; ++slot) {
         if (!desc.uniformBlocks[slot]) continue;
         const GLuint block = glGetUniformBlockIndex(record.program, desc.uniformBlocks[slot]);
-        if (block != GL_INVALID_INDEX) glUniformBlockBinding(record.program, block, slot);
+        if (block == GL_INVALID_INDEX) continue;
+        glUniformBlockBinding(record.program, block, slot);
+        glGetActiveUniformBlockiv(record.program, block, GL_UNIFORM_BLOCK_DATA_SIZE, &record.uniformSizes[slot]);
     }
     glUseProgram(record.program);
     for (std::size_t unit = 0; unit < desc.textures.size(); ++unit)
@@ -451,8 +454,19 @@ void applyBindings(const Bindings& bindings) {
     }
 }
 
+namespace {
+// A range smaller than the block would leave the shader reading past the upload.
+bool uniformsFit(int slot, std::size_t size) {
+    const ShaderRecord* shader = device.pipeline ? device.shaders.get(device.pipeline->desc.shader.id) : nullptr;
+    if (!shader || size >= std::size_t(shader->uniformSizes[slot])) return true;
+    reportError(fmt::format("Uniform block {} of shader '{}' needs {} bytes; an upload of {} was refused", slot,
+                            shader->label, shader->uniformSizes[slot], size));
+    return false;
+}
+}  // namespace
+
 void applyUniforms(int slot, Range data) {
-    if (!device.valid) return;
+    if (!device.valid || !uniformsFit(slot, data.size)) return;
     const std::size_t aligned = (data.size + device.uniformAlignment - 1) / device.uniformAlignment * device.uniformAlignment;
     glBindBuffer(GL_UNIFORM_BUFFER, device.uniformBuffer);
     if (device.uniformOffset + aligned > uniformBufferSize) {

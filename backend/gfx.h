@@ -187,6 +187,7 @@ void updateImage(Image image, Range data);
 void beginPass(const Pass& pass);
 void applyPipeline(Pipeline pipeline);
 void applyBindings(const Bindings& bindings);
+// Data smaller than the applied pipeline's block at the slot is refused with a message.
 void applyUniforms(int slot, Range data);
 void draw(int first, int count, int instances);
 void endPass();

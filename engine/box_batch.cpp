@@ -6,8 +6,10 @@
 
 namespace {
 
+// The shader's uniform block, padded as std140 lays it out.
 struct BoxParams {
     std::int32_t screen[2];
+    std::int32_t unused[2];
 };
 
 gfx::PipelineDesc boxPipeline(gfx::Shader shader) {
@@ -68,7 +70,7 @@ void BoxBatch::draw(const VirtualScreen& screen) {
     vertices.clear();
     for (std::size_t i = 0; i < drawn; ++i) appendBoxVertices(boxes[i], vertices);
     gfx::updateBuffer(bindings.vertexBuffers[0], {vertices.data(), vertices.size() * sizeof(BoxVertex)});
-    const BoxParams params{{std::int32_t(screen.viewSize.x), std::int32_t(screen.viewSize.y)}};
+    const BoxParams params{{std::int32_t(screen.viewSize.x), std::int32_t(screen.viewSize.y)}, {0, 0}};
     gfx::applyPipeline(pipeline);
     gfx::applyUniforms(0, {&params, sizeof params});
     gfx::applyBindings(bindings);

@@ -2,6 +2,8 @@
 
 #include "engine/shaders/shaders.h"
 
+#include <algorithm>
+
 namespace {
 
 struct FsqParams {
@@ -44,8 +46,10 @@ void FsqPass::resize(Vec2 contentSize, float dpiScale, Vec2 bars) {
     gfx::destroyView(offscreenAttachments);
     gfx::destroyImage(colourImage);
     gfx::ImageDesc image;
-    image.width = int(contentSize.x * dpiScale);
-    image.height = int(contentSize.y * dpiScale);
+    // A picture under a pixel high (a window one pixel wide) still needs a pixel
+    // to render into: an empty image is no render target.
+    image.width = std::max(1, int(contentSize.x * dpiScale));
+    image.height = std::max(1, int(contentSize.y * dpiScale));
     image.label = "fsq color image";
     colourImage = gfx::makeImage(image);
     offscreenAttachments = gfx::makeView({gfx::ViewType::ColourAttachment, colourImage, "fsq color attachment"});

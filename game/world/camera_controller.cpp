@@ -24,6 +24,13 @@ float trackAxis(float position, float step, float view, float level) {
     return next;
 }
 
+// One axis of the free-look goal: the pointer's share of the view across the level.
+// A view without extent on the axis has no pointer share, and the mode holds still
+// there rather than taking a NaN it would never lose.
+float panAxis(float pointer, float position, float view, float level) {
+    return view > 0.0f ? pointer * (level - view) / view : position;
+}
+
 }  // namespace
 
 void CameraController::startShake(float amplitude, float frequency, float duration) {
@@ -78,7 +85,7 @@ void ManualCamera::update() { position += (target - viewSize / 2.0f - position) 
 
 void FreeLookCamera::update() {
     const Vec2 pointer = input ? input->pointer : Vec2{};
-    const Vec2 span = levelSize - viewSize;
-    const Vec2 goal = {pointer.x * span.x / viewSize.x, pointer.y * span.y / viewSize.y};
+    const Vec2 goal = {panAxis(pointer.x, position.x, viewSize.x, levelSize.x),
+                       panAxis(pointer.y, position.y, viewSize.y, levelSize.y)};
     position += (goal - position) / 3.0f;
 }

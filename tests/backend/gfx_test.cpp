@@ -68,6 +68,30 @@ TEST(Gfx, ErrorsGoToTheInstalledLogger) {
     EXPECT_EQ(logged.message, "Buffer 'tiny' holds 4 bytes; a write of 5 was refused");
 }
 
+// A std140 block with one ivec2 takes 16 bytes; binding fewer leaves the shader
+// reading past what was uploaded.
+TEST(Gfx, UniformUploadSmallerThanItsBlockIsRefused) {
+    gfx::TestWindow window(64, 64);
+    gfx::ShaderDesc shaderDesc;
+    shaderDesc.vertexSource =
+        "#version 330 core\nlayout(std140) uniform params { ivec2 screen; };\n"
+        "void main() { gl_Position = vec4(vec2(screen), 0.0, 1.0); }\n";
+    shaderDesc.fragmentSource = "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
+    shaderDesc.uniformBlocks[0] = "params";
+    shaderDesc.label = "small block";
+    gfx::PipelineDesc pipelineDesc;
+    pipelineDesc.shader = gfx::makeShader(shaderDesc);
+    gfx::applyPipeline(gfx::makePipeline(pipelineDesc));
+    const std::int32_t params[4] = {};
+    testing::internal::CaptureStderr();
+    gfx::applyUniforms(0, {params, 16});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    gfx::applyUniforms(0, {params, 8});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Uniform block 0 of shader 'small block' needs 16 bytes; an upload of 8 was refused\n");
+}
+
 TEST(Gfx, WithoutDeviceEverythingIsEmpty) {
     EXPECT_FALSE(gfx::isValid());
     EXPECT_EQ(gfx::makeImage({}).id, 0u);

@@ -1,5 +1,7 @@
 #include "tests/render/render_scene.h"
 
+#include "engine/virtual_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +39,17 @@ TEST(PostPass, SaturationZeroIsGreyAndBrightnessScales) {
     scene.fsq.brightness = 0.5f;
     pixels = scene.frame([&] { fillScreen(scene, redSquare); });
     EXPECT_PRED2(near, scene.at(pixels, 400, 300), (Rgba{128, 0, 0, 128}));
+}
+
+// A window one pixel wide fits a picture less than a pixel high; the offscreen
+// image still has to be a render target.
+TEST(PostPass, TinyWindowKeepsACompleteOffscreenImage) {
+    RenderScene scene(64, 64);
+    VirtualScreen screen;
+    screen.update({1, 1}, 1.0f, {});
+    testing::internal::CaptureStderr();
+    scene.fsq.resize(screen.contentSize, screen.dpiScale, screen.bars);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

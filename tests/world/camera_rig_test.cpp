@@ -147,6 +147,22 @@ TEST_F(RigFixture, FreeLookPansByThePointer) {
     EXPECT_NEAR(mode(2).position.x, 1600.0f, 0.1f);
 }
 
+TEST_F(RigFixture, FreeLookRecoversFromAViewWithoutSize) {
+    // Modes may be added before the screen has a size, or a window may shrink to
+    // nothing on one axis: the view must not poison the mode for good.
+    index.worldSize = {2400, 1800};
+    rig.index = &index;
+    rig.input = &input;
+    modes = createCameraModes(rig, {0, 0});
+    rig.update(0.5f, {800, 0});
+    EXPECT_TRUE(std::isfinite(mode(2).position.x));
+    EXPECT_TRUE(std::isfinite(mode(2).position.y));
+    input.pointer = {800, 600};
+    rig.settle(1.0f, view);
+    EXPECT_NEAR(mode(2).position.x, 1600.0f, 0.1f);
+    EXPECT_NEAR(mode(2).position.y, 1200.0f, 0.1f);
+}
+
 TEST_F(RigFixture, SettleGivesUpAfter240Repetitions) {
     build({100000, 100000});
     auto drifting = std::make_unique<DriftingCamera>();
