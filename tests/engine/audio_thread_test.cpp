@@ -1,6 +1,9 @@
 // The game thread starting, changing, stopping and collecting voices while another
-// thread renders the stream. Run it under ThreadSanitizer too (see the report in the
-// mixer's header): it must be free of races, and the pool must come out whole.
+// thread renders the stream. It must be free of races, and the pool must come out whole.
+// Run it under ThreadSanitizer too; the mixer needs nothing beyond its own files:
+//   g++ -std=c++20 -O1 -g -fsanitize=thread -I. tests/engine/audio_thread_test.cpp
+//       engine/audio_{bus,bus_render,filter,limiter,ramp,output_tap}.cpp
+//       -lgtest -lgtest_main -pthread -o /tmp/audio_thread_tsan && /tmp/audio_thread_tsan
 #include "tests/engine/audio_test_bank.h"
 
 #include <gtest/gtest.h>
