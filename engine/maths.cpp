@@ -11,8 +11,16 @@ constexpr double pi = std::numbers::pi;
 // Where p lies against the line u-v: the cross product (v - u) x (p - u).
 float orientation(Vec2 u, Vec2 v, Vec2 p) { return cross(v - u, p - u); }
 
+// From 2^24 on, a float cannot follow one turn at a time: adding 2pi crawls or
+// leaves it unchanged, so the turn-by-turn loops would not end. Such an angle
+// loses its whole turns at once, in double; smaller ones keep the stepwise sums.
+float withoutWholeTurns(float a) {
+    return std::abs(a) < 16777216.0f ? a : static_cast<float>(std::remainder(static_cast<double>(a), twoPi));
+}
+
 // Brings an angle into [0, 2pi] by whole turns, each sum in double stored as float.
 float intoOneTurn(float a) {
+    a = withoutWholeTurns(a);
     while (a < 0.0f) a = static_cast<float>(a + twoPi);
     while (a > twoPi) a = static_cast<float>(a - twoPi);
     return a;
@@ -31,7 +39,7 @@ int angleSector(float a, int n) {
 }
 
 float angleStepToward(float from, float to, float maxStep) {
-    float d = to - from;
+    float d = withoutWholeTurns(to - from);
     while (d < -pi) d = static_cast<float>(d + twoPi);
     while (d > pi) d = static_cast<float>(d - twoPi);
     return std::clamp(d, -maxStep, maxStep);

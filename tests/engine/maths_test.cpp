@@ -169,3 +169,14 @@ TEST(Angles, Table) {
     EXPECT_NEAR(angleDifference(-0.1f, 0.1f), -0.2f, 1e-5f);
     EXPECT_NEAR(angleDifference(pi, 0.0f), -pi, 1e-5f);  // [-pi, pi): a half turn comes out as -pi
 }
+
+TEST(Angles, HugeFiniteAnglesEndAndComeOutTheShortWay) {
+    // A float this large no longer moves by one turn, so stepping turn by turn never ends.
+    struct Case { float from, to, maxStep, turn; };
+    const Case steps[] = {{0, 1e10f, 4, -0.5092307f}, {1e10f, 0, 4, 0.5092307f}, {0, 3e9f, 0.5f, 0.5f}, {-1e10f, 0, 4, -0.5092307f}};
+    for (const Case& c : steps) EXPECT_NEAR(angleStepToward(c.from, c.to, c.maxStep), c.turn, 1e-4f) << c.from << " " << c.to;
+
+    struct Difference { float a, b, difference; };
+    const Difference differences[] = {{1e10f, 0, -0.5092307f}, {0, 3e9f, -1.7321864f}, {-1e10f, 0, 0.5092307f}};
+    for (const Difference& d : differences) EXPECT_NEAR(angleDifference(d.a, d.b), d.difference, 1e-4f) << d.a << " " << d.b;
+}
