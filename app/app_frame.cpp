@@ -7,8 +7,8 @@
 #include "backend/imgui_layer.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
-#include "game/world/sound_layer.h"
-#include "game/world/trigger_interface.h"
+#include "game/world/sound/sound_layer.h"
+#include "game/world/levels/trigger_interface.h"
 
 #include <utility>
 

@@ -17,8 +17,8 @@
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
-#include "game/world/level_report.h"
-#include "game/world/sound_layer.h"
+#include "game/world/levels/level_report.h"
+#include "game/world/sound/sound_layer.h"
 
 #include <fmt/core.h>
 

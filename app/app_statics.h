@@ -7,11 +7,11 @@
 #include "app/roster.h"
 #include "app/text_block.h"
 #include "engine/video_capture.h"
-#include "game/world/camera_rig.h"
-#include "game/world/level.h"
-#include "game/world/player_control.h"
-#include "game/world/sprite_set.h"
-#include "game/world/world.h"
+#include "game/world/drawing/camera_rig.h"
+#include "game/world/levels/level.h"
+#include "game/world/core/player_control.h"
+#include "game/world/drawing/sprite_set.h"
+#include "game/world/core/world.h"
 
 #include <filesystem>
 #include <string>

@@ -5,11 +5,11 @@
 #include "app/level_lookup.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
-#include "game/actors/raft.h"
-#include "game/world/geometry.h"
-#include "game/world/health.h"
-#include "game/world/level_start.h"
-#include "game/world/trigger.h"
+#include "game/actors/vehicles/raft.h"
+#include "game/world/core/geometry.h"
+#include "game/world/core/health.h"
+#include "game/world/levels/level_start.h"
+#include "game/world/levels/trigger.h"
 
 #include <fmt/core.h>
 

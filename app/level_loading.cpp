@@ -2,7 +2,7 @@
 
 #include "app/app_statics.h"
 #include "engine/platform.h"
-#include "game/world/level_start.h"
+#include "game/world/levels/level_start.h"
 
 namespace {
 // The first player start mark, else the middle of the world.

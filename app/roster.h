@@ -3,7 +3,7 @@
 // it is short, and after a settled level the dead leave it.
 #pragma once
 
-#include "game/world/squad_roster.h"
+#include "game/world/core/squad_roster.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/text_block.h"
 
 #include "app/app_statics.h"
-#include "game/world/sprite_set.h"
+#include "game/world/drawing/sprite_set.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/maths.h"
-#include "game/actors/speech_bubble.h"
-#include "game/world/world_services.h"
+#include "game/actors/squad/speech_bubble.h"
+#include "game/world/core/world_services.h"
 
 #include <string>
 #include <string_view>

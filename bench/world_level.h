@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/world/body.h"
-#include "game/world/spatial_index.h"
+#include "game/world/core/body.h"
+#include "game/world/core/spatial_index.h"
 
 struct BenchLevel {
     static constexpr float size = 2048.0f;

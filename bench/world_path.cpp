@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/world_level.h"
-#include "game/world/layer_filter.h"
-#include "game/world/nav_graph.h"
+#include "game/world/core/layer_filter.h"
+#include "game/world/core/nav_graph.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "bench/world_level.h"
 #include "engine/random.h"
-#include "game/world/locomotion.h"
-#include "game/world/world.h"
+#include "game/world/core/locomotion.h"
+#include "game/world/core/world.h"
 
 namespace {
 

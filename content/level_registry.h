@@ -2,7 +2,7 @@
 // the "--test" option plays.
 #pragma once
 
-#include "game/world/level.h"
+#include "game/world/levels/level.h"
 
 #include <cstdint>
 

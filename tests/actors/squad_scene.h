@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "game/actors/soldier.h"
-#include "game/world/level.h"
-#include "game/world/player_control.h"
-#include "game/world/level_start.h"
-#include "game/world/world.h"
+#include "game/actors/squad/soldier.h"
+#include "game/world/levels/level.h"
+#include "game/world/core/player_control.h"
+#include "game/world/levels/level_start.h"
+#include "game/world/core/world.h"
 
 class SquadRosterStub final : public SquadRoster {
 public:

@@ -1,10 +1,10 @@
 // A unit stand-in for the actor tests: a kind, a body on a layer and a health.
 #pragma once
 
-#include "game/world/actor.h"
-#include "game/world/body.h"
-#include "game/world/health.h"
-#include "game/world/world.h"
+#include "game/world/core/actor.h"
+#include "game/world/core/body.h"
+#include "game/world/core/health.h"
+#include "game/world/core/world.h"
 
 class TargetActor final : public Actor {
 public:

@@ -3,7 +3,7 @@
 #include "app/app_statics.h"
 #include "content/font_descriptor.h"
 #include "engine/shaders/shaders.h"
-#include "game/world/sprite_set.h"
+#include "game/world/drawing/sprite_set.h"
 
 #include <gtest/gtest.h>
 

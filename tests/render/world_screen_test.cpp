@@ -7,9 +7,9 @@
 #include "engine/bitmap_font.h"
 #include "engine/camera2d.h"
 #include "engine/shaders/shaders.h"
-#include "game/world/camera_rig.h"
-#include "game/world/level.h"
-#include "game/world/world.h"
+#include "game/world/drawing/camera_rig.h"
+#include "game/world/levels/level.h"
+#include "game/world/core/world.h"
 #include "tests/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>

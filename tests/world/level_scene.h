@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "game/world/actor_id_map.h"
-#include "game/world/actor_queries.h"
-#include "game/world/body.h"
-#include "game/world/health.h"
-#include "game/world/level_start.h"
-#include "game/world/spawner.h"
-#include "game/world/world.h"
-#include "game/world/world_services.h"
+#include "game/world/core/actor_id_map.h"
+#include "game/world/core/actor_queries.h"
+#include "game/world/core/body.h"
+#include "game/world/core/health.h"
+#include "game/world/levels/level_start.h"
+#include "game/world/levels/spawner.h"
+#include "game/world/core/world.h"
+#include "game/world/core/world_services.h"
 
 namespace probe_key {
 constexpr std::uint32_t health = 200;       // float, default 1

@@ -4,7 +4,7 @@
 
 #include "engine/audio_bus.h"
 #include "engine/sound_bank.h"
-#include "game/world/sound_layer.h"
+#include "game/world/sound/sound_layer.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "content/animation.h"
 #include "content/atlas.h"
 #include "engine/sprite_batch.h"
-#include "game/world/sprite_set.h"
+#include "game/world/drawing/sprite_set.h"
 
 #include <vector>
 

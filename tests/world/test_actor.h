@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/world/actor.h"
-#include "game/world/body.h"
-#include "game/world/health.h"
-#include "game/world/world.h"
+#include "game/world/core/actor.h"
+#include "game/world/core/body.h"
+#include "game/world/core/health.h"
+#include "game/world/core/world.h"
 
 // Records what happens to it; its behaviour is set per test through the hooks.
 class TestActor : public Actor {

@@ -1,0 +1,55 @@
+// The one place where actor classes are made known: every class that level objects
+// name adds its factory here, and every class that world code asks about fills its
+// actor queries here.
+#include "game/actors/level_objects/mark.h"
+#include "game/actors/squad/soldier.h"
+#include "game/world/core/actor_queries.h"
+#include "game/world/levels/level_action.h"
+#include "game/world/sound/soundscape_actor.h"
+#include "game/world/levels/spawner.h"
+#include "game/world/levels/trigger.h"
+
+namespace {
+
+void setFactory(ActorClasses& classes, LevelObjectType type, ActorFactory factory) {
+    classes.byType[static_cast<std::size_t>(type)] = factory;
+}
+
+ActorClasses gameActorClasses() {
+    ActorClasses classes;
+    for (std::uint32_t type = static_cast<std::uint32_t>(LevelObjectType::TriggerCheckpoints);
+         type <= static_cast<std::uint32_t>(LevelObjectType::TriggerWin); ++type)
+        setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
+    setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
+    setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
+    for (LevelObjectType type : {LevelObjectType::CheckpointMark, LevelObjectType::LinkedMark, LevelObjectType::Mark,
+                                 LevelObjectType::PlayerStartMark, LevelObjectType::RiverMark,
+                                 LevelObjectType::SheepPenMark})
+        setFactory(classes, type, &createMarkActor);
+    classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    return classes;
+}
+
+ActorQueries gameActorQueries() {
+    ActorQueries queries;
+    queries.soldierInDeepWater = [](const Actor& soldier) {
+        return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
+    };
+    queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
+    queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
+    queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
+    return queries;
+}
+
+}  // namespace
+
+ActorClasses& actorClasses() {
+    static ActorClasses classes = gameActorClasses();
+    return classes;
+}
+
+ActorQueries& actorQueries() {
+    static ActorQueries queries = gameActorQueries();
+    return queries;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/input.h"
+#include "game/world/drawing/camera_controller.h"
+#include "game/world/core/geometry.h"
+#include "actors/squad_scene.h"
+#include "actors/target_actor.h"
+
+namespace {
+
+InputEvent keyEvent(InputEventType type, KeyCode key) {
+    InputEvent event;
+    event.type = type;
+    event.key = key;
+    return event;
+}
+
+InputEvent buttonEvent(InputEventType type, std::uint8_t button, Vec2 position) {
+    InputEvent event;
+    event.type = type;
+    event.button = button;
+    event.position = position;
+    return event;
+}
+
+Soldier* headOf(Soldier* s) {
+    while (s->leader) s = s->leader;
+    return s;
+}
+
+// The squad scene with a fixed camera, whose screen is the world, and a frame clock.
+struct PlayerControlTest : ::testing::Test {
+    SquadScene scene;
+    FreeLookCamera camera;
+    Input input;
+    float now = 10.0f;
+
+    Soldier* player() { return scene.controlled(); }
+    // One frame: the player's input, then a step of the world.
+    void frame() {
+        scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
+        input.events.clear();
+        scene.frame();
+        now += 1.0f / 60.0f;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void hold(KeyCode key, bool down) { input.keysDown[std::size_t(key)] = down; }
+};
+
+}  // namespace
+
+TEST_F(PlayerControlTest, MovementKeysSendOrdersAndRepeatThem) {
+    const Vec2 start = player()->body()->position();
+    hold(KeyCode::D, true);
+    hold(KeyCode::Right, true);
+    scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
+    EXPECT_EQ(player()->locomotion->target(), (start + Vec2{250, 0})) << "two keys of one direction move once";
+    player()->body()->setPosition((start + Vec2{5, 0}));
+    scene.control.handleInput(scene.world, scene.world.controller, input, camera, now + 0.13f);
+    EXPECT_EQ(player()->locomotion->target(), (start + Vec2{250, 0})) << "no repeat within 0.13 s";
+    scene.control.handleInput(scene.world, scene.world.controller, input, camera, now + 0.14f);
+    EXPECT_EQ(player()->locomotion->target(), (start + Vec2{255, 0}));
+    hold(KeyCode::A, true);
+    scene.control.handleInput(scene.world, scene.world.controller, input, camera, now + 0.15f);
+    EXPECT_EQ(player()->locomotion->target(), (start + Vec2{5, 0})) << "opposite keys stop the unit at once";
+}
+
+TEST_F(PlayerControlTest, TheSquadWalksAfterThePlayersKeysInOneChain) {
+    frames(180);
+    const Vec2 start = player()->body()->position();
+    hold(KeyCode::S, true);
+    frames(120);
+    hold(KeyCode::S, false);
+    frames(180);
+    EXPECT_GT(player()->body()->position().y, start.y + 300.0f);
+    for (Soldier* s : scene.squad()) {
+        EXPECT_TRUE(s == player() || s->hasPlayerLeader());
+        if (s->leader) {
+            EXPECT_LE(distance(s->body()->position(), s->leader->body()->position()), 80.0f);
+        }
+    }
+}
+
+TEST_F(PlayerControlTest, FiresWhileTheLeftButtonIsHeldOnlyWhilePlaying) {
+    input.pointer = {400, 100};
+    input.buttons = MouseButton::Left;
+    frame();
+    EXPECT_TRUE(player()->isFiring());
+    EXPECT_EQ(player()->gun.aim, (Vec2{400, 100}));
+    frames(30);
+    int bullets = 0;
+    for (const auto& actor : scene.world.actors) bullets += actor->kind() == ActorKind::Projectile;
+    EXPECT_GE(bullets, 2);
+    scene.world.state = LevelState::Completed;
+    frame();
+    EXPECT_FALSE(player()->isFiring());
+    input.buttons = 0;
+    input.pointer = {500, 500};
+    frame();
+    EXPECT_EQ(player()->gun.aim, (Vec2{500, 500})) << "aiming goes on in every state";
+}
+
+TEST_F(PlayerControlTest, GrenadeFliesOnReleaseAndBlowsUp) {
+    scene.world.grenades = 2;
+    auto* alien = spawn<TargetActor>(scene.world, ActorKind::Alien, CollisionLayer::Creature, Vec2{200, 440});
+    input.pointer = {200, 440};  // far enough for the blast to spare the thrower
+    input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Right, input.pointer));
+    frame();
+    EXPECT_EQ(scene.world.grenades, 2) << "nothing on the press";
+    input.events.push_back(buttonEvent(InputEventType::MouseUp, MouseButton::Right, input.pointer));
+    frame();
+    EXPECT_EQ(scene.world.grenades, 1);
+    frames(180);  // on the alien at once, or by its fuse
+    EXPECT_LT(alien->health()->value(), 0.0f);
+    input.events.push_back(keyEvent(InputEventType::KeyUp, KeyCode::Space));
+    frame();
+    EXPECT_EQ(scene.world.grenades, 0);
+    input.events.push_back(keyEvent(InputEventType::KeyUp, KeyCode::Space));
+    const std::size_t before = scene.world.actors.size();
+    frame();
+    EXPECT_LE(scene.world.actors.size(), before) << "no grenade without grenades";
+    scene.world.freeGrenades = 1;
+    input.events.push_back(keyEvent(InputEventType::KeyUp, KeyCode::Space));
+    frame();
+    EXPECT_EQ(scene.world.grenades, 0);
+}
+
+TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
+    frames(180);
+    Soldier* first = player();
+    Soldier* follower = nullptr;
+    for (Soldier* s : scene.squad())
+        if (s->leader == first) follower = s;
+    ASSERT_NE(follower, nullptr);
+    input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
+    frame();
+    EXPECT_EQ(follower->leader, nullptr);
+    EXPECT_EQ(follower->avoided, first);
+    EXPECT_NE(follower->teamNumber, first->teamNumber);
+    frames(60);
+    for (Soldier* s : scene.squad())
+        if (s != first) {
+            EXPECT_EQ(headOf(s), follower) << "the cut chain keeps together";
+        }
+
+    // The player walks away, so the cut team stays on its own.
+    hold(KeyCode::D, true);
+    frames(120);
+    hold(KeyCode::D, false);
+    frames(60);
+    EXPECT_EQ(first->teamMembers().size(), 1u);
+
+    // A click on the last soldier of the other team gives the player that team's head.
+    Soldier* tail = follower;
+    for (bool found = true; found;) {
+        found = false;
+        for (Soldier* s : scene.squad())
+            if (s->leader == tail) tail = s, found = true;
+    }
+    input.buttons = MouseButton::Left;
+    input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, tail->body()->position()));
+    frame();
+    EXPECT_EQ(player(), follower);
+    EXPECT_FALSE(follower->isFiring()) << "the click that took control does not fire";
+    EXPECT_FALSE(first->isPlayerControlled());
+    input.buttons = 0;
+    frame();
+    input.buttons = MouseButton::Left;
+    frame();
+    EXPECT_TRUE(follower->isFiring());
+    input.buttons = 0;
+
+    // A click on a soldier of the player's own team changes nothing.
+    input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, tail->body()->position()));
+    frame();
+    EXPECT_EQ(player(), follower);
+}
+
+TEST_F(PlayerControlTest, AClickOnATeamWhoseLeaderJustDiedTakesItsNextSoldier) {
+    frames(180);
+    Soldier* first = player();
+    Soldier* follower = nullptr;
+    for (Soldier* s : scene.squad())
+        if (s->leader == first) follower = s;
+    ASSERT_NE(follower, nullptr);
+    input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
+    frame();
+    frames(60);
+    hold(KeyCode::D, true);
+    frames(120);
+    hold(KeyCode::D, false);
+    Soldier* second = nullptr;
+    for (Soldier* s : scene.squad())
+        if (s->leader == follower) second = s;
+    ASSERT_NE(second, nullptr);
+    follower->health()->damage(2.0f);
+    frame();
+    input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, second->body()->position()));
+    frame();
+    EXPECT_EQ(player(), second);
+}

@@ -1,0 +1,74 @@
+#include "game/world/levels/level.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LevelObject objectWith(std::string_view value) { return LevelObject{.properties = {{7, value}}}; }
+
+}  // namespace
+
+TEST(LevelProperty, IntegerForm) {
+    struct Case {
+        std::string_view text;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"42", 42},         {"-17", -17},      {"249.0", 249},   {"12abc", 12},
+        {"", -5},           {"abc", -5},       {"-", -5},        {" 3", -5},
+        {"+3", -5},         {"2147483647", 2147483647},          {"2147483648", -5},
+        {"-2147483648", -2147483647 - 1},      {"99999999999", -5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).intProperty(7, -5), c.expected) << c.text;
+    EXPECT_EQ(objectWith("8").intProperty(9, -5), -5) << "absent key";
+    EXPECT_EQ(objectWith("abc").intProperty(7), 0) << "the default default is 0";
+}
+
+TEST(LevelProperty, FloatForm) {
+    struct Case {
+        std::string_view text;
+        float expected;
+    };
+    const Case cases[] = {
+        {"249.0", 249.0f}, {"0.5", 0.5f}, {"-2.25", -2.25f}, {"  7.5", 7.5f},
+        {"3.5xyz", 3.5f},  {"abc", 0.0f}, {"", 0.0f},        {"1e2", 100.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).floatProperty(7, 9.0f), c.expected) << c.text;
+    EXPECT_EQ(objectWith("2").floatProperty(8, 9.0f), 9.0f) << "absent key";
+}
+
+TEST(LevelProperty, FloatReadsOnlyItsOwnText) {
+    // The value is a view without a terminating zero: the digits after it must not count.
+    constexpr std::string_view storage = "12345";
+    EXPECT_EQ(objectWith(storage.substr(0, 2)).floatProperty(7, 0.0f), 12.0f);
+    EXPECT_EQ(objectWith(storage.substr(0, 2)).intProperty(7), 12);
+}
+
+TEST(LevelProperty, BooleanForm) {
+    struct Case {
+        std::string_view text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"1", true},      {"true", true},   {"0", false},  {"false", false}, {"TRUE", false},
+        {"yes", false},   {"3", false},     {"", false},   {"true ", false}, {"11", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).boolProperty(7), c.expected) << c.text;
+    EXPECT_FALSE(objectWith("1").boolProperty(8)) << "absent key";
+}
+
+TEST(LevelProperty, FirstPropertyOfAKeyDecides) {
+    const LevelObject object{.properties = {{5, "first"}, {6, "10"}, {5, "second"}, {6, "20"}}};
+    EXPECT_EQ(object.textProperty(5), "first");
+    EXPECT_EQ(object.intProperty(6), 10);
+    EXPECT_EQ(object.textProperty(4), "");
+}
+
+TEST(LevelObjectTypeName, NamesAndOutOfRange) {
+    EXPECT_EQ(levelObjectTypeName(0u), "Empty");
+    EXPECT_EQ(levelObjectTypeName(LevelObjectType::TriggerWin), "TriggerWin");
+    EXPECT_EQ(levelObjectTypeName(77u), "Wind");
+    EXPECT_EQ(levelObjectTypeName(78u), "?");
+    EXPECT_EQ(levelObjectTypeName(4294967295u), "?");
+    for (std::uint32_t type = 0; type < levelObjectTypeCount; ++type) EXPECT_NE(levelObjectTypeName(type), "?");
+}
