@@ -32,6 +32,11 @@ bool SaveDatabase::execute(std::string_view sql, const Values&... values) {
 }
 
 void SaveDatabase::open(const std::filesystem::path& file) {
+    // A second open replaces the first file.
+    sqlite3_close(connection);
+    connection = nullptr;
+    loadable = false;
+    writable = false;
     opened = true;
     path = file;
     if (sqlite3_open(path.string().c_str(), &connection) != SQLITE_OK) {
