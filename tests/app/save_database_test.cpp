@@ -152,6 +152,30 @@ TEST_F(SaveDatabaseTest, AFileThatCannotBeCreatedIsReportedOnceAndNothingIsSaved
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// Rows the game cannot read are never replaced by what it would save without them.
+TEST_F(SaveDatabaseTest, AFileWhoseRowsCannotBeReadIsNeverOverwritten) {
+    SqlConnection(file()).run(createProgress +
+                              "CREATE TABLE recruits (campaign, unique_id, name); PRAGMA user_version = 2;"
+                              "INSERT INTO recruits VALUES ('brimfall', 1, 'Ace Adams');"
+                              "INSERT INTO progress VALUES ('brimfall', 'grass-2-01', 1);");
+    db.open(file());
+    CampaignProgress progress;
+    db.loadProgress("brimfall", progress);
+    EXPECT_EQ(progress.levels, std::vector<std::string>{"grass-2-01"});
+    std::vector<SoldierRecord> records{{9, "Stale Name", 0, 0}};
+    testing::internal::CaptureStderr();
+    db.loadRecruits("brimfall", records, nextId);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("could not be read: no such column: rank; progress will not be saved"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-02"));
+    EXPECT_EQ(SqlConnection(file()).value("SELECT name FROM recruits"), "Ace Adams");
+    EXPECT_EQ(SqlConnection(file()).value("SELECT count(*) FROM progress"), "1");
+}
+
 TEST_F(SaveDatabaseTest, BeforeOpeningLoadsAreEmptyAndWritesDoNothing) {
     CampaignProgress progress{{"stale"}};
     db.loadProgress("brimfall", progress);
