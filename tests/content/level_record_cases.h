@@ -1,0 +1,30 @@
+// What a registry slot must hold, for the tests that compare the registry with the
+// levels as they are written down.
+#pragma once
+
+#include "game/world/levels/level.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct LevelRecordCase {
+    std::uint32_t index = 0;
+    const char* fileName = "";
+    const char* title = "";
+    std::uint8_t mineDetector = 0;
+    std::int32_t gridWidth = 0;
+    std::int32_t gridHeight = 0;
+    float worldWidth = 0.0f;
+    float worldHeight = 0.0f;
+    std::vector<std::uint16_t> tiles;
+    std::size_t objectCount = 0;
+    // "TypeName n" for every type the level places, in type order, joined by ", ".
+    const char* countsByType = "";
+    // Each is compared with the level's object of the same id, field by field and
+    // property by property.
+    std::vector<LevelObject> samples;
+};
+
+// Slots 17 to 39: the numbered grass levels from grass-2-17 on and the named ones.
+const std::vector<LevelRecordCase>& grassLevelCases17To39();
