@@ -15,7 +15,7 @@ list=$("$game" --mute --soak no-such-level 2>&1 > /dev/null)
 mapfile -t levels < <(tail -n +2 <<< "$list" | awk '{ print $2 }' | sed 's/\.xml$//' | sort -u)
 ((${#levels[@]} > 0)) || fail "no level listed"
 # Three at a time: every run starts the whole game.
-printf '%s\n' "${levels[@]}" | xargs -P 3 -I{} bash -c \
+printf '%s\n' "${levels[@]}" | xargs -d '\n' -P 3 -I{} bash -c \
     'timeout 60 "$0" --mute --soak "$1" > /dev/null || { echo "FAIL: --soak $1 ended with exit code $?" >&2; exit 255; }' \
     "$game" {} || fail "a soak run failed"
 echo "soaked ${#levels[@]} levels"
