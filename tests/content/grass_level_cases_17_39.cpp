@@ -24,6 +24,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     13, 25, 28, 22, 22, 20, 21, 20,  //
                     11, 17, 18, 18, 18, 16, 17, 16,  //
                 },
+            .squad = 1,
+            .objectives = "Kill all enemy",
             .objectCount = 95,
             .countsByType =
                 "Alien 15, AmbientSound 1, Barrier 2, Brain 30, Car 1, Cloud 1, Decal 27, "
@@ -67,6 +69,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     27, 27, 27, 27, 27, 27, 27, 27,  //
                     27, 27, 27, 27, 27, 27, 27, 27,  //
                 },
+            .squad = 2,
+            .objectives = "Kill all enemy",
             .objectCount = 90,
             .countsByType =
                 "Alien 6, AmbientSound 1, Barrier 2, Brain 26, Car 1, Cloud 1, "
@@ -105,6 +109,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     18, 18, 18, 18, 18, 18, 31, 28, 22, 29, 30, 18, 18, 18, 18, 18,  //
                     0, 1, 0, 4, 0, 5, 17, 18, 18, 18, 16, 0, 1, 0, 4, 0,  //
                 },
+            .squad = 4,
+            .objectives = "Kill all enemy",
             .objectCount = 150,
             .countsByType =
                 "Alien 4, AmbientSound 1, Barrel 2, Barrier 36, Brain 20, Building 1, "
@@ -149,6 +155,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     1, 0, 21, 22, 22, 20, 4, 25,  //
                     21, 22, 29, 27, 27, 28, 22, 29,  //
                 },
+            .squad = 4,
+            .objectives = "Kill all enemy",
             .objectCount = 77,
             .countsByType =
                 "Alien 10, AmbientSound 1, Barrel 2, Barrier 9, Brain 6, Building 1, Decal 4, "
@@ -188,6 +196,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     28, 22, 22, 29, 27, 24, 6, 8,  //
                     27, 27, 27, 27, 27, 28, 22, 22,  //
                 },
+            .squad = 2,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 89,
             .countsByType =
                 "AmbientSound 2, Barrier 20, Brain 6, Decal 18, EnemyGenerator 1, LinkedMark 24, "
@@ -233,6 +243,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     9, 17, 18, 18, 16, 21, 29, 24,  //
                     9, 5, 0, 1, 4, 17, 18, 16,  //
                 },
+            .squad = 3,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 91,
             .countsByType =
                 "AmbientSound 2, Barrel 4, Barrier 27, Building 1, Decal 21, EnemyGenerator 1, "
@@ -278,6 +290,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     17, 18, 18, 18, 18, 18, 18, 16,  //
                     0, 0, 0, 0, 0, 0, 0, 0,  //
                 },
+            .squad = 4,
+            .objectives = "Kill all enemy",
             .objectCount = 106,
             .countsByType =
                 "Alien 8, AmbientSound 1, FloatingObject 34, LinkedMark 12, PickupGrenades 4, "
@@ -318,6 +332,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     17, 18, 18, 18, 18, 18, 18, 16,  //
                     0, 1, 4, 4, 0, 1, 4, 0,  //
                 },
+            .squad = 1,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 96,
             .countsByType =
                 "Alien 6, AmbientSound 3, Barrel 10, Barrier 32, Decal 13, EnemyGenerator 2, "
@@ -355,6 +371,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     8, 12, 14, 12, 8, 7, 0, 5,  //
                     0, 4, 5, 0, 0, 1, 4, 0,  //
                 },
+            .squad = 1,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 47,
             .countsByType =
                 "AmbientSound 2, Barrier 13, CutscenePlaybackActor 1, Decal 1, EnemyGenerator 1, "
@@ -398,6 +416,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5,  //
                     0, 1, 0, 1, 4,  //
                 },
+            .squad = 4,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 123,
             .countsByType =
                 "AmbientSound 1, Barrier 59, Brain 16, Building 1, CutscenePlaybackActor 1, "
@@ -444,6 +464,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     4, 5, 0, 1, 0, 4, 1, 5, 0, 4, 0, 0, 1, 0, 1, 0, 5, 4,  //
                     0, 5, 5, 4, 1, 0, 0, 5, 0, 0, 5, 0, 4, 0, 4, 5, 0, 0,  //
                 },
+            .squad = 2,
+            .objectives = "Kill all enemy\nDestroy all saucers",
             .objectCount = 262,
             .countsByType =
                 "AmbientSound 3, Barrier 109, Brain 25, Building 2, Car 1, "
@@ -498,6 +520,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 2, 8, 8, 12,  //
                     0, 9, 5, 5, 0,  //
                 },
+            .squad = 1,
+            .objectives = "Kill all enemy\nDestroy all saucers",
             .objectCount = 99,
             .countsByType =
                 "Alien 3, AmbientSound 1, Barrier 33, Building 1, CutscenePlaybackActor 1, "
@@ -541,6 +565,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5, 4, 1, 4,  //
                     0, 1, 0, 1, 4, 5, 0, 1,  //
                 },
+            .squad = 2,
+            .objectives = "Collect all the dots",
             .objectCount = 260,
             .countsByType =
                 "AmbientSound 1, Barrier 115, CheckpointMark 71, CutscenePlaybackActor 2, "
@@ -591,6 +617,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 0, 1, 9, 1, 0,  //
                     0, 4, 0, 15, 4, 0,  //
                 },
+            .squad = 3,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 103,
             .countsByType =
                 "AmbientSound 1, Barrier 39, Building 1, Cloud 2, CutscenePlaybackActor 3, "
@@ -642,6 +670,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0,  //
                     0, 1, 0, 1,  //
                 },
+            .squad = 2,
+            .objectives = "Destroy all saucers\nKill all enemy",
             .objectCount = 128,
             .countsByType =
                 "AmbientSound 1, Barrier 46, CutscenePlaybackActor 2, Decal 43, "
@@ -693,6 +723,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5, 4, 1, 4,  //
                     0, 1, 0, 1, 4, 5, 0, 1,  //
                 },
+            .squad = 2,
+            .objectives = "Get sheep into pen",
             .objectCount = 120,
             .countsByType =
                 "Barrier 37, Brain 13, Building 1, CutscenePlaybackActor 2, Decal 10, "
@@ -734,6 +766,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5, 0, 4, 4,  //
                     0, 1, 0, 1, 4, 5, 0, 1,  //
                 },
+            .squad = 2,
+            .objectives = "Kill all enemy\nDestroy all saucers",
             .objectCount = 121,
             .countsByType =
                 "AmbientSound 1, Barrier 38, Building 1, Car 1, CutscenePlaybackActor 2, "
@@ -779,6 +813,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     8, 12, 8, 3, 0, 1, 5, 4,  //
                     4, 5, 0, 9, 0, 4, 1, 5,  //
                 },
+            .squad = 2,
+            .objectives = "Destroy all saucers",
             .objectCount = 90,
             .countsByType =
                 "AirStrike 1, AmbientSound 3, Barrier 24, Bulb 4, CutscenePlaybackActor 5, "
@@ -818,6 +854,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     0, 1, 13, 5, 0,  //
                     4, 5, 9, 1, 0,  //
                 },
+            .squad = 3,
+            .objectives = "Kill all enemy",
             .objectCount = 56,
             .countsByType =
                 "Alien 6, AmbientSound 1, Barrier 16, Cloud 2, CutscenePlaybackActor 2, Decal 1, "
@@ -856,6 +894,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5, 4, 1, 4,  //
                     0, 0, 0, 1, 4, 5, 0, 1,  //
                 },
+            .squad = 4,
+            .objectives = "Resist the attack\nProtect the sheep\nDon't leave the pen",
             .objectCount = 124,
             .countsByType =
                 "AmbientSound 1, Barrier 14, CutscenePlaybackActor 6, Decal 12, "
@@ -898,6 +938,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     0, 1, 4, 5, 15, 5, 0, 5, 1, 0, 1, 21,  //
                     0, 0, 1, 0, 13, 1, 4, 0, 4, 5, 0, 25,  //
                 },
+            .squad = 3,
+            .objectives = "Finish them!",
             .objectCount = 96,
             .countsByType =
                 "Alien 1, AmbientSound 3, Barrel 1, Barrier 38, Building 1, Cloud 3, "
@@ -936,6 +978,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     0, 1, 13, 1,  //
                     0, 0, 9, 4,  //
                 },
+            .squad = 1,
+            .objectives = "Follow instructions",
             .objectCount = 25,
             .countsByType =
                 "AmbientSound 1, Barrier 1, Building 1, Cloud 1, CutscenePlaybackActor 3, "
@@ -978,6 +1022,8 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39() {
                     5, 4, 1, 0, 5, 13,  //
                     0, 1, 0, 1, 4, 9,  //
                 },
+            .squad = 3,
+            .objectives = "Destroy all saucers\nRemove all landmines\nKill all enemy",
             .objectCount = 92,
             .countsByType =
                 "AmbientSound 1, Barrier 21, Brain 9, Building 2, CutscenePlaybackActor 2, "

@@ -18,6 +18,9 @@ struct LevelRecordCase {
     float worldWidth = 0.0f;
     float worldHeight = 0.0f;
     std::vector<std::uint16_t> tiles;
+    std::int32_t squad = 0;  // soldiers the level starts with, one per start mark
+    // The win trigger's description, which the briefing lists line by line.
+    const char* objectives = "";
     std::size_t objectCount = 0;
     // "TypeName n" for every type the level places, in type order, joined by ", ".
     const char* countsByType = "";

@@ -1,5 +1,8 @@
 #include "content/campaigns.h"
 #include "content/level_registry.h"
+#include "game/world/core/world.h"
+#include "game/world/levels/level_start.h"
+#include "game/world/levels/trigger_interface.h"
 #include "tests/content/level_record_cases.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,15 @@ std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info)
     return name;
 }
 
+class Recruits final : public SquadRoster {
+public:
+    std::vector<SoldierRecord> assemble(std::int32_t count) override {
+        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < records.size(); ++i) records[i].uniqueId = i + 1;
+        return records;
+    }
+};
+
 class LevelRecord : public testing::TestWithParam<const LevelRecordCase*> {
 protected:
     const LevelRecordCase& expected = *GetParam();
@@ -173,6 +185,18 @@ TEST_P(LevelRecord, SampleObjectsCarryEveryProperty) {
         for (std::size_t i = 0; i < sample.properties.size(); ++i)
             EXPECT_EQ(object->properties[i].value, sample.properties[i].value) << "key " << sample.properties[i].key;
     }
+}
+
+// Built into a world, the level has its squad and the objectives its briefing lists.
+TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
+    World world;
+    Recruits recruits;
+    startLevel(world, level, recruits);
+    EXPECT_EQ(world.soldiersAtStart, expected.squad);
+    ASSERT_NE(world.winTrigger, nullptr);
+    ASSERT_NE(world.loseTrigger, nullptr);
+    EXPECT_EQ(world.winTrigger->description(), expected.objectives);
+    EXPECT_TRUE(world.winTrigger->isObjective());
 }
 
 // Ids ascend, keys ascend within each object, and the layer and position keys
