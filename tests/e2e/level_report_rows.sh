@@ -4,6 +4,8 @@
 # level after its row number (which depends on the levels before it), trailing
 # blanks left out. Usage: level_report_rows.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected=$(dirname "$0")/level_report_rows.expected
 

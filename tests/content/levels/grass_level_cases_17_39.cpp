@@ -1,6 +1,6 @@
 // The records of level slots 17 to 39 as their levels are written down: header, tiles,
 // objects counted by type, and a few objects each with every property.
-#include "tests/content/level_record_cases.h"
+#include "tests/content/levels/level_record_cases.h"
 
 const std::vector<LevelRecordCase>& grassLevelCases17To39() {
     static const std::vector<LevelRecordCase> cases = {

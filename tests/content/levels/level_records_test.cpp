@@ -3,7 +3,8 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger_interface.h"
-#include "tests/content/level_record_cases.h"
+#include "tests/content/levels/level_record_cases.h"
+#include "tests/world/replay_check.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,12 @@ TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     ASSERT_NE(world.loseTrigger, nullptr);
     EXPECT_EQ(world.winTrigger->description(), expected.objectives);
     EXPECT_TRUE(world.winTrigger->isObjective());
+}
+
+// Stepped from the same seed under the squad's patrol, the level ends in the same
+// state every time, in this process and in a fresh one.
+TEST_P(LevelRecord, ReplaysAlikeFromTheSameSeedAndOrders) {
+    expectReproducibleReplay(level, squadPatrol(expected.index));
 }
 
 // Ids ascend, keys ascend within each object, and the layer and position keys
