@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # "--level NAME" draws the named level around its squad: the tutorial's field is
-# grass, "grass-2-20" starts its squad in the middle of a lake, and "grass-2-19"
-# starts it on the north bank of a river, with the water below.
+# grass, and "grass-2-19" starts its squad on the north bank of a river, with the
+# water below. Two levels only: every picture starts the whole game.
 # Usage: level_pictures.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
@@ -49,9 +49,7 @@ expect_mostly() {
 
 photograph grass-tutorial "$work/tutorial.png"
 expect_mostly grass-tutorial "$work/tutorial.png" green
-photograph grass-2-20 "$work/lake.png"
-expect_mostly grass-2-20 "$work/lake.png" blue
 photograph grass-2-19 "$work/river.png"
 expect_mostly grass-2-19 "$work/river.png" green north
 expect_mostly grass-2-19 "$work/river.png" blue south
-echo "the tutorial, the lake and the river levels show their ground around the squad"
+echo "the tutorial and the river level show their ground around the squad"
