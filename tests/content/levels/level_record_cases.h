@@ -2,6 +2,7 @@
 // levels as they are written down.
 #pragma once
 
+#include "game/world/core/squad_roster.h"
 #include "game/world/levels/level.h"
 
 #include <cstddef>
@@ -31,3 +32,13 @@ struct LevelRecordCase {
 
 // Slots 17 to 39: the numbered grass levels from grass-2-17 on and the named ones.
 const std::vector<LevelRecordCase>& grassLevelCases17To39();
+
+// A squad of recruits numbered from 1, for starting these levels in a world.
+class NumberedRecruits final : public SquadRoster {
+public:
+    std::vector<SoldierRecord> assemble(std::int32_t count) override {
+        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < records.size(); ++i) records[i].uniqueId = i + 1;
+        return records;
+    }
+};

@@ -136,15 +136,6 @@ std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info)
     return name;
 }
 
-class Recruits final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
-        for (std::size_t i = 0; i < records.size(); ++i) records[i].uniqueId = i + 1;
-        return records;
-    }
-};
-
 class LevelRecord : public testing::TestWithParam<const LevelRecordCase*> {
 protected:
     const LevelRecordCase& expected = *GetParam();
@@ -191,7 +182,7 @@ TEST_P(LevelRecord, SampleObjectsCarryEveryProperty) {
 // Built into a world, the level has its squad and the objectives its briefing lists.
 TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     World world;
-    Recruits recruits;
+    NumberedRecruits recruits;
     startLevel(world, level, recruits);
     EXPECT_EQ(world.soldiersAtStart, expected.squad);
     ASSERT_NE(world.winTrigger, nullptr);
