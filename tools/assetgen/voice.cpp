@@ -18,8 +18,9 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             current.f3 += (s.vowel.f3 - current.f3) * 0.002;
             double pitch = s.pitchStart + (s.pitchEnd - s.pitchStart) * u;
             pitch *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoHz * time);
-            phase += pitch / sampleRate;
-            double source = saw(phase) * 0.6 + white(rng) * tone.breath;
+            const double step = pitch / sampleRate;
+            phase += step;
+            double source = saw(phase, step) * 0.6 + white(rng) * tone.breath;
             double envelope = std::min(1.0, u * 12) * std::min(1.0, (1 - u) * 6) * s.loudness;
             double voiced = f1.bandpass(source, current.f1 * tone.formantShift, 6) * 1.0 +
                             f2.bandpass(source, current.f2 * tone.formantShift, 8) * 0.6 +
@@ -38,7 +39,7 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             case Onset::nasal:  // a hummed start: low, muffled resonance
                 if (t < 0.05) {
                     voicing = 0;
-                    consonant = f1.bandpass(saw(phase) * 0.6, 260, 4) * 0.8 * envelope;
+                    consonant = f1.bandpass(saw(phase, step) * 0.6, 260, 4) * 0.8 * envelope;
                 }
                 break;
             case Onset::none: break;
