@@ -79,8 +79,22 @@ void paintRoadDash(Canvas& c) {
     cairo_fill(c.cr);
 }
 
+// A firm dark core with a short soft edge: it must show beside the unit on every
+// ground, not fade into a faint rim.
 void paintShadow(Canvas& c) {
-    softBlob(c.cr, c.width / 2.0, c.height / 2.0, c.width / 2.0 - 0.5, c.height / 2.0 - 0.5, {0, 0, 0}, 0.5);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, c.width / 2.0, c.height / 2.0);
+    cairo_scale(c.cr, c.width / 2.0 - 1, c.height / 2.0 - 1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.62);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.56);
+    cairo_pattern_add_color_stop_rgba(p, 0.85, 0, 0, 0, 0.32);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(c.cr, p);
+    cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(c.cr);
 }
 
 void paintCloud(Canvas& c) {

@@ -74,7 +74,7 @@ void paintGrenadeIcon(Canvas& c) {
     cairo_curve_to(c.cr, 21, 5, 22, 9, 21, 15);
     cairo_set_line_width(c.cr, 2.5);
     cairo_stroke(c.cr);
-    ellipsePath(c.cr, 7, 4, 3, 3);
+    ellipsePath(c.cr, 7, 5.5, 2.5, 2.5);  // the pin's ring
     cairo_set_line_width(c.cr, 1.5);
     cairo_stroke(c.cr);
 }
@@ -99,13 +99,13 @@ void paintSnowflake(Canvas& c) {
 }
 
 void paintRain(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(11, 1, 1, 59);
+    cairo_pattern_t* p = cairo_pattern_create_linear(10, 2, 2, 58);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.8, 0.9, 1, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.92, 1, 0.6);
     cairo_set_source(c.cr, p);
     cairo_set_line_width(c.cr, 1.6);
-    cairo_move_to(c.cr, 11, 1);
-    cairo_line_to(c.cr, 1, 59);
+    cairo_move_to(c.cr, 10, 2);
+    cairo_line_to(c.cr, 2, 58);
     cairo_stroke(c.cr);
     cairo_pattern_destroy(p);
 }
@@ -114,7 +114,7 @@ void paintRainbow(Canvas& c) {
     const Colour bands[] = {rgb(255, 60, 60), rgb(255, 160, 40), rgb(255, 240, 60), rgb(80, 220, 80), rgb(70, 140, 255), rgb(150, 80, 220)};
     const double cx = 96, cy = 250;
     for (int k = 0; k < 6; ++k) {
-        double r = 246 - k * 9;
+        double r = 242 - k * 9;  // the outer band's top stays just inside the frame
         cairo_new_path(c.cr);
         cairo_save(c.cr);
         cairo_translate(c.cr, cx, cy);
@@ -193,7 +193,7 @@ void paintFlotsam(Canvas& c) {
 void paintPool(Canvas& c) {
     // White (tinted by the game): bulk near the bottom centre, thinning upward.
     setColour(c.cr, {1, 1, 1});
-    blobPath(c.cr, c.rng, 64, 104, 26, 22, 8, 0.25);
+    blobPath(c.cr, c.rng, 64, 98, 26, 21, 8, 0.2);
     cairo_fill(c.cr);
     for (int k = 0; k < 7; ++k) {
         double y = 100 - k * 12 - c.rng.range(0, 6), x = 64 + c.rng.range(-14, 14) * (1 + k * 0.1);

@@ -9,6 +9,22 @@ namespace {
 
 void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softBlob(c.cr, cx, cy, rx, ry, {0, 0, 0}, 0.35); }
 
+// The ground an object stands on, covering its footprint, so that a player sees
+// where it stops them: a mound of sand, a bed of stones, a drift of snow.
+void groundPatch(Canvas& c, Colour fill, Colour rim) {
+    const Box f = c.footprint;
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 9, 0.07);
+    fillStroke(c.cr, fill, rim, 1.5);
+    for (int k = 0; k < 10; ++k) {  // pebbles or tufts on it
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.4, 0.4) * f.width(), f.centreY() + c.rng.range(-0.4, 0.4) * f.height(), 2, 1.5);
+        setColour(c.cr, shade(fill, c.rng.uniform() < 0.5 ? 0.75 : 1.15));
+        cairo_fill(c.cr);
+    }
+}
+
+const Colour stones = rgb(128, 120, 108), stonesRim = rgb(70, 64, 56);
+const Colour sandMound = rgb(214, 188, 136), sandRim = rgb(150, 126, 84);
+
 void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {
     centredText(cr, text, cx, cy, size, true);
     fillStroke(cr, fill, line, std::max(1.0, size / 10));
@@ -158,8 +174,8 @@ void paintSled(Canvas& c) {
 void paintSnowman(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 6, 26, 8);
-    const double radii[3] = {19, 13, 9};
+    groundPatch(c, rgb(240, 244, 252), rgb(170, 185, 205));  // the drift it was rolled from
+    const double radii[3] = {17, 12, 8};
     double y = f.y1 - 17;
     for (double r : radii) {
         ellipsePath(c.cr, cx, y, r, r * 0.9);
@@ -177,8 +193,8 @@ void paintSnowman(Canvas& c) {
     cairo_line_to(c.cr, cx, y + 3);
     setColour(c.cr, rgb(240, 120, 20));
     cairo_fill(c.cr);
-    cairo_rectangle(c.cr, cx - 7, y - 16, 14, 8);  // hat
-    cairo_rectangle(c.cr, cx - 10, y - 9, 20, 2);
+    cairo_rectangle(c.cr, cx - 6, y - 14, 12, 7);  // hat
+    cairo_rectangle(c.cr, cx - 9, y - 8, 18, 2);
     setColour(c.cr, rgb(30, 30, 30));
     cairo_fill(c.cr);
 }
@@ -186,8 +202,8 @@ void paintSnowman(Canvas& c) {
 void paintSkull(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX(), cy = f.centreY();
-    groundShadow(c, cx + 4, cy + 10, 34, 14);
-    const double horn = 20 + 8 * c.a;
+    groundPatch(c, sandMound, sandRim);  // bleached bones half sunk in a sand mound
+    const double horn = 14 + 4 * c.a;
     cairo_set_line_width(c.cr, 6);
     setColour(c.cr, rgb(230, 220, 195));
     for (int side : {-1, 1}) {  // horns of a steer's skull
@@ -212,6 +228,7 @@ void paintSkeleton(Canvas& c) {
     const Box f = c.footprint;
     const Colour bone = rgb(235, 228, 205), line = rgb(120, 110, 90);
     const double cx = f.centreX(), cy = f.centreY();
+    groundPatch(c, sandMound, sandRim);
     cairo_save(c.cr);
     cairo_translate(c.cr, cx, cy);
     cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
@@ -242,7 +259,7 @@ void paintSkeleton(Canvas& c) {
 void paintRoadsign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 8, 20, 6);
+    groundPatch(c, stones, stonesRim);  // a cairn of stones holds the post
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
     fillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
@@ -261,7 +278,7 @@ void paintRoadsign(Canvas& c) {
 void paintMinefieldSign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 6, 22, 6);
+    groundPatch(c, rgb(118, 92, 60), rgb(70, 52, 32));  // churned earth of the minefield's edge
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
     fillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
@@ -284,7 +301,7 @@ void paintMinefieldSign(Canvas& c) {
 
 void paintMenhir(Canvas& c) {
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 6, f.y1 - 10, f.width() / 2, 12);
+    groundPatch(c, stones, stonesRim);  // the stone's bed of fallen chips
     cairo_move_to(c.cr, f.centreX() - 22, f.y1 - 6);
     cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
     cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
@@ -299,7 +316,11 @@ void paintMenhir(Canvas& c) {
 
 void paintFlagpole(Canvas& c) {
     const double cx = c.ox;
-    groundShadow(c, cx, c.oy, 14, 5);
+    const Box f = c.footprint;
+    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height(), 4);  // concrete plinth
+    fillStroke(c.cr, rgb(176, 174, 168), rgb(90, 88, 84), 2);
+    roundRectPath(c.cr, f.x0 + 4, f.y0, f.width() - 8, f.height() * 0.5, 3);
+    fillStroke(c.cr, rgb(200, 198, 192), rgb(90, 88, 84), 1.5);
     cairo_rectangle(c.cr, cx - 2.5, 8, 5, c.oy - 8);
     fillStroke(c.cr, rgb(210, 210, 215), rgb(100, 100, 110), 1);
     ellipsePath(c.cr, cx, 7, 4, 4);

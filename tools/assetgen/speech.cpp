@@ -3,7 +3,10 @@
 #include <flite/flite.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <stdexcept>
 
 extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
@@ -39,6 +42,11 @@ Samples resample(const short* in, int count, int rate, double speed) {
 Samples synthesise(const RadioLine& line) {
     std::lock_guard<std::mutex> hold(synthesiserLock);
     cst_voice* voice = soldierVoice();
+    // The voice mixes noise from the C library's generator into its excitation:
+    // seed it for every line, so that a line never depends on the lines before it.
+    std::uint32_t seed = 2166136261u;
+    for (const char* c = line.text; *c; ++c) seed = (seed ^ std::uint8_t(*c)) * 16777619u;
+    std::srand(seed);
     feat_set_float(voice->features, "duration_stretch", float(line.stretch));
     cst_wave* wave = flite_text_to_wave(line.text, voice);
     if (!wave || wave->num_samples <= 0) throw std::runtime_error(std::string("the synthesiser said nothing for ") + line.text);
