@@ -748,7 +748,7 @@ double targetOf(Family family) {
 }
 
 constexpr double musicLoudness = -16;
-constexpr double peakCeiling = 0.85;  // -1.4 dBFS, leaving the codec room under -1 dBFS
+constexpr double peakCeiling = 0.7;  // -3 dBFS: the codec overshoots sharp noisy attacks by up to 2 dB
 
 struct Recipe {
     int firstId, lastId;
