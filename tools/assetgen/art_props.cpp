@@ -560,22 +560,33 @@ void paintRankBadge(Canvas& c) {
     case 1: chevron(10); chevron(15); chevron(20); setColour(c.cr, gold); cairo_stroke(c.cr); break;
     case 2: cairo_rectangle(c.cr, 13, 9, 6, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
     case 3: cairo_rectangle(c.cr, 9, 9, 5, 16); cairo_rectangle(c.cr, 18, 9, 5, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
-    case 4:
-        ellipsePath(c.cr, 16, 16, 5, 9);
-        setColour(c.cr, gold);
-        cairo_fill(c.cr);
-        break;
-    case 5:
-        cairo_move_to(c.cr, 6, 11);  // spread wings of an eagle
-        cairo_line_to(c.cr, 16, 17);
-        cairo_line_to(c.cr, 26, 11);
-        cairo_line_to(c.cr, 22, 20);
-        cairo_line_to(c.cr, 16, 24);
-        cairo_line_to(c.cr, 10, 20);
+    case 4: {  // a gold oak leaf: pointed tip, lobed sides, a short stem
+        const double lobes[][2] = {{16, 6}, {19, 9}, {18, 11}, {22, 13}, {20, 15}, {23, 18}, {19, 20}, {17, 23}};
+        cairo_move_to(c.cr, lobes[0][0], lobes[0][1]);
+        for (const auto& p : lobes) cairo_line_to(c.cr, p[0], p[1]);
+        for (int k = 7; k >= 1; --k) cairo_line_to(c.cr, 32 - lobes[k][0], lobes[k][1]);
         cairo_close_path(c.cr);
-        setColour(c.cr, silver);
-        cairo_fill(c.cr);
+        fillStroke(c.cr, gold, rgb(120, 80, 10), 1);
+        cairo_move_to(c.cr, 16, 9);
+        cairo_line_to(c.cr, 16, 26);
+        cairo_set_line_width(c.cr, 1.2);
+        setColour(c.cr, rgb(120, 80, 10));
+        cairo_stroke(c.cr);
         break;
+    }
+    case 5: {  // a silver eagle: spread wings with feathered tips, head and tail
+        const double wing[][2] = {{16, 13}, {12, 10}, {6, 8}, {7, 11}, {4, 12}, {7, 14}, {5, 16}, {10, 17}, {13, 19}};
+        cairo_move_to(c.cr, 16, 13);
+        for (const auto& p : wing) cairo_line_to(c.cr, p[0], p[1]);
+        cairo_line_to(c.cr, 14, 24);  // tail
+        cairo_line_to(c.cr, 18, 24);
+        for (int k = 8; k >= 0; --k) cairo_line_to(c.cr, 32 - wing[k][0], wing[k][1]);
+        cairo_close_path(c.cr);
+        fillStroke(c.cr, silver, rgb(90, 95, 105), 1);
+        ellipsePath(c.cr, 16, 11, 2.4, 2.4);  // head
+        fillStroke(c.cr, {1, 1, 1}, rgb(90, 95, 105), 0.8);
+        break;
+    }
     default:
         cairo_new_path(c.cr);
         for (int k = 0; k < 10; ++k) {
@@ -628,30 +639,36 @@ void paintTeleport(Canvas& c) {
     }
 }
 
+// Variant 0: a rifle drops in (getting sharper and bigger as it falls, its shadow
+// closing in), sticks in the ground with a puff of dirt, then the helmet falls onto
+// its butt. Variant 1: a small white cross rises out of the ground.
 void paintDeadMarker(Canvas& c) {
     const double fx = c.ox, fy = c.oy;
-    groundShadow(c, fx, fy, 16, 5);
     if (c.a == 0) {
-        // A rifle drops into the ground, then the helmet falls onto it.
-        const double drop = std::max(0.0, 1 - c.b / 5.0);
-        const double top = fy - 44 - drop * 30;
-        cairo_rectangle(c.cr, fx - 2, std::max(0.0, top), 4, fy - std::max(0.0, top));
-        fillStroke(c.cr, rgb(40, 35, 30), rgb(15, 12, 10), 1);
+        const double fall = std::min(1.0, c.b / 4.0), lift = (1 - fall) * 10;
+        groundShadow(c, fx, fy, 5 + 11 * fall, 2 + 3 * fall);
+        if (c.b >= 4 && c.b <= 6) softBlob(c.cr, fx, fy - 2, 12 - 2 * (c.b - 4), 5, rgb(130, 105, 70), 0.7 - 0.2 * (c.b - 4));
+        const double top = fy - 40 - lift, bottom = fy - lift * 0.6;
+        cairo_save(c.cr);
+        cairo_push_group(c.cr);
+        roundRectPath(c.cr, fx - 2.5, top, 5, bottom - top, 1.5);  // the rifle, butt up
+        fillStroke(c.cr, rgb(92, 64, 38), rgb(20, 15, 10), 1);
+        cairo_rectangle(c.cr, fx - 1.2, top + 14, 2.4, bottom - top - 14);
+        setColour(c.cr, rgb(30, 30, 32));
+        cairo_fill(c.cr);
+        cairo_pop_group_to_source(c.cr);
+        cairo_paint_with_alpha(c.cr, 0.35 + 0.65 * fall);
+        cairo_restore(c.cr);
         if (c.b >= 5) {
-            const double fall = std::max(0.0, 1 - (c.b - 5) / 4.0);
-            const double hy = fy - 46 - fall * 10;
-            cairo_save(c.cr);
-            cairo_rectangle(c.cr, 0, 0, c.width, c.height);
-            cairo_clip(c.cr);
-            ellipsePath(c.cr, fx, hy, 11, 8);
-            fillStroke(c.cr, rgb(96, 112, 56), rgb(50, 60, 28), 1.5);
-            cairo_rectangle(c.cr, fx - 12, hy + 4, 24, 3);
-            setColour(c.cr, rgb(70, 84, 40));
+            const double drop = std::min(1.0, (c.b - 5) / 4.0), hy = fy - 40 - (1 - drop) * 9;
+            ellipsePath(c.cr, fx, hy, 10, 6.5);  // the helmet
+            fillStroke(c.cr, rgb(122, 136, 66), rgb(22, 28, 10), 1.5);
+            ellipsePath(c.cr, fx - 3, hy - 2, 3.5, 2);
+            setColour(c.cr, rgb(172, 186, 108), 0.9);
             cairo_fill(c.cr);
-            cairo_restore(c.cr);
         }
     } else {
-        // A small white cross rises out of the ground.
+        groundShadow(c, fx, fy, 16, 5);
         const double rise = std::min(1.0, (c.b + 1) / 9.0);
         const double h = 44 * rise;
         cairo_rectangle(c.cr, fx - 3, fy - h, 6, h);

@@ -106,42 +106,42 @@ void paintAlien(Canvas& c) {
     const Colour skin = rgb(196, 228, 62), skinDark = rgb(112, 150, 30), line = rgb(34, 52, 8);
     for (int side : {-1, 1}) {  // feet
         double step = side < 0 ? stride : -stride;
-        ellipsePath(c.cr, side * 5, -step * 2 + 9.5, 2.8, 2.8);
+        ellipsePath(c.cr, side * 4, -step * 1.6 + 10.5, 2.5, 2.5);
         fillStroke(c.cr, skinDark, line, 1.2);
     }
     ellipsePath(c.cr, 0, 5, 11, 6.5);  // shoulders
     fillStroke(c.cr, skinDark, line, 1.2);
-    for (int side : {-1, 1}) {  // elbows out, both hands on the ray gun
-        cairo_move_to(c.cr, side * 9, 4);
-        cairo_line_to(c.cr, side * 13, -2.5);
-        cairo_line_to(c.cr, side * 2.5, -10);
-        cairo_set_line_width(c.cr, 5);
+    ellipsePath(c.cr, 0, -2, 12.5, 12);  // big head
+    fillStroke(c.cr, skin, line, 1.4);
+    for (int side : {-1, 1}) {  // thin arms reaching forward, the right hand on the ray gun
+        cairo_move_to(c.cr, side * 10, 4);
+        cairo_line_to(c.cr, side * 13, -3);
+        cairo_line_to(c.cr, side < 0 ? -9.5 : 7, -8);
+        cairo_set_line_width(c.cr, 4.6);
         setColour(c.cr, line);
         cairo_stroke_preserve(c.cr);
-        cairo_set_line_width(c.cr, 2.8);
+        cairo_set_line_width(c.cr, 2.6);
         setColour(c.cr, skinDark);
         cairo_stroke(c.cr);
     }
-    roundRectPath(c.cr, -3, -15.2, 6, 8.5, 1.5);  // ray gun
-    fillStroke(c.cr, rgb(160, 60, 210), rgb(50, 12, 70), 1);
-    ellipsePath(c.cr, 0, -14.5, 1.8, 1.4);  // its glowing muzzle
+    roundRectPath(c.cr, 4.25, -12.5, 4.5, 8, 1.5);  // ray gun
+    fillStroke(c.cr, rgb(170, 70, 220), rgb(50, 12, 70), 1.2);
+    ellipsePath(c.cr, 6.5, -11.6, 1.6, 1.2);  // its glowing muzzle
     setColour(c.cr, rgb(150, 255, 230));
     cairo_fill(c.cr);
-    ellipsePath(c.cr, 0, -1.5, 12.5, 11.5);  // big head
-    fillStroke(c.cr, skin, line, 1.4);
     for (int side : {-1, 1}) {  // antenna bobbles
-        cairo_move_to(c.cr, side * 5, -7);
-        cairo_line_to(c.cr, side * 8.5, -11);
+        cairo_move_to(c.cr, side * 4, -7);
+        cairo_line_to(c.cr, side * 6, -11.5);
         cairo_set_line_width(c.cr, 1.4);
         setColour(c.cr, line);
         cairo_stroke(c.cr);
-        ellipsePath(c.cr, side * 8.5, -11.5, 1.8, 1.8);
+        ellipsePath(c.cr, side * 6, -12, 1.8, 1.8);
         setColour(c.cr, rgb(255, 120, 200));
         cairo_fill(c.cr);
     }
     for (int side : {-1, 1}) {  // big dark eyes toward the front
         cairo_save(c.cr);
-        cairo_translate(c.cr, side * 4.8, -4);
+        cairo_translate(c.cr, side * 4.8, -3.5);
         cairo_rotate(c.cr, side * 0.55);
         ellipsePath(c.cr, 0, 0, 2.8, 4.3);
         setColour(c.cr, rgb(12, 12, 22));
@@ -151,7 +151,7 @@ void paintAlien(Canvas& c) {
         cairo_fill(c.cr);
         cairo_restore(c.cr);
     }
-    ellipsePath(c.cr, -3.5, 3, 3.5, 2);
+    ellipsePath(c.cr, -3.5, 3.5, 3.5, 2);
     setColour(c.cr, {1, 1, 1}, 0.35);
     cairo_fill(c.cr);
 }
