@@ -105,7 +105,7 @@ void paintCloud(Canvas& c) {
     const int puffs = c.a ? 9 : 7;
     for (int k = 0; k < puffs; ++k) {
         const double u = (k + 0.5) / puffs - 0.5;  // along the cloud
-        const double r = c.width * (0.17 - 0.18 * u * u) * c.rng.range(0.85, 1.1) * (c.a ? 0.9 : 1);
+        const double r = c.width * (0.21 - 0.22 * u * u) * c.rng.range(0.85, 1.1) * (c.a ? 0.9 : 1);
         const double x = cx + u * 2 * spread * c.width, y = cy - r * 0.45 + c.rng.range(-5, 5);
         softBlob(c.cr, x + r * 0.15, y + r * 0.2, r, r * 0.9, rgb(170, 180, 196), 0.45);  // shaded underside
         softBlob(c.cr, x, y, r * 0.95, r * 0.85, {1, 1, 1}, 0.85);

@@ -14,15 +14,22 @@ void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softB
 void groundPatch(Canvas& c, Colour fill, Colour rim) {
     const Box f = c.footprint;
     blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 9, 0.07);
-    fillStroke(c.cr, fill, rim, 1.5);
-    for (int k = 0; k < 10; ++k) {  // pebbles or tufts on it
-        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.4, 0.4) * f.width(), f.centreY() + c.rng.range(-0.4, 0.4) * f.height(), 2, 1.5);
-        setColour(c.cr, shade(fill, c.rng.uniform() < 0.5 ? 0.75 : 1.15));
+    setColour(c.cr, fill);
+    cairo_fill_preserve(c.cr);
+    setColour(c.cr, rim, 0.7);
+    cairo_set_line_width(c.cr, 1.2);
+    cairo_stroke(c.cr);
+    const int bits = int(f.width() * f.height() / 120) + 8;
+    for (int k = 0; k < bits; ++k) {  // pebbles or tufts on it
+        const double r = c.rng.range(1.2, 3.2);
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.42, 0.42) * f.height(),
+                    r, r * 0.75);
+        setColour(c.cr, shade(fill, c.rng.uniform() < 0.6 ? 0.72 : 1.2));
         cairo_fill(c.cr);
     }
 }
 
-const Colour stones = rgb(128, 120, 108), stonesRim = rgb(70, 64, 56);
+const Colour stones = rgb(132, 116, 94), stonesRim = rgb(74, 62, 46);  // a bed of gravel and earth
 const Colour sandMound = rgb(214, 188, 136), sandRim = rgb(150, 126, 84);
 
 void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {

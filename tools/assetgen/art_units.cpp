@@ -111,12 +111,10 @@ void paintAlien(Canvas& c) {
     }
     ellipsePath(c.cr, 0, 5, 11, 6.5);  // shoulders
     fillStroke(c.cr, skinDark, line, 1.2);
-    ellipsePath(c.cr, 0, -2, 12.5, 12);  // big head
-    fillStroke(c.cr, skin, line, 1.4);
-    for (int side : {-1, 1}) {  // thin arms reaching forward, the right hand on the ray gun
+    for (int side : {-1, 1}) {  // thin arms, elbows out, reaching forward under the head
         cairo_move_to(c.cr, side * 10, 4);
         cairo_line_to(c.cr, side * 13, -3);
-        cairo_line_to(c.cr, side < 0 ? -9.5 : 7, -8);
+        cairo_line_to(c.cr, side * 8, -9);
         cairo_set_line_width(c.cr, 4.6);
         setColour(c.cr, line);
         cairo_stroke_preserve(c.cr);
@@ -124,11 +122,17 @@ void paintAlien(Canvas& c) {
         setColour(c.cr, skinDark);
         cairo_stroke(c.cr);
     }
+    ellipsePath(c.cr, 0, -2, 12.5, 12);  // big head
+    fillStroke(c.cr, skin, line, 1.4);
     roundRectPath(c.cr, 4.25, -12.5, 4.5, 8, 1.5);  // ray gun
     fillStroke(c.cr, rgb(170, 70, 220), rgb(50, 12, 70), 1.2);
     ellipsePath(c.cr, 6.5, -11.6, 1.6, 1.2);  // its glowing muzzle
     setColour(c.cr, rgb(150, 255, 230));
     cairo_fill(c.cr);
+    for (double hx : {3.8, 9.2}) {  // the hands on the gun
+        ellipsePath(c.cr, hx, -6.5, 1.9, 1.9);
+        fillStroke(c.cr, skinDark, line, 1);
+    }
     for (int side : {-1, 1}) {  // antenna bobbles
         cairo_move_to(c.cr, side * 4, -7);
         cairo_line_to(c.cr, side * 6, -11.5);

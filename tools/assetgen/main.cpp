@@ -38,7 +38,10 @@ void buildTextures(const Folders& folders) {
     const TextureAtlas atlas = buildTextureAtlas(frameSpecs, frames, effectSpecs, effects);
     writeLz4Block(folders.game / "textures.lz4", atlas.texels);
     writeTextIfChanged(folders.source / "atlas_table.cpp", atlasSource(atlas));
-    if (!folders.review.empty()) writeContactSheets(folders.review, frames, effects);
+    if (!folders.review.empty()) {
+        writeContactSheets(folders.review, frames, effects);
+        writeLineup(folders.review / "lineup.png", frameSpecs, frames);
+    }
 }
 
 void buildFonts(const Folders& folders) {
