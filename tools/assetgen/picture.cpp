@@ -76,15 +76,17 @@ Picture renderFrame(const FrameSpec& spec, std::uint64_t seed) {
     cairo_surface_t* surface = paint(spec, seed, pad, 1);
     if (pad) {
         const double fit = fitScale(spec, visibleBounds(surface, pad));
-        cairo_surface_destroy(surface);
-        surface = paint(spec, seed, 0, fit);
-        pad = 0;
+        if (fit < 1) {
+            cairo_surface_destroy(surface);
+            surface = paint(spec, seed, 0, fit);
+            pad = 0;
+        }
     }
 
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < spec.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y + pad) * stride) + pad;
         for (int x = 0; x < spec.width; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
