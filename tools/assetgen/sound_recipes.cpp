@@ -230,7 +230,7 @@ Samples engineStart(Rng& rng, double seconds, double catchAt, double idleRate, d
         const double rev = smoothstep(-0.03, 0.05, since) * decay(std::max(0.0, since), 0.25);
         const double rate = idleRate * (0.4 + 0.6 * smoothstep(-0.03, 0.05, since) + 0.9 * rev);
         phase += rate / sampleRate;
-        const double level = smoothstep(catchAt - 0.08, catchAt + 0.06, t) * (0.35 + 0.65 * rev);
+        const double level = smoothstep(catchAt - 0.08, catchAt + 0.06, t) * (0.2 + 0.8 * rev);
         s[i] = float(starter + engine(phase, rng, f, cutoff * (1 + rev)) * level);
     }
     fadeEdges(s, 0.005, 0.02);
