@@ -46,15 +46,29 @@ Samples glide(double seconds, double from, double to, double fade, Shape shape, 
     return s;
 }
 
+// Crackle: short blips of noise at random moments, each rising over a fraction of
+// a millisecond and dying in a couple, so that they crackle without being clicks.
+struct Crackle {
+    double level = 0, target = 0;
+    Filter tone;
+    double next(Rng& rng, double chance, double cutoff) {
+        if (rng.uniform() < chance) target = rng.range(0.5, 1);
+        level += (target - level) * 0.08;
+        target *= 0.985;
+        return tone.bandpass(white(rng), cutoff, 1.2) * level;
+    }
+};
+
 Samples explosion(Rng& rng, double seconds, double body, double crackle) {
     Samples s(frameCount(seconds));
     Filter low, mid;
     Rumble rumble;
+    Crackle debris;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
         double boom = std::sin(twoPi * (55 * t - 20 * t * t)) * decay(t, 0.25) * body;
         double roar = low.lowpass(white(rng), 300 + 2500 * decay(t, 0.15), 0.7) * decay(t, seconds / 3.5) * 1.5;
-        double grit = rng.uniform() < 0.002 * decay(t, seconds / 3) ? white(rng) * crackle : 0;
+        double grit = debris.next(rng, 0.0015 * decay(t, seconds / 3), 2500) * crackle * 2;
         double tail = rumble.next(rng, 0.01) * 0.3 * decay(t, seconds / 2);
         s[i] = float(softClip((boom + roar + grit + mid.bandpass(tail, 120, 1)) * 1.6) * std::min(1.0, t * 400));
     }
@@ -347,11 +361,10 @@ Samples alienFire(int v, Rng& rng) {
 
 Samples energyBurst(int v, Rng& rng) {
     Samples s(frameCount(0.6));
-    Filter f;
+    Crackle sparks;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
-        double crackle = rng.uniform() < 0.03 ? white(rng) : 0;
-        s[i] = float((f.highpass(crackle, 1500) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
+        s[i] = float((sparks.next(rng, 0.004, 4000) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
     }
     return s;
 }
