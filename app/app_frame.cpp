@@ -111,7 +111,7 @@ void playStep() {
     flushAndEndOffscreenPass();
 }
 
-// Each state draws its own screen; the states without a step yet leave the last picture.
+// Each state runs its own step; a state without one draws nothing, so the window keeps its last picture.
 void runStateStep() {
     switch (gameState) {
     case GameState::Play: playStep(); break;

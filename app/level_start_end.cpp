@@ -39,20 +39,6 @@ std::vector<SoldierRecord> squadRecords() {
     return records;
 }
 
-// The scene step just before the entry in the campaign, when it opens the entry's
-// level and its stage is in the registry; the first step has none.
-const CampaignEntry* openingSceneOf(const CampaignEntry* entry) {
-    const Campaign* campaign = findCampaign(playedCampaign);
-    if (!campaign || !entry) return nullptr;
-    const std::vector<CampaignEntry>& steps = campaign->steps;
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        if (&steps[i] != entry) continue;
-        const CampaignEntry& before = steps[i - 1];
-        return before.isScene && before.opening && findLevelIndex(before.level) >= 0 ? &before : nullptr;
-    }
-    return nullptr;
-}
-
 // The file name without a final ".xml".
 std::string_view levelStem(std::string_view fileName) {
     return fileName.size() > 3 && fileName.ends_with(".xml") ? fileName.substr(0, fileName.size() - 4) : fileName;
@@ -133,10 +119,21 @@ void startLevel(int index, const CampaignEntry* entry) {
     enterPlay();
 }
 
+const CampaignEntry* openingScene(const Campaign& campaign, const CampaignEntry* entry) {
+    const std::vector<CampaignEntry>& steps = campaign.steps;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (&steps[i] != entry) continue;
+        const CampaignEntry& before = steps[i - 1];
+        return before.isScene && before.opening && findLevelIndex(before.level) >= 0 ? &before : nullptr;
+    }
+    return nullptr;
+}
+
 void startChosenLevel(int index, const CampaignEntry* entry) {
     pendingLevelIndex = -1;
     pendingEntry = nullptr;
-    if (const CampaignEntry* opening = openingSceneOf(entry)) {
+    const Campaign* campaign = findCampaign(playedCampaign);
+    if (const CampaignEntry* opening = campaign ? openingScene(*campaign, entry) : nullptr) {
         pendingLevelIndex = index;
         pendingEntry = entry;
         startLevel(findLevelIndex(opening->level), opening);

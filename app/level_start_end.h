@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+struct Campaign;
 struct CampaignEntry;
 
 // The campaign the game plays; every campaign lookup and save row names it.
@@ -14,6 +15,10 @@ inline constexpr std::string_view playedCampaign = "brimfall";
 // scene on its stage, a level step with a briefing opens the briefing, anything
 // else (no step included) goes straight into play.
 void startLevel(int index, const CampaignEntry* entry);
+// The scene step just before the entry in the campaign, when it opens the entry's
+// level and its stage is among the registry's levels; null otherwise, and for the
+// first step.
+const CampaignEntry* openingScene(const Campaign& campaign, const CampaignEntry* entry);
 // A level chosen on the campaign map: the opening scene before its step plays
 // first, and the level follows when the scene ends.
 void startChosenLevel(int index, const CampaignEntry* entry);

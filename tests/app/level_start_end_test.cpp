@@ -344,6 +344,23 @@ TEST_F(LevelStartEnd, AChosenLevelPlaysItsOpeningSceneFirstWhenItsStageExists) {
     EXPECT_EQ(pendingLevelIndex, -1);
 }
 
+TEST(OpeningScene, OnlyAnOpeningSceneOnARegistryStageJustBeforeTheStep) {
+    // "snow-little-creatures" is a registry level; "nowhere" is not.
+    const CampaignEntry scene{"snow-little-creatures", "hq-plan9", 1, 1, 0};
+    const CampaignEntry closing{"snow-little-creatures", "hq-plan9", 1, 0, 0};
+    const CampaignEntry lost{"nowhere", "hq-plan9", 1, 1, 0};
+    const CampaignEntry level{"grass-2-01", {}, 0, 0, 1};
+    const Campaign campaign{"c", {scene, level, level, closing, level, lost, level, scene}};
+    const std::vector<CampaignEntry>& s = campaign.steps;
+    EXPECT_EQ(openingScene(campaign, &s[1]), &s[0]);
+    EXPECT_EQ(openingScene(campaign, &s[2]), nullptr);  // a level step before it
+    EXPECT_EQ(openingScene(campaign, &s[4]), nullptr);  // a scene that does not open
+    EXPECT_EQ(openingScene(campaign, &s[6]), nullptr);  // its stage is no registry level
+    EXPECT_EQ(openingScene(campaign, &s[0]), nullptr);  // the first step
+    EXPECT_EQ(openingScene(campaign, &level), nullptr);  // not a step of this campaign
+    EXPECT_EQ(openingScene(campaign, nullptr), nullptr);
+}
+
 TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
     campaignProgress.levels = {"snow-if-i-should-fall-behind"};
     campaignMap.build(brimfall(), campaignProgress);
