@@ -24,6 +24,8 @@ public:
     Health* health() override { return nullptr; }
     Body* body() override { return &body_; }
 
+    SpriteId picture() const { return spriteId_; }
+
 protected:
     Prop(World& world, Vec2 position, SpriteId picture, CollisionLayer layer);
     void drawPicture(SpriteSet& sprites, SpriteId picture) const;
