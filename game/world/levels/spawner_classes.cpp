@@ -2,6 +2,7 @@
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
 #include "game/actors/level_objects/mark.h"
+#include "game/actors/props/prop.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/cutscene_playback_actor.h"
@@ -21,6 +22,9 @@ ActorClasses gameActorClasses() {
     for (std::uint32_t type = static_cast<std::uint32_t>(LevelObjectType::TriggerCheckpoints);
          type <= static_cast<std::uint32_t>(LevelObjectType::TriggerWin); ++type)
         setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
+    for (LevelObjectType type :
+         {LevelObjectType::Barrel, LevelObjectType::Barrier, LevelObjectType::Building, LevelObjectType::Decal})
+        setFactory(classes, type, &createPropActor);
     setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
     setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
     for (LevelObjectType type : {LevelObjectType::CheckpointMark, LevelObjectType::LinkedMark, LevelObjectType::Mark,
