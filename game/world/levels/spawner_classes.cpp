@@ -1,6 +1,7 @@
 // The one place where actor classes are made known: every class that level objects
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
+#include "game/actors/enemies/alien.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
@@ -27,6 +28,7 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::Alien, &createAlien);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
