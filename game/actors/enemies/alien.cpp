@@ -7,6 +7,7 @@
 #include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
+#include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
@@ -282,6 +283,7 @@ void Alien::die() {
     (health_.value() < -1.0f ? soundsOf(burst) : soundsOf(fall)).playAt(at, 1.0f);
     if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
         world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
+    spawnDebris(*world_, at, &alienDebris, debrisCount_);
     world_->events.push_back(
         {WorldEvent::EnemyDestroyed, 0, 0, std::uint8_t(world_->firstTime(0) ? 1 : 0), 0});
     stepStart_ = at;

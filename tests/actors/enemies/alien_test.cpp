@@ -4,6 +4,7 @@
 #include "actors/target_actor.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/alien_shot.h"
+#include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/explosions/remains.h"
 #include "game/world/core/geometry.h"
@@ -141,7 +142,7 @@ TEST(Alien, FindsOnlyUnitsItCanSeeWithin600) {
     }
 }
 
-TEST(Alien, DiesOnlyBelowZeroLeavingItsCorpseUnlessInWater) {
+TEST(Alien, DiesOnlyBelowZeroWithDebrisAndItsCorpseUnlessInWater) {
     for (const bool inWater : {false, true}) {
         AlienScene scene(openLevel({alienAt({400, 400})}));
         if (inWater)
@@ -150,10 +151,16 @@ TEST(Alien, DiesOnlyBelowZeroLeavingItsCorpseUnlessInWater) {
         alien->health()->setValue(0.0f);
         scene.world.tick();
         ASSERT_EQ(scene.alien(), alien) << "exactly 0 is still alive";
+        const std::size_t pieces = std::size_t(alien->debrisCount());
         alien->health()->damage(0.5f);
         scene.world.tick();
         EXPECT_EQ(scene.alien(), nullptr);
         EXPECT_EQ(scene.world.firstTimeCounts[0], 1u) << "the destroyed-enemy event was logged";
+        const std::vector<Debris*> debris = actorsOf<Debris>(scene.world);
+        EXPECT_EQ(debris.size(), pieces);
+        EXPECT_GE(pieces, 2u);
+        EXPECT_LE(pieces, 5u);
+        for (Debris* piece : debris) EXPECT_EQ(piece->desc().list, 0) << "the alien's own pieces";
         const std::vector<Remains*> remains = actorsOf<Remains>(scene.world);
         if (inWater) {
             EXPECT_TRUE(remains.empty());
