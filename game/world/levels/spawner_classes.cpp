@@ -2,6 +2,7 @@
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
 #include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
@@ -29,6 +30,7 @@ ActorClasses gameActorClasses() {
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
     setFactory(classes, LevelObjectType::Alien, &createAlien);
+    setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
