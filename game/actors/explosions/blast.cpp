@@ -123,6 +123,12 @@ void Blast::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 
 Health* Blast::health() { return &nullHealth(); }
 
+Blast* spawnBlast(World& world, Vec2 position, const BlastDesc& desc) {
+    auto blast = std::make_unique<Blast>(world, position, desc);
+    blast->registerBody();
+    return static_cast<Blast*>(world.addActor(std::move(blast)));
+}
+
 void damageInRadius(World& world, Vec2 centre, float radius, float damage) {
     for (Body* hit : world.spatialIndex.queryRadius(centre, radius))
         if (Actor* owner = hit->owner; owner && owner->health()) owner->health()->damage(damage);

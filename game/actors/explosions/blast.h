@@ -38,6 +38,11 @@ struct BlastDesc {
     static BlastDesc furBall();
 };
 
+class Blast;
+
+// Builds a blast, enters its body in the index and hands it to the world.
+Blast* spawnBlast(World& world, Vec2 position, const BlastDesc& desc);
+
 // Passes the damage to the health of every actor with a body the circle meets:
 // each body once, however many of its rectangles lie inside.
 void damageInRadius(World& world, Vec2 centre, float radius, float damage);

@@ -4,6 +4,7 @@
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/level_objects/mark.h"
+#include "game/actors/props/prop.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/level_action.h"
@@ -22,6 +23,9 @@ ActorClasses gameActorClasses() {
     for (std::uint32_t type = static_cast<std::uint32_t>(LevelObjectType::TriggerCheckpoints);
          type <= static_cast<std::uint32_t>(LevelObjectType::TriggerWin); ++type)
         setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
+    for (LevelObjectType type :
+         {LevelObjectType::Barrel, LevelObjectType::Barrier, LevelObjectType::Building, LevelObjectType::Decal})
+        setFactory(classes, type, &createPropActor);
     setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
     setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
     for (LevelObjectType type : {LevelObjectType::CheckpointMark, LevelObjectType::LinkedMark, LevelObjectType::Mark,

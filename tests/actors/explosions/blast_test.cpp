@@ -8,6 +8,7 @@
 #include "game/actors/explosions/robot_blast.h"
 #include "game/actors/explosions/smoke_emitter.h"
 #include "actors/target_actor.h"
+#include "actors/world_census.h"
 
 namespace {
 
@@ -44,22 +45,6 @@ T* explode(World& world, Args&&... args) {
     raw->registerBody();
     world.addActor(std::move(blast));
     return raw;
-}
-
-std::size_t count(const World& world, ActorKind kind) {
-    return std::size_t(std::count_if(world.actors.begin(), world.actors.end(),
-                                     [&](const auto& a) { return a->kind() == kind; }));
-}
-
-std::vector<const Debris*> debrisOf(const World& world) {
-    std::vector<const Debris*> pieces;
-    for (const auto& actor : world.actors)
-        if (const auto* piece = dynamic_cast<const Debris*>(actor.get())) pieces.push_back(piece);
-    return pieces;
-}
-
-void runUntil(World& world, float time) {
-    while (world.time < time) world.tick();
 }
 
 }  // namespace
@@ -108,8 +93,8 @@ TEST(Blast, ThrowsItsDebrisShowsItsFireballAndHurtsOnlyAfterItsDelay) {
     Victim* far = spawn<Victim>(world, Vec2{300, 100}, 5.0f);
     BlastDesc desc = BlastDesc::robot();
     Blast* blast = explode<Blast>(world, Vec2{100, 100}, desc);
-    EXPECT_EQ(debrisOf(world).size(), std::size_t(desc.debrisCount));
-    for (const Debris* piece : debrisOf(world)) EXPECT_EQ(piece->desc().list, 7);
+    EXPECT_EQ(actorsOf<Debris>(world).size(), std::size_t(desc.debrisCount));
+    for (const Debris* piece : actorsOf<Debris>(world)) EXPECT_EQ(piece->desc().list, 7);
     ASSERT_EQ(world.effects.effects.size(), 11u);
     EXPECT_EQ(world.effects.effects[0].type, EffectType::Explosion);
     EXPECT_EQ(world.effects.effects[0].variant, desc.variant);
@@ -146,10 +131,10 @@ TEST(Blast, HurtsNothingOutOfReachAndLeavesAfterItsLifetime) {
     Blast* blast = explode<Blast>(world, Vec2{100, 100}, BlastDesc::standard());
     const float lifetime = blast->desc().lifetime;
     runUntil(world, lifetime - 0.02f);
-    EXPECT_EQ(count(world, ActorKind::Blast), 1u);
+    EXPECT_EQ(countKind(world, ActorKind::Blast), 1u);
     EXPECT_TRUE(blast->damageDone());
     runUntil(world, lifetime + 0.02f);
-    EXPECT_EQ(count(world, ActorKind::Blast), 0u);
+    EXPECT_EQ(countKind(world, ActorKind::Blast), 0u);
     EXPECT_TRUE(world.spatialIndex.dynamicBodies().empty());
 }
 
@@ -160,7 +145,7 @@ TEST(Blast, FurBallAndGoldenSaucerBlastsCallTheHealthWithoutHurting) {
         const BlastDesc desc = golden ? BlastDesc::saucer(true) : BlastDesc::furBall();
         explode<Blast>(world, Vec2{100, 100}, desc);
         if (golden) {
-            EXPECT_EQ(debrisOf(world).size(), 20u);
+            EXPECT_EQ(actorsOf<Debris>(world).size(), 20u);
         }
         runUntil(world, 0.5f);
         EXPECT_EQ(victim->health_.calls, 1);
@@ -173,7 +158,7 @@ TEST(Blast, StandardPiecesSplashNearWater) {
         World world;
         if (wet) spawn<TargetActor>(world, ActorKind::None, CollisionLayer::Shore, Vec2{105, 100}, Vec2{4, 4});
         explode<Blast>(world, Vec2{100, 100}, BlastDesc::standard());
-        for (const Debris* piece : debrisOf(world)) EXPECT_EQ(piece->desc().list, wet ? 14 : 11);
+        for (const Debris* piece : actorsOf<Debris>(world)) EXPECT_EQ(piece->desc().list, wet ? 14 : 11);
     }
 }
 
@@ -190,9 +175,9 @@ TEST(RobotBlast, HitsWeaklyOnceWithinItsReach) {
     EXPECT_EQ(soldier->health_.value(), 1.0f) << "a threshold of 0.6 holds";
     EXPECT_FLOAT_EQ(alien->health_.value(), 0.4f);
     EXPECT_EQ(far->health_.calls, 0);
-    EXPECT_EQ(count(world, ActorKind::Blast), 1u);
+    EXPECT_EQ(countKind(world, ActorKind::Blast), 1u);
     runUntil(world, blast->lifetime() + 0.02f);
-    EXPECT_EQ(count(world, ActorKind::Blast), 0u);
+    EXPECT_EQ(countKind(world, ActorKind::Blast), 0u);
 }
 
 TEST(RobotBlast, GrowsThenFadesAndRipplesOnlyOverDeepWater) {

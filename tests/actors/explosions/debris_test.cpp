@@ -4,6 +4,7 @@
 
 #include "game/actors/explosions/debris.h"
 #include "actors/target_actor.h"
+#include "actors/world_census.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -24,10 +25,6 @@ DebrisDesc testPiece() {
 
 Debris* throwPiece(World& world, Vec2 spawn, const DebrisDesc& desc = testPiece()) {
     return static_cast<Debris*>(world.addActor(std::make_unique<Debris>(world, spawn, desc)));
-}
-
-void runUntil(World& world, float time) {
-    while (world.time < time) world.tick();
 }
 
 struct Range {
