@@ -61,3 +61,17 @@ TEST(Saucer, DestroyedItExplodesAndLeavesASmokingWreckThatBlocks) {
         EXPECT_FLOAT_EQ(unit->health_.value(), c.unitHealthAfter) << "golden " << c.golden;
     }
 }
+
+TEST(Saucer, TheLevelActionFindsTheGoldenSaucerAndDestroysItOnItsTrigger) {
+    EnemyScene scene(openLevel({saucerObject({{5, "20"}, {6, "1"}}),
+                                placed(LevelObjectType::Saucer, 2, {1200, 500}, {{5, "20"}}),
+                                placed(LevelObjectType::TriggerMoney, 3, {0, 0}, {{1, "1"}}),
+                                placed(LevelObjectType::DestroyGoldenSaucer, 4, {0, 0}, {{52, "3"}})}));
+    scene.run(1.0f);
+    EXPECT_EQ(scene.count(ActorKind::Saucer), 2u);
+    scene.world.money = 1;
+    scene.run(1.0f);
+    const std::vector<Saucer*> left = scene.all<Saucer>(ActorKind::Saucer);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(left[0]->golden());
+}
