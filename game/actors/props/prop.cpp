@@ -11,7 +11,15 @@
 namespace {
 
 // A ruin smokes for the rest of the level.
-void addSmoke(World& world, Vec2 position) { world.addActor(std::make_unique<SmokeEmitter>(world, position, 0.5f, 1.5f)); }
+void addSmoke(World& world, Vec2 position) {
+    world.addActor(std::make_unique<SmokeEmitter>(world, position, 0.5f, 1.5f));
+}
+
+template <class T>
+std::unique_ptr<Actor> fixedProp(World& world, std::unique_ptr<T> prop) {
+    world.spatialIndex.addStatic(prop->body());
+    return prop;
+}
 
 }  // namespace
 
@@ -26,7 +34,8 @@ void Prop::drawPicture(SpriteSet& sprites, SpriteId picture) const {
 
 void Prop::draw(SpriteSet& sprites) { drawPicture(sprites, spriteId_); }
 
-Barrel::Barrel(World& world, Vec2 position, SpriteId picture) : Prop(world, position, picture, CollisionLayer::Barrel) {}
+Barrel::Barrel(World& world, Vec2 position, SpriteId picture)
+    : Prop(world, position, picture, CollisionLayer::Barrel) {}
 
 // A barrel at exactly 0 holds; the next hit sets it off.
 float Barrel::think() {
@@ -71,26 +80,20 @@ SpriteId Building::shownPicture() const {
 
 void Building::draw(SpriteSet& sprites) { drawPicture(sprites, shownPicture()); }
 
-namespace {
-
-template <class T>
-std::unique_ptr<Actor> fixedProp(World& world, std::unique_ptr<T> prop) {
-    world.spatialIndex.addStatic(prop->body());
-    return prop;
-}
-
-}  // namespace
-
 std::unique_ptr<Actor> createPropActor(World& world, const LevelObject& object) {
     const Vec2 position = object.position();
     switch (object.type) {
     case LevelObjectType::Barrel: return fixedProp(world, std::make_unique<Barrel>(world, position, object.spriteId));
     case LevelObjectType::Barrier: return fixedProp(world, std::make_unique<Barrier>(world, position, object.spriteId));
-    case LevelObjectType::Building:
-        return fixedProp(world, std::make_unique<Building>(world, position, object.spriteId, object.floatProperty(5, 0.0f)));
-    case LevelObjectType::Decal:
-        return std::make_unique<Decal>(world, position, object.spriteId, object.floatProperty(62, 1.0f), 1.0f, 0.0f, 5,
-                                       0.5f);
+    case LevelObjectType::Building: {
+        const float health = object.floatProperty(5, 0.0f);
+        return fixedProp(world, std::make_unique<Building>(world, position, object.spriteId, health));
+    }
+    case LevelObjectType::Decal: {
+        // A level's decal lies for good, under scorch marks and remains.
+        const float opacity = object.floatProperty(62, 1.0f);
+        return std::make_unique<Decal>(world, position, object.spriteId, opacity, 1.0f, 0.0f, 5, 0.5f);
+    }
     default: return nullptr;
     }
 }

@@ -183,7 +183,8 @@ TEST(RobotBlast, HitsWeaklyOnceWithinItsReach) {
 TEST(RobotBlast, GrowsThenFadesAndRipplesOnlyOverDeepWater) {
     for (const bool water : {false, true}) {
         World world;
-        if (water) spawn<TargetActor>(world, ActorKind::None, CollisionLayer::DeepWater, Vec2{100, 100}, Vec2{500, 500});
+        if (water)
+            spawn<TargetActor>(world, ActorKind::None, CollisionLayer::DeepWater, Vec2{100, 100}, Vec2{500, 500});
         RobotBlast* blast = explode<RobotBlast>(world, Vec2{100, 100});
         EXPECT_EQ(blast->growth(0.0f), 0.0f);
         EXPECT_EQ(blast->growth(0.3f), 1.0f);
