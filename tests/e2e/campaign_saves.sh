@@ -28,21 +28,13 @@ grep -qx "progress grass-2-05" "$work/loaded" || fail "the won level was not loa
 (($(grep -c '^recruit [0-9]* 1 ' "$work/loaded") == 3)) || fail "the squad was not promoted: $(cat "$work/loaded")"
 cmp -s "$work/won" "$work/loaded" || fail "the campaign loaded differs from the one saved"
 
-# The game opens the same file at start-up and changes nothing. Its quit keys go in
-# once it draws the test level, so that a slow start does not swallow them.
+# The game opens the same file at start-up and changes nothing.
 "$game" --test --mute 2> "$work/game.err" &
 pid=$!
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 window=$(find_game_window "$pid") || fail "no Brimfall window appeared"
-for _ in $(seq 60); do
-    import -window "$window" "$work/game.png"
-    green=$(convert "$work/game.png" -resize 1x1\! -format '%[fx:int(255*g)]' info:)
-    ((green > 40)) && break
-    sleep 0.5
-done
 focus_game_window "$window"
-xdotool key super+q 2> /dev/null || true
-timeout 30 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
 ! grep -q "progress will not be saved" "$work/game.err" || fail "the game could not use the file: $(cat "$work/game.err")"
 "$session" show > "$work/after_game"
 cmp -s "$work/won" "$work/after_game" || fail "the game changed the saved campaign"
