@@ -22,6 +22,8 @@ public:
     Health* health() override;
     Body* body() override { return &body_; }
     Vec2 position() const { return body_.position(); }
+    // Where a walker goes on from this mark; only linked marks name one.
+    virtual Actor* successor() const { return nullptr; }
 
 protected:
     World* world_;
@@ -41,6 +43,7 @@ public:
     Actor* next = nullptr;
 
     LinkedMark(World& world, const LevelObject& object);
+    Actor* successor() const override { return next; }
     void link(const ActorIdMap& ids) override;
     void onActorRemoved(Actor* removed) override;
 };

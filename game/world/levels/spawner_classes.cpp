@@ -1,8 +1,17 @@
 // The one place where actor classes are made known: every class that level objects
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
+#include "game/actors/level_objects/ambient_sound.h"
+#include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
+#include "game/actors/level_objects/pickup.h"
+#include "game/actors/level_objects/sheep.h"
+#include "game/actors/level_objects/teleport.h"
+#include "game/actors/level_objects/weather.h"
 #include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/floating_object.h"
+#include "game/actors/vehicles/raft.h"
+#include "game/actors/vehicles/river.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/level_action.h"
 #include "game/world/sound/soundscape_actor.h"
@@ -13,6 +22,24 @@ namespace {
 
 void setFactory(ActorClasses& classes, LevelObjectType type, ActorFactory factory) {
     classes.byType[static_cast<std::size_t>(type)] = factory;
+}
+
+template <class T>
+std::unique_ptr<Actor> build(World& world, const LevelObject& object) {
+    return std::make_unique<T>(world, object);
+}
+
+// Classes whose body moves: entered in the index's moving list.
+template <class T>
+std::unique_ptr<Actor> buildRegistered(World& world, const LevelObject& object) {
+    auto actor = std::make_unique<T>(world, object);
+    actor->registerBody();
+    return actor;
+}
+
+template <class T>
+std::unique_ptr<Actor> buildFromObject(World&, const LevelObject& object) {
+    return std::make_unique<T>(object);
 }
 
 ActorClasses gameActorClasses() {
@@ -28,6 +55,22 @@ ActorClasses gameActorClasses() {
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    for (auto type = std::uint32_t(LevelObjectType::PickupGrenades); type <= std::uint32_t(LevelObjectType::PickupTimeSlow);
+         ++type)
+        setFactory(classes, LevelObjectType(type), &createPickupActor);
+    for (LevelObjectType type : {LevelObjectType::Cloud, LevelObjectType::Rainbow, LevelObjectType::Thunderstorm,
+                                 LevelObjectType::WeatherEffectRain, LevelObjectType::WeatherEffectSnow,
+                                 LevelObjectType::Wind})
+        setFactory(classes, type, &createWeatherActor);
+    setFactory(classes, LevelObjectType::AmbientSound, &build<AmbientSound>);
+    setFactory(classes, LevelObjectType::Board, &buildRegistered<Board>);
+    setFactory(classes, LevelObjectType::BoardPlaybackActor, &build<BoardPlaybackActor>);
+    setFactory(classes, LevelObjectType::FloatingObject, &buildRegistered<FloatingObject>);
+    setFactory(classes, LevelObjectType::Raft, &buildRegistered<Raft>);
+    setFactory(classes, LevelObjectType::River, &buildFromObject<River>);
+    setFactory(classes, LevelObjectType::RiverArea, &buildFromObject<RiverArea>);
+    setFactory(classes, LevelObjectType::Sheep, &buildRegistered<Sheep>);
+    setFactory(classes, LevelObjectType::Teleport, &buildRegistered<Teleport>);
     return classes;
 }
 
@@ -39,6 +82,10 @@ ActorQueries gameActorQueries() {
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
+    queries.pickupTakenTime = [](const Actor& pickup) { return static_cast<const Pickup&>(pickup).takenTime; };
+    queries.sheepPenned = [](const Actor& sheep) {
+        return static_cast<const Sheep&>(sheep).state() == SheepState::Penned;
+    };
     return queries;
 }
 
