@@ -8,6 +8,7 @@
 #include "game/actors/level_objects/sheep.h"
 #include "game/actors/level_objects/teleport.h"
 #include "game/actors/level_objects/weather.h"
+#include "game/actors/props/prop.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/floating_object.h"
 #include "game/actors/vehicles/raft.h"
@@ -47,6 +48,9 @@ ActorClasses gameActorClasses() {
     for (std::uint32_t type = static_cast<std::uint32_t>(LevelObjectType::TriggerCheckpoints);
          type <= static_cast<std::uint32_t>(LevelObjectType::TriggerWin); ++type)
         setFactory(classes, static_cast<LevelObjectType>(type), &createTriggerActor);
+    for (LevelObjectType type :
+         {LevelObjectType::Barrel, LevelObjectType::Barrier, LevelObjectType::Building, LevelObjectType::Decal})
+        setFactory(classes, type, &createPropActor);
     setFactory(classes, LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
     setFactory(classes, LevelObjectType::KillAllEnemy, &createLevelAction);
     for (LevelObjectType type : {LevelObjectType::CheckpointMark, LevelObjectType::LinkedMark, LevelObjectType::Mark,
