@@ -6,6 +6,7 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/script_numbers.h"
 #include "game/world/levels/script_words.h"
 #include "game/world/levels/trigger.h"
 

@@ -22,7 +22,7 @@ public:
     Health* health() override;
     Body* body() override { return &body_; }
     Vec2 position() const { return body_.position(); }
-    // Where a walker goes on from this mark; only linked marks name one.
+    // The mark a walker goes on to from here; only linked marks have one.
     virtual Actor* successor() const { return nullptr; }
 
 protected:
@@ -43,8 +43,8 @@ public:
     Actor* next = nullptr;
 
     LinkedMark(World& world, const LevelObject& object);
-    Actor* successor() const override { return next; }
     void link(const ActorIdMap& ids) override;
+    Actor* successor() const override { return next; }
     void onActorRemoved(Actor* removed) override;
 };
 

@@ -1,9 +1,8 @@
-// The words of the small scripts in level data (soundscapes, generator programs,
-// board scripts): words separated by any run of commas and blanks, and numbers read
-// from the start of a word.
+// The words of the small scripts in level data (soundscapes, board scripts): words
+// separated by any run of commas and blanks.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
 
 class ScriptWords {
@@ -26,8 +25,3 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-// The decimal integer at the start of the word; 0 when it starts otherwise.
-std::int32_t leadingInt(std::string_view word);
-// The floating-point number at the start of the word; 0 when none.
-float leadingFloat(std::string_view word);

@@ -1,6 +1,8 @@
 // The one place where actor classes are made known: every class that level objects
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
+#include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
@@ -58,6 +60,8 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::Alien, &createAlien);
+    setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     for (auto type = std::uint32_t(LevelObjectType::PickupGrenades); type <= std::uint32_t(LevelObjectType::PickupTimeSlow);
          ++type)

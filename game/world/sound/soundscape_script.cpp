@@ -1,5 +1,6 @@
 #include "game/world/sound/soundscape_script.h"
 
+#include "game/world/levels/script_numbers.h"
 #include "game/world/levels/script_words.h"
 #include "game/world/sound/sound_set_names.h"
 
