@@ -4,6 +4,7 @@
 
 #include "content/animation.h"
 #include "engine/random.h"
+#include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/sounds_of.h"
@@ -218,6 +219,7 @@ void Sheep::die() {
     (health_.value() < -1.0f ? soundsOf(hardDeath) : soundsOf(softDeath)).playAt(position, 1.0f);
     if (surfaceAround(world->spatialIndex, position, 20.0f) == 0)
         world->addActor(std::make_unique<Remains>(*world, position, sheepBlood));
+    spawnDebris(*world, position, &sheepDebris, debrisCount);
     world->spatialIndex.remove(&body_);
     state_ = SheepState::Dead;
 }

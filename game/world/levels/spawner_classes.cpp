@@ -12,9 +12,11 @@
 #include "game/actors/level_objects/weather.h"
 #include "game/actors/props/prop.h"
 #include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/car.h"
 #include "game/actors/vehicles/floating_object.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"
+#include "game/actors/vehicles/tank.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/level_action.h"
 #include "game/world/sound/soundscape_actor.h"
@@ -73,11 +75,13 @@ ActorClasses gameActorClasses() {
     setFactory(classes, LevelObjectType::AmbientSound, &build<AmbientSound>);
     setFactory(classes, LevelObjectType::Board, &buildRegistered<Board>);
     setFactory(classes, LevelObjectType::BoardPlaybackActor, &build<BoardPlaybackActor>);
+    setFactory(classes, LevelObjectType::Car, &buildRegistered<Car>);
     setFactory(classes, LevelObjectType::FloatingObject, &buildRegistered<FloatingObject>);
     setFactory(classes, LevelObjectType::Raft, &buildRegistered<Raft>);
     setFactory(classes, LevelObjectType::River, &buildFromObject<River>);
     setFactory(classes, LevelObjectType::RiverArea, &buildFromObject<RiverArea>);
     setFactory(classes, LevelObjectType::Sheep, &buildRegistered<Sheep>);
+    setFactory(classes, LevelObjectType::Tank, &buildRegistered<Tank>);
     setFactory(classes, LevelObjectType::Teleport, &buildRegistered<Teleport>);
     return classes;
 }
@@ -91,6 +95,10 @@ ActorQueries gameActorQueries() {
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
     queries.pickupTakenTime = [](const Actor& pickup) { return static_cast<const Pickup&>(pickup).takenTime; };
+    queries.vehicleState = [](const Actor& vehicle) {
+        return std::int32_t(static_cast<const Vehicle&>(vehicle).state);
+    };
+    queries.vehicleRunOverCount = [](const Actor& vehicle) { return static_cast<const Vehicle&>(vehicle).runOverCount; };
     queries.sheepPenned = [](const Actor& sheep) {
         return static_cast<const Sheep&>(sheep).state() == SheepState::Penned;
     };

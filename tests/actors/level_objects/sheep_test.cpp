@@ -126,7 +126,7 @@ TEST(Sheep, DiesLikeAUnitAndIsRemovedAStepLater) {
     scene.frame();
     EXPECT_EQ(scene.sheep->state(), SheepState::Dead);
     EXPECT_TRUE(scene.world.spatialIndex.queryPoint(scene.position()).empty());
-    EXPECT_EQ(unowned(), before + 1) << "its remains";
+    EXPECT_EQ(unowned(), before + 1 + scene.sheep->debrisCount) << "its remains and its debris";
     EXPECT_TRUE(scene.penned()) << "no living sheep is left out of the pen";
     scene.frame();
     EXPECT_TRUE(std::none_of(scene.world.actors.begin(), scene.world.actors.end(),
