@@ -132,3 +132,17 @@ TEST(Sheep, DiesLikeAUnitAndIsRemovedAStepLater) {
     EXPECT_TRUE(std::none_of(scene.world.actors.begin(), scene.world.actors.end(),
                              [](const auto& a) { return a->kind() == ActorKind::Sheep; }));
 }
+
+TEST(Sheep, AnAlienBehindAWallScaresItIntoItsPen) {
+    Level level = sheepLevel({{33, "20"}, {35, "22"}});
+    level.objects.push_back({LevelObjectType::Alien, 50, 545, 600, 3, 0, {}});
+    SheepScene scene(level);
+    // Out of the alien's sight, so that it scares the sheep without shooting it.
+    spawn<TargetActor>(scene.world, ActorKind::None, CollisionLayer::Barrier, Vec2{565, 600}, Vec2{10, 200});
+    scene.run(0.3f);
+    EXPECT_EQ(scene.sheep->state(), SheepState::GoingToPen);
+    scene.run(10.0f);
+    EXPECT_EQ(scene.sheep->state(), SheepState::Penned);
+    EXPECT_EQ(scene.sheep->health()->value(), 1.0f);
+    EXPECT_TRUE(scene.penned());
+}
