@@ -18,6 +18,7 @@
 #include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
 #include "game/world/core/actor_queries.h"
+#include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_action.h"
 #include "game/world/sound/soundscape_actor.h"
 #include "game/world/levels/spawner.h"
@@ -83,6 +84,7 @@ ActorClasses gameActorClasses() {
     setFactory(classes, LevelObjectType::Sheep, &buildRegistered<Sheep>);
     setFactory(classes, LevelObjectType::Tank, &buildRegistered<Tank>);
     setFactory(classes, LevelObjectType::Teleport, &buildRegistered<Teleport>);
+    setFactory(classes, LevelObjectType::CutscenePlaybackActor, &createCutscenePlaybackActor);
     return classes;
 }
 
@@ -91,6 +93,7 @@ ActorQueries gameActorQueries() {
     queries.soldierInDeepWater = [](const Actor& soldier) {
         return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
     };
+    queries.soldierTeamNumber = [](const Actor& soldier) { return static_cast<const Soldier&>(soldier).teamNumber; };
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };

@@ -6,7 +6,9 @@
 #include "game/actors/level_objects/sheep.h"
 #include "game/actors/vehicles/car.h"
 #include "game/actors/vehicles/tank.h"
+#include "engine/input.h"
 #include "game/world/core/geometry.h"
+#include "game/world/drawing/camera_controller.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -278,4 +280,45 @@ TEST(Vehicle, ATankAimedAtItselfLaunchesNothingButWaitsAndItsDeathKillsItsCrew) 
     EXPECT_FALSE(crew->inVehicle());
     EXPECT_LT(crew->health()->value(), 0.0f);
     EXPECT_FALSE(scene.all(ActorKind::Blast).empty());
+}
+
+// The player's keys reach the vehicle as they reach a soldier: the vehicle key gets
+// in and out, the movement keys steer, and the camera's centre follows the car.
+TEST(Vehicle, ThePlayersKeysTakeTheSoldierInDriveAndGetOut) {
+    VehicleScene scene(openLevel(1, {placed(LevelObjectType::Car, 11, {500, 650}, {}, 131)}));
+    FreeLookCamera camera;
+    Input input;
+    float now = 10.0f;
+    const auto frame = [&] {
+        scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
+        input.events.clear();
+        scene.frame();
+        now += 1.0f / 60.0f;
+    };
+    const auto press = [&](KeyCode key) {
+        InputEvent event;
+        event.type = InputEventType::KeyDown;
+        event.key = key;
+        input.events.push_back(event);
+        frame();
+    };
+    Soldier* player = scene.controlled();
+    player->body()->setPosition({500, 620});
+    player->moveTo({500, 620});
+    frame();
+    press(KeyCode::E);
+    ASSERT_TRUE(player->inVehicle());
+    Car* car = scene.vehicle<Car>();
+    input.keysDown[std::size_t(KeyCode::D)] = 1;
+    for (int i = 0; i < 90; ++i) frame();
+    input.keysDown[std::size_t(KeyCode::D)] = 0;
+    EXPECT_GT(car->position().x, 520.0f);
+    Vec2 centre;
+    ASSERT_TRUE(scene.control.squadCentre(scene.world.controller, centre));
+    EXPECT_EQ(centre, car->position());
+    for (int i = 0; i < 300 && car->speed > 0.0f; ++i) frame();
+    press(KeyCode::E);
+    frame();
+    EXPECT_FALSE(player->inVehicle());
+    EXPECT_EQ(scene.world.controller.controlled, player);
 }
