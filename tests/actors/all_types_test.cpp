@@ -123,8 +123,8 @@ Level allTypesLevel() {
 // The types that build no actor by design, and those whose classes come with later work.
 const std::set<T> nothingToBuild{T::Empty,           T::Unknown,          T::Enemy,           T::LevelMusicTheme,
                                  T::RuleCheckpoints, T::RuleKillAllEnemy, T::RuleLogicalAnd, T::Terrain};
-const std::set<T> builtLater{T::AirStrike,   T::Brain, T::Bulb,  T::CutscenePlaybackActor, T::FurBall,
-                             T::LaserTurret, T::Mine,  T::Robot, T::RecruitImpostor,       T::Saucer};
+const std::set<T> builtLater{T::AirStrike,   T::Brain, T::FurBall,
+                             T::LaserTurret, T::Robot, T::RecruitImpostor};
 
 std::size_t actorCountWith(std::vector<LevelObject> objects) {
     Level level = squadLevel(0);

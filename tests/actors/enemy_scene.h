@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/squad_scene.h"
+#include "actors/world_census.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
 #include "game/world/levels/level_start.h"
@@ -51,12 +52,9 @@ struct EnemyScene {
         const std::vector<T*> found = all<T>(kind);
         return found.empty() ? nullptr : found.front();
     }
-    std::size_t count(ActorKind kind) const { return all(kind).size(); }
+    std::size_t count(ActorKind kind) const { return countKind(world, kind); }
 
-    void run(float seconds) {
-        const float end = world.time + seconds;
-        while (world.time < end) world.tick();
-    }
+    void run(float seconds) { runFor(world, seconds); }
     // Steps until the condition holds or the time is up; whether it holds.
     template <class Condition>
     bool runUntil(float seconds, Condition condition) {

@@ -114,7 +114,7 @@ void Alien::setMark(Actor* mark) {
     state_ = mark ? AlienState::FollowingMarks : AlienState::Idle;
 }
 
-Vec2 Alien::toTarget() const { return positionOf(*target_) - position(); }
+Vec2 Alien::toTarget() const { return target_ ? positionOf(*target_) - position() : Vec2{}; }
 
 void Alien::onActorRemoved(Actor* removed) {
     if (removed == target_) {

@@ -27,6 +27,7 @@ public:
     void registerBody();
     // The path of a spawned alien: it heads for the mark's successor at its next think.
     void setMark(Actor* mark);
+    // From the alien to its target; zero without one.
     Vec2 toTarget() const;
 
     void link(const ActorIdMap& ids) override;

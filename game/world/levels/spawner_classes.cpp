@@ -3,6 +3,8 @@
 // actor queries here.
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/enemies/hazard_factory.h"
+#include "game/actors/enemies/saucer.h"
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
@@ -65,6 +67,8 @@ ActorClasses gameActorClasses() {
     classes.soldier = &createSoldier;
     setFactory(classes, LevelObjectType::Alien, &createAlien);
     setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
+    for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::Mine, LevelObjectType::Saucer})
+        setFactory(classes, type, &createHazardActor);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     for (auto type = std::uint32_t(LevelObjectType::PickupGrenades); type <= std::uint32_t(LevelObjectType::PickupTimeSlow);
          ++type)
@@ -94,6 +98,7 @@ ActorQueries gameActorQueries() {
         return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
     };
     queries.soldierTeamNumber = [](const Actor& soldier) { return static_cast<const Soldier&>(soldier).teamNumber; };
+    queries.saucerGolden = [](const Actor& saucer) { return static_cast<const Saucer&>(saucer).golden(); };
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/target_actor.h"
+#include "actors/world_census.h"
 #include "game/actors/enemies/alien_shot.h"
 #include "game/actors/explosions/impact_mark.h"
 
@@ -15,12 +16,7 @@ struct AlienShotTest : ::testing::Test {
         shot->registerBody();
         world.addActor(std::move(shot));
     }
-    std::vector<ImpactMark*> marks() {
-        std::vector<ImpactMark*> found;
-        for (const auto& actor : world.actors)
-            if (auto* mark = dynamic_cast<ImpactMark*>(actor.get())) found.push_back(mark);
-        return found;
-    }
+    std::vector<ImpactMark*> marks() const { return actorsOf<ImpactMark>(world); }
 };
 
 }  // namespace

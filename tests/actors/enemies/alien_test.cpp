@@ -25,14 +25,6 @@ LevelObject linkedMark(std::uint32_t id, Vec2 at, std::string_view next = {}) {
     return placed(LevelObjectType::LinkedMark, id, at, std::move(properties));
 }
 
-template <class T>
-std::vector<T*> actorsOf(const World& world) {
-    std::vector<T*> found;
-    for (const auto& actor : world.actors)
-        if (auto* t = dynamic_cast<T*>(actor.get())) found.push_back(t);
-    return found;
-}
-
 struct AlienScene : EnemyScene {
     using EnemyScene::EnemyScene;
     Alien* alien() const { return first<Alien>(ActorKind::Alien); }
