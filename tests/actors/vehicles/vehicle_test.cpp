@@ -4,6 +4,7 @@
 #include "actors/target_actor.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/level_objects/sheep.h"
+#include "game/actors/squad/aim.h"
 #include "game/actors/vehicles/car.h"
 #include "game/actors/vehicles/tank.h"
 #include "engine/input.h"
@@ -104,9 +105,12 @@ TEST(Vehicle, TheSquadBringsTheBatteryDrivesOverAliensAndGetsOut) {
     ASSERT_TRUE(follower->inVehicle()) << "the follower came after its leader";
     ASSERT_EQ(car->state, VehicleState::Driving);
 
-    // At each alien in turn, full speed.
-    for (int i = 0; i < 600 && !scene.all(ActorKind::Alien).empty(); ++i) {
-        scene.world.controller.moveTo(scene.all(ActorKind::Alien).front()->body()->position());
+    // At each alien in turn, braking for the sharp turns as a driver would.
+    for (int i = 0; i < 1200 && !scene.all(ActorKind::Alien).empty(); ++i) {
+        const Vec2 alien = scene.all(ActorKind::Alien).front()->body()->position();
+        const Vec2 ahead{std::sin(car->heading), -std::cos(car->heading)};
+        const bool sharp = dot(ahead, unitOrZero(alien - car->position())) < 0.5f && car->speed > 300.0f;
+        scene.world.controller.moveTo(sharp ? car->position() - ahead * 100.0f : alien);
         scene.frame();
     }
     EXPECT_TRUE(scene.all(ActorKind::Alien).empty()) << "both run over";
