@@ -21,9 +21,6 @@ window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
 # Grass: a picture that is neither black nor grey, with green above red and blue. A
 # busy machine may take a while to show the first frames.
-mean_colour() {
-    convert "$1" -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
-}
 for _ in $(seq 30); do
     sleep 0.5
     import -window "$window" "$work/before.png"
@@ -41,9 +38,8 @@ sleep 0.5
 import -window "$window" "$work/after.png"
 difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true)
 ((${difference%% *} > 10000)) || fail "walking right changed only $difference pixels"
-xdotool key super+q 2> /dev/null || true
 code=0
-timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
 wait "$pid" || code=$?
 [[ $code == 0 ]] || fail "the game ended with exit code $code"
 echo "play shows the test level and the squad walks"
