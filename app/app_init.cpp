@@ -18,7 +18,6 @@
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
 #include "game/world/levels/level_report.h"
-#include "game/world/sound/sound_layer.h"
 
 #include <fmt/core.h>
 
@@ -86,7 +85,6 @@ void setupAudio() {
     mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
     mixer.master.muted = launchOptions.mute;
     startSoundOutput();
-    SoundLayer::setBus(&mixer.game);
 }
 
 void setupSpriteSet() {
@@ -155,8 +153,7 @@ void appInit() {
     // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
     registerAnimationFrames(unitAnimations);
     registerAnimationFrames(objectAnimations);
-    playWorld.messageLines = &messageLines;
-    setSpeechBubblePainter(&textBlockBubblePainter());
+    connectPlayWorld();
     if (launchOptions.report) printLevelReport("brimfall");
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);
