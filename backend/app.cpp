@@ -19,6 +19,7 @@ struct AppState {
     SDL_GLContext context = nullptr;
     bool quit = false;
     FramePacer pacer;
+    EventTranslator events;
 };
 AppState state;
 
@@ -127,7 +128,7 @@ void pumpEvents(const AppDesc& desc) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) metrics = currentMetrics();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) paceToDisplay();
-        for (const AppEvent& e : translateEvent(event, metrics)) deliver(desc, e);
+        for (const AppEvent& e : state.events.translate(event, metrics)) deliver(desc, e);
     }
     // A signal takes the same way out as the window's close button.
     if (endSignalled) {
