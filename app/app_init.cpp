@@ -141,6 +141,9 @@ void appInit() {
     appContext.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
     appContext.postPass.init();
     fitScreenToWindow();
+    // A signal to end the game cuts the start short before each slow step;
+    // appCleanup copes with what was made.
+    if (quitRequested()) return;
     loadAtlas();
     appContext.boxes.init(boxShader());
     appContext.canvas.init(canvasShader());
@@ -149,6 +152,7 @@ void appInit() {
     loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
     setupSpriteSet();
     if (launchOptions.capture) startCapture();
+    if (quitRequested()) return;
     setupAudio();
     // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
     registerAnimationFrames(unitAnimations);

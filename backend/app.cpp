@@ -163,6 +163,8 @@ int runApp(const AppDesc& desc) {
     if (desc.init) desc.init();
     while (!state.quit) {
         pumpEvents(desc);
+        // A quit asked for before the frame (a signal during start-up, say) needs no frame.
+        if (state.quit) break;
         clearWindow();
         if (desc.frame) desc.frame();
         present();
