@@ -18,7 +18,7 @@ grep -qx "No level named 'no-such-level'. Levels are:" <<< "$list" || fail "unkn
 mapfile -t levels < <(sed -nE 's/^ +[0-9]+  (.+)\.xml$/\1/p' <<< "$list" | sort -u)
 ((${#levels[@]} > 0)) || fail "no level listed"
 # Three at a time: every run starts the whole game.
-printf '%s\n' "${levels[@]}" | xargs -P 3 -I{} bash -c \
+printf '%s\n' "${levels[@]}" | xargs -d '\n' -P 3 -I{} bash -c \
     'timeout 60 "$0" --mute --soak "$1" > /dev/null || { echo "FAIL: --soak $1 ended with exit code $?" >&2; exit 255; }' \
     "$game" {} || fail "a soak run failed"
 echo "soaked ${#levels[@]} levels"
