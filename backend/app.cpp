@@ -2,6 +2,7 @@
 
 #include "backend/events_sdl.h"
 #include "backend/frame_pacer.h"
+#include "backend/frame_timing.h"
 
 #include <epoxy/gl.h>
 #include <fmt/core.h>
@@ -140,17 +141,23 @@ void pumpEvents(const AppDesc& desc) {
 }
 
 void present() {
+    gfx::timing::mark(gfx::timing::processorStep);
     SDL_GL_SwapWindow(state.window);
+    gfx::timing::mark("present");
     const double sleep = state.pacer.afterPresent(secondsNow());
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    gfx::timing::mark("pacing sleep");
+    gfx::timing::frameDone();
 }
 
 // The window starts each frame cleared, so a frame that draws nothing shows black.
 void clearWindow() {
     const PixelSize size = framebufferSize();
+    gfx::timing::mark(gfx::timing::processorStep);
     glViewport(0, 0, size.width, size.height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    gfx::timing::mark("clear: window before the frame");
 }
 }  // namespace
 
