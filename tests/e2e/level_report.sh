@@ -4,6 +4,8 @@
 # "--checklevels" the level check follows the report, then the game ends normally.
 # Usage: level_report.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected_check=$(dirname "$0")/check_levels.expected
 

@@ -14,10 +14,11 @@ find_game_window() {
     return 1
 }
 
-# on_private_display "$@": called first by a script that drives or photographs the
-# game's window; runs the script again on an X server of its own. On a shared server
-# other tests' windows could cover this one or take its keyboard focus, and SDL
-# forgets the modifier keys it has seen pressed when the focus moves.
+# on_private_display "$@": called first by every script that starts the game; runs
+# the script again on an X server of its own, in the environment private_display.sh
+# gives. The game needs a display to start at all; on a shared server other tests'
+# windows could cover this one or take its keyboard focus, and SDL forgets the
+# modifier keys it has seen pressed when the focus moves.
 on_private_display() {
     [[ -n ${BRIMFALL_PRIVATE_DISPLAY:-} ]] && return 0
     exec bash "$(dirname "${BASH_SOURCE[0]}")/private_display.sh" bash "$0" "$@"
