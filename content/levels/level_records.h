@@ -3,6 +3,7 @@
 
 #include "game/world/levels/level.h"
 
+extern const Level snowLittleCreaturesLevel;
 extern const Level grass2_01Level;
 extern const Level grass2_02Level;
 extern const Level grass2_03Level;
@@ -19,5 +20,4 @@ extern const Level grass2_13Level;
 extern const Level grass2_14Level;
 extern const Level grass2_15Level;
 extern const Level grass2_16Level;
-extern const Level snowLittleCreaturesLevel;
 extern const Level testFieldLevel;
