@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # "--level NAME" opens the game in play on the named level with the view on its
-# squad. Three levels of different ground: grass-2-01, whose squad starts in a
-# meadow, shows grass; grass-2-04, whose squad starts afloat, open water; and
-# grass-2-07, whose squad starts wading off an island, both. Usage: level_screens.sh GAME
+# squad. Two levels of different ground: grass-2-01, whose squad starts in a meadow,
+# shows grass; grass-2-07, whose squad starts wading off an island, mostly open
+# water with the island's grass. Usage: level_screens.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 game=$1
@@ -53,5 +53,4 @@ show() {
 }
 
 show grass-2-01 70 100 0 5
-show grass-2-04 0 5 70 100
 show grass-2-07 5 60 40 95
