@@ -9,6 +9,7 @@
 #include "game/actors/vehicles/raft.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/catalogue_check.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
 
@@ -147,5 +148,6 @@ void runLevelCheck() {
         const int unresolved = unresolvedTriggerLinks(playWorld);
         if (unresolved != 0) fmt::print("{} {} UNRESOLVED\n", level.fileName, unresolved);
     }
+    for (const std::string& line : missingCatalogueNames("brimfall")) fmt::print("{}\n", line);
     playWorld.reset();
 }

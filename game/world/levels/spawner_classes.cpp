@@ -4,6 +4,7 @@
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
+#include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_action.h"
 #include "game/world/sound/soundscape_actor.h"
 #include "game/world/levels/spawner.h"
@@ -28,6 +29,7 @@ ActorClasses gameActorClasses() {
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    setFactory(classes, LevelObjectType::CutscenePlaybackActor, &createCutscenePlaybackActor);
     return classes;
 }
 
@@ -36,6 +38,7 @@ ActorQueries gameActorQueries() {
     queries.soldierInDeepWater = [](const Actor& soldier) {
         return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
     };
+    queries.soldierTeamNumber = [](const Actor& soldier) { return static_cast<const Soldier&>(soldier).teamNumber; };
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
