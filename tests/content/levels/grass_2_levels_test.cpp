@@ -1,6 +1,7 @@
 // The sixteen numbered grass levels, slots 1 to 16 of the registry: each record
 // against its level's header, tiles, counts and a sample of its objects, and all of
 // them against the conventions they share.
+#include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "game/world/levels/level_report.h"
 
@@ -413,4 +414,21 @@ TEST(NumberedGrassLevels, SharedConventions) {
             }
         }
     }
+}
+
+// Every cut-scene that a level places is in the catalogue, and none of them takes
+// the player's unit away: play goes on while it runs.
+TEST(NumberedGrassLevels, CutScenesExistAndLeaveControl) {
+    int placed = 0;
+    for (const GrassLevel& expected : grassLevels) {
+        for (const LevelObject& object : levelAt(expected.index)->objects) {
+            if (object.type != Type::CutscenePlaybackActor) continue;
+            ++placed;
+            const CutsceneScript* script = findCutscene(object.textProperty(3));
+            ASSERT_TRUE(script) << expected.fileName << ": " << object.textProperty(3);
+            EXPECT_EQ(script->takesControl, 0) << script->name;
+            EXPECT_EQ(script->endsLevel, 0) << script->name;
+        }
+    }
+    EXPECT_EQ(placed, 11);
 }
