@@ -19,7 +19,7 @@ mapfile -t levels < <(sed -nE 's/^ +[0-9]+  (.+)\.xml$/\1/p' <<< "$list" | sort 
 ((${#levels[@]} > 0)) || fail "no level listed"
 # Three at a time: every run starts the whole game. A run takes about 10 s under the
 # sanitizers; the limit only catches a hang, and a busy machine is several times slower.
-printf '%s\n' "${levels[@]}" | xargs -P 3 -I{} bash -c \
+printf '%s\n' "${levels[@]}" | xargs -d '\n' -P 3 -I{} bash -c \
     'timeout 240 "$0" --mute --soak "$1" > /dev/null || { echo "FAIL: --soak $1 ended with exit code $?" >&2; exit 255; }' \
     "$game" {} || fail "a soak run failed"
 echo "soaked ${#levels[@]} levels"

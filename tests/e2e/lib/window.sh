@@ -30,3 +30,10 @@ on_private_display() {
 focus_game_window() {
     xdotool windowfocus --sync "$1"
 }
+
+# mean_colour PNG [north|south]: prints the mean red, green and blue (0-255) of the
+# picture, or of its quarter along that edge.
+mean_colour() {
+    convert "$1" ${2:+-gravity "$2" -crop 100%x25%+0+0} -resize 1x1\! \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
+}
