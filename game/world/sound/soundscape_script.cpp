@@ -1,9 +1,7 @@
 #include "game/world/sound/soundscape_script.h"
 
+#include "game/world/levels/script_numbers.h"
 #include "game/world/sound/sound_set_names.h"
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -32,18 +30,6 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-// The decimal integer at the start of the token; 0 when it starts otherwise.
-std::int32_t leadingInt(std::string_view token) {
-    const std::string text(token);
-    return static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-// The floating-point number at the start of the token; 0 when none.
-float leadingFloat(std::string_view token) {
-    const std::string text(token);
-    return std::strtof(text.c_str(), nullptr);
-}
 
 bool wordOf(std::string_view token, SoundScriptOp& op) {
     static constexpr std::pair<std::string_view, SoundScriptOp> words[] = {
