@@ -1,12 +1,12 @@
 #include "game/actors/enemies/alien.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
+#include "game/actors/enemies/death_cry.h"
 #include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
@@ -31,27 +31,12 @@ constexpr float aimJitter = 30.0f;
 constexpr SpriteId corpse = 85;
 constexpr std::uint8_t burnHole = 1;
 
-// Consecutive sound ids first, first + 1, ...
-template <SoundId first, std::size_t n>
-constexpr std::array<SoundId, n> soundRange() {
-    std::array<SoundId, n> ids{};
-    for (std::size_t k = 0; k < n; ++k) ids[k] = first + SoundId(k);
-    return ids;
-}
-
-template <std::size_t n>
-SoundSet soundsOf(const std::array<SoundId, n>& ids) {
-    return {ids.data(), n};
-}
-
 bool isDead(Actor& actor) {
     const Health* health = actor.health();
     return health && health->value() < 0.0f;
 }
 
 Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
-
-Actor* successorOf(const Actor* mark) { return static_cast<const Mark*>(mark)->successor(); }
 
 float facingOf(Vec2 d) { return d == Vec2{} ? 0.0f : std::atan2(d.x, -d.y); }
 
@@ -276,11 +261,9 @@ void Alien::fire() {
 }
 
 void Alien::die() {
-    static constexpr SoundId burst[] = {1028, 1029, 1030, 1031};
-    static constexpr SoundId fall[] = {1032, 1033, 1034, 1035, 1036};
     const Vec2 at = position();
     SoundLayer::stop(voice_);
-    (health_.value() < -1.0f ? soundsOf(burst) : soundsOf(fall)).playAt(at, 1.0f);
+    deathCry(health_.value()).playAt(at, 1.0f);
     if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
         world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
     spawnDebris(*world_, at, &alienDebris, debrisCount_);

@@ -5,6 +5,7 @@
 #include "game/actors/squad/grenade.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/squad/sounds_of.h"
+#include "game/actors/squad/speech_bubble.h"
 #include "game/world/core/world.h"
 
 namespace {
@@ -143,17 +144,7 @@ bool Soldier::dropCarried(std::uint8_t spriteId, bool) {
 }
 
 void Soldier::speak(std::string_view text, float seconds) {
-    speech.clear();
-    std::string line;
-    for (char c : text) {
-        if (c == '|') {
-            speech.push_back(std::move(line));
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    speech.push_back(std::move(line));
+    speech = speechLines(text);
     speechStart = world->time;
     speechDuration = seconds;
 }

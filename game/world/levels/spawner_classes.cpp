@@ -2,11 +2,16 @@
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
 #include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/enemies/fur_ball.h"
 #include "game/actors/enemies/hazard_factory.h"
+#include "game/actors/enemies/robot.h"
 #include "game/actors/enemies/saucer.h"
+#include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/props/prop.h"
+#include "game/actors/squad/recruit_impostor.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/level_action.h"
@@ -35,10 +40,16 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::RecruitImpostor, &createRecruitImpostor);
     setFactory(classes, LevelObjectType::Alien, &createAlien);
+    setFactory(classes, LevelObjectType::Brain, &createBrain);
+    setFactory(classes, LevelObjectType::FurBall, &createFurBall);
+    setFactory(classes, LevelObjectType::Robot, &createRobot);
     setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
-    for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::Mine, LevelObjectType::Saucer})
+    for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::LaserTurret, LevelObjectType::Mine,
+                                 LevelObjectType::Saucer})
         setFactory(classes, type, &createHazardActor);
+    setFactory(classes, LevelObjectType::AirStrike, &createAirStrike);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     return classes;
 }
