@@ -7,18 +7,17 @@
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
 #include "game/actors/enemies/death_cry.h"
+#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
-#include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
 #include "game/world/sound/sound_layer.h"
 
@@ -53,18 +52,11 @@ Alien::Alien(World& world, const LevelObject& object)
       previous_(object.position()),
       stepStart_(object.position()),
       pathMarkId_(object.intProperty(pathMarkKey)) {
-    const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
-    if (shapes.empty()) body_.addCenteredBox(30.0f, 30.0f);
-    for (const Rect& rect : shapes) body_.addRect(rect);
+    addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Vehicle,
-                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Saucer,
-                                 CollisionLayer::Border, CollisionLayer::DeepWater, CollisionLayer::Shore})
-        moveFilter_.add(layer);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Barrier, CollisionLayer::Barrel,
-                                 CollisionLayer::Saucer, CollisionLayer::Turret})
-        sightFilter_.add(layer);
+    addObstacleLayers(moveFilter_, true);
+    addSightLayers(sightFilter_);
     const float u1 = randomUnit();
     const float u2 = randomUnit();
     const float u3 = randomUnit();
@@ -86,12 +78,10 @@ void Alien::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 float Alien::now() const { return world_->time; }
 
 void Alien::link(const ActorIdMap& ids) {
-    currentMark_ = nullptr;
-    Actor* mark = ids.find(pathMarkId_);
-    if (!mark || mark->kind() != ActorKind::Mark) return;
-    currentMark_ = mark;
+    currentMark_ = markWithId(ids, pathMarkId_);
+    if (!currentMark_) return;
     state_ = AlienState::FollowingMarks;
-    locomotion_.goTo(positionOf(*mark));
+    locomotion_.goTo(positionOf(*currentMark_));
 }
 
 void Alien::setMark(Actor* mark) {

@@ -6,18 +6,17 @@
 #include "engine/random.h"
 #include "game/actors/enemies/brain_shot.h"
 #include "game/actors/enemies/death_cry.h"
+#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
-#include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
 #include "game/world/sound/sound_layer.h"
 
@@ -44,17 +43,14 @@ Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 
 bool swimming(const Actor& actor) { return actor.kind() == ActorKind::Soldier && soldierInDeepWater(actor); }
 
-// Whether the brain attacks in this step in reach of its target: 0.092 alone, the
-// chance shared by every four in a crowd; one to three neighbours make it certain.
-bool drawsAttack(std::size_t neighbours) {
-    constexpr float chance = 0.092f;
-    const float u = randomUnit();
-    if (neighbours == 0) return u < chance;
-    const std::size_t crowds = neighbours / 4;
-    return crowds == 0 || u < chance / float(crowds);
-}
-
 }  // namespace
+
+bool brainAttacks(std::size_t neighbours, float draw) {
+    constexpr float chance = 0.092f;
+    if (neighbours == 0) return draw < chance;
+    const std::size_t crowds = neighbours / 4;
+    return crowds == 0 || draw < chance / float(crowds);
+}
 
 Brain::Brain(World& world, const LevelObject& object)
     : world_(&world),
@@ -67,18 +63,11 @@ Brain::Brain(World& world, const LevelObject& object)
       previous_(object.position()),
       stepStart_(object.position()),
       pathMarkId_(object.intProperty(pathMarkKey)) {
-    const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
-    if (shapes.empty()) body_.addCenteredBox(30.0f, 30.0f);
-    for (const Rect& rect : shapes) body_.addRect(rect);
+    addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Vehicle,
-                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Saucer,
-                                 CollisionLayer::Border})
-        moveFilter_.add(layer);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Barrier, CollisionLayer::Barrel,
-                                 CollisionLayer::Saucer, CollisionLayer::Turret})
-        sightFilter_.add(layer);
+    addObstacleLayers(moveFilter_, false);
+    addSightLayers(sightFilter_);
     maxSpeed_ = 200.0f + 20.0f * randomUnit();
     searchInterval_ = 0.2f + randomUnit() / 10.0f;
     steerInterval_ = 0.18f + randomUnit() / 10.0f;
@@ -100,8 +89,7 @@ float Brain::now() const { return world_->time; }
 
 void Brain::link(const ActorIdMap& ids) {
     currentMark_ = nullptr;
-    Actor* mark = ids.find(pathMarkId_);
-    if (mark && mark->kind() == ActorKind::Mark) setMark(mark);
+    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void Brain::setMark(Actor* mark) {
@@ -207,7 +195,7 @@ void Brain::approach() {
     if (distanceSquared(position(), goal) >= reach * reach) return;
     if (!chasing) {
         currentMark_ = successorOf(currentMark_);
-    } else if (drawsAttack(neighbours_.size())) {
+    } else if (brainAttacks(neighbours_.size(), randomUnit())) {
         attackStart_ = now();
         shotFired_ = 0;
         state_ = BrainState::Attacking;

@@ -4,6 +4,7 @@
 // brain shot. Water does not stop it. It dies once its health falls below 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,11 @@
 
 class World;
 struct LevelObject;
+
+// Whether a random draw in [0, 1] starts the attack of a brain in reach of its
+// target: below 0.092 alone, a chance shared by every four in a crowd, and always
+// with one to three neighbours.
+bool brainAttacks(std::size_t neighbours, float draw);
 
 enum class BrainState : std::uint32_t { Idle = 0, FollowingMarks = 1, Chasing = 2, Attacking = 3, Dead = 4 };
 

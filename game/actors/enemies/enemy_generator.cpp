@@ -7,6 +7,7 @@
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/robot.h"
+#include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/health.h"
@@ -19,11 +20,6 @@ constexpr std::uint32_t hostKey = 39;
 constexpr std::uint32_t pathMarkKey = 34;
 constexpr std::uint32_t spawnMarkKey = 40;
 constexpr std::uint32_t firstProgramKey = 64;
-
-Actor* markWithId(const ActorIdMap& ids, std::int32_t id) {
-    Actor* found = ids.find(id);
-    return found && found->kind() == ActorKind::Mark ? found : nullptr;
-}
 
 ActorKind kindOfType(std::int32_t type) {
     switch (LevelObjectType(type)) {

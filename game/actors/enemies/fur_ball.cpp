@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
@@ -59,10 +59,7 @@ FurBall::FurBall(World& world, const LevelObject& object)
       pathMarkId_(object.intProperty(pathMarkKey)),
       fur_(tufts()) {
     body_.addRect(-70.0f, -80.0f, 140.0f, 160.0f);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Vehicle,
-                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Saucer,
-                                 CollisionLayer::Border})
-        filter_.add(layer);
+    addObstacleLayers(filter_, false);
 }
 
 std::unique_ptr<Actor> createFurBall(World& world, const LevelObject& object) {
@@ -77,8 +74,7 @@ float FurBall::now() const { return world_->time; }
 
 void FurBall::link(const ActorIdMap& ids) {
     currentMark_ = nullptr;
-    Actor* mark = ids.find(pathMarkId_);
-    if (mark && mark->kind() == ActorKind::Mark) setMark(mark);
+    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void FurBall::setMark(Actor* mark) {

@@ -4,17 +4,16 @@
 
 #include "content/animation.h"
 #include "engine/random.h"
+#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/enemies/rolling_ball.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/explosions/robot_blast.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
-#include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
 #include "game/world/sound/sound_layer.h"
 
@@ -49,16 +48,9 @@ Robot::Robot(World& world, const LevelObject& object)
       stepStart_(object.position()),
       pathMarkId_(object.intProperty(pathMarkKey)),
       animationPhase_(randomUnit()) {
-    const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
-    if (shapes.empty()) body_.addCenteredBox(40.0f, 40.0f);
-    for (const Rect& rect : shapes) body_.addRect(rect);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Vehicle,
-                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Saucer,
-                                 CollisionLayer::Border, CollisionLayer::DeepWater, CollisionLayer::Shore})
-        moveFilter_.add(layer);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Barrier, CollisionLayer::Barrel,
-                                 CollisionLayer::Saucer, CollisionLayer::Turret})
-        sightFilter_.add(layer);
+    addShapesOrBox(body_, object.spriteId, 40.0f);
+    addObstacleLayers(moveFilter_, true);
+    addSightLayers(sightFilter_);
 }
 
 std::unique_ptr<Actor> createRobot(World& world, const LevelObject& object) {
@@ -73,8 +65,7 @@ float Robot::now() const { return world_->time; }
 
 void Robot::link(const ActorIdMap& ids) {
     currentMark_ = nullptr;
-    Actor* mark = ids.find(pathMarkId_);
-    if (mark && mark->kind() == ActorKind::Mark) setMark(mark);
+    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void Robot::setMark(Actor* mark) {

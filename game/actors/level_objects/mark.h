@@ -75,6 +75,10 @@ public:
     void onActorRemoved(Actor* removed) override;
 };
 
+class ActorIdMap;
+
+// The actor of the id when it is of kind Mark; null for any other.
+Actor* markWithId(const ActorIdMap& ids, std::int32_t id);
 // The mark a walker goes on to from an actor of kind Mark; null at a chain's end.
 inline Actor* successorOf(const Actor* mark) { return static_cast<const Mark*>(mark)->successor(); }
 

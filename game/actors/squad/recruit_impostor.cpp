@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/speech_bubble.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/health.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
@@ -59,8 +58,7 @@ Health* RecruitImpostor::health() { return &nullHealth(); }
 float RecruitImpostor::now() const { return world_->time; }
 
 void RecruitImpostor::link(const ActorIdMap& ids) {
-    Actor* start = ids.find(startMarkId_);
-    mark_ = start && start->kind() == ActorKind::Mark ? start : nullptr;
+    mark_ = markWithId(ids, startMarkId_);
     startTrigger_ = linkedTrigger(ids, startTriggerId_);
     hideTrigger_ = linkedTrigger(ids, hideTriggerId_);
     walking_ = mark_ && !startTrigger_ ? 1 : 0;
