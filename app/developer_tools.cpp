@@ -3,11 +3,13 @@
 #include "app/app_statics.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "backend/app.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/catalogue_check.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
 
@@ -133,7 +135,8 @@ void runSoak(const std::string& name) {
     currentLevelIndex = (index + levelCount()) % levelCount();
     currentLevel = *levelAt(currentLevelIndex);
     loadCurrentLevel();
-    for (int i = 0; i < soakSteps; ++i) soakStep(i);
+    // A signal to end the game ends the soak too, instead of after its last step.
+    for (int i = 0; i < soakSteps && !quitRequested(); ++i) soakStep(i);
 }
 
 void runLevelCheck() {
@@ -145,5 +148,6 @@ void runLevelCheck() {
         const int unresolved = unresolvedTriggerLinks(playWorld);
         if (unresolved != 0) fmt::print("{} {} UNRESOLVED\n", level.fileName, unresolved);
     }
+    for (const std::string& line : missingCatalogueNames("brimfall")) fmt::print("{}\n", line);
     playWorld.reset();
 }

@@ -9,7 +9,6 @@
 #include <span>
 #include <string_view>
 
-namespace {
 // Hand-ordered: "Action" before "AK-47", and "Mac" twice.
 const std::array<std::string_view, 104> nicknames = {
     "Ace", "Acid Bath", "Action", "AK-47", "Alligator", "Apocalypse", "Axe", "Baby Face", "Bad Boy", "Bandit",
@@ -24,7 +23,6 @@ const std::array<std::string_view, 104> nicknames = {
     "Stormin'", "Sunshine", "Tank", "Thunderstruck", "Tiger", "Tornado", "Trigger", "Try It", "Uncle", "Wild",
     "Wrong Way",
 };
-// Ascending byte order: names of one initial stand together.
 const std::array<std::string_view, 55> firstNames = {
     "Adrian", "Alejandro", "Alex", "Alvaro", "Ben", "Benjamin", "Bill", "Carl", "Carlos", "Charlie", "Chris",
     "Dan", "David", "Eddie", "Harry", "Jack", "Jacob", "Jake", "James", "Jamie", "Jason", "Jeff", "Jim", "Joe",
@@ -129,6 +127,7 @@ const std::array<std::string_view, 999> surnames = {
     "Woods", "Woodward", "Wright", "Wu", "Wyatt", "Yang", "Yates", "Yoder", "York", "Young", "Zamora", "Zimmerman",
 };
 
+namespace {
 std::string_view pick(std::span<const std::string_view> list, std::uint32_t draw) {
     return list[draw < list.size() ? draw : draw % list.size()];
 }

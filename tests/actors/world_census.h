@@ -21,8 +21,13 @@ inline std::size_t countKind(const World& world, ActorKind kind) {
                                      [&](const auto& a) { return a->kind() == kind; }));
 }
 
-inline bool present(const World& world, const Actor* actor) {
-    return std::any_of(world.actors.begin(), world.actors.end(), [&](const auto& a) { return a.get() == actor; });
+// Where the actors of one class stand. Tests ask this rather than compare pointers,
+// which a new actor may reuse once the old one is deleted.
+template <class T>
+std::vector<Vec2> placesOf(const World& world) {
+    std::vector<Vec2> places;
+    for (T* actor : actorsOf<T>(world)) places.push_back(actor->body()->position());
+    return places;
 }
 
 inline void runUntil(World& world, float time) {

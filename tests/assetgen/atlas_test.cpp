@@ -3,37 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "content/atlas.h"
 #include "tests/assetgen/asset_files.h"
-
-namespace {
-
-constexpr int layerBytes = 2048 * 2048 * 4;
-
-const std::vector<std::uint8_t>& atlasTexels() {
-    static const std::vector<std::uint8_t> texels = [] {
-        std::vector<std::uint8_t> out;
-        EXPECT_EQ(decodeLz4(readFile(gameFile("textures.lz4")), out, 4 * layerBytes), 4 * layerBytes);
-        return out;
-    }();
-    return texels;
-}
-
-const std::uint8_t* texel(const AtlasSprite& s, int x, int y) {
-    return &atlasTexels()[std::size_t(s.layer) * layerBytes + (std::size_t(s.atlasY + y) * 2048 + s.atlasX + x) * 4];
-}
-
-bool unreached(int index) {
-    constexpr int ranges[][2] = {{41, 42},   {49, 50},   {146, 146}, {154, 154}, {231, 231}, {279, 279}, {292, 292},
-                                 {294, 296}, {356, 357}, {402, 407}, {419, 423}, {425, 426}, {442, 443}, {464, 465},
-                                 {484, 495}, {507, 507}, {509, 510}, {551, 554}, {585, 587}, {606, 606}, {654, 657},
-                                 {666, 668}, {710, 723}, {725, 725}, {809, 809}, {818, 828}, {845, 846}, {864, 869}};
-    for (const auto& r : ranges)
-        if (index >= r[0] && index <= r[1]) return true;
-    return false;
-}
-
-}  // namespace
 
 TEST(AssetFiles, LayerFilesDecodeToTheirExactSizes) {
     const struct {

@@ -4,6 +4,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "content/sound_table.h"
@@ -48,6 +49,40 @@ const Bank& stereoBank() {
 }
 
 bool isStereo(int id) { return id == 1075 || (id >= 1176 && id <= 1180); }
+
+// The samples of one sound, its channels interleaved.
+std::vector<std::int16_t> samplesOf(int id) {
+    const SoundEntry& e = soundEntries[id - 939];
+    const Bank& bank = e.channels == 1 ? monoBank() : stereoBank();
+    const std::int16_t* first = bank.data.data() + e.byteOffset / 2;
+    return {first, first + e.valueCount};
+}
+
+// dBFS of the loudest 400 ms (the whole sound if shorter).
+double loudness(int id) {
+    const std::vector<std::int16_t> s = samplesOf(id);
+    const int channels = soundEntries[id - 939].channels;
+    const std::size_t frames = s.size() / channels, window = std::min<std::size_t>(frames, 17640);
+    std::vector<double> energy(frames + 1, 0.0);
+    for (std::size_t f = 0; f < frames; ++f) {
+        double e = 0;
+        for (int c = 0; c < channels; ++c) e += std::pow(s[f * channels + c] / 32768.0, 2);
+        energy[f + 1] = energy[f] + e;
+    }
+    double loudest = 1e-20;
+    for (std::size_t start = 0; start + window <= frames; start += std::max<std::size_t>(1, window / 8))
+        loudest = std::max(loudest, (energy[start + window] - energy[start]) / double(window * channels));
+    return 10 * std::log10(loudest);
+}
+
+// The ids that nothing plays; every other sound must be heard.
+bool silentByDesign(int id) {
+    constexpr int ranges[][2] = {{1005, 1011}, {1048, 1050}, {1069, 1069}, {1073, 1074}, {1084, 1084},
+                                 {1105, 1105}, {1129, 1129}, {1158, 1163}, {1171, 1176}};
+    for (const auto& r : ranges)
+        if (id >= r[0] && id <= r[1]) return true;
+    return false;
+}
 
 double seconds(int id) {
     const SoundEntry& e = soundEntries[id - 939];
@@ -115,11 +150,56 @@ TEST(SoundTable, LoopsCloseWithoutAClick) {
     }
 }
 
-TEST(SoundTable, BanksNeverClip) {
-    for (const Bank* bank : {&monoBank(), &stereoBank()}) {
+TEST(SoundTable, SoundsPeakBelowMinusOneDecibel) {
+    for (int id = 939; id <= 1212; ++id) {
         int peak = 0;
-        for (std::int16_t v : bank->data) peak = std::max(peak, std::abs(int(v)));
-        EXPECT_LT(peak, 32767);
-        EXPECT_GT(peak, 10000);
+        for (std::int16_t v : samplesOf(id)) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_LT(peak, 29204) << "sound " << id;  // -1 dBFS
     }
+}
+
+TEST(SoundTable, EverySoundThatIsPlayedIsHeardAndNoneRepeatsAnother) {
+    for (int id = 939; id <= 1212; ++id)
+        if (!silentByDesign(id)) EXPECT_GT(loudness(id), -40) << "sound " << id << " is (nearly) silent";
+    // Identical synthesis comes out of the codec all but identical: compare with a tolerance.
+    for (int a = 939; a <= 1212; ++a) {
+        if (silentByDesign(a)) continue;
+        const std::vector<std::int16_t> sa = samplesOf(a);
+        for (int b = a + 1; b <= 1212; ++b) {
+            if (silentByDesign(b) || soundEntries[b - 939].valueCount != sa.size()) continue;
+            const std::vector<std::int16_t> sb = samplesOf(b);
+            double difference = 0, level = 0;
+            for (std::size_t i = 0; i < sa.size(); ++i) {
+                difference += std::pow(double(sa[i]) - sb[i], 2);
+                level += std::pow(double(sa[i]), 2);
+            }
+            EXPECT_GT(difference, 0.01 * level) << "sounds " << a << " and " << b << " are the same";
+        }
+    }
+}
+
+// Each family holds one loudness, so that nothing jumps out of the mix: loops and
+// beds sit 8-10 dB under the one-shots, footsteps under both, blasts on top.
+TEST(SoundTable, EachFamilyKeepsItsLoudness) {
+    const struct {
+        const char* family;
+        double target;
+        std::vector<std::array<int, 2>> ids;
+    } families[] = {
+        {"blasts", -12, {{1015, 1016}, {1021, 1021}, {1099, 1099}, {1107, 1109}, {1114, 1114}, {1130, 1132}, {1168, 1169}, {1205, 1208}}},
+        {"weapons", -15, {{1051, 1053}, {1070, 1072}}},
+        {"impacts", -17, {{939, 943}, {1012, 1014}, {1027, 1027}, {1037, 1047}, {1054, 1067}, {1077, 1083}, {1096, 1098}, {1137, 1139}}},
+        {"voices", -17, {{945, 1000}, {1028, 1036}, {1085, 1095}, {1101, 1103}, {1123, 1128}, {1181, 1203}}},
+        {"machines", -18, {{1017, 1017}, {1019, 1019}, {1022, 1023}, {1025, 1025}, {1115, 1122}, {1134, 1134}, {1140, 1140}}},
+        {"interface", -20, {{1024, 1024}, {1075, 1076}, {1164, 1166}, {1170, 1170}, {1211, 1212}}},
+        {"footsteps", -24, {{1141, 1157}}},
+        {"tunes", -24, {{1209, 1210}}},
+        {"running machines", -25, {{1018, 1018}, {1020, 1020}, {1026, 1026}, {1068, 1068}, {1100, 1100}, {1104, 1104}, {1106, 1106}, {1110, 1113}, {1133, 1133}, {1135, 1136}}},
+        {"ambience", -27, {{944, 944}, {1001, 1004}, {1167, 1167}, {1204, 1204}}},
+        {"music", -16, {{1177, 1180}}},
+    };
+    for (const auto& family : families)
+        for (const auto& range : family.ids)
+            for (int id = range[0]; id <= range[1]; ++id)
+                EXPECT_NEAR(loudness(id), family.target, 1.5) << family.family << ": sound " << id;
 }

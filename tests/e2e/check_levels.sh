@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # "--checklevels" spawns every registry level and writes one line per level with
-# unresolved trigger links, "<file name> <count> UNRESOLVED", to standard output;
-# the list must equal check_levels.expected beside this script. It ends the game
+# unresolved trigger links, "<file name> <count> UNRESOLVED", to standard output,
+# then one per name that a level, the campaign or a cut-scene asks the catalogue
+# for in vain; the list must equal check_levels.expected beside this script. It ends the game
 # normally. Usage: check_levels.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected=$(dirname "$0")/check_levels.expected
 

@@ -185,6 +185,7 @@ inline void ProbeClasses::install() {
     q.vehicleState = [](const Actor& a) { return asProbe(a).vehicleState; };
     q.vehicleRunOverCount = [](const Actor& a) { return asProbe(a).runOvers; };
     q.soldierInDeepWater = [](const Actor& a) { return asProbe(a).inDeepWater; };
+    q.soldierTeamNumber = [](const Actor&) { return std::uint8_t{0}; };
     q.pickupTakenTime = [](const Actor& a) { return asProbe(a).takenTime; };
     q.sheepPenned = [](const Actor& a) { return asProbe(a).penned; };
     q.saucerGolden = [](const Actor& a) { return asProbe(a).golden; };

@@ -151,41 +151,60 @@ void intactBuilding(Canvas& c, const BuildingLook& look) {
     }
 }
 
+// A burnt-out shell: the charred floor covers the whole footprint, stubs of the
+// back and side walls stand up with jagged broken tops, rubble and beams lie inside.
 void ruinedBuilding(Canvas& c, const BuildingLook& look) {
     const Box f = c.footprint;
     const double x0 = f.x0, x1 = f.x1;
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.6, 10, 0.15);
-    setColour(c.cr, rgb(40, 32, 26), 0.55);  // scorched ground
-    cairo_fill(c.cr);
-    // Rubble heaps inside the footprint.
-    for (int k = 0; k < 26; ++k) {
-        double x = c.rng.range(x0 + 4, x1 - 4), y = c.rng.range(f.y0 + 2, f.y1 - 4);
-        double r = c.rng.range(4, 11);
-        blobPath(c.cr, c.rng, x, y, r, r * 0.7, 5, 0.3);
-        fillStroke(c.cr, shade(look.wall, c.rng.range(0.6, 1.0)), look.wallEdge, 1);
-    }
-    // Broken wall stumps along the outline, jagged at the top.
-    const double wallH = std::min(28.0, f.height() * 0.35);
-    auto jaggedWall = [&](double ax, double ay, double bx, double by) {
-        const int pieces = std::max(2, int(std::hypot(bx - ax, by - ay) / 14));
-        cairo_move_to(c.cr, ax, ay);
+    // The back wall stands in the footprint's top band, as high as the frame allows.
+    const double back = f.y0 + std::max(24.0, std::min(40.0, f.height() * 0.4) * 0.4);
+    const double rise = std::min({40.0, f.height() * 0.4, back - 2});
+    const Colour floor = mix(look.wall, rgb(30, 24, 20), 0.7), stub = shade(look.wall, 0.9);
+    roundRectPath(c.cr, x0 - 2, f.y0, f.width() + 4, f.height(), 6);
+    fillStroke(c.cr, floor, rgb(20, 16, 12), 2);
+    for (int k = 0; k < 10; ++k)  // soot and ash
+        softBlob(c.cr, c.rng.range(x0, x1), c.rng.range(f.y0, f.y1), c.rng.range(10, 26), c.rng.range(8, 18), rgb(12, 10, 8), 0.5);
+    // A wall stub from a to b standing up to `height`, broken off in steps; its south
+    // face is the lit part, its top the darker band.
+    auto wallStub = [&](double ax, double bx, double base, double height) {
+        const int pieces = std::max(2, int((bx - ax) / 12));
+        cairo_move_to(c.cr, ax, base);
         for (int k = 0; k <= pieces; ++k) {
-            double t = double(k) / pieces;
-            cairo_line_to(c.cr, ax + (bx - ax) * t, ay + (by - ay) * t - wallH * c.rng.range(0.2, 1));
+            const double x = ax + (bx - ax) * k / pieces;
+            cairo_line_to(c.cr, x, base - height * c.rng.range(0.25, 1.0));
         }
-        cairo_line_to(c.cr, bx, by);
+        cairo_line_to(c.cr, bx, base);
         cairo_close_path(c.cr);
-        fillStroke(c.cr, shade(look.wall, 0.8), look.wallEdge, 1.5);
+        fillStroke(c.cr, stub, look.wallEdge, 1.8);
+        cairo_set_line_width(c.cr, 1);
+        setColour(c.cr, look.wallEdge, 0.45);
+        for (double y = base - 7; y > base - height; y -= 7) {  // courses of brick or board
+            cairo_move_to(c.cr, ax + 2, y);
+            cairo_line_to(c.cr, bx - 2, y);
+        }
+        cairo_stroke(c.cr);
+        cairo_rectangle(c.cr, ax, base, bx - ax, 6);  // the wall's thickness, seen from above
+        fillStroke(c.cr, shade(stub, 0.7), look.wallEdge, 1.2);
     };
-    jaggedWall(x0, f.y0 + wallH, x1, f.y0 + wallH);
-    jaggedWall(x0, f.y1, x0 + (x1 - x0) * 0.4, f.y1);
-    jaggedWall(x0 + (x1 - x0) * 0.65, f.y1, x1, f.y1);
-    for (int k = 0; k < 5; ++k) {  // charred beams
-        double x = c.rng.range(x0 + 10, x1 - 10), y = c.rng.range(f.y0 + 10, f.y1 - 10);
-        cairo_move_to(c.cr, x - 15, y + c.rng.range(-8, 8));
-        cairo_line_to(c.cr, x + 15, y + c.rng.range(-8, 8));
-        cairo_set_line_width(c.cr, 4);
-        setColour(c.cr, rgb(35, 25, 18));
+    wallStub(x0, x1, back, rise);  // back wall
+    for (double side : {x0, x1 - 9}) {           // side walls running forward, lower toward the front
+        cairo_rectangle(c.cr, side, back, 9, (f.y1 - back) * 0.7);
+        fillStroke(c.cr, shade(stub, 0.75), look.wallEdge, 1.5);
+    }
+    wallStub(x0, x0 + f.width() * 0.35, f.y1 - 6, rise * 0.5);  // front wall remnants either side of the door
+    wallStub(x1 - f.width() * 0.3, x1, f.y1 - 6, rise * 0.45);
+    for (int k = 0; k < 14; ++k) {  // rubble heaps
+        const double x = c.rng.range(x0 + 12, x1 - 12), y = c.rng.range(f.y0 + rise * 0.5 + 8, f.y1 - 12);
+        const double r = c.rng.range(5, 12);
+        blobPath(c.cr, c.rng, x, y, r, r * 0.7, 5, 0.3);
+        fillStroke(c.cr, shade(c.rng.uniform() < 0.5 ? look.wall : look.roof, c.rng.range(0.55, 0.9)), rgb(25, 20, 16), 1);
+    }
+    cairo_set_line_width(c.cr, 4);
+    for (int k = 0; k < 5; ++k) {  // charred beams fallen across
+        const double x = c.rng.range(x0 + 15, x1 - 15), y = c.rng.range(f.y0 + rise, f.y1 - 10);
+        cairo_move_to(c.cr, x - 18, y + c.rng.range(-9, 9));
+        cairo_line_to(c.cr, x + 18, y + c.rng.range(-9, 9));
+        setColour(c.cr, rgb(30, 22, 16));
         cairo_stroke(c.cr);
     }
 }
@@ -223,60 +242,55 @@ void paintWall(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+// Sheep-pen pieces: close-set planks between two rails, standing on the footprint
+// and rising above it, so that the fence shows everywhere it stops a unit.
 void paintFence(Canvas& c) {
     const Box f = c.footprint;
-    const Colour wood = rgb(150, 105, 60), dark = rgb(80, 52, 28);
-    auto run = [&](double ax, double ay, double bx, double by) {
-        const double length = std::hypot(bx - ax, by - ay);
-        const int posts = std::max(2, int(length / 32) + 1);
-        cairo_set_line_width(c.cr, 4);
-        for (double lift : {6.0, 16.0}) {  // two rails, seen slightly from the south
-            cairo_move_to(c.cr, ax, ay - lift);
-            cairo_line_to(c.cr, bx, by - lift);
-            setColour(c.cr, wood);
-            cairo_stroke_preserve(c.cr);
-            cairo_set_line_width(c.cr, 1);
-            setColour(c.cr, dark);
-            cairo_stroke(c.cr);
-            cairo_set_line_width(c.cr, 4);
+    const Colour wood = rgb(156, 110, 62), dark = rgb(78, 50, 26);
+    auto run = [&](double ax, double bx, double base, double top) {
+        for (double x = ax; x < bx - 1; x += 7) {
+            cairo_rectangle(c.cr, x, top + 2 * ((int(x) / 7) % 2), std::min(6.0, bx - x), base - top);
+            fillStroke(c.cr, shade(wood, 0.9 + 0.1 * ((int(x) / 7) % 3)), dark, 1);
         }
-        for (int k = 0; k < posts; ++k) {
-            double t = double(k) / (posts - 1);
-            double x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
-            cairo_rectangle(c.cr, x - 3, y - 24, 6, 26);
-            fillStroke(c.cr, shade(wood, 0.9), dark, 1);
+        for (double y : {top + 6, base - 8}) {
+            cairo_rectangle(c.cr, ax, y, bx - ax, 4);
+            fillStroke(c.cr, shade(wood, 1.1), dark, 1);
+        }
+        for (double x = ax; x <= bx; x += std::max(20.0, (bx - ax) / std::max(1, int((bx - ax) / 40)))) {
+            cairo_rectangle(c.cr, std::min(x, bx - 6), top - 4, 6, base - top + 4);
+            fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
         }
     };
-    auto verticalRun = [&](double x, double y0, double y1) {
-        for (double dx : {-5.0, 5.0}) {  // two rails, seen from above
-            cairo_move_to(c.cr, x + dx, y0);
-            cairo_line_to(c.cr, x + dx, y1);
-        }
-        cairo_set_line_width(c.cr, 4);
-        setColour(c.cr, wood);
-        cairo_stroke_preserve(c.cr);
+    auto verticalRun = [&](double cx, double y0, double y1) {  // seen from above: a band of plank tops
+        const double half = std::max(11.0, f.width() * 0.3);
+        cairo_rectangle(c.cr, cx - half, y0, 2 * half, y1 - y0);
+        fillStroke(c.cr, wood, dark, 1.5);
         cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, dark);
+        setColour(c.cr, dark, 0.6);
+        for (double y = y0 + 7; y < y1; y += 7) {
+            cairo_move_to(c.cr, cx - half, y);
+            cairo_line_to(c.cr, cx + half, y);
+        }
         cairo_stroke(c.cr);
-        for (double y = y0; y <= y1 + 0.5; y += (y1 - y0) / std::max(1, int((y1 - y0) / 32))) {
-            cairo_rectangle(c.cr, x - 8, y - 5, 16, 10);
-            fillStroke(c.cr, shade(wood, 0.9), dark, 1.2);
+        for (double y = y0; y <= y1 - 10; y += 40) {
+            cairo_rectangle(c.cr, cx - half - 2, y, 2 * half + 4, 10);
+            fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
         }
     };
+    const double rise = 16;
     switch (c.a) {
-    case 1: verticalRun(f.centreX(), f.y0 + 6, f.y1 - 6); break;
-    case 2:  // gate standing open: the fence along the top, the gate swung down
-        run(f.x0 + 4, f.y0 + 28, f.x1 - 4, f.y0 + 28);
-        verticalRun(f.x1 - 10, f.y0 + 36, f.y1 - 6);
+    case 1: verticalRun(f.centreX(), f.y0 - rise, f.y1); break;
+    case 2:  // gate standing open: the fence along the top, the gate swung down the right
+        run(f.x0, f.x1, f.y0 + 35, f.y0 - rise);
+        verticalRun(f.x1 - 10.5, f.y0 + 35, f.y1);
         break;
-    case 4: run(f.x0 + 4, f.y1 - 2, f.x1 - 4, f.y1 - 2); break;
-    default: run(f.x0 + 2, f.y1 - 4, f.x1 - 2, f.y1 - 4); break;
+    default: run(f.x0, f.x1, f.y1, f.y0 - rise); break;
     }
     if (c.a == 3) {  // the closed gate's diagonal brace
-        cairo_move_to(c.cr, f.centreX() - 30, f.y1 - 8);
-        cairo_line_to(c.cr, f.centreX() + 30, f.y1 - 20);
-        cairo_set_line_width(c.cr, 4);
-        setColour(c.cr, wood);
+        cairo_move_to(c.cr, f.centreX() - 40, f.y1 - 6);
+        cairo_line_to(c.cr, f.centreX() + 40, f.y0);
+        cairo_set_line_width(c.cr, 5);
+        setColour(c.cr, shade(wood, 0.75));
         cairo_stroke(c.cr);
     }
 }
@@ -339,12 +353,12 @@ void paintSaucerWreck(Canvas& c) {
     const bool gold = c.b;
     const Colour hull = gold ? rgb(210, 170, 55) : rgb(170, 175, 185);
     const Box f = c.footprint;
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.5, f.height() * 0.5, 12, 0.15);
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.45, f.height() * 0.42, 12, 0.12);
     setColour(c.cr, rgb(30, 25, 20), 0.6);
     cairo_fill(c.cr);
     for (int k = 0; k < 9; ++k) {  // broken curved plates
-        double x = c.rng.range(f.x0 + 30, f.x1 - 30), y = c.rng.range(f.y0 + 15, f.y1 - 15);
-        double w = c.rng.range(30, 70), h = c.rng.range(14, 30);
+        double w = c.rng.range(30, 60), h = c.rng.range(14, 26);
+        double x = c.rng.range(f.x0 + w + 10, f.x1 - w - 10), y = c.rng.range(f.y0 + h + 6, f.y1 - h);
         cairo_save(c.cr);
         cairo_translate(c.cr, x, y);
         cairo_rotate(c.cr, c.rng.range(-0.6, 0.6));
@@ -368,7 +382,15 @@ void paintTree(Canvas& c) {
     const Box f = c.footprint;
     const bool conifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
-    softBlob(c.cr, trunkX, f.centreY() + 4, f.width() * 0.55, f.height() * 0.5, {0, 0, 0}, 0.35);
+    // Roots, undergrowth and fallen leaves cover the ground the tree stands on.
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 11, 0.08);
+    fillStroke(c.cr, rgb(48, 84, 32), rgb(28, 50, 18), 1.5);
+    for (int k = 0; k < 12; ++k) {
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.45, 0.45) * f.width(), f.centreY() + c.rng.range(-0.4, 0.4) * f.height(),
+                    c.rng.range(4, 8), c.rng.range(3, 5));
+        setColour(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)));
+        cairo_fill(c.cr);
+    }
     cairo_rectangle(c.cr, trunkX - 5, trunkY - 40, 10, 40);
     fillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5);
     const double top = 3, bottom = trunkY - 6;

@@ -79,18 +79,37 @@ void paintRoadDash(Canvas& c) {
     cairo_fill(c.cr);
 }
 
+// A firm dark core with a short soft edge: it must show beside the unit on every
+// ground, not fade into a faint rim.
 void paintShadow(Canvas& c) {
-    softBlob(c.cr, c.width / 2.0, c.height / 2.0, c.width / 2.0 - 0.5, c.height / 2.0 - 0.5, {0, 0, 0}, 0.5);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, c.width / 2.0, c.height / 2.0);
+    cairo_scale(c.cr, c.width / 2.0 - 1, c.height / 2.0 - 1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.62);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.56);
+    cairo_pattern_add_color_stop_rgba(p, 0.85, 0, 0, 0, 0.32);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(c.cr, p);
+    cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(c.cr);
 }
 
+// A cumulus seen from above at an angle: a flat grey-shadowed base and round,
+// sunlit billows heaped on it, the biggest in the middle. Cloud 2 is longer and lower.
 void paintCloud(Canvas& c) {
-    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const double cx = c.width / 2.0, cy = c.height / 2.0 + 10, spread = c.a ? 0.34 : 0.26;
+    softBlob(c.cr, cx, cy + 18, c.width * (spread + 0.1), c.height * 0.16, rgb(196, 204, 216), 0.8);  // the base
     const int puffs = c.a ? 9 : 7;
     for (int k = 0; k < puffs; ++k) {
-        double x = cx + c.rng.range(-0.22, 0.22) * c.width * (c.a ? 1.0 : 0.8);
-        double y = cy + c.rng.range(-0.15, 0.15) * c.height;
-        double r = c.rng.range(0.16, 0.22) * c.width;
-        softBlob(c.cr, x, y, r, r * 0.85, {1, 1, 1}, 0.55);
+        const double u = (k + 0.5) / puffs - 0.5;  // along the cloud
+        const double r = c.width * (0.21 - 0.22 * u * u) * c.rng.range(0.85, 1.1) * (c.a ? 0.9 : 1);
+        const double x = cx + u * 2 * spread * c.width, y = cy - r * 0.45 + c.rng.range(-5, 5);
+        softBlob(c.cr, x + r * 0.15, y + r * 0.2, r, r * 0.9, rgb(170, 180, 196), 0.45);  // shaded underside
+        softBlob(c.cr, x, y, r * 0.95, r * 0.85, {1, 1, 1}, 0.85);
+        softBlob(c.cr, x - r * 0.25, y - r * 0.3, r * 0.5, r * 0.45, {1, 1, 1}, 0.6);  // sunlit top
     }
 }
 

@@ -74,7 +74,7 @@ void paintGrenadeIcon(Canvas& c) {
     cairo_curve_to(c.cr, 21, 5, 22, 9, 21, 15);
     cairo_set_line_width(c.cr, 2.5);
     cairo_stroke(c.cr);
-    ellipsePath(c.cr, 7, 4, 3, 3);
+    ellipsePath(c.cr, 7, 5.5, 2.5, 2.5);  // the pin's ring
     cairo_set_line_width(c.cr, 1.5);
     cairo_stroke(c.cr);
 }
@@ -99,13 +99,13 @@ void paintSnowflake(Canvas& c) {
 }
 
 void paintRain(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(11, 1, 1, 59);
+    cairo_pattern_t* p = cairo_pattern_create_linear(10, 2, 2, 58);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.8, 0.9, 1, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.92, 1, 0.6);
     cairo_set_source(c.cr, p);
     cairo_set_line_width(c.cr, 1.6);
-    cairo_move_to(c.cr, 11, 1);
-    cairo_line_to(c.cr, 1, 59);
+    cairo_move_to(c.cr, 10, 2);
+    cairo_line_to(c.cr, 2, 58);
     cairo_stroke(c.cr);
     cairo_pattern_destroy(p);
 }
@@ -114,7 +114,7 @@ void paintRainbow(Canvas& c) {
     const Colour bands[] = {rgb(255, 60, 60), rgb(255, 160, 40), rgb(255, 240, 60), rgb(80, 220, 80), rgb(70, 140, 255), rgb(150, 80, 220)};
     const double cx = 96, cy = 250;
     for (int k = 0; k < 6; ++k) {
-        double r = 246 - k * 9;
+        double r = 242 - k * 9;  // the outer band's top stays just inside the frame
         cairo_new_path(c.cr);
         cairo_save(c.cr);
         cairo_translate(c.cr, cx, cy);
@@ -193,7 +193,7 @@ void paintFlotsam(Canvas& c) {
 void paintPool(Canvas& c) {
     // White (tinted by the game): bulk near the bottom centre, thinning upward.
     setColour(c.cr, {1, 1, 1});
-    blobPath(c.cr, c.rng, 64, 104, 26, 22, 8, 0.25);
+    blobPath(c.cr, c.rng, 64, 98, 26, 21, 8, 0.2);
     cairo_fill(c.cr);
     for (int k = 0; k < 7; ++k) {
         double y = 100 - k * 12 - c.rng.range(0, 6), x = 64 + c.rng.range(-14, 14) * (1 + k * 0.1);
@@ -232,47 +232,65 @@ void paintSpray(Canvas& c) {
     }
 }
 
+// A fireball: a dark smoky rim, a ragged body of flame tongues licking outward,
+// hot yellow inner billows and a white core. Variants: 1 with debris streaks,
+// 2 rounder and redder, 3 taller with sparks.
 void paintExplosion(Canvas& c) {
-    const double cx = 128, cy = 128;
-    const Colour smoke = rgb(60, 50, 45), fire = c.a == 2 ? rgb(230, 80, 30) : rgb(240, 120, 30);
-    // Ragged smoky rim, fireball, hot core.
-    for (int k = 0; k < 14; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(55, 80);
-        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d * (c.a == 3 ? 1.2 : 1), 40, 40, smoke, 0.55);
+    const double cx = 128, cy = 128, tall = c.a == 3 ? 1.2 : 1, ragged = c.a == 2 ? 0.12 : 0.3;
+    const Colour smoke = rgb(52, 44, 40), red = c.a == 2 ? rgb(200, 50, 20) : rgb(220, 80, 20);
+    for (int k = 0; k < 16; ++k) {  // smoke billowing round the fire
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(60, 78);
+        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d * tall, c.rng.range(26, 38), c.rng.range(24, 34), smoke, 0.75);
     }
-    blobPath(c.cr, c.rng, cx, cy, 90, c.a == 3 ? 105 : 90, 11, c.a == 2 ? 0.1 : 0.25);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 5, cx, cy, 100);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 0.85, 0.3, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.75, fire.r, fire.g, fire.b, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.15, 0.05, 0.6);
-    cairo_set_source(c.cr, p);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(p);
-    for (int k = 0; k < 8; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(20, 55);
-        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 22, 22, rgb(255, 230, 120), 0.5);
+    auto flame = [&](double radius, int lobes, Colour colour, double alpha) {
+        blobPath(c.cr, c.rng, cx, cy, radius, radius * tall, lobes, ragged);
+        setColour(c.cr, colour, alpha);
+        cairo_fill(c.cr);
+    };
+    flame(86, 13, red, 0.95);
+    for (int k = 0; k < 12; ++k) {  // tongues of flame licking outward
+        const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(70, 100), w = c.rng.range(0.12, 0.22);
+        cairo_move_to(c.cr, cx + std::cos(a - w) * 50, cy + std::sin(a - w) * 50 * tall);
+        cairo_curve_to(c.cr, cx + std::cos(a - w / 2) * l * 0.8, cy + std::sin(a - w / 2) * l * 0.8 * tall,
+                       cx + std::cos(a) * l, cy + std::sin(a) * l * tall, cx + std::cos(a + w * 0.3) * l, cy + std::sin(a + w * 0.3) * l * tall);
+        cairo_curve_to(c.cr, cx + std::cos(a + w / 2) * l * 0.8, cy + std::sin(a + w / 2) * l * 0.8 * tall,
+                       cx + std::cos(a + w) * 50, cy + std::sin(a + w) * 50 * tall, cx + std::cos(a + w) * 50, cy + std::sin(a + w) * 50 * tall);
+        cairo_close_path(c.cr);
+        setColour(c.cr, mix(red, rgb(255, 170, 40), c.rng.uniform()), 0.95);
+        cairo_fill(c.cr);
+    }
+    flame(66, 11, rgb(250, 140, 30), 1);
+    for (int k = 0; k < 9; ++k) {  // hot billows
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(15, 45);
+        blobPath(c.cr, c.rng, cx + std::cos(a) * d, cy + std::sin(a) * d * tall, c.rng.range(16, 26), c.rng.range(14, 22), 7, 0.25);
+        setColour(c.cr, rgb(255, 205, 70), 0.85);
+        cairo_fill(c.cr);
     }
     if (c.a == 1 || c.a == 3) {  // debris streaks or sparks
         cairo_set_line_width(c.cr, c.a == 1 ? 4 : 2);
-        for (int k = 0; k < 12; ++k) {
-            double a = c.rng.range(0, 2 * M_PI), d0 = c.rng.range(40, 70), d1 = c.rng.range(95, 125);
-            setColour(c.cr, c.a == 1 ? rgb(50, 40, 35) : rgb(255, 240, 160), 0.9);
+        for (int k = 0; k < 14; ++k) {
+            double a = c.rng.range(0, 2 * M_PI), d0 = c.rng.range(40, 70), d1 = c.rng.range(95, 122);
+            setColour(c.cr, c.a == 1 ? rgb(45, 35, 30) : rgb(255, 240, 160), 0.95);
             cairo_move_to(c.cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
             cairo_line_to(c.cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
             cairo_stroke(c.cr);
         }
     }
-    glow(c.cr, cx, cy, 40, {1, 1, 0.95}, 1);
+    glow(c.cr, cx, cy, 48, rgb(255, 250, 220), 1);
 }
 
 void paintFurBurst(Canvas& c) {
-    for (int k = 0; k < 10; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(20, 70);
-        softBlob(c.cr, 128 + std::cos(a) * d, 128 + std::sin(a) * d, 45, 45, rgb(190, 160, 130), 0.35);
+    for (int k = 0; k < 10; ++k) {  // a cloud of dust
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(20, 60);
+        softBlob(c.cr, 128 + std::cos(a) * d, 128 + std::sin(a) * d, 42, 42, rgb(196, 164, 132), 0.6);
     }
-    cairo_set_line_width(c.cr, 3);
-    for (int k = 0; k < 60; ++k) {
+    for (int k = 0; k < 14; ++k) {  // clumps of fur flung outward
+        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(40, 100);
+        blobPath(c.cr, c.rng, 128 + std::cos(a) * d, 128 + std::sin(a) * d, 9, 7, 7, 0.4);
+        fillStroke(c.cr, shade(rgb(176, 112, 98), c.rng.range(0.8, 1.15)), rgb(90, 55, 48), 1.5);
+    }
+    cairo_set_line_width(c.cr, 3.5);
+    for (int k = 0; k < 90; ++k) {
         double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(30, 110), l = c.rng.range(6, 14);
         double x = 128 + std::cos(a) * d, y = 128 + std::sin(a) * d;
         setColour(c.cr, shade(rgb(170, 110, 100), c.rng.range(0.7, 1.2)));
@@ -282,10 +300,13 @@ void paintFurBurst(Canvas& c) {
     }
 }
 
+// The game grows a smoke puff to nearly three times its size and throws ten of
+// them out of every blast: the puff is a small, thin wisp in the middle of its
+// frame, or a blast fills the screen with grey.
 void paintSmoke(Canvas& c) {
-    for (int k = 0; k < 6; ++k)
-        softBlob(c.cr, 64 + c.rng.range(-14, 14), 64 + c.rng.range(-14, 14), 40, 38, rgb(120, 120, 120), 0.35);
-    softBlob(c.cr, 64, 64, 30, 30, rgb(70, 70, 70), 0.45);
+    for (int k = 0; k < 5; ++k)
+        softBlob(c.cr, 64 + c.rng.range(-8, 8), 64 + c.rng.range(-8, 8), 22, 20, rgb(128, 126, 122), 0.3);
+    softBlob(c.cr, 64, 64, 14, 13, rgb(80, 78, 75), 0.3);
 }
 
 void paintWheelDust(Canvas& c) {

@@ -9,6 +9,29 @@ namespace {
 
 void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softBlob(c.cr, cx, cy, rx, ry, {0, 0, 0}, 0.35); }
 
+// The ground an object stands on, covering its footprint, so that a player sees
+// where it stops them: a mound of sand, a bed of stones, a drift of snow.
+void groundPatch(Canvas& c, Colour fill, Colour rim) {
+    const Box f = c.footprint;
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 9, 0.07);
+    setColour(c.cr, fill);
+    cairo_fill_preserve(c.cr);
+    setColour(c.cr, rim, 0.7);
+    cairo_set_line_width(c.cr, 1.2);
+    cairo_stroke(c.cr);
+    const int bits = int(f.width() * f.height() / 120) + 8;
+    for (int k = 0; k < bits; ++k) {  // pebbles or tufts on it
+        const double r = c.rng.range(1.2, 3.2);
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.42, 0.42) * f.height(),
+                    r, r * 0.75);
+        setColour(c.cr, shade(fill, c.rng.uniform() < 0.6 ? 0.72 : 1.2));
+        cairo_fill(c.cr);
+    }
+}
+
+const Colour stones = rgb(132, 116, 94), stonesRim = rgb(74, 62, 46);  // a bed of gravel and earth
+const Colour sandMound = rgb(214, 188, 136), sandRim = rgb(150, 126, 84);
+
 void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {
     centredText(cr, text, cx, cy, size, true);
     fillStroke(cr, fill, line, std::max(1.0, size / 10));
@@ -158,8 +181,8 @@ void paintSled(Canvas& c) {
 void paintSnowman(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 6, 26, 8);
-    const double radii[3] = {19, 13, 9};
+    groundPatch(c, rgb(240, 244, 252), rgb(170, 185, 205));  // the drift it was rolled from
+    const double radii[3] = {17, 12, 8};
     double y = f.y1 - 17;
     for (double r : radii) {
         ellipsePath(c.cr, cx, y, r, r * 0.9);
@@ -177,8 +200,8 @@ void paintSnowman(Canvas& c) {
     cairo_line_to(c.cr, cx, y + 3);
     setColour(c.cr, rgb(240, 120, 20));
     cairo_fill(c.cr);
-    cairo_rectangle(c.cr, cx - 7, y - 16, 14, 8);  // hat
-    cairo_rectangle(c.cr, cx - 10, y - 9, 20, 2);
+    cairo_rectangle(c.cr, cx - 6, y - 14, 12, 7);  // hat
+    cairo_rectangle(c.cr, cx - 9, y - 8, 18, 2);
     setColour(c.cr, rgb(30, 30, 30));
     cairo_fill(c.cr);
 }
@@ -186,8 +209,8 @@ void paintSnowman(Canvas& c) {
 void paintSkull(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX(), cy = f.centreY();
-    groundShadow(c, cx + 4, cy + 10, 34, 14);
-    const double horn = 20 + 8 * c.a;
+    groundPatch(c, sandMound, sandRim);  // bleached bones half sunk in a sand mound
+    const double horn = 14 + 4 * c.a;
     cairo_set_line_width(c.cr, 6);
     setColour(c.cr, rgb(230, 220, 195));
     for (int side : {-1, 1}) {  // horns of a steer's skull
@@ -212,6 +235,7 @@ void paintSkeleton(Canvas& c) {
     const Box f = c.footprint;
     const Colour bone = rgb(235, 228, 205), line = rgb(120, 110, 90);
     const double cx = f.centreX(), cy = f.centreY();
+    groundPatch(c, sandMound, sandRim);
     cairo_save(c.cr);
     cairo_translate(c.cr, cx, cy);
     cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
@@ -242,7 +266,7 @@ void paintSkeleton(Canvas& c) {
 void paintRoadsign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 8, 20, 6);
+    groundPatch(c, stones, stonesRim);  // a cairn of stones holds the post
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
     fillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
@@ -261,7 +285,7 @@ void paintRoadsign(Canvas& c) {
 void paintMinefieldSign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundShadow(c, cx + 4, f.y1 - 6, 22, 6);
+    groundPatch(c, rgb(118, 92, 60), rgb(70, 52, 32));  // churned earth of the minefield's edge
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
     fillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
@@ -284,7 +308,7 @@ void paintMinefieldSign(Canvas& c) {
 
 void paintMenhir(Canvas& c) {
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 6, f.y1 - 10, f.width() / 2, 12);
+    groundPatch(c, stones, stonesRim);  // the stone's bed of fallen chips
     cairo_move_to(c.cr, f.centreX() - 22, f.y1 - 6);
     cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
     cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
@@ -299,7 +323,11 @@ void paintMenhir(Canvas& c) {
 
 void paintFlagpole(Canvas& c) {
     const double cx = c.ox;
-    groundShadow(c, cx, c.oy, 14, 5);
+    const Box f = c.footprint;
+    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height(), 4);  // concrete plinth
+    fillStroke(c.cr, rgb(176, 174, 168), rgb(90, 88, 84), 2);
+    roundRectPath(c.cr, f.x0 + 4, f.y0, f.width() - 8, f.height() * 0.5, 3);
+    fillStroke(c.cr, rgb(200, 198, 192), rgb(90, 88, 84), 1.5);
     cairo_rectangle(c.cr, cx - 2.5, 8, 5, c.oy - 8);
     fillStroke(c.cr, rgb(210, 210, 215), rgb(100, 100, 110), 1);
     ellipsePath(c.cr, cx, 7, 4, 4);
@@ -539,22 +567,33 @@ void paintRankBadge(Canvas& c) {
     case 1: chevron(10); chevron(15); chevron(20); setColour(c.cr, gold); cairo_stroke(c.cr); break;
     case 2: cairo_rectangle(c.cr, 13, 9, 6, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
     case 3: cairo_rectangle(c.cr, 9, 9, 5, 16); cairo_rectangle(c.cr, 18, 9, 5, 16); setColour(c.cr, silver); cairo_fill(c.cr); break;
-    case 4:
-        ellipsePath(c.cr, 16, 16, 5, 9);
-        setColour(c.cr, gold);
-        cairo_fill(c.cr);
-        break;
-    case 5:
-        cairo_move_to(c.cr, 6, 11);  // spread wings of an eagle
-        cairo_line_to(c.cr, 16, 17);
-        cairo_line_to(c.cr, 26, 11);
-        cairo_line_to(c.cr, 22, 20);
-        cairo_line_to(c.cr, 16, 24);
-        cairo_line_to(c.cr, 10, 20);
+    case 4: {  // a gold oak leaf: pointed tip, lobed sides, a short stem
+        const double lobes[][2] = {{16, 6}, {19, 9}, {18, 11}, {22, 13}, {20, 15}, {23, 18}, {19, 20}, {17, 23}};
+        cairo_move_to(c.cr, lobes[0][0], lobes[0][1]);
+        for (const auto& p : lobes) cairo_line_to(c.cr, p[0], p[1]);
+        for (int k = 7; k >= 1; --k) cairo_line_to(c.cr, 32 - lobes[k][0], lobes[k][1]);
         cairo_close_path(c.cr);
-        setColour(c.cr, silver);
-        cairo_fill(c.cr);
+        fillStroke(c.cr, gold, rgb(120, 80, 10), 1);
+        cairo_move_to(c.cr, 16, 9);
+        cairo_line_to(c.cr, 16, 26);
+        cairo_set_line_width(c.cr, 1.2);
+        setColour(c.cr, rgb(120, 80, 10));
+        cairo_stroke(c.cr);
         break;
+    }
+    case 5: {  // a silver eagle: spread wings with feathered tips, head and tail
+        const double wing[][2] = {{16, 13}, {12, 10}, {6, 8}, {7, 11}, {4, 12}, {7, 14}, {5, 16}, {10, 17}, {13, 19}};
+        cairo_move_to(c.cr, 16, 13);
+        for (const auto& p : wing) cairo_line_to(c.cr, p[0], p[1]);
+        cairo_line_to(c.cr, 14, 24);  // tail
+        cairo_line_to(c.cr, 18, 24);
+        for (int k = 8; k >= 0; --k) cairo_line_to(c.cr, 32 - wing[k][0], wing[k][1]);
+        cairo_close_path(c.cr);
+        fillStroke(c.cr, silver, rgb(90, 95, 105), 1);
+        ellipsePath(c.cr, 16, 11, 2.4, 2.4);  // head
+        fillStroke(c.cr, {1, 1, 1}, rgb(90, 95, 105), 0.8);
+        break;
+    }
     default:
         cairo_new_path(c.cr);
         for (int k = 0; k < 10; ++k) {
@@ -607,30 +646,36 @@ void paintTeleport(Canvas& c) {
     }
 }
 
+// Variant 0: a rifle drops in (getting sharper and bigger as it falls, its shadow
+// closing in), sticks in the ground with a puff of dirt, then the helmet falls onto
+// its butt. Variant 1: a small white cross rises out of the ground.
 void paintDeadMarker(Canvas& c) {
     const double fx = c.ox, fy = c.oy;
-    groundShadow(c, fx, fy, 16, 5);
     if (c.a == 0) {
-        // A rifle drops into the ground, then the helmet falls onto it.
-        const double drop = std::max(0.0, 1 - c.b / 5.0);
-        const double top = fy - 44 - drop * 30;
-        cairo_rectangle(c.cr, fx - 2, std::max(0.0, top), 4, fy - std::max(0.0, top));
-        fillStroke(c.cr, rgb(40, 35, 30), rgb(15, 12, 10), 1);
+        const double fall = std::min(1.0, c.b / 4.0), lift = (1 - fall) * 10;
+        groundShadow(c, fx, fy, 5 + 11 * fall, 2 + 3 * fall);
+        if (c.b >= 4 && c.b <= 6) softBlob(c.cr, fx, fy - 2, 12 - 2 * (c.b - 4), 5, rgb(130, 105, 70), 0.7 - 0.2 * (c.b - 4));
+        const double top = fy - 40 - lift, bottom = fy - lift * 0.6;
+        cairo_save(c.cr);
+        cairo_push_group(c.cr);
+        roundRectPath(c.cr, fx - 2.5, top, 5, bottom - top, 1.5);  // the rifle, butt up
+        fillStroke(c.cr, rgb(92, 64, 38), rgb(20, 15, 10), 1);
+        cairo_rectangle(c.cr, fx - 1.2, top + 14, 2.4, bottom - top - 14);
+        setColour(c.cr, rgb(30, 30, 32));
+        cairo_fill(c.cr);
+        cairo_pop_group_to_source(c.cr);
+        cairo_paint_with_alpha(c.cr, 0.35 + 0.65 * fall);
+        cairo_restore(c.cr);
         if (c.b >= 5) {
-            const double fall = std::max(0.0, 1 - (c.b - 5) / 4.0);
-            const double hy = fy - 46 - fall * 10;
-            cairo_save(c.cr);
-            cairo_rectangle(c.cr, 0, 0, c.width, c.height);
-            cairo_clip(c.cr);
-            ellipsePath(c.cr, fx, hy, 11, 8);
-            fillStroke(c.cr, rgb(96, 112, 56), rgb(50, 60, 28), 1.5);
-            cairo_rectangle(c.cr, fx - 12, hy + 4, 24, 3);
-            setColour(c.cr, rgb(70, 84, 40));
+            const double drop = std::min(1.0, (c.b - 5) / 4.0), hy = fy - 40 - (1 - drop) * 9;
+            ellipsePath(c.cr, fx, hy, 10, 6.5);  // the helmet
+            fillStroke(c.cr, rgb(122, 136, 66), rgb(22, 28, 10), 1.5);
+            ellipsePath(c.cr, fx - 3, hy - 2, 3.5, 2);
+            setColour(c.cr, rgb(172, 186, 108), 0.9);
             cairo_fill(c.cr);
-            cairo_restore(c.cr);
         }
     } else {
-        // A small white cross rises out of the ground.
+        groundShadow(c, fx, fy, 16, 5);
         const double rise = std::min(1.0, (c.b + 1) / 9.0);
         const double h = 44 * rise;
         cairo_rectangle(c.cr, fx - 3, fy - h, 6, h);

@@ -108,9 +108,13 @@ Shore riverShore(int tile, double x, double y) {
     case 31:
     case 19: return {64 - cornerDistance(x, y, 3), cornerDistance(x, y, 3) - 136};
     case 26: {
+        // Shallows around an island, deep water beyond them; the deep pool at the
+        // bottom left has a rounded corner and a wavering edge, not a square one.
         const double island = 56 - std::hypot(x - 108, y - 112);
-        const double deepRight = x - 208, deepBottom = std::min(y - 224, 176 - x);
-        return {island, std::max(deepRight, deepBottom)};
+        const double a = y - 224, b = 176 - x, k = 20, h = std::max(k - std::abs(a - b), 0.0);
+        const double deepBottom = std::min(a, b) - h * h / (4 * k);
+        const double waver = (valueNoise(x, y, 32, 73) - 0.5) * 14;
+        return {island, std::max(x - 208, deepBottom) + waver};
     }
     default: return {-999, 999};  // 27: open deep water
     }

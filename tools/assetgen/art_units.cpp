@@ -14,42 +14,51 @@ void faceDirection(Canvas& c, int directions) {
     cairo_rotate(c.cr, c.a * 2 * M_PI / directions);
 }
 
-// Olive that reads against the grass: a little browner and darker, with firm outlines.
-const Colour olive = rgb(104, 110, 52), oliveDark = rgb(38, 44, 18), oliveLight = rgb(150, 160, 90);
+// Squad green, lighter than any grass, with a near-black outline and a tan pack:
+// the silhouette reads on grass, sand, snow and concrete alike.
+const Colour olive = rgb(122, 136, 66), oliveDark = rgb(22, 28, 10), oliveLight = rgb(172, 186, 108);
+const Colour packTan = rgb(176, 146, 92), skin = rgb(232, 186, 146);
 
 void soldierBody(cairo_t* cr, double stride, bool wading) {
-    roundRectPath(cr, -8, 3, 16, 11, 3);  // backpack
-    fillStroke(cr, rgb(120, 100, 62), rgb(45, 36, 20), 1.5);
+    roundRectPath(cr, -9, 4, 18, 12, 3.5);  // backpack
+    fillStroke(cr, packTan, oliveDark, 1.8);
     if (!wading) {
         for (int side : {-1, 1}) {  // boots stepping out in front and behind
             double step = side < 0 ? stride : -stride;
-            ellipsePath(cr, side * 6.5, -step * 12 + 3, 3.6, 5);
-            fillStroke(cr, rgb(60, 42, 25), rgb(25, 18, 10), 1.2);
+            ellipsePath(cr, side * 7, -step * 11 + 4, 4, 5.5);
+            fillStroke(cr, rgb(62, 44, 26), oliveDark, 1.5);
         }
     }
-    ellipsePath(cr, 0, 0, 13, 7.5);  // shoulders
-    fillStroke(cr, olive, oliveDark, 2);
+    ellipsePath(cr, 0, 0, 15, 8.5);  // shoulders
+    fillStroke(cr, olive, oliveDark, 2.2);
     // Arms reaching forward to the rifle.
-    cairo_set_line_width(cr, 4.5);
+    cairo_set_line_width(cr, 5.5);
     setColour(cr, oliveDark);
-    cairo_move_to(cr, -10, 0);
-    cairo_line_to(cr, 1, -11);
-    cairo_move_to(cr, 10, 0);
-    cairo_line_to(cr, 5, -6);
+    cairo_move_to(cr, -11, 0);
+    cairo_line_to(cr, 1, -12);
+    cairo_move_to(cr, 11, 0);
+    cairo_line_to(cr, 5, -7);
     cairo_stroke(cr);
-    cairo_set_line_width(cr, 3);  // rifle
-    setColour(cr, rgb(30, 30, 30));
-    cairo_move_to(cr, 4, 2);
-    cairo_line_to(cr, 4, -24);
+    cairo_set_line_width(cr, 3.2);
+    setColour(cr, olive);
+    cairo_move_to(cr, -11, 0);
+    cairo_line_to(cr, 1, -12);
+    cairo_move_to(cr, 11, 0);
+    cairo_line_to(cr, 5, -7);
     cairo_stroke(cr);
-    ellipsePath(cr, 1, -11, 2.3, 2.3);  // hands
-    ellipsePath(cr, 5, -6, 2.3, 2.3);
-    setColour(cr, rgb(225, 180, 140));
+    cairo_set_line_width(cr, 3.4);  // rifle
+    setColour(cr, rgb(20, 20, 20));
+    cairo_move_to(cr, 4, 3);
+    cairo_line_to(cr, 4, -26);
+    cairo_stroke(cr);
+    ellipsePath(cr, 1, -12, 2.6, 2.6);  // hands
+    ellipsePath(cr, 5, -7, 2.6, 2.6);
+    setColour(cr, skin);
     cairo_fill(cr);
-    ellipsePath(cr, 0, -1.5, 8.5, 8.5);  // helmet
-    fillStroke(cr, olive, oliveDark, 2);
-    ellipsePath(cr, -2.5, -4, 3.5, 2.5);
-    setColour(cr, oliveLight, 0.8);
+    ellipsePath(cr, 0, -1.5, 9.5, 9.5);  // helmet
+    fillStroke(cr, olive, oliveDark, 2.2);
+    ellipsePath(cr, -2.8, -4.5, 4.2, 3);
+    setColour(cr, oliveLight, 0.9);
     cairo_fill(cr);
 }
 
@@ -63,10 +72,10 @@ void paintSoldier(Canvas& c) {
     if (wading) {
         // Shallow water around the hips, with a ripple pushed ahead.
         cairo_set_line_width(c.cr, 2);
-        ellipsePath(c.cr, 0, 1, 17, 14);
+        ellipsePath(c.cr, 0, 1, 19, 15);
         setColour(c.cr, rgb(210, 235, 245), 0.75);
         cairo_stroke(c.cr);
-        ellipsePath(c.cr, 0, 1 - leftStride[pose] * 2, 21, 18);
+        ellipsePath(c.cr, 0, 1 - leftStride[pose] * 2, 23, 19);
         setColour(c.cr, rgb(210, 235, 245), 0.35);
         cairo_stroke(c.cr);
     }
@@ -75,55 +84,78 @@ void paintSoldier(Canvas& c) {
 void paintSwimmer(Canvas& c) {
     faceDirection(c, 8);
     cairo_set_line_width(c.cr, 1.8);
-    ellipsePath(c.cr, 0, 1, 16, 13);
+    ellipsePath(c.cr, 0, 0, 13.5, 13.5);  // the ripple ring stays inside the frame in every direction
     setColour(c.cr, rgb(210, 235, 245), 0.8);
     cairo_stroke(c.cr);
-    ellipsePath(c.cr, 0, 3, 11, 5);  // shoulders just above the water
-    fillStroke(c.cr, olive, oliveDark, 1.2);
+    ellipsePath(c.cr, 0, 3, 10.5, 5);  // shoulders just above the water
+    fillStroke(c.cr, olive, oliveDark, 1.5);
     cairo_set_line_width(c.cr, 2.5);  // rifle held up
-    setColour(c.cr, rgb(30, 30, 30));
-    cairo_move_to(c.cr, -9, -6);
-    cairo_line_to(c.cr, 9, -6);
+    setColour(c.cr, rgb(20, 20, 20));
+    cairo_move_to(c.cr, -9, -5);
+    cairo_line_to(c.cr, 9, -5);
     cairo_stroke(c.cr);
     ellipsePath(c.cr, 0, 0, 6.5, 6.5);
-    fillStroke(c.cr, olive, oliveDark, 1.2);
+    fillStroke(c.cr, olive, oliveDark, 1.5);
 }
 
+// The alien fills its frame in every direction (a circle of 16 texels around the
+// position), so that at its 0.75 draw scale it is about as big as its body.
 void paintAlien(Canvas& c) {
     const double stride = leftStride[c.b];
     faceDirection(c, 16);
-    const Colour skin = rgb(170, 210, 60), skinDark = rgb(80, 110, 25);
+    const Colour skin = rgb(196, 228, 62), skinDark = rgb(112, 150, 30), line = rgb(34, 52, 8);
     for (int side : {-1, 1}) {  // feet
         double step = side < 0 ? stride : -stride;
-        ellipsePath(c.cr, side * 5, -step * 3.5 + 7, 2.6, 3.5);
-        fillStroke(c.cr, skinDark, rgb(40, 55, 10), 0.8);
+        ellipsePath(c.cr, side * 4, -step * 1.6 + 10.5, 2.5, 2.5);
+        fillStroke(c.cr, skinDark, line, 1.2);
     }
-    ellipsePath(c.cr, 0, 4, 7, 5);  // small body
-    fillStroke(c.cr, skin, skinDark, 1);
-    cairo_set_line_width(c.cr, 2.5);  // arms and ray gun
-    setColour(c.cr, skinDark);
-    cairo_move_to(c.cr, -6, 3);
-    cairo_line_to(c.cr, -1, -8);
-    cairo_move_to(c.cr, 6, 3);
-    cairo_line_to(c.cr, 2, -8);
-    cairo_stroke(c.cr);
-    roundRectPath(c.cr, -2, -15, 4, 8, 1.5);
-    fillStroke(c.cr, rgb(150, 60, 200), rgb(60, 20, 80), 0.8);
-    ellipsePath(c.cr, 0, -15, 1.5, 1.5);
-    setColour(c.cr, rgb(120, 255, 200));
+    ellipsePath(c.cr, 0, 5, 11, 6.5);  // shoulders
+    fillStroke(c.cr, skinDark, line, 1.2);
+    for (int side : {-1, 1}) {  // thin arms, elbows out, reaching forward under the head
+        cairo_move_to(c.cr, side * 10, 4);
+        cairo_line_to(c.cr, side * 13, -3);
+        cairo_line_to(c.cr, side * 8, -9);
+        cairo_set_line_width(c.cr, 4.6);
+        setColour(c.cr, line);
+        cairo_stroke_preserve(c.cr);
+        cairo_set_line_width(c.cr, 2.6);
+        setColour(c.cr, skinDark);
+        cairo_stroke(c.cr);
+    }
+    ellipsePath(c.cr, 0, -2, 12.5, 12);  // big head
+    fillStroke(c.cr, skin, line, 1.4);
+    roundRectPath(c.cr, 4.25, -12.5, 4.5, 8, 1.5);  // ray gun
+    fillStroke(c.cr, rgb(170, 70, 220), rgb(50, 12, 70), 1.2);
+    ellipsePath(c.cr, 6.5, -11.6, 1.6, 1.2);  // its glowing muzzle
+    setColour(c.cr, rgb(150, 255, 230));
     cairo_fill(c.cr);
-    ellipsePath(c.cr, 0, -2, 9.5, 8.5);  // big head
-    fillStroke(c.cr, skin, skinDark, 1.2);
-    for (int side : {-1, 1}) {  // dark eyes toward the front
+    for (double hx : {3.8, 9.2}) {  // the hands on the gun
+        ellipsePath(c.cr, hx, -6.5, 1.9, 1.9);
+        fillStroke(c.cr, skinDark, line, 1);
+    }
+    for (int side : {-1, 1}) {  // antenna bobbles
+        cairo_move_to(c.cr, side * 4, -7);
+        cairo_line_to(c.cr, side * 6, -11.5);
+        cairo_set_line_width(c.cr, 1.4);
+        setColour(c.cr, line);
+        cairo_stroke(c.cr);
+        ellipsePath(c.cr, side * 6, -12, 1.8, 1.8);
+        setColour(c.cr, rgb(255, 120, 200));
+        cairo_fill(c.cr);
+    }
+    for (int side : {-1, 1}) {  // big dark eyes toward the front
         cairo_save(c.cr);
-        cairo_translate(c.cr, side * 4, -6);
-        cairo_rotate(c.cr, side * 0.5);
-        ellipsePath(c.cr, 0, 0, 2.3, 3.4);
-        setColour(c.cr, rgb(15, 15, 25));
+        cairo_translate(c.cr, side * 4.8, -3.5);
+        cairo_rotate(c.cr, side * 0.55);
+        ellipsePath(c.cr, 0, 0, 2.8, 4.3);
+        setColour(c.cr, rgb(12, 12, 22));
+        cairo_fill(c.cr);
+        ellipsePath(c.cr, -0.8, -1.4, 0.9, 1.2);
+        setColour(c.cr, {1, 1, 1}, 0.85);
         cairo_fill(c.cr);
         cairo_restore(c.cr);
     }
-    ellipsePath(c.cr, -2, 1, 2.5, 1.5);
+    ellipsePath(c.cr, -3.5, 3.5, 3.5, 2);
     setColour(c.cr, {1, 1, 1}, 0.35);
     cairo_fill(c.cr);
 }

@@ -15,33 +15,41 @@ const Colour tankGreen = rgb(92, 104, 56), tankDark = rgb(45, 52, 26);
 
 }  // namespace
 
+// About 38 x 56 texels: as wide as most of the car's collision rectangle.
 void paintCar(Canvas& c) {
     faceDirection(c);
-    const Colour body = c.b ? rgb(235, 235, 230) : rgb(235, 120, 30);
-    const Colour edge = c.b ? rgb(110, 110, 115) : rgb(120, 55, 10);
+    const Colour body = c.b ? rgb(236, 236, 230) : rgb(238, 122, 28);
+    const Colour edge = c.b ? rgb(70, 72, 78) : rgb(100, 42, 6);
     for (int sx : {-1, 1})
         for (int sy : {-1, 1}) {
-            roundRectPath(c.cr, sx * 12 - 3.5, sy * 15 - 6, 7, 12, 2);  // wheels
-            setColour(c.cr, rgb(25, 25, 25));
+            roundRectPath(c.cr, sx * 19 - 3, sy * 17 - 5.5, 6, 11, 2);  // wheels
+            setColour(c.cr, rgb(22, 22, 22));
             cairo_fill(c.cr);
         }
-    roundRectPath(c.cr, -12, -26, 24, 52, 8);
-    fillStroke(c.cr, body, edge, 1.5);
-    roundRectPath(c.cr, -9, -12, 18, 9, 3);  // windscreen
-    setColour(c.cr, rgb(90, 140, 170));
+    roundRectPath(c.cr, -18.5, -27.5, 37, 55, 10);
+    fillStroke(c.cr, body, edge, 1.8);
+    roundRectPath(c.cr, -14, -13, 28, 10, 3.5);  // windscreen
+    setColour(c.cr, rgb(80, 130, 165));
     cairo_fill(c.cr);
-    roundRectPath(c.cr, -9, -3, 18, 15, 3);  // roof
-    setColour(c.cr, shade(body, 0.9));
+    roundRectPath(c.cr, -14, -3, 28, 16, 3.5);  // roof
+    fillStroke(c.cr, shade(body, 0.88), shade(edge, 1.2), 1);
+    roundRectPath(c.cr, -12, 14, 24, 6, 2.5);  // rear window
+    setColour(c.cr, rgb(70, 110, 140));
     cairo_fill(c.cr);
-    roundRectPath(c.cr, -8, 13, 16, 6, 2);  // rear window
-    setColour(c.cr, rgb(80, 120, 150));
-    cairo_fill(c.cr);
+    cairo_set_line_width(c.cr, 1.2);  // bonnet crease
+    setColour(c.cr, shade(body, 0.8));
+    cairo_move_to(c.cr, 0, -25);
+    cairo_line_to(c.cr, 0, -15);
+    cairo_stroke(c.cr);
     for (int sx : {-1, 1}) {
-        ellipsePath(c.cr, sx * 7, -24, 2.5, 1.5);  // headlights
+        ellipsePath(c.cr, sx * 11, -25.5, 3.5, 1.8);  // headlights
         setColour(c.cr, rgb(255, 250, 200));
         cairo_fill(c.cr);
-        ellipsePath(c.cr, sx * 8, 25, 2.5, 1.2);  // tail lights
-        setColour(c.cr, rgb(200, 30, 30));
+        ellipsePath(c.cr, sx * 12, 25.8, 3.5, 1.4);  // tail lights
+        setColour(c.cr, rgb(210, 30, 30));
+        cairo_fill(c.cr);
+        roundRectPath(c.cr, sx * 18.5 - 1.5, -9, 3, 3, 1);  // mirrors
+        setColour(c.cr, edge);
         cairo_fill(c.cr);
     }
 }
@@ -49,13 +57,13 @@ void paintCar(Canvas& c) {
 void paintTankHull(Canvas& c) {
     faceDirection(c);
     for (int side : {-1, 1}) {  // tracks with links
-        roundRectPath(c.cr, side * 21 - 6, -22, 12, 60, 3);
+        roundRectPath(c.cr, side * 20 - 6, -22, 12, 60, 3);
         fillStroke(c.cr, rgb(50, 50, 45), rgb(20, 20, 18), 1.5);
         cairo_set_line_width(c.cr, 1.5);
         setColour(c.cr, rgb(90, 90, 80));
         for (int k = 0; k < 12; ++k) {
-            cairo_move_to(c.cr, side * 21 - 5, -20 + k * 5);
-            cairo_line_to(c.cr, side * 21 + 5, -20 + k * 5);
+            cairo_move_to(c.cr, side * 20 - 5, -20 + k * 5);
+            cairo_line_to(c.cr, side * 20 + 5, -20 + k * 5);
         }
         cairo_stroke(c.cr);
     }

@@ -15,7 +15,7 @@ struct FrameSpec {
     int a = 0;
     int b = 0;
     Box footprint{};  // ground contact in frame texels, where the game gives one
-    bool opaque = false;  // untrimmed, edges extruded instead of bled
+    bool extruded = false;  // untrimmed, edge texels repeated into the margin instead of bled
     int trimX = -1;       // trim start the game relies on, or -1 to trim freely
     int trimY = -1;
 };

@@ -2,6 +2,7 @@
 // 26 effect frames holds, its source size and where the object's position lies.
 // Sizes follow the asset manifest; pivots are stored by the game's own tables,
 // so here they only place the pictures.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,21 +44,24 @@ void debris(Frames& f, int index, int px, int py, Material m, int piece = 0) {
 void placed(Frames& f, int index, double px, double py, int w, int h, double scale,
             double x0, double x1, double y0, double y1, Painter p, int a = 0, int b = 0) {
     pivoted(f, index, px, py, w, h, p, a, b);
-    f.at(index).footprint = {-px + x0 / scale, -py + y0 / scale, -px + x1 / scale, -py + y1 / scale};
+    // Painters draw the ground contact on the footprint: keep it inside the frame.
+    f.at(index).footprint = {std::max(1.0, -px + x0 / scale), std::max(1.0, -py + y0 / scale),
+                             std::min(w - 1.0, -px + x1 / scale), std::min(h - 1.0, -py + y1 / scale)};
 }
 
-void opaque(Frames& f, int index, int w, int h, Painter p, int a = 0, int b = 0) {
+// Opaque pictures and the pieces the game stretches or lays edge to edge.
+void extruded(Frames& f, int index, int w, int h, Painter p, int a = 0, int b = 0) {
     put(f, index, w, h, 0, 0, p, a, b);
-    f.at(index).opaque = true;
+    f.at(index).extruded = true;
 }
 
 void terrain(Frames& f) {
     for (int tile = 0; tile < 62; ++tile) {
         int index = tile < 40 ? tile : tile + 573;
         if (tile < 60)
-            opaque(f, index, 256, 256, paintTile, tile);
+            extruded(f, index, 256, 256, paintTile, tile);
         else
-            opaque(f, index, 176, 144, paintTile, tile);
+            extruded(f, index, 176, 144, paintTile, tile);
     }
 }
 
@@ -144,6 +148,7 @@ void buildings(Frames& f) {
 
     placed(f, 829, 0, 0, 256, 48, 1, -2, 253, 1, 38, paintWall, 0);
     placed(f, 830, 0, 0, 256, 48, 1, -1, 254, 2, 39, paintWall, 0);
+    f.at(829).extruded = f.at(830).extruded = true;  // wall runs are laid end to end
     placed(f, 831, -39, -27, 70, 62, 1, -31, 23, -19, 27, paintWall, 2);
     placed(f, 832, -38, -24, 78, 60, 1, -30, 32, -16, 28, paintWall, 2);
     placed(f, 833, -28, -18, 49, 76, 1, -20, 13, -10, 50, paintWall, 1);
@@ -314,9 +319,9 @@ void effectsInAtlas(Frames& f) {
     constexpr int spin[25] = {331, 332, 343, 349, 350, 351, 352, 353, 354, 355, 333, 334, 335,
                               336, 337, 338, 339, 340, 341, 342, 344, 345, 346, 347, 348};
     for (int k = 0; k < 25; ++k) centred(f, spin[k], 16, 16, paintGrenade, k);
-    put(f, 847, 24, 32, 0, 0, paintGrenadeIcon);
+    centred(f, 847, 24, 32, paintGrenadeIcon);
     centred(f, 724, 32, 32, paintSnowflake);
-    put(f, 498, 12, 60, 0, 0, paintRain);
+    centred(f, 498, 12, 60, paintRain);
     pivoted(f, 497, -96, 0, 192, 256, paintRainbow);
     centred(f, 726, 162, 162, paintRobotBlast);
     constexpr int dust[3][2] = {{-20, -19}, {-21, -21}, {-22, -23}};
@@ -325,7 +330,7 @@ void effectsInAtlas(Frames& f) {
     centred(f, 841, 48, 48, paintWaterRing, 0);
     centred(f, 842, 48, 48, paintWaterRing, 1);
     pivoted(f, 840, -60, -53, 120, 106, paintFlotsam);
-    opaque(f, 910, 16, 16, paintWhite);
+    extruded(f, 910, 16, 16, paintWhite);
 }
 
 void screens(Frames& f) {
@@ -333,36 +338,36 @@ void screens(Frames& f) {
     // bottom-right, top-right, right edge, top edge.
     constexpr int panel[9][3] = {{232, 8, 8}, {233, 8, 8}, {234, 8, 8}, {235, 8, 8}, {236, 8, 4},
                                  {237, 8, 8}, {238, 8, 8}, {239, 8, 4}, {240, 8, 8}};
-    for (int k = 0; k < 9; ++k) put(f, panel[k][0], panel[k][1], panel[k][2], 0, 0, paintPanelPiece, k);
+    for (int k = 0; k < 9; ++k) extruded(f, panel[k][0], panel[k][1], panel[k][2], paintPanelPiece, k);
     // Bubble pieces: tail, body, bottom edge, bottom-left, left edge, top-left, top edge,
     // top-right, right edge, bottom-right.
     constexpr int bubble[10][3] = {{213, 51, 52}, {209, 24, 24}, {208, 8, 24}, {210, 24, 24}, {212, 24, 16},
                                    {211, 24, 24}, {217, 24, 24}, {215, 24, 24}, {216, 24, 16}, {214, 24, 24}};
-    for (int k = 0; k < 10; ++k) put(f, bubble[k][0], bubble[k][1], bubble[k][2], 0, 0, paintBubblePiece, k);
-    put(f, 360, 512, 91, 0, 0, paintTitleBanner);
-    put(f, 361, 16, 16, 0, 0, paintMenuFiller);
-    put(f, 362, 162, 38, 0, 0, paintMenuLabel, 0, 0);
-    put(f, 363, 162, 38, 0, 0, paintMenuLabel, 0, 1);
-    put(f, 364, 126, 38, 0, 0, paintMenuLabel, 1, 0);
-    put(f, 365, 126, 38, 0, 0, paintMenuLabel, 1, 1);
-    put(f, 366, 126, 38, 0, 0, paintMenuLabel, 2, 0);
-    put(f, 367, 126, 38, 0, 0, paintMenuLabel, 2, 1);
-    put(f, 368, 4, 59, 0, 0, paintMenuStrip, 0, 0);
-    put(f, 371, 4, 38, 0, 0, paintMenuStrip, 0, 1);
-    put(f, 372, 4, 59, 0, 0, paintMenuStrip, 1, 0);
-    put(f, 373, 4, 38, 0, 0, paintMenuStrip, 1, 1);
-    opaque(f, 374, 800, 600, paintBriefing);
+    for (int k = 0; k < 10; ++k) extruded(f, bubble[k][0], bubble[k][1], bubble[k][2], paintBubblePiece, k);
+    extruded(f, 360, 512, 91, paintTitleBanner);
+    extruded(f, 361, 16, 16, paintMenuFiller);
+    extruded(f, 362, 162, 38, paintMenuLabel, 0, 0);
+    extruded(f, 363, 162, 38, paintMenuLabel, 0, 1);
+    extruded(f, 364, 126, 38, paintMenuLabel, 1, 0);
+    extruded(f, 365, 126, 38, paintMenuLabel, 1, 1);
+    extruded(f, 366, 126, 38, paintMenuLabel, 2, 0);
+    extruded(f, 367, 126, 38, paintMenuLabel, 2, 1);
+    extruded(f, 368, 4, 59, paintMenuStrip, 0, 0);
+    extruded(f, 371, 4, 38, paintMenuStrip, 0, 1);
+    extruded(f, 372, 4, 59, paintMenuStrip, 1, 0);
+    extruded(f, 373, 4, 38, paintMenuStrip, 1, 1);
+    extruded(f, 374, 800, 600, paintBriefing);
     put(f, 375, 168, 33, 0, 0, paintCampaignTitle);
     put(f, 376, 512, 256, 0, 0, paintCredits);
-    put(f, 410, 16, 21, 0, 0, paintBackButton, 0, 0);
-    put(f, 411, 16, 21, 0, 0, paintBackButton, 0, 1);
+    centred(f, 410, 16, 21, paintBackButton, 0, 0);
+    centred(f, 411, 16, 21, paintBackButton, 0, 1);
     put(f, 412, 9, 8, 4, 4, paintRouteDot);
     put(f, 413, 86, 93, 36, 54, paintMapPin, 0);
     put(f, 414, 86, 93, 35, 52, paintMapPin, 1);
     put(f, 415, 86, 93, 40, 59, paintMapPin, 2);
     put(f, 416, 71, 70, 13, 60, paintDoneFlag);
     put(f, 417, 215, 240, 59, 105, paintMagnifier);
-    opaque(f, 418, 800, 600, paintCampaignMap);
+    extruded(f, 418, 800, 600, paintCampaignMap);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // tables, REVIEW_FOLDER (optional) contact sheets and WAV files for people.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 
@@ -36,7 +38,10 @@ void buildTextures(const Folders& folders) {
     const TextureAtlas atlas = buildTextureAtlas(frameSpecs, frames, effectSpecs, effects);
     writeLz4Block(folders.game / "textures.lz4", atlas.texels);
     writeTextIfChanged(folders.source / "atlas_table.cpp", atlasSource(atlas));
-    if (!folders.review.empty()) writeContactSheets(folders.review, frames, effects);
+    if (!folders.review.empty()) {
+        writeContactSheets(folders.review, frames, effects);
+        writeLineup(folders.review / "lineup.png", frameSpecs, frames);
+    }
 }
 
 void buildFonts(const Folders& folders) {
@@ -58,18 +63,38 @@ void buildFonts(const Folders& folders) {
 }
 
 // Encodes one bank, decodes it as the game will, and fills its entries' sizes.
-std::int64_t writeBank(const fs::path& path, const std::vector<Sound>& sounds, int channels, int serial,
+// The codec can push a sharp noisy attack past its synthesised peak: a sound
+// that decodes above -1 dBFS is turned down by the excess and the bank encoded again.
+std::int64_t writeBank(const fs::path& path, std::vector<Sound>& sounds, int channels, int serial,
                        std::vector<BankEntry>& entries) {
-    std::vector<const Sound*> members;
+    std::vector<Sound*> members;
     std::vector<int> indices;
     for (std::size_t i = 0; i < sounds.size(); ++i)
         if (sounds[i].channels == channels) {
             members.push_back(&sounds[i]);
             indices.push_back(int(i));
         }
-    const std::vector<std::uint8_t> file = encodeVorbisBank(members, channels, serial);
+    constexpr double ceiling = 0.88;  // just under -1 dBFS
+    std::vector<std::uint8_t> file;
+    DecodedBank decoded;
+    for (int round = 0; round < 4; ++round) {
+        file = encodeVorbisBank(std::vector<const Sound*>(members.begin(), members.end()), channels, serial);
+        decoded = decodeVorbisBank(file);
+        bool turnedDown = false;
+        std::size_t at = 0;
+        for (Sound* sound : members) {
+            const std::size_t values = sound->data.size();
+            int peak = 0;
+            for (std::size_t i = at; i < at + values && i < decoded.data.size(); ++i)
+                peak = std::max(peak, std::abs(int(decoded.data[i])));
+            at += values;
+            if (peak / 32768.0 <= ceiling) continue;
+            for (float& v : sound->data) v *= float(ceiling * 0.97 * 32768.0 / peak);
+            turnedDown = true;
+        }
+        if (!turnedDown) break;
+    }
     writeFile(path, file);
-    const DecodedBank decoded = decodeVorbisBank(file);
     std::uint64_t offset = 0, written = 0;
     for (std::size_t k = 0; k < members.size(); ++k) {
         const std::uint64_t values = std::uint64_t(members[k]->frames()) * channels;

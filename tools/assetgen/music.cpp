@@ -24,15 +24,19 @@ Samples voiceNote(const Note& n, double secondsPerBeat, Rng& rng) {
     const double length = n.beats * secondsPerBeat;
     const double f = frequency(n.pitch);
     double release = 0.08, tail = 0.1;
-    if (n.instrument == pad) release = 0.4, tail = 0.5;
+    if (n.instrument == pad) release = 0.4, tail = 1.6;
     if (n.instrument == bell) tail = 1.2;
     const bool drum = n.instrument == kick || n.instrument == snare || n.instrument == hat || n.instrument == clap;
-    Samples s(frameCount(drum ? 0.4 : length + tail));
+    const double end = drum ? 0.4 : length + tail;
+    Samples s(frameCount(end));
     Filter filter, second;
     double phase = 0, phase2 = 0;
+    const double step = f / sampleRate;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
-        const double gate = t < length ? std::min(1.0, t / 0.01) : std::exp(-(t - length) / release);
+        // The release dies away to nothing before the note's buffer ends.
+        const double gate = (t < length ? std::min(1.0, t / 0.01) : std::exp(-(t - length) / release)) *
+                            (1 - smoothstep(end - std::min(0.05, end / 4), end, t));
         double v = 0;
         switch (n.instrument) {
         case brass: {
@@ -41,22 +45,23 @@ Samples voiceNote(const Note& n, double secondsPerBeat, Rng& rng) {
             phase2 += f * 1.004 * vib / sampleRate;
             double swell = std::min(1.0, t / 0.04);
             double cutoff = 500 + 2600 * n.velocity * swell * (0.75 + 0.25 * decay(t, 0.3));
-            v = filter.lowpass((saw(phase) + saw(phase2)) * 0.5, cutoff, 1.0) * gate * swell;
+            v = filter.lowpass((saw(phase, step * vib) + saw(phase2, step * vib)) * 0.5, cutoff, 1.0) * gate * swell;
             break;
         }
         case lead: {
             phase += f * (1 + 0.01 * std::sin(twoPi * 6 * t) * std::min(1.0, t * 4)) / sampleRate;
-            v = filter.lowpass(square(phase, 0.25), 3500, 0.8) * gate * 0.6;
+            v = filter.lowpass(square(phase, step, 0.25), 3500, 0.8) * gate * 0.6;
             break;
         }
         case bass:
             phase += f / sampleRate;
-            v = filter.lowpass(saw(phase) * 0.6 + triangle(phase) * 0.6, 500 + 900 * decay(t, 0.08), 1.2) * gate;
+            v = filter.lowpass(saw(phase, step) * 0.6 + triangle(phase) * 0.6, 500 + 900 * decay(t, 0.08), 1.2) * gate;
             break;
         case pad:
             phase += f / sampleRate;
             phase2 += f * 1.007 / sampleRate;
-            v = filter.lowpass(saw(phase) + saw(phase2) + saw(phase * 0.5), 1100, 0.7) * 0.3 * gate * std::min(1.0, t / 0.3);
+            v = filter.lowpass(saw(phase, step) + saw(phase2, step) + saw(phase * 0.5, step / 2), 1100, 0.7) * 0.3 * gate *
+                std::min(1.0, t / 0.3);
             break;
         case bell:
             v = (std::sin(twoPi * f * t) + 0.4 * std::sin(twoPi * f * 2.76 * t) * decay(t, 0.15)) * decay(t, 0.5);
@@ -122,10 +127,13 @@ Samples render(const Song& song, int channels, Rng& rng) {
         }
     }
     if (!song.loop) {
-        // Trim the silent end of a one-shot, keeping a short fade.
+        // Trim the silent end of a one-shot, then fade what is left of it.
         int last = frames - 1;
         while (last > 0 && std::abs(out[last * channels]) < 1e-4f) --last;
         out.resize(std::size_t(std::min(frames, last + frameCount(0.05))) * channels);
+        const int fade = std::min(int(out.size()) / channels, frameCount(0.05));
+        for (int k = 0; k < fade; ++k)
+            for (int c = 0; c < channels; ++c) out[(out.size() / channels - 1 - k) * channels + c] *= float(k) / fade;
     }
     for (float& v : out) v = float(softClip(v * 0.4));  // gentle glue, no hard clipping
     return out;
@@ -301,7 +309,6 @@ Sound composeMusic(int id) {
     Sound sound;
     sound.channels = 2;
     sound.data = render(song, 2, rng);
-    normalise(sound.data, 0.85);
     if (!song.loop) sound.data.resize(sound.data.size() + std::size_t(frameCount(0.01)) * 2, 0.0f);
     return sound;
 }

@@ -108,6 +108,18 @@ std::string soundSource(const std::vector<BankEntry>& entries, std::int64_t mono
 
 namespace {
 
+// A Cairo surface over premultiplied copies of the picture's texels (kept in `store`).
+cairo_surface_t* surfaceOf(const Picture& p, std::vector<std::uint8_t>& store) {
+    store.resize(std::size_t(p.width) * p.height * 4);
+    for (std::size_t i = 0; i < std::size_t(p.width) * p.height; ++i) {
+        const std::uint8_t* c = &p.rgba[i * 4];
+        std::uint32_t a = c[3];
+        std::uint32_t v = (a << 24) | ((c[0] * a / 255) << 16) | ((c[1] * a / 255) << 8) | (c[2] * a / 255);
+        std::memcpy(&store[i * 4], &v, 4);
+    }
+    return cairo_image_surface_create_for_data(store.data(), CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+}
+
 void drawCell(cairo_t* cr, const Picture& p, int index, bool effect, double x, double y, double cell, double cellHeight) {
     // Checkerboard so that white and transparent pictures both show.
     for (int cy = 0; cy < int(cellHeight); cy += 8)
@@ -117,15 +129,8 @@ void drawCell(cairo_t* cr, const Picture& p, int index, bool effect, double x, d
             cairo_rectangle(cr, x + cx, y + cy, std::min(8.0, cell - cx), std::min(8.0, cellHeight - cy));
             cairo_fill(cr);
         }
-    std::vector<std::uint8_t> premultiplied(std::size_t(p.width) * p.height * 4);
-    for (std::size_t i = 0; i < std::size_t(p.width) * p.height; ++i) {
-        const std::uint8_t* c = &p.rgba[i * 4];
-        std::uint32_t a = c[3];
-        std::uint32_t v = (a << 24) | ((c[0] * a / 255) << 16) | ((c[1] * a / 255) << 8) | (c[2] * a / 255);
-        std::memcpy(&premultiplied[i * 4], &v, 4);
-    }
-    cairo_surface_t* image = cairo_image_surface_create_for_data(premultiplied.data(), CAIRO_FORMAT_ARGB32, p.width,
-                                                                 p.height, p.width * 4);
+    std::vector<std::uint8_t> premultiplied;
+    cairo_surface_t* image = surfaceOf(p, premultiplied);
     const double scale = std::min(4.0, std::min(cell / p.width, (cellHeight - 12) / p.height));
     cairo_save(cr);
     cairo_translate(cr, x + (cell - p.width * scale) / 2, y + 12 + (cellHeight - 12 - p.height * scale) / 2);
@@ -179,6 +184,53 @@ void writeContactSheets(const fs::path& folder, const std::vector<Picture>& fram
         cairo_surface_write_to_png(surface, (folder / fmt::format("frame_{:03}.png", i)).c_str());
         cairo_surface_destroy(surface);
     }
+}
+
+// The units and props side by side at the scale the game draws them, with their
+// shadows, on grass, sand and snow: what a player sees, for judging sizes and
+// contrast. Each entry: frame, draw scale, and the shadow frame and scale (or -1).
+void writeLineup(const fs::path& path, const std::vector<FrameSpec>& specs, const std::vector<Picture>& frames) {
+    struct Entry {
+        int frame;
+        double scale;
+        int shadow;
+        double shadowScale;
+    };
+    constexpr Entry entries[] = {
+        {515, 0.75, 151, 1.5}, {525, 0.75, 151, 1.5}, {559, 0.75, -1, 0}, {139, 0.75, 144, 1.2}, {65, 0.75, 144, 1.2},
+        {670, 1, 155, 1.5},    {880, 1, 152, 2},       {247, 1, 158, 1.8},  {267, 1, 158, 1.8},   {754, 1, 156, 1.7},
+        {141, 1, -1, 0},       {429, 1, -1, 0},        {448, 1, -1, 0},     {455, 0.6, -1, 0},    {458, 0.6, -1, 0},
+        {454, 0.7, -1, 0},     {321, 1, -1, 0},        {798, 1, 157, 1.5},  {817, 1, 157, 1.5},
+    };
+    constexpr int band = 220, grounds[3] = {0, 32, 48 + 573};
+    const int width = 1800;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, 3 * band);
+    cairo_t* cr = cairo_create(sheet);
+    std::vector<std::uint8_t> store;
+    auto draw = [&](int frame, double x, double y, double scale) {
+        const FrameSpec& spec = specs[frame];
+        cairo_surface_t* image = surfaceOf(frames[frame], store);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, image, -spec.ox, -spec.oy);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(image);
+    };
+    for (int b = 0; b < 3; ++b) {
+        for (int x = 0; x < width; x += 256) draw(grounds[b], x + specs[grounds[b]].ox, b * band, 1);
+        double x = 40;
+        for (const Entry& e : entries) {
+            const double y = b * band + 150;
+            if (e.shadow >= 0) draw(e.shadow, x, y, e.shadowScale);
+            draw(e.frame, x, y, e.scale);
+            x += std::max(60.0, frames[e.frame].width * e.scale * 0.8 + 20);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(sheet, path.c_str());
+    cairo_surface_destroy(sheet);
 }
 
 // The field as grey levels, with the outline (alpha 0.5) picked out in red.

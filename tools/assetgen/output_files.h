@@ -28,5 +28,6 @@ std::string soundSource(const std::vector<BankEntry>& entries, std::int64_t mono
 
 void writeContactSheets(const std::filesystem::path& folder, const std::vector<Picture>& frames,
                         const std::vector<Picture>& effects);
+void writeLineup(const std::filesystem::path& path, const std::vector<FrameSpec>& specs, const std::vector<Picture>& frames);
 void writeFontSheet(const std::filesystem::path& path, const FontAtlas& font);
 void writeWav(const std::filesystem::path& path, const Sound& sound);

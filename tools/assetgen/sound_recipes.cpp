@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "tools/assetgen/speech.h"
 #include "tools/assetgen/voice.h"
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 using Make = Samples (*)(int variant, Rng& rng);
 
 // ---- shared shapes ------------------------------------------------------------
+
+// Every piece ends in a short ramp, so that pieces mixed into a sound never stop
+// with a step.
+constexpr double pieceEnd = 0.004;
 
 // Filtered noise with an exponential fade and a sweeping cutoff.
 Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo, double fade, double q = 0.8) {
@@ -19,36 +24,55 @@ Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo,
         double t = double(i) / sampleRate, u = double(i) / s.size();
         s[i] = float(f.lowpass(white(rng), cutoffFrom + (cutoffTo - cutoffFrom) * u, q) * decay(t, fade));
     }
+    fadeEdges(s, 0, pieceEnd);
     return s;
 }
 
+using Shape = double (*)(double phase, double step);
+
+double pulse(double phase, double step) { return square(phase, step); }
+
 // A pitched tone gliding from one frequency to another, fading out.
-Samples glide(double seconds, double from, double to, double fade, double (*shape)(double), double attack = 0.003) {
+Samples glide(double seconds, double from, double to, double fade, Shape shape, double attack = 0.003) {
     Samples s(frameCount(seconds));
     double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate, u = double(i) / s.size();
-        phase += (from * std::pow(to / from, u)) / sampleRate;
-        s[i] = float(shape(phase) * attackDecay(t, attack, fade));
+        const double step = from * std::pow(to / from, u) / sampleRate;
+        phase += step;
+        s[i] = float(shape(phase, step) * attackDecay(t, attack, fade));
     }
+    fadeEdges(s, 0, pieceEnd);
     return s;
 }
 
-double sine(double phase) { return std::sin(twoPi * phase); }
-double pulse(double phase) { return square(phase); }
+// Crackle: short blips of noise at random moments, each rising over a fraction of
+// a millisecond and dying in a couple, so that they crackle without being clicks.
+struct Crackle {
+    double level = 0, target = 0;
+    Filter tone;
+    double next(Rng& rng, double chance, double cutoff) {
+        if (rng.uniform() < chance) target = rng.range(0.5, 1);
+        level += (target - level) * 0.08;
+        target *= 0.985;
+        return tone.bandpass(white(rng), cutoff, 1.2) * level;
+    }
+};
 
 Samples explosion(Rng& rng, double seconds, double body, double crackle) {
     Samples s(frameCount(seconds));
     Filter low, mid;
     Rumble rumble;
+    Crackle debris;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
         double boom = std::sin(twoPi * (55 * t - 20 * t * t)) * decay(t, 0.25) * body;
         double roar = low.lowpass(white(rng), 300 + 2500 * decay(t, 0.15), 0.7) * decay(t, seconds / 3.5) * 1.5;
-        double grit = rng.uniform() < 0.002 * decay(t, seconds / 3) ? white(rng) * crackle : 0;
+        double grit = debris.next(rng, 0.0015 * decay(t, seconds / 3), 2500) * crackle * 2;
         double tail = rumble.next(rng, 0.01) * 0.3 * decay(t, seconds / 2);
         s[i] = float(softClip((boom + roar + grit + mid.bandpass(tail, 120, 1)) * 1.6) * std::min(1.0, t * 400));
     }
+    fadeEdges(s, 0, pieceEnd);
     return s;
 }
 
@@ -62,6 +86,7 @@ Samples metalHit(Rng& rng, double base, double seconds, double noiseLevel) {
         v += f.highpass(white(rng), 3000) * noiseLevel * decay(t, 0.02);
         s[i] = float(v);
     }
+    fadeEdges(s, 0, pieceEnd);
     return s;
 }
 
@@ -96,23 +121,30 @@ Samples plop(int v, Rng& rng) {
 }
 
 Samples airport(int, Rng& rng) {
-    Filter wind, engine, tannoy;
+    Filter wind, engine, tannoy, runFilter;
     Rumble rumble;
+    double runPhase = 0, voicePhase = 0;
     return loopBed(12, [&](double t) {
         double w = wind.lowpass(white(rng), 400, 0.6) * 0.5;
         double prop = engine.bandpass(rumble.next(rng, 0.05), 90 + 10 * std::sin(twoPi * 0.05 * t), 3) *
                       (0.5 + 0.5 * std::sin(twoPi * t / 12)) * (1 + 0.3 * std::sin(twoPi * 28 * t));
-        double run = (t > 5 && t < 9) ? std::sin(M_PI * (t - 5) / 4) * square(t * (140 + 30 * (t - 5)), 0.3) * 0.08 : 0;
-        double voice = (t > 1.5 && t < 3.2) ? tannoy.bandpass(saw(t * 170 * (1 + 0.1 * std::sin(twoPi * 4 * t))), 1100, 3) *
-                                                  0.15 * (0.5 + 0.5 * std::sin(twoPi * 5 * t))
+        // A distant engine run-up and a tannoy murmur, each faded in and out.
+        const double runStep = (140 + 30 * std::clamp(t - 5, 0.0, 4.0)) / sampleRate;
+        runPhase += runStep;
+        double run = (t > 5 && t < 9) ? std::sin(M_PI * (t - 5) / 4) * square(runPhase, runStep, 0.3) * 0.08 : 0;
+        const double voiceStep = 170 * (1 + 0.1 * std::sin(twoPi * 4 * t)) / sampleRate;
+        voicePhase += voiceStep;
+        double voice = (t > 1.5 && t < 3.2) ? tannoy.bandpass(saw(voicePhase, voiceStep), 1100, 3) * 0.15 *
+                                                  (0.5 + 0.5 * std::sin(twoPi * 5 * t)) * std::sin(M_PI * (t - 1.5) / 1.7)
                                             : 0;
-        return w + prop + run + voice;
+        return w + prop + runFilter.lowpass(run, 2500) + voice;
     });
 }
 
+// Aliens: a small, squeaky voice with a fast warble and a metallic ring.
 Samples alienPain(int v, Rng& rng) {
-    VoiceTone tone{12, 0.08, 0, 0, 0.15, 0.5, 90.0 + 7 * v, 1.25};
-    double p = 380 + 23 * (v % 7);
+    VoiceTone tone{17, 0.1, 0, 0, 0.12, 0.55, 230.0 + 11 * v, 1.45};
+    double p = 520 + 31 * (v % 7);
     std::vector<Syllable> s = {{v % 2 ? vowels::i : vowels::ae, 0.15 + 0.03 * (v % 5), p * 1.3, p * 1.7, 1, 0.3},
                                {vowels::uh, 0.12 + 0.02 * (v % 4), p * 1.5, p * 0.8, 0.7, 0}};
     if (v % 3 == 0) s.resize(1);
@@ -120,12 +152,12 @@ Samples alienPain(int v, Rng& rng) {
 }
 
 Samples alienChatter(int v, Rng& rng) {
-    VoiceTone tone{9, 0.06, 0, 0, 0.08, 0.5, 70.0 + 3 * v, 1.2};
+    VoiceTone tone{15, 0.09, 0, 0, 0.08, 0.55, 200.0 + 4 * v, 1.4};
     constexpr Vowel pool[] = {vowels::a, vowels::i, vowels::o, vowels::u, vowels::e, vowels::ae};
     std::vector<Syllable> s;
     const int count = 3 + v % 5;
     for (int k = 0; k < count; ++k) {
-        double p = 260 + rng.range(0, 200);
+        double p = 420 + rng.range(0, 300);
         s.push_back({pool[rng.next() % 6], rng.range(0.07, 0.16), p, p * rng.range(0.8, 1.3), rng.range(0.6, 1),
                      rng.uniform() < 0.5 ? 0.6 : 0});
     }
@@ -197,21 +229,29 @@ Samples carIdle(int, Rng& rng) {
     return loopBed(2, [&](double t) { return engine(30 * t, rng, f, 700); });
 }
 
-Samples carStart(int, Rng& rng) {
+// Starter whirr, the engine catching with a rev, then settling to the idle rate
+// and level of the idle loop that follows it.
+Samples engineStart(Rng& rng, double seconds, double catchAt, double idleRate, double cranks, double whirrHz, double cutoff) {
     Filter f, whirr;
-    Samples s(frameCount(1.3));
-    double phase = 0;
+    Samples s(frameCount(seconds));
+    double phase = 0, crank = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        double starter = t < 0.6 ? whirr.bandpass(square(t * 16, 0.3) + white(rng) * 0.2, 700, 2) * 0.6 : 0;
-        double rate = t < 0.55 ? 0 : std::min(30.0, 12 + 60 * (t - 0.55)) + 14 * decay(t - 0.55, 0.25);
+        const double t = double(i) / sampleRate, since = t - catchAt;
+        const double crankStep = cranks / sampleRate;
+        crank += crankStep;
+        const double starterLevel = 1 - smoothstep(catchAt - 0.1, catchAt + 0.1, t);
+        double starter = whirr.bandpass(square(crank, crankStep, 0.3) + white(rng) * 0.2, whirrHz, 2) * 0.6 * starterLevel;
+        const double rev = smoothstep(-0.03, 0.05, since) * decay(std::max(0.0, since), 0.25);
+        const double rate = idleRate * (0.4 + 0.6 * smoothstep(-0.03, 0.05, since) + 0.9 * rev);
         phase += rate / sampleRate;
-        double running = t < 0.55 ? 0 : engine(phase, rng, f, 800) * std::min(1.0, (t - 0.55) * 10);
-        s[i] = float(starter + running);
+        const double level = smoothstep(catchAt - 0.08, catchAt + 0.06, t) * (0.2 + 0.8 * rev);
+        s[i] = float(starter + engine(phase, rng, f, cutoff * (1 + rev)) * level);
     }
     fadeEdges(s, 0.005, 0.02);
     return s;
 }
+
+Samples carStart(int, Rng& rng) { return engineStart(rng, 1.3, 0.55, 30, 16, 700, 800); }
 
 Samples engineStop(double rate, double seconds, double cutoff, Rng& rng) {
     Filter f;
@@ -241,9 +281,10 @@ Samples failedStarter(int v, Rng& rng) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
         double slowing = 1 - 0.5 * t / seconds;
-        double turn = 0.5 + 0.5 * square(t * (2.2 + v * 0.4) * slowing, 0.7);
-        double v1 = f.bandpass(square(t * 14 * slowing, 0.3) + white(rng) * 0.3, 650 * slowing, 2) * turn;
-        s[i] = float(t < seconds - 0.25 ? v1 : 0);
+        // Each turn of the engine swells and fades; the grinding dies before the click.
+        double turn = 0.35 + 0.65 * gate(t * (2.2 + v * 0.4) * slowing, 0.7, 0.12);
+        double v1 = f.bandpass(square(t * 14 * slowing, 14 * slowing / sampleRate, 0.3) + white(rng) * 0.3, 650 * slowing, 2) * turn;
+        s[i] = float(v1 * (1 - smoothstep(seconds - 0.35, seconds - 0.25, t)));
     }
     mixInto(s, metalHit(rng, 1500, 0.05, 0.8), frameCount(seconds - 0.15), 0.5);
     return s;
@@ -320,11 +361,10 @@ Samples alienFire(int v, Rng& rng) {
 
 Samples energyBurst(int v, Rng& rng) {
     Samples s(frameCount(0.6));
-    Filter f;
+    Crackle sparks;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
-        double crackle = rng.uniform() < 0.03 ? white(rng) : 0;
-        s[i] = float((f.highpass(crackle, 1500) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
+        s[i] = float((sparks.next(rng, 0.004, 4000) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
     }
     return s;
 }
@@ -346,7 +386,8 @@ Samples laserHum(int, Rng& rng) {
     Samples s(frameCount(2));
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
-        double buzz = saw(60 * t) * 0.5 + saw(120 * t) * 0.3 + square(180 * t) * 0.1 + white(rng) * 0.05;
+        double buzz = saw(60 * t, 60.0 / sampleRate) * 0.5 + saw(120 * t, 120.0 / sampleRate) * 0.3 +
+                      square(180 * t, 180.0 / sampleRate) * 0.1 + white(rng) * 0.05;
         s[i] = float(buzz * (0.7 + 0.3 * std::sin(twoPi * 2 * t)));
     }
     return s;
@@ -378,17 +419,15 @@ Samples ricochet(int v, Rng& rng) {
     return s;
 }
 
-// Soldiers' short calls: a man's voice speaking rough spellings of the lines.
+// Soldiers' short calls over the field radio; the time pickups play the line
+// faster (higher) or slower (deeper), like tape.
 Samples soldierCall(int v, Rng& rng) {
-    static const char* const lines[11] = {
-        "gre neids!",  "got sam gre neids.", "nais gre neids!", "hm wats dis?", "ma ni!", "kesh!",
-        "wir rich!",   "got de bat te ri.",  "pro mo shon!",    "who oa!",      "sloo oow.",
+    static const RadioLine lines[11] = {
+        {"Grenades!", 0.9},         {"Got some grenades.", 0.85}, {"Nice, grenades!", 0.85}, {"Hmm, what's this?", 0.95},
+        {"Money!"},                 {"Cash!"},                    {"We're rich!"},           {"Got the battery.", 0.85},
+        {"Promotion!", 0.9},        {"Whoa!", 0.8, 1.5},          {"Slow.", 2.0, 0.62},
     };
-    VoiceTone tone{5, 0.015, 0, 0, 0.04, 0, 0, 1};
-    double pitch = 120 + 7 * (v % 3), syllable = 0.22;
-    if (v == 9) pitch = 210, syllable = 0.16, tone.formantShift = 1.3;   // time runs fast: quick and high
-    if (v == 10) pitch = 70, syllable = 0.45, tone.formantShift = 0.8;   // time runs slow: a deep drawl
-    return speak(sayPhrase(lines[v], pitch, syllable), tone, rng);
+    return radioVoice(lines[v], rng);
 }
 
 Samples masonryThud(int v, Rng& rng) {
@@ -407,8 +446,8 @@ Samples robotHum(int, Rng& rng) {
     Samples s(frameCount(2));
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
-        double beep = (t > 0.6 && t < 0.68) ? std::sin(twoPi * 1500 * t) * 0.15 : 0;
-        s[i] = float(saw(50 * t) * 0.3 + std::sin(twoPi * 100 * t) * 0.3 + white(rng) * 0.02 + beep);
+        double beep = std::sin(twoPi * 1500 * t) * 0.15 * gate((t - 0.6) / 2, 0.04, 0.01);
+        s[i] = float(saw(50 * t, 50.0 / sampleRate) * 0.3 + std::sin(twoPi * 100 * t) * 0.3 + white(rng) * 0.02 + beep);
     }
     return s;
 }
@@ -470,30 +509,32 @@ Samples saucerBlast(int, Rng& rng) {
     return s;
 }
 
+// Eight different pieces of alien machinery, one per name.
 Samples saucerNoise(int v, Rng& rng) {
-    switch (v % 4) {
+    switch (v) {
     case 0: {  // warbling beeps
         Samples s;
-        for (int k = 0; k < 6 + v; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, triangle), frameCount(0.12 * k), 0.6);
+        for (int k = 0; k < 7; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, triangle), frameCount(0.12 * k), 0.6);
         return s;
     }
-    case 1: {  // whirr rising and falling
-        Samples s(frameCount(2.5 + 0.3 * v));
+    case 1: {  // a whirr rising and falling
+        Samples s(frameCount(2.8));
         double phase = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
             double u = double(i) / s.size();
-            phase += (200 + 600 * std::sin(M_PI * u)) / sampleRate;
-            s[i] = float(saw(phase) * std::sin(M_PI * u) * 0.5);
+            const double step = (200 + 600 * std::sin(M_PI * u)) / sampleRate;
+            phase += step;
+            s[i] = float(saw(phase, step) * std::sin(M_PI * u) * 0.5);
         }
         return s;
     }
-    case 2: {  // venting hiss with clanks
+    case 2: {  // venting hiss with two clanks
         Samples s = noiseBurst(rng, 2.5, 6000, 3000, 1.2, 0.6);
-        mixInto(s, metalHit(rng, 240 + 30 * v, 0.5, 0.5), 0, 0.8);
-        mixInto(s, metalHit(rng, 310 + 30 * v, 0.5, 0.5), frameCount(0.7), 0.6);
+        mixInto(s, metalHit(rng, 300, 0.5, 0.5), 0, 0.8);
+        mixInto(s, metalHit(rng, 370, 0.5, 0.5), frameCount(0.7), 0.6);
         return s;
     }
-    default: {  // probe sweep
+    case 3: {  // a probe sweeping upward, stuttering
         Samples s(frameCount(3));
         double phase = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -503,17 +544,69 @@ Samples saucerNoise(int v, Rng& rng) {
         }
         return s;
     }
+    case 4: {  // data chatter: fast random square bleeps
+        Samples s;
+        for (int k = 0; k < 22; ++k) {
+            const double f = 400 * std::pow(2, int(rng.next() % 12) / 4.0);
+            mixInto(s, glide(0.035, f, f, 0.03, pulse, 0.001), frameCount(0.055 * k), 0.35);
+        }
+        return s;
+    }
+    case 5: {  // a ratchet of clanks winding something heavy, then a thud
+        Samples s;
+        for (int k = 0; k < 9; ++k) mixInto(s, metalHit(rng, 700 + 25 * k, 0.12, 0.7), frameCount(0.11 * k), 0.5);
+        mixInto(s, glide(0.3, 90, 40, 0.1, sine), frameCount(1.05), 1);
+        mixInto(s, noiseBurst(rng, 0.3, 1500, 300, 0.08), frameCount(1.05), 0.5);
+        return s;
+    }
+    case 6: {  // powering down: a low throbbing tone falling and slowing
+        Samples s(frameCount(3.2));
+        double phase = 0, throb = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            double u = double(i) / s.size();
+            const double step = 220 * (1 - 0.7 * u) / sampleRate;
+            phase += step;
+            throb += (9 - 7 * u) / sampleRate;
+            s[i] = float((saw(phase, step) * 0.4 + std::sin(twoPi * phase * 0.5) * 0.6) * (0.6 + 0.4 * std::sin(twoPi * throb)) *
+                         std::min(1.0, u * 20) * (1 - u));
+        }
+        return s;
+    }
+    default: {  // a scanning ping with its echoes
+        Samples s;
+        for (int k = 0; k < 4; ++k) {
+            mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k), 0.8);
+            for (int echo = 1; echo < 4; ++echo) mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k + 0.16 * echo), 0.8 * std::pow(0.4, echo));
+        }
+        return s;
+    }
     }
 }
 
-Samples bleat(int v, Rng& rng, double seconds, double loud) {
-    VoiceTone tone{6, 0.02, 22.0 + 2 * v, 0.55, 0.05, 0, 0, 1.1};
-    const double p = 330 + 25 * v;
-    return speak({{vowels::ae, 0.05, p, p, 0.5 * loud, 0.1}, {vowels::a, seconds, p * 1.05, p * 0.9, loud, 0}}, tone, rng);
+// Sheep: a nasal "m-baa" with the quavering pitch and level of a real bleat,
+// from its own source and fixed nasal resonances (not the creatures' voice).
+Samples bleat(int v, Rng& rng, double seconds) {
+    const double pitch = 300 + 22 * v, quaverHz = 9 + 1.3 * v, total = seconds + 0.06;
+    Samples s(frameCount(total));
+    Filter f1, f2, f3, nasal;
+    double phase = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / sampleRate, u = t / total;
+        const double quaver = std::sin(twoPi * quaverHz * t);
+        const double step = pitch * (1 - 0.18 * u) * (1 + 0.05 * quaver) / sampleRate;
+        phase += step;
+        const double source = saw(phase, step) + white(rng) * 0.12;
+        const double open = smoothstep(0.035, 0.075, t);  // the lips part after the hummed "m"
+        const double vowel = f1.bandpass(source, 720, 5) + 0.7 * f2.bandpass(source, 1650, 7) + 0.3 * f3.bandpass(source, 2700, 8);
+        const double hum = nasal.bandpass(source, 280, 4);
+        const double envelope = smoothstep(0, 0.02, t) * (1 - smoothstep(total - 0.15, total, t)) * (0.7 + 0.3 * quaver);
+        s[i] = float((vowel * open + hum * (1 - open) * 0.8) * envelope);
+    }
+    return s;
 }
 
-Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35, 0.8); }
-Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8, 1); }
+Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35); }
+Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
 
 Samples robotBlast(int v, Rng& rng) {
     Samples s = explosion(rng, 1.5, 1.3, 0.8);
@@ -524,25 +617,12 @@ Samples robotBlast(int v, Rng& rng) {
 Samples tankIdle(int, Rng& rng) {
     Filter f, clatter;
     return loopBed(2, [&](double t) {
-        double tracks = clatter.bandpass(white(rng), 2500, 3) * (square(t * 11) > 0 ? 0.25 : 0.08);
+        double tracks = clatter.bandpass(white(rng), 2500, 3) * (0.08 + 0.17 * gate(t * 11, 0.5, 0.15));
         return engine(22 * t, rng, f, 400) * 1.2 + tracks;
     });
 }
 
-Samples tankStart(int, Rng& rng) {
-    Filter f, whirr;
-    Samples s(frameCount(1.6));
-    double phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        double starter = t < 0.8 ? whirr.bandpass(square(t * 10, 0.3) + white(rng) * 0.2, 450, 2) * 0.6 : 0;
-        double rate = t < 0.75 ? 0 : std::min(22.0, 8 + 40 * (t - 0.75)) + 10 * decay(t - 0.75, 0.3);
-        phase += rate / sampleRate;
-        s[i] = float(starter + (t < 0.75 ? 0 : engine(phase, rng, f, 450) * std::min(1.0, (t - 0.75) * 8)));
-    }
-    fadeEdges(s, 0.005, 0.02);
-    return s;
-}
+Samples tankStart(int, Rng& rng) { return engineStart(rng, 1.6, 0.75, 22, 10, 450, 400); }
 
 Samples tankStop(int v, Rng& rng) { return engineStop(22, 1.1 + 0.2 * v, 400, rng); }
 
@@ -593,8 +673,8 @@ Samples crickets(int, Rng& rng) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate;
         // Chirp trains in whole periods of the 6 s loop.
-        double trainA = std::max(0.0, std::sin(twoPi * t * 1.5)) * (square(t * 30, 0.5) > 0 ? 1 : 0);
-        double trainB = std::max(0.0, std::sin(twoPi * t * 2 + 1)) * (square(t * 36, 0.5) > 0 ? 1 : 0);
+        double trainA = std::max(0.0, std::sin(twoPi * t * 1.5)) * gate(t * 30, 0.5, 0.12);
+        double trainB = std::max(0.0, std::sin(twoPi * t * 2 + 1)) * gate(t * 36, 0.5, 0.12);
         s[i] = float(std::sin(twoPi * 4400 * t) * trainA * 0.5 + std::sin(twoPi * 5200 * t) * trainB * 0.35 +
                      f.lowpass(white(rng), 400) * 0.1);
     }
@@ -659,54 +739,78 @@ Samples dryClick(int v, Rng& rng) {
     return s;
 }
 
+// Families share a loudness (dBFS over the loudest 400 ms): loops sit 8-10 dB
+// below the one-shots, since several play at once under the action.
+enum class Family { silent, blast, weapon, impact, voice, machine, interface, step, hum, tune, bed };
+
+double targetOf(Family family) {
+    switch (family) {
+    case Family::blast: return -12;
+    case Family::weapon: return -15;
+    case Family::impact:
+    case Family::voice: return -17;
+    case Family::machine: return -18;
+    case Family::interface: return -20;
+    case Family::step: return -24;
+    case Family::tune: return -24;
+    case Family::hum: return -25;
+    case Family::bed: return -27;
+    case Family::silent: break;
+    }
+    return 0;
+}
+
+constexpr double musicLoudness = -16;
+constexpr double peakCeiling = 0.7;  // -3 dBFS: the codec overshoots sharp noisy attacks by up to 2 dB
+
 struct Recipe {
     int firstId, lastId;
     Make make;
-    double peak;  // level after normalising: ambience quieter than one-shots
+    Family family;
     bool loop;
 };
 
-constexpr double loud = 0.8, medium = 0.6, quiet = 0.35;
+using F = Family;
 
 constexpr Recipe recipes[] = {
-    {939, 941, squelch, medium, false},       {942, 943, plop, medium, false},
-    {944, 944, airport, quiet, true},         {945, 961, alienPain, medium, false},
-    {962, 1000, alienChatter, 0.45, false},   {1001, 1001, desertWind, quiet, true},
-    {1002, 1003, meadow, quiet, true},        {1004, 1004, snowWind, quiet, true},
-    {1005, 1011, shortSilence, 0, false},     {1012, 1014, fleshHit, medium, false},
-    {1015, 1016, crash, loud, false},         {1017, 1017, door, medium, false},
-    {1018, 1018, carIdle, 0.4, true},         {1019, 1019, carStart, 0.5, false},
-    {1020, 1020, carStop, 0.45, false},       {1021, 1021, vehicleBlast, loud, false},
-    {1022, 1023, failedStarter, 0.5, false},  {1024, 1024, remoteBeep, 0.5, false},
-    {1025, 1025, finale, 0.7, false},         {1026, 1026, furRoll, 0.4, true},
-    {1027, 1027, poof, medium, false},        {1028, 1031, goryDeath, medium, false},
-    {1032, 1036, deathCry, medium, false},    {1037, 1041, grenadeBounce, medium, false},
-    {1042, 1044, splash, medium, false},      {1045, 1047, throwWhoosh, medium, false},
-    {1048, 1050, shortSilence, 0, false},     {1051, 1053, alienFire, medium, false},
-    {1054, 1055, energyBurst, medium, false}, {1056, 1064, zapImpact, medium, false},
-    {1065, 1067, fizzle, 0.45, false},        {1068, 1068, laserHum, quiet, true},
-    {1069, 1069, shortSilence, 0, false},     {1070, 1072, rifle, 0.7, false},
-    {1073, 1074, shortSilence, 0, false},     {1075, 1075, uiTick, 0.35, false},
-    {1076, 1076, uiClick, medium, false},     {1077, 1079, clang, medium, false},
-    {1080, 1083, ricochet, medium, false},    {1084, 1084, shortSilence, 0, false},
-    {1085, 1095, soldierCall, medium, false}, {1096, 1098, masonryThud, medium, false},
-    {1099, 1099, robotExplode, loud, false},  {1100, 1100, robotHum, quiet, true},
-    {1101, 1103, robotChirp, 0.45, false},    {1104, 1104, robotWalk, 0.4, true},
-    {1105, 1105, shortSilence, 0, false},     {1106, 1106, shellWhistle, 0.4, true},
-    {1107, 1109, cannon, loud, false},        {1110, 1113, saucerHum, quiet, true},
-    {1114, 1114, saucerBlast, loud, false},   {1115, 1122, saucerNoise, 0.5, false},
-    {1123, 1125, sheepBleat, medium, false},  {1126, 1128, sheepCall, 0.7, false},
-    {1129, 1129, shortSilence, 0, false},     {1130, 1132, robotBlast, loud, false},
-    {1133, 1133, tankIdle, 0.4, true},        {1134, 1134, tankStart, 0.5, false},
-    {1135, 1136, tankStop, 0.45, false},      {1137, 1139, teleportZap, medium, false},
-    {1140, 1140, teleportWhoosh, medium, false}, {1141, 1143, wadeStep, 0.45, false},
-    {1144, 1157, footstep, 0.4, false},       {1158, 1163, shortSilence, 0, false},
-    {1164, 1166, chime, medium, false},       {1167, 1167, crickets, 0.25, true},
-    {1168, 1169, blast, loud, false},         {1170, 1170, detectorBeep, 0.45, false},
-    {1171, 1176, shortSilence, 0, false},     {1181, 1203, brainChatter, 0.45, false},
-    {1204, 1204, rain, quiet, true},          {1205, 1206, buildingBlast, loud, false},
-    {1207, 1208, thunder, loud, false},       {1209, 1210, tucka, 0.5, true},
-    {1211, 1212, dryClick, 0.5, false},
+    {939, 941, squelch, F::impact, false},        {942, 943, plop, F::impact, false},
+    {944, 944, airport, F::bed, true},            {945, 961, alienPain, F::voice, false},
+    {962, 1000, alienChatter, F::voice, false},   {1001, 1001, desertWind, F::bed, true},
+    {1002, 1003, meadow, F::bed, true},           {1004, 1004, snowWind, F::bed, true},
+    {1005, 1011, shortSilence, F::silent, false}, {1012, 1014, fleshHit, F::impact, false},
+    {1015, 1016, crash, F::blast, false},         {1017, 1017, door, F::machine, false},
+    {1018, 1018, carIdle, F::hum, true},          {1019, 1019, carStart, F::machine, false},
+    {1020, 1020, carStop, F::hum, false},         {1021, 1021, vehicleBlast, F::blast, false},
+    {1022, 1023, failedStarter, F::machine, false}, {1024, 1024, remoteBeep, F::interface, false},
+    {1025, 1025, finale, F::machine, false},      {1026, 1026, furRoll, F::hum, true},
+    {1027, 1027, poof, F::impact, false},         {1028, 1031, goryDeath, F::voice, false},
+    {1032, 1036, deathCry, F::voice, false},      {1037, 1041, grenadeBounce, F::impact, false},
+    {1042, 1044, splash, F::impact, false},       {1045, 1047, throwWhoosh, F::impact, false},
+    {1048, 1050, shortSilence, F::silent, false}, {1051, 1053, alienFire, F::weapon, false},
+    {1054, 1055, energyBurst, F::impact, false},  {1056, 1064, zapImpact, F::impact, false},
+    {1065, 1067, fizzle, F::impact, false},       {1068, 1068, laserHum, F::hum, true},
+    {1069, 1069, shortSilence, F::silent, false}, {1070, 1072, rifle, F::weapon, false},
+    {1073, 1074, shortSilence, F::silent, false}, {1075, 1075, uiTick, F::interface, false},
+    {1076, 1076, uiClick, F::interface, false},   {1077, 1079, clang, F::impact, false},
+    {1080, 1083, ricochet, F::impact, false},     {1084, 1084, shortSilence, F::silent, false},
+    {1085, 1095, soldierCall, F::voice, false},   {1096, 1098, masonryThud, F::impact, false},
+    {1099, 1099, robotExplode, F::blast, false},  {1100, 1100, robotHum, F::hum, true},
+    {1101, 1103, robotChirp, F::voice, false},    {1104, 1104, robotWalk, F::hum, true},
+    {1105, 1105, shortSilence, F::silent, false}, {1106, 1106, shellWhistle, F::hum, true},
+    {1107, 1109, cannon, F::blast, false},        {1110, 1113, saucerHum, F::hum, true},
+    {1114, 1114, saucerBlast, F::blast, false},   {1115, 1122, saucerNoise, F::machine, false},
+    {1123, 1125, sheepBleat, F::voice, false},    {1126, 1128, sheepCall, F::voice, false},
+    {1129, 1129, shortSilence, F::silent, false}, {1130, 1132, robotBlast, F::blast, false},
+    {1133, 1133, tankIdle, F::hum, true},         {1134, 1134, tankStart, F::machine, false},
+    {1135, 1136, tankStop, F::hum, false},        {1137, 1139, teleportZap, F::impact, false},
+    {1140, 1140, teleportWhoosh, F::machine, false}, {1141, 1143, wadeStep, F::step, false},
+    {1144, 1157, footstep, F::step, false},       {1158, 1163, shortSilence, F::silent, false},
+    {1164, 1166, chime, F::interface, false},     {1167, 1167, crickets, F::bed, true},
+    {1168, 1169, blast, F::blast, false},         {1170, 1170, detectorBeep, F::interface, false},
+    {1171, 1176, shortSilence, F::silent, false}, {1181, 1203, brainChatter, F::voice, false},
+    {1204, 1204, rain, F::bed, true},             {1205, 1206, buildingBlast, F::blast, false},
+    {1207, 1208, thunder, F::blast, false},       {1209, 1210, tucka, F::tune, true},
+    {1211, 1212, dryClick, F::interface, false},
 };
 
 const Recipe& recipeFor(int id) {
@@ -726,12 +830,16 @@ bool isLoopSound(int id) {
 }
 
 Sound synthesiseSound(int id) {
-    if (id >= 1177 && id <= 1180) return composeMusic(id);
+    if (id >= 1177 && id <= 1180) {
+        Sound music = composeMusic(id);
+        levelTo(music.data, 2, musicLoudness, peakCeiling);
+        return music;
+    }
     const Recipe& recipe = recipeFor(id);
     Rng rng{0x5eed0000ull + std::uint64_t(id)};
     Sound sound;
     sound.data = recipe.make(id - recipe.firstId, rng);
-    if (recipe.peak > 0) normalise(sound.data, recipe.peak);
+    if (recipe.family != Family::silent) levelTo(sound.data, 1, targetOf(recipe.family), peakCeiling);
     if (!recipe.loop) {
         fadeEdges(sound.data, 0.001, 0.004);
         appendSilence(sound.data, 0.01);  // the codec smears a little across boundaries

@@ -4,16 +4,22 @@
 
 int frameCount(double seconds) { return int(std::lround(seconds * sampleRate)); }
 
-double Filter::step(double x, double cutoff, double q) {
-    double f = 2 * std::sin(M_PI * std::clamp(cutoff, 10.0, sampleRate / 6.0) / sampleRate);
-    double damping = 1 / std::max(q, 0.5);
-    low += f * band;
-    high_ = x - low - damping * band;
-    band += f * high_;
-    return low;
+void Filter::step(double x, double cutoff, double q) {
+    const double g = std::tan(M_PI * std::clamp(cutoff, 10.0, sampleRate * 0.45) / sampleRate);
+    const double k = 1 / std::max(q, 0.5);
+    const double a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+    const double v3 = x - ic2;
+    band = a1 * ic1 + a2 * v3;
+    low = ic2 + a2 * ic1 + a3 * v3;
+    high = x - k * band - low;
+    ic1 = 2 * band - ic1;
+    ic2 = 2 * low - ic2;
 }
 
-double Filter::lowpass(double x, double cutoff, double q) { return step(x, cutoff, q); }
+double Filter::lowpass(double x, double cutoff, double q) {
+    step(x, cutoff, q);
+    return low;
+}
 
 double Filter::bandpass(double x, double cutoff, double q) {
     step(x, cutoff, q);
@@ -22,7 +28,7 @@ double Filter::bandpass(double x, double cutoff, double q) {
 
 double Filter::highpass(double x, double cutoff, double q) {
     step(x, cutoff, q);
-    return high_;
+    return high;
 }
 
 double white(Rng& rng) { return rng.uniform() * 2 - 1; }
@@ -33,16 +39,56 @@ double attackDecay(double t, double attack, double release) {
     return t < attack ? t / attack : std::exp(-(t - attack) / release);
 }
 
-double saw(double phase) { return 2 * (phase - std::floor(phase)) - 1; }
+namespace {
 
-double square(double phase, double width) { return phase - std::floor(phase) < width ? 1 : -1; }
+double fraction(double phase) { return phase - std::floor(phase); }
 
-double triangle(double phase) {
-    double p = phase - std::floor(phase);
+// The polynomial correction of a unit jump at p = 0 over one sample step either side.
+double blep(double p, double step) {
+    if (step <= 0) return 0;
+    if (p < step) {
+        p /= step;
+        return p + p - p * p - 1;
+    }
+    if (p > 1 - step) {
+        p = (p - 1) / step;
+        return p * p + p + p + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+double saw(double phase, double step) {
+    const double p = fraction(phase);
+    return 2 * p - 1 - blep(p, std::abs(step));
+}
+
+double square(double phase, double step, double width) {
+    const double p = fraction(phase);
+    return (p < width ? 1 : -1) + blep(p, std::abs(step)) - blep(fraction(p + 1 - width), std::abs(step));
+}
+
+double triangle(double phase, double) {
+    double p = fraction(phase);
     return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
 }
 
+double sine(double phase, double) { return std::sin(twoPi * phase); }
+
+double gate(double phase, double width, double ramp) {
+    const double p = fraction(phase);
+    auto rise = [ramp](double x) { return x >= ramp ? 1.0 : 0.5 - 0.5 * std::cos(M_PI * x / ramp); };
+    if (p < width) return std::min(rise(p), rise(width - p));
+    return 0;
+}
+
 double softClip(double x) { return std::tanh(x); }
+
+double smoothstep(double edge0, double edge1, double x) {
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 
 double Rumble::next(Rng& rng, double smoothing) {
     state += (white(rng) - state) * smoothing;
@@ -57,11 +103,41 @@ void normalise(Samples& s, double peak) {
     for (float& v : s) v *= gain;
 }
 
+double loudness(const Samples& s, int channels) {
+    const std::size_t frames = s.size() / channels;
+    const std::size_t window = std::min<std::size_t>(frames, frameCount(0.4)), hop = std::max<std::size_t>(1, window / 8);
+    if (window == 0) return -200;
+    std::vector<double> energy(frames + 1, 0.0);  // running sum of squares per frame
+    for (std::size_t f = 0; f < frames; ++f) {
+        double e = 0;
+        for (int c = 0; c < channels; ++c) e += double(s[f * channels + c]) * s[f * channels + c];
+        energy[f + 1] = energy[f] + e;
+    }
+    double loudest = 0;
+    for (std::size_t start = 0; start + window <= frames; start += hop)
+        loudest = std::max(loudest, (energy[start + window] - energy[start]) / double(window * channels));
+    return loudest > 0 ? 10 * std::log10(loudest) : -200;
+}
+
+void levelTo(Samples& s, int channels, double targetDb, double ceiling) {
+    // A few rounds: the limiter takes some loudness back, the next gain restores it.
+    const double knee = ceiling * 0.7;
+    for (int round = 0; round < 4; ++round) {
+        const double gain = std::pow(10, (targetDb - loudness(s, channels)) / 20);
+        for (float& v : s) {
+            double x = v * gain, a = std::abs(x);
+            if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+            v = float(std::copysign(a, x));
+        }
+    }
+}
+
 void fadeEdges(Samples& s, double inSeconds, double outSeconds) {
     const int in = std::min<int>(frameCount(inSeconds), int(s.size()));
     const int out = std::min<int>(frameCount(outSeconds), int(s.size()));
-    for (int i = 0; i < in; ++i) s[i] *= float(i) / in;
-    for (int i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / out;
+    auto ramp = [](int i, int n) { return float(0.5 - 0.5 * std::cos(M_PI * i / n)); };
+    for (int i = 0; i < in; ++i) s[i] *= ramp(i, in);
+    for (int i = 0; i < out; ++i) s[s.size() - 1 - i] *= ramp(i, out);
 }
 
 void appendSilence(Samples& s, double seconds) { s.resize(s.size() + frameCount(seconds), 0.0f); }

@@ -20,25 +20,35 @@ struct Sound {
 
 int frameCount(double seconds);
 
-// State-variable filter (Chamberlin); cutoff may change every sample.
+// State-variable filter in trapezoidal form: stable for every cutoff up to near
+// the Nyquist frequency, which may change every sample. q is the resonance
+// (peak gain of the band-pass).
 struct Filter {
-    double low = 0, band = 0;
     double lowpass(double x, double cutoff, double q = 0.7);
     double bandpass(double x, double cutoff, double q = 2);
     double highpass(double x, double cutoff, double q = 0.7);
 
 private:
-    double step(double x, double cutoff, double q);
-    double high_ = 0;
+    void step(double x, double cutoff, double q);
+    double ic1 = 0, ic2 = 0;            // integrator states
+    double low = 0, band = 0, high = 0;  // outputs of the last step
 };
 
 double white(Rng& rng);                    // uniform noise in [-1, 1]
 double decay(double t, double time);      // exp(-t / time)
 double attackDecay(double t, double attack, double release);
-double saw(double phase);                 // phase in cycles
-double square(double phase, double width = 0.5);
-double triangle(double phase);
+// Oscillators take the phase in cycles and its step per sample (frequency /
+// sample rate): the saw and the square smooth their jumps over that step so that
+// their harmonics do not fold back below the Nyquist frequency.
+double saw(double phase, double step);
+double square(double phase, double step, double width = 0.5);
+double triangle(double phase, double step = 0);
+double sine(double phase, double step = 0);
+// 0 or 1 by the phase's position in its cycle (1 for the first `width`), with
+// raised-cosine ramps of `ramp` cycles so that switching never clicks.
+double gate(double phase, double width, double ramp);
 double softClip(double x);
+double smoothstep(double edge0, double edge1, double x);  // 0 below, 1 above, smooth between
 
 // Brown-ish noise: white noise through a gentle low-pass, unit-ish level.
 struct Rumble {
@@ -47,7 +57,12 @@ struct Rumble {
 };
 
 void normalise(Samples& s, double peak);
-void fadeEdges(Samples& s, double inSeconds, double outSeconds);
+// Loudness in dBFS: the RMS of the loudest 400 ms (the whole sound if shorter),
+// the figure the asset checks hold each family of sounds to.
+double loudness(const Samples& s, int channels);
+// Scales to `targetDb` loudness, limiting softly so that no peak passes `ceiling`.
+void levelTo(Samples& s, int channels, double targetDb, double ceiling);
+void fadeEdges(Samples& s, double inSeconds, double outSeconds);  // raised-cosine ramps
 void appendSilence(Samples& s, double seconds);
 // Folds a sound rendered `crossfade` seconds longer than wanted into a seamless loop.
 void makeLoop(Samples& s, double crossfadeSeconds);

@@ -20,7 +20,7 @@ struct Item {
 void trim(const FrameSpec& spec, const Picture& picture, AtlasSprite& s) {
     s.sourceWidth = picture.width;
     s.sourceHeight = picture.height;
-    if (spec.opaque) {
+    if (spec.extruded) {
         s.trimX = s.trimY = 0;
         s.width = picture.width;
         s.height = picture.height;
@@ -88,7 +88,8 @@ void copyPicture(std::vector<std::uint8_t>& texels, const Picture& picture, cons
         }
 }
 
-// Opaque pictures: repeat the edge texels outward so neighbours never bleed in.
+// Opaque and stretched pictures: repeat the edge texels outward, so that neither
+// neighbours nor the transparent margin bleed in where pieces join.
 void extrudeEdges(std::vector<std::uint8_t>& texels, const AtlasSprite& s) {
     for (int y = -gap; y < s.height + gap; ++y)
         for (int x = -gap; x < s.width + gap; ++x) {
@@ -157,7 +158,7 @@ TextureAtlas buildTextureAtlas(const std::vector<FrameSpec>& frameSpecs, const s
     atlas.texels.assign(std::size_t(atlasLayers) * atlasSize * atlasSize * 4, 0);
     for (const Item& item : items) copyPicture(atlas.texels, *item.picture, *item.sprite);
     for (const Item& item : items) {
-        if (item.spec->opaque)
+        if (item.spec->extruded)
             extrudeEdges(atlas.texels, *item.sprite);
         else
             bleedColours(atlas.texels, *item.sprite);

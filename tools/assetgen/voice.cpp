@@ -1,7 +1,6 @@
 #include "tools/assetgen/voice.h"
 
 #include <algorithm>
-#include <string>
 
 Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng& rng) {
     Samples out;
@@ -18,8 +17,9 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             current.f3 += (s.vowel.f3 - current.f3) * 0.002;
             double pitch = s.pitchStart + (s.pitchEnd - s.pitchStart) * u;
             pitch *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoHz * time);
-            phase += pitch / sampleRate;
-            double source = saw(phase) * 0.6 + white(rng) * tone.breath;
+            const double step = pitch / sampleRate;
+            phase += step;
+            double source = saw(phase, step) * 0.6 + white(rng) * tone.breath;
             double envelope = std::min(1.0, u * 12) * std::min(1.0, (1 - u) * 6) * s.loudness;
             double voiced = f1.bandpass(source, current.f1 * tone.formantShift, 6) * 1.0 +
                             f2.bandpass(source, current.f2 * tone.formantShift, 8) * 0.6 +
@@ -38,7 +38,7 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             case Onset::nasal:  // a hummed start: low, muffled resonance
                 if (t < 0.05) {
                     voicing = 0;
-                    consonant = f1.bandpass(saw(phase) * 0.6, 260, 4) * 0.8 * envelope;
+                    consonant = f1.bandpass(saw(phase, step) * 0.6, 260, 4) * 0.8 * envelope;
                 }
                 break;
             case Onset::none: break;
@@ -48,69 +48,6 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             if (tone.ring > 0) v *= 1 - tone.ring + tone.ring * std::sin(twoPi * tone.ringHz * time);
             out.push_back(float(v));
         }
-    }
-    return out;
-}
-
-namespace {
-
-Vowel vowelOf(char c) {
-    switch (c) {
-    case 'a': return vowels::a;
-    case 'e': return vowels::e;
-    case 'i': return vowels::i;
-    case 'o': return vowels::o;
-    case 'u': return vowels::u;
-    case 'y': return vowels::ae;
-    default: return vowels::uh;
-    }
-}
-
-bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
-
-Onset onsetOf(char c) {
-    switch (c) {
-    case 'p': case 't': case 'k': case 'g': case 'd': case 'b': case 'c': return Onset::stop;
-    case 's': case 'z': case 'f': case 'h': case 'w': return Onset::hiss;
-    case 'm': case 'n': case 'l': case 'r': return Onset::nasal;
-    default: return Onset::none;
-    }
-}
-
-}  // namespace
-
-std::vector<Syllable> sayPhrase(const char* spelling, double pitch, double secondsPerSyllable) {
-    std::string text(spelling);
-    const char mark = text.empty() ? '.' : text.back();
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '!' || c == '?' || c == '.') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    std::vector<Syllable> out;
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        const std::string& w = words[k];
-        const double along = words.size() > 1 ? double(k) / (words.size() - 1) : 1;
-        // Speech declines in pitch; the closing mark bends the last syllable.
-        double start = pitch * (1.1 - 0.15 * along), end = start * 0.96;
-        if (k + 1 == words.size()) {
-            if (mark == '?') end = start * 1.35;
-            if (mark == '!') start *= 1.15, end = start * 0.75;
-            if (mark == '.') end = start * 0.8;
-        }
-        const std::size_t vowelAt = w.find_first_of("aeiouy");
-        const char vowel = vowelAt == std::string::npos ? 'h' : w[vowelAt];
-        const Onset onset = isVowel(w[0]) ? Onset::none : onsetOf(w[0]);
-        out.push_back({vowelOf(vowel), secondsPerSyllable, start, end, 1, 0.6, onset, true});
-        const char last = w.back();
-        if (last == 's' || last == 'z' || last == 'h')
-            out.push_back({vowelOf(vowel), 0.09, end, end, 0, 0.7, Onset::hiss, false});
     }
     return out;
 }

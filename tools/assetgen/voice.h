@@ -1,5 +1,5 @@
 // A small formant voice: a buzzing source shaped by vowel resonances, for the
-// creatures' cries and chatter and the soldiers' short calls.
+// creatures' cries and chatter (the soldiers speak through speech.h).
 #pragma once
 
 #include <vector>
@@ -32,11 +32,6 @@ struct VoiceTone {
 };
 
 Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng& rng);
-
-// Turns a rough spelling ("gre neids!") into syllables around a base pitch:
-// one syllable per word part, its first consonant sets the onset, a final s or z
-// hisses, and the closing mark sets the tune ('!' falls from high, '?' rises).
-std::vector<Syllable> sayPhrase(const char* spelling, double pitch, double secondsPerSyllable);
 
 namespace vowels {
 inline constexpr Vowel a{800, 1200, 2500}, e{500, 1900, 2500}, i{300, 2300, 3000}, o{500, 850, 2400},

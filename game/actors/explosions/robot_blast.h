@@ -27,7 +27,6 @@ public:
     Body* body() override { return &body_; }
 
     float lifetime() const { return lifetime_; }
-    float damageDelay() const { return damageDelay_; }
     // 0 to 1 over the grow time; 1 when there is none.
     float growth(float age) const;
     float alpha(float age) const;

@@ -15,6 +15,11 @@ bool soldierInDeepWater(const Actor& soldier) {
     return query && query(soldier);
 }
 
+std::uint8_t soldierTeamNumber(const Actor& soldier) {
+    const auto query = actorQueries().soldierTeamNumber;
+    return query ? query(soldier) : 0;
+}
+
 float pickupTakenTime(const Actor& pickup) {
     const auto query = actorQueries().pickupTakenTime;
     return query ? query(pickup) : -1.0f;

@@ -13,6 +13,7 @@ struct ActorQueries {
     std::int32_t (*vehicleState)(const Actor& vehicle) = nullptr;  // 2 and above: driven
     std::int32_t (*vehicleRunOverCount)(const Actor& vehicle) = nullptr;
     bool (*soldierInDeepWater)(const Actor& soldier) = nullptr;
+    std::uint8_t (*soldierTeamNumber)(const Actor& soldier) = nullptr;  // 0 for none
     float (*pickupTakenTime)(const Actor& pickup) = nullptr;  // -1 until taken
     bool (*sheepPenned)(const Actor& sheep) = nullptr;
     bool (*saucerGolden)(const Actor& saucer) = nullptr;
@@ -28,6 +29,7 @@ ActorQueries& actorQueries();
 std::int32_t vehicleState(const Actor& vehicle);
 std::int32_t vehicleRunOverCount(const Actor& vehicle);
 bool soldierInDeepWater(const Actor& soldier);
+std::uint8_t soldierTeamNumber(const Actor& soldier);
 float pickupTakenTime(const Actor& pickup);
 bool sheepPenned(const Actor& sheep);
 bool saucerGolden(const Actor& saucer);

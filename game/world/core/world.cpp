@@ -48,6 +48,7 @@ void World::tick() {
     processRemovals();
     think2Pass();
     testWinLose();
+    dialogue.step();
     triggerStates.clear();
     events.clear();
     effects.expire(time);
@@ -106,6 +107,7 @@ void World::removeNow(std::size_t index) {
     spatialIndex.remove(removed->body());
     removed->onRemoved();
     if (controller.controlled && controller.controlled == removed->controllable()) controller.setControlled(nullptr);
+    dialogue.onActorRemoved(removed);
     if (TriggerInterface* t = removed->trigger()) {
         if (t == winTrigger) winTrigger = nullptr;
         if (t == loseTrigger) loseTrigger = nullptr;
@@ -141,6 +143,7 @@ void World::deleteActorsQuietly() {
 
 void World::reset() {
     controller.setControlled(nullptr);
+    dialogue.stop();
     if (messageLines) messageLines->clear();
     messageText.clear();
     messageExpiry = 0.0f;

@@ -13,6 +13,7 @@
 #include "game/world/core/actor.h"
 #include "game/world/core/controller.h"
 #include "game/world/drawing/effect_list.h"
+#include "game/world/levels/dialogue_runner.h"
 #include "game/world/core/soldier_list.h"
 #include "game/world/core/spatial_index.h"
 #include "game/world/core/terrain_grid.h"
@@ -56,6 +57,7 @@ public:
     float timeScale = 1.0f;
     std::vector<std::unique_ptr<Actor>> actors;  // in order of addActor
     std::vector<Actor*> pendingRemovals;
+    DialogueRunner dialogue{this};  // stepped after the win and lose test
     std::string messageText;  // lines separated by '|'
     float messageExpiry = 0.0f;
     SoldierList soldiers;

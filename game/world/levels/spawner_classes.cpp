@@ -14,6 +14,7 @@
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/actor_queries.h"
+#include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_action.h"
 #include "game/world/sound/soundscape_actor.h"
 #include "game/world/levels/spawner.h"
@@ -51,6 +52,7 @@ ActorClasses gameActorClasses() {
         setFactory(classes, type, &createHazardActor);
     setFactory(classes, LevelObjectType::AirStrike, &createAirStrike);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    setFactory(classes, LevelObjectType::CutscenePlaybackActor, &createCutscenePlaybackActor);
     return classes;
 }
 
@@ -59,6 +61,7 @@ ActorQueries gameActorQueries() {
     queries.soldierInDeepWater = [](const Actor& soldier) {
         return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
     };
+    queries.soldierTeamNumber = [](const Actor& soldier) { return static_cast<const Soldier&>(soldier).teamNumber; };
     queries.saucerGolden = [](const Actor& saucer) { return static_cast<const Saucer&>(saucer).golden(); };
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };

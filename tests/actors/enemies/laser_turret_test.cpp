@@ -65,7 +65,7 @@ TEST(LaserTurret, ADestroyedTurretBecomesASmokingBarrierAndItsBeamsGoOut) {
     wreck->health()->damage(4.0f);
     scene.world.tick();
     EXPECT_TRUE(wreck->destroyed());
-    EXPECT_TRUE(present(scene.world, wreck)) << "the wreck stays";
+    EXPECT_EQ(scene.count(ActorKind::LaserTurret), 2u) << "the wreck stays";
     EXPECT_EQ(wreck->body()->layer, CollisionLayer::Barrier);
     EXPECT_EQ(actorsOf<SmokeEmitter>(scene.world).size(), 1u);
     ASSERT_EQ(actorsOf<Blast>(scene.world).size(), 1u);

@@ -81,9 +81,9 @@ TEST(Robot, ARollingBallBurstsOnAWallButHurtsAUnitItStrikes) {
         TargetActor* soldier =
             spawn<TargetActor>(scene.world, ActorKind::Soldier, CollisionLayer::Soldier, Vec2{300, 100});
         if (wall) scene.addWall({300, 100}, {40, 40});
-        RollingBall* thrown = scene.fire<RollingBall>(robot, {130, 100}, {500, 100}, ball);
+        scene.fire<RollingBall>(robot, {130, 100}, {500, 100}, ball);
         // The burst's shots are all made in the step the ball ends.
-        ASSERT_TRUE(scene.runUntil(1.0f, [&] { return !present(scene.world, thrown); }));
+        ASSERT_TRUE(scene.runUntil(1.0f, [&] { return actorsOf<RollingBall>(scene.world).empty(); }));
         const std::vector<AlienShot*> shots = actorsOf<AlienShot>(scene.world);
         EXPECT_EQ(shots.size(), wall ? 10u : 0u);
         for (AlienShot* shot : shots) EXPECT_LT(distance(shot->body()->position(), {282, 100}), 30.0f);

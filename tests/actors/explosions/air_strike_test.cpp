@@ -74,10 +74,8 @@ TEST(AirStrike, TheSweepBombsEachMarkAsItPassesAndTheBombsGoOffThreeSecondsLater
     ASSERT_TRUE(scene.runUntil(2.0f, [&] { return !actorsOf<Blast>(scene.world).empty(); }));
     EXPECT_NEAR(scene.world.time - start, 4.25f, 1.5f * step) << "the first bomb goes off 3 s after its drop";
     EXPECT_EQ(actorsOf<Blast>(scene.world)[0]->body()->position(), (Vec2{0, 100}));
-    AirStrike* strike = scene.strike();
     ASSERT_TRUE(scene.runUntil(8.0f, [&] { return scene.strike() == nullptr; }));
     EXPECT_NEAR(scene.world.time - start, (1600.0f + 500.0f) / 200.0f, 2.5f * step) << "gone once past the edge";
-    EXPECT_FALSE(present(scene.world, strike));
 }
 
 TEST(AirStrike, AMarkRemovedBeforeTheSweepIsNeverBombed) {

@@ -32,20 +32,21 @@ void shootAt(SquadScene& scene, Vec2 point) {
     scene.world.controller.startFiring();
 }
 
-bool alive(SquadScene& scene, Soldier* soldier) {
-    return present(scene.world, soldier) && soldier->health()->value() > 0.0f;
+std::size_t livingSoldiers(const World& world) {
+    std::size_t n = 0;
+    for (Soldier* soldier : actorsOf<Soldier>(world)) n += soldier->health()->value() > 0.0f;
+    return n;
 }
 
 }  // namespace
 
 TEST(ExplosionsScene, AMineGoesOffUnderTheSoldierWhoStepsOnIt) {
     SquadScene scene(squadLevel(1));
-    Mine* mine = layMine(scene.world, {400, 300});
-    Soldier* walker = scene.controlled();
+    layMine(scene.world, {400, 300});
     scene.world.controller.moveTo({600, 300});
     scene.run(4.0f);
-    EXPECT_FALSE(present(scene.world, mine));
-    EXPECT_FALSE(alive(scene, walker)) << "a blast of 2 at its feet";
+    EXPECT_TRUE(placesOf<Mine>(scene.world).empty());
+    EXPECT_EQ(livingSoldiers(scene.world), 0u) << "a blast of 2 at its feet";
     ASSERT_EQ(actorsOf<Decal>(scene.world).size(), 1u);
     EXPECT_EQ(actorsOf<Decal>(scene.world)[0]->position(), (Vec2{400, 300}));
 }
@@ -53,17 +54,14 @@ TEST(ExplosionsScene, AMineGoesOffUnderTheSoldierWhoStepsOnIt) {
 TEST(ExplosionsScene, ShotMinesGoOffInAChainOutOfTheShootersReach) {
     SquadScene scene(squadLevel(1));
     // Within the rifle's reach of 185, beyond the blast's of 100.
-    const std::vector<Mine*> mines = {layMine(scene.world, {350, 300}), layMine(scene.world, {430, 300}),
-                                      layMine(scene.world, {510, 300})};
-    Mine* apart = layMine(scene.world, {350, 700});
+    for (const Vec2 at : {Vec2{350, 300}, Vec2{430, 300}, Vec2{510, 300}, Vec2{350, 700}}) layMine(scene.world, at);
     shootAt(scene, {350, 300});
     scene.run(4.0f);
     scene.world.controller.stopFiring();
     scene.run(2.0f);
-    for (Mine* mine : mines) EXPECT_FALSE(present(scene.world, mine));
-    EXPECT_TRUE(present(scene.world, apart));
+    EXPECT_EQ(placesOf<Mine>(scene.world), (std::vector<Vec2>{{350, 700}}));
     EXPECT_EQ(actorsOf<Decal>(scene.world).size(), 3u);
-    EXPECT_TRUE(alive(scene, scene.squad()[0]));
+    EXPECT_EQ(livingSoldiers(scene.world), 1u);
 }
 
 TEST(ExplosionsScene, BarrelsPlacedByTheLevelChainWhenOneIsShot) {
@@ -78,7 +76,7 @@ TEST(ExplosionsScene, BarrelsPlacedByTheLevelChainWhenOneIsShot) {
     scene.run(3.0f);
     EXPECT_TRUE(actorsOf<Barrel>(scene.world).empty());
     EXPECT_EQ(actorsOf<Decal>(scene.world).size(), 4u) << "one scorch mark each";
-    EXPECT_TRUE(alive(scene, scene.squad()[0]));
+    EXPECT_EQ(livingSoldiers(scene.world), 1u);
 }
 
 TEST(ExplosionsScene, GrenadesBurnABuildingDownToItsRuinWhichStillBlocks) {
@@ -98,7 +96,7 @@ TEST(ExplosionsScene, GrenadesBurnABuildingDownToItsRuinWhichStillBlocks) {
     EXPECT_EQ(hut->body()->layer, CollisionLayer::Barrier);
     EXPECT_EQ(actorsOf<SmokeEmitter>(scene.world).size(), 1u);
     EXPECT_FALSE(actorsOf<Decal>(scene.world).empty()) << "scorch marks where the grenades went off";
-    ASSERT_TRUE(alive(scene, scene.squad()[0]));
+    ASSERT_EQ(livingSoldiers(scene.world), 1u);
     // Walking straight at the ruin ends at its wall, 66 before its position.
     scene.world.controller.moveTo({800, 300});
     scene.run(4.0f);

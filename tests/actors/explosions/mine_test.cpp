@@ -66,7 +66,7 @@ TEST(Mine, ExplodesItsFuseAfterArmingEvenWhenTheUnitWalksAway) {
     EXPECT_GE(fuse, 0.1f);
     EXPECT_LE(fuse, 0.225f);
     soldier->body_.setPosition({800, 800});
-    while (present(world, mine)) {
+    while (!placesOf<Mine>(world).empty()) {
         EXPECT_EQ(countKind(world, ActorKind::Blast), 0u);
         world.tick();
     }
@@ -77,9 +77,8 @@ TEST(Mine, ExplodesItsFuseAfterArmingEvenWhenTheUnitWalksAway) {
     ASSERT_EQ(scorch.size(), 1u);
     EXPECT_EQ(scorch[0]->scale(), 0.45f);
     EXPECT_FLOAT_EQ(scorch[0]->alpha(), 0.3f);
-    EXPECT_EQ(std::count(world.spatialIndex.dynamicBodies().begin(), world.spatialIndex.dynamicBodies().end(),
-                         mine->body()),
-              0) << "its body leaves with it";
+    for (const Body* body : world.spatialIndex.dynamicBodies())
+        EXPECT_NE(body->layer, CollisionLayer::Mine) << "its body leaves with it";
 }
 
 TEST(Mine, WeakHitsAddUpUntilItsHealthReachesZero) {
@@ -96,16 +95,14 @@ TEST(Mine, WeakHitsAddUpUntilItsHealthReachesZero) {
 TEST(Mine, OneExplosionSetsOffTheMinesAroundItInAChain) {
     World world;
     Mine* first = layMine(world, {100, 100});
-    Mine* second = layMine(world, {180, 100});
-    Mine* third = layMine(world, {260, 100});
+    layMine(world, {180, 100});
+    layMine(world, {260, 100});
     Mine* apart = layMine(world, {600, 100});
     first->health()->damage(1.0f);
-    while (present(world, first)) world.tick();
-    EXPECT_TRUE(present(world, second));
-    while (world.time < 3.0f) world.tick();
-    EXPECT_FALSE(present(world, second));
-    EXPECT_FALSE(present(world, third));
-    EXPECT_TRUE(present(world, apart));
+    while (placesOf<Mine>(world).size() == 4) world.tick();
+    EXPECT_EQ(placesOf<Mine>(world), (std::vector<Vec2>{{180, 100}, {260, 100}, {600, 100}})) << "the first goes alone";
+    runUntil(world, 3.0f);
+    EXPECT_EQ(placesOf<Mine>(world), (std::vector<Vec2>{{600, 100}}));
     EXPECT_FALSE(apart->armed());
 }
 

@@ -60,7 +60,7 @@ TEST(Props, TheFactoryBuildsBarrelsBarriersBuildingsAndDecals) {
     EXPECT_EQ(decal->health(), nullptr);
     EXPECT_EQ(decal->sortKey(), 5);
     runFor(world, 1000.0f);
-    EXPECT_TRUE(present(world, decal)) << "a level's decal lasts";
+    EXPECT_EQ(actorsOf<Decal>(world).size(), 1u) << "a level's decal lasts";
     EXPECT_EQ(decal->alpha(), 0.5f);
 }
 
@@ -73,23 +73,23 @@ TEST(Props, ABarrelAtExactlyZeroHoldsAndTheNextHitBlowsItUp) {
     barrel->health()->damage(0.1f);
     world.tick();
     const float hitAt = world.time;
-    while (present(world, barrel)) world.tick();
+    while (!actorsOf<Barrel>(world).empty()) world.tick();
     EXPECT_LE(world.time - hitAt, 0.2f + world.stepDuration());
     EXPECT_EQ(actorsOf<Blast>(world).size(), 1u);
     ASSERT_EQ(actorsOf<Decal>(world).size(), 1u);
     EXPECT_EQ(actorsOf<Decal>(world)[0]->scale(), 0.75f);
-    EXPECT_FALSE(inIndexAt(world, barrel, {300, 310}));
+    for (const Body* body : world.spatialIndex.queryPoint({300, 310}))
+        EXPECT_NE(body->layer, CollisionLayer::Barrel) << "its body leaves the index";
 }
 
 TEST(Props, BarrelsChain) {
     World world;
     Actor* first = place(world, LevelObjectType::Barrel, barrelPicture, {300, 300});
-    Actor* second = place(world, LevelObjectType::Barrel, barrelPicture, {380, 300});
-    Actor* third = place(world, LevelObjectType::Barrel, barrelPicture, {460, 300});
+    place(world, LevelObjectType::Barrel, barrelPicture, {380, 300});
+    place(world, LevelObjectType::Barrel, barrelPicture, {460, 300});
     first->health()->damage(2.0f);
     runFor(world, 3.0f);
-    EXPECT_FALSE(present(world, second));
-    EXPECT_FALSE(present(world, third));
+    EXPECT_TRUE(actorsOf<Barrel>(world).empty());
     EXPECT_EQ(actorsOf<Decal>(world).size(), 3u);
 }
 
@@ -99,7 +99,8 @@ TEST(Props, ABuildingWithoutHealthIsASmokingRuinFromTheStart) {
     EXPECT_TRUE(ruin->destroyed());
     EXPECT_EQ(ruin->body()->layer, CollisionLayer::Barrier);
     EXPECT_EQ(ruin->shownPicture(), ruinedHutPicture);
-    EXPECT_EQ(actorsOf<SmokeEmitter>(world).size(), 1u);
+    ASSERT_EQ(actorsOf<SmokeEmitter>(world).size(), 1u);
+    EXPECT_EQ(actorsOf<SmokeEmitter>(world)[0]->position(), (Vec2{300, 300}));
     runFor(world, 1.0f);
     EXPECT_TRUE(actorsOf<Blast>(world).empty()) << "no blast for a ruin";
 }

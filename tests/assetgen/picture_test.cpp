@@ -1,0 +1,140 @@
+// What a player sees of the pictures: nothing cut off at its frame's edge, solid
+// things covering the ground that stops a unit, and stretched pieces that join
+// without a seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/animation.h"
+#include "game/world/drawing/sprite_table.h"
+#include "tests/assetgen/asset_files.h"
+
+namespace {
+
+bool inRanges(int index, std::initializer_list<std::array<int, 2>> ranges) {
+    for (const auto& r : ranges)
+        if (index >= r[0] && index <= r[1]) return true;
+    return false;
+}
+
+// Tiles, screen pictures and the wall runs laid end to end fill their frames by design.
+bool fillsFrame(int index) {
+    return inRanges(index, {{0, 39}, {613, 634}, {208, 217}, {232, 240}, {360, 368}, {371, 376}, {418, 418}, {829, 830},
+                            {910, 910}});
+}
+
+// Pieces that the game stretches or lays edge to edge.
+bool stretched(int index) { return inRanges(index, {{208, 217}, {232, 240}, {360, 368}, {371, 373}}); }
+
+// The strongest alpha on the untrimmed frame's outermost rows and columns.
+int borderAlpha(const AtlasSprite& s) {
+    int strongest = 0;
+    for (int x = 0; x < s.sourceWidth; ++x)
+        strongest = std::max({strongest, sourceAlpha(s, x, 0), sourceAlpha(s, x, s.sourceHeight - 1)});
+    for (int y = 0; y < s.sourceHeight; ++y)
+        strongest = std::max({strongest, sourceAlpha(s, 0, y), sourceAlpha(s, s.sourceWidth - 1, y)});
+    return strongest;
+}
+
+// A faint glow may fade out at the border; a drawn line or fill may not.
+constexpr int faintAlpha = 24;
+
+// Share of a world rectangle (relative to the object's position) under texels of
+// at least half alpha, for a picture drawn with `pivot` at `scale`.
+double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    int inside = 0, covered = 0;
+    for (int y = int(std::floor(r.y / scale - py)); y <= int(std::ceil((r.y + r.h) / scale - py)); ++y)
+        for (int x = int(std::floor(r.x / scale - px)); x <= int(std::ceil((r.x + r.w) / scale - px)); ++x) {
+            const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
+            if (wx < r.x || wx >= r.x + r.w || wy < r.y || wy >= r.y + r.h) continue;
+            ++inside;
+            covered += sourceAlpha(s, x, y) >= 128;
+        }
+    return inside ? double(covered) / inside : 1;
+}
+
+}  // namespace
+
+TEST(PictureEdges, NothingIsCutOffAtItsFramesEdge) {
+    for (int i = 0; i < atlasSpriteCount; ++i)
+        if (!unreached(i) && !fillsFrame(i)) EXPECT_LE(borderAlpha(atlasSprites[i]), faintAlpha) << "frame " << i;
+    for (int i = 0; i < effectFrameCount; ++i)
+        EXPECT_LE(borderAlpha(effectFrames[i]), faintAlpha) << "effect frame " << i;
+}
+
+TEST(PictureCoverage, SolidPlacedObjectsCoverHalfOfEachCollisionRectangle) {
+    for (int id = 57; id <= 192; ++id) {
+        // A damaged building stands on its intact form's rectangles.
+        const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
+        for (const Rect& r : spriteShapes(shapeId)) {
+            const Vec2 pivot = spritePivot(SpriteId(id));
+            EXPECT_GE(coverage(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r), 0.5)
+                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
+                << r.y << ", " << r.w << " x " << r.h;
+        }
+    }
+}
+
+TEST(PictureCoverage, VehiclesCoverHalfOfTheirCollisionRectangleInEveryDirection) {
+    const struct {
+        const Animation& animation;
+        Rect box;
+    } vehicles[] = {{objectAnimations[1], spriteShapes(132).front()},
+                    {objectAnimations[2], spriteShapes(131).front()},
+                    {objectAnimations[3], spriteShapes(133).front()}};
+    for (const auto& vehicle : vehicles)
+        for (const AnimationDirection& direction : vehicle.animation.directions)
+            for (const AnimationFrame& f : direction.frames)
+                EXPECT_GE(coverage(*f.frame, f.dx, f.dy, vehicle.animation.drawScale, vehicle.box), 0.5)
+                    << "frame " << f.frame - atlasSprites;
+}
+
+// Creatures and soldiers turn inside small frames: their pictures must still
+// span most of their collision boxes across and along, in every pose.
+TEST(PictureSize, CreaturesSpanMostOfTheirCollisionBoxesInEveryPose) {
+    const struct {
+        const Animation& animation;
+        float width, height;  // collision box, world units
+    } units[] = {
+        {unitAnimations[1], 30, 30},  // aliens walking (standing is pose A of it)
+        {unitAnimations[6], 20, 20},  // soldiers walking
+        {unitAnimations[4], 20, 20},  // soldiers wading
+        {unitAnimations[8], 40, 40},  // robots
+        {unitAnimations[10], 37, 36},  // sheep
+    };
+    for (const auto& unit : units)
+        for (const AnimationDirection& direction : unit.animation.directions)
+            for (const AnimationFrame& f : direction.frames) {
+                const AtlasSprite& s = *f.frame;
+                int x0 = s.sourceWidth, x1 = -1, y0 = s.sourceHeight, y1 = -1;
+                for (int y = 0; y < s.sourceHeight; ++y)
+                    for (int x = 0; x < s.sourceWidth; ++x)
+                        if (sourceAlpha(s, x, y) >= 128) {
+                            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                        }
+                const float scale = unit.animation.drawScale;
+                EXPECT_GE((x1 - x0 + 1) * scale, 0.7f * unit.width) << "frame " << f.frame - atlasSprites;
+                EXPECT_GE((y1 - y0 + 1) * scale, 0.7f * unit.height) << "frame " << f.frame - atlasSprites;
+            }
+}
+
+// Linear filtering reads one texel beyond a stretched piece: the margin repeats the
+// edge, so that neighbouring pieces meet without the background showing between.
+TEST(PictureSeams, StretchedPiecesRepeatTheirEdgeTexelsIntoTheMargin) {
+    for (int i = 0; i < atlasSpriteCount; ++i) {
+        if (!stretched(i)) continue;
+        const AtlasSprite& s = atlasSprites[i];
+        ASSERT_EQ(s.width, s.sourceWidth) << i;
+        ASSERT_EQ(s.height, s.sourceHeight) << i;
+        int wrong = 0;
+        for (int y = -2; y < s.height + 2; ++y)
+            for (int x = -2; x < s.width + 2; ++x) {
+                const std::uint8_t *margin = texel(s, x, y),
+                                   *edge = texel(s, std::clamp(x, 0, s.width - 1), std::clamp(y, 0, s.height - 1));
+                wrong += !std::equal(margin, margin + 4, edge);
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << i;
+    }
+}

@@ -1,0 +1,85 @@
+#include "tools/assetgen/speech.h"
+
+#include <flite/flite.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <stdexcept>
+
+extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
+
+namespace {
+
+// The synthesiser keeps global state: one line at a time.
+std::mutex synthesiserLock;
+
+cst_voice* soldierVoice() {
+    static cst_voice* voice = [] {
+        flite_init();
+        return register_cmu_us_rms(nullptr);
+    }();
+    return voice;
+}
+
+// Reads the synthesiser's samples at `speed` times their rate into 44100 Hz
+// (Catmull-Rom interpolation; the radio band-pass removes what it images).
+Samples resample(const short* in, int count, int rate, double speed) {
+    const double step = double(rate) * speed / sampleRate;
+    Samples out(std::size_t(std::max(0.0, (count - 1) / step)));
+    auto at = [&](long i) { return i < 0 || i >= count ? 0.0 : in[i] / 32768.0; };
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const double x = k * step;
+        const long i = long(x);
+        const double f = x - double(i), p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        out[k] = float(p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0))));
+    }
+    return out;
+}
+
+Samples synthesise(const RadioLine& line) {
+    std::lock_guard<std::mutex> hold(synthesiserLock);
+    cst_voice* voice = soldierVoice();
+    // The voice mixes noise from the C library's generator into its excitation:
+    // seed it for every line, so that a line never depends on the lines before it.
+    std::uint32_t seed = 2166136261u;
+    for (const char* c = line.text; *c; ++c) seed = (seed ^ std::uint8_t(*c)) * 16777619u;
+    std::srand(seed);
+    feat_set_float(voice->features, "duration_stretch", float(line.stretch));
+    cst_wave* wave = flite_text_to_wave(line.text, voice);
+    if (!wave || wave->num_samples <= 0) throw std::runtime_error(std::string("the synthesiser said nothing for ") + line.text);
+    Samples out = resample(wave->samples, wave->num_samples, wave->sample_rate, line.speed);
+    delete_wave(wave);
+    return out;
+}
+
+// Squelch: a burst of band-limited static as the key is pressed or released.
+Samples squelch(Rng& rng, double seconds) {
+    Samples s(frameCount(seconds));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(f.bandpass(white(rng), 2200, 0.8) * 0.35);
+    fadeEdges(s, 0.004, seconds * 0.6);
+    return s;
+}
+
+}  // namespace
+
+Samples radioVoice(const RadioLine& line, Rng& rng) {
+    Samples speech = synthesise(line);
+    normalise(speech, 1);
+    // The radio: a narrow 300-3400 Hz band, driven into mild saturation, over a
+    // bed of faint hiss.
+    Filter low, high, hiss;
+    for (float& v : speech) {
+        const double band = high.highpass(low.lowpass(v, 3400, 0.8), 320, 0.8);
+        v = float(softClip(band * 2.2) * 0.8 + hiss.bandpass(white(rng), 3000, 0.7) * 0.03);
+    }
+    fadeEdges(speech, 0.005, 0.02);
+    const double key = 0.06;
+    Samples out = squelch(rng, key);
+    mixInto(out, speech, frameCount(key * 0.5), 1);
+    mixInto(out, squelch(rng, key * 1.5), int(out.size()), 0.8);
+    return out;
+}

@@ -1,0 +1,14 @@
+// Spoken lines from the speech synthesiser linked into the generator (flite with
+// its male "rms" voice), turned into 44100 Hz samples and shaped to sound like a
+// soldier on a field radio. Fixed voice and settings: the same samples every run.
+#pragma once
+
+#include "tools/assetgen/synth.h"
+
+struct RadioLine {
+    const char* text;
+    double stretch = 1;  // the synthesiser's own pacing: above 1 slower
+    double speed = 1;    // tape speed afterwards: above 1 faster and higher
+};
+
+Samples radioVoice(const RadioLine& line, Rng& rng);
