@@ -103,3 +103,23 @@ TEST(RecruitImpostor, VanishesWhileItsHideTriggerIsOnAndWalksOnMeanwhile) {
     EXPECT_FALSE(impostor->isHidden());
     EXPECT_TRUE(drawn());
 }
+
+TEST(RecruitImpostor, SpeaksItsLineInACutSceneUnlessHidden) {
+    // The finale's last word goes to the impostor of cast id 100, 30 s into the scene.
+    for (const bool hidden : {false, true}) {
+        ImpostorScene scene(openLevel({placed(LevelObjectType::CutscenePlaybackActor, 5, {0, 0}, {{3, "finale"}}),
+                                       placed(LevelObjectType::TriggerMoney, moneyTriggerId, {0, 0}, {{1, "10"}}),
+                                       impostorAt({300, 300}, {{2, "100"}, {29, moneyTrigger}})}));
+        scene.world.money = hidden ? 10 : 0;
+        RecruitImpostor* impostor = scene.impostor();
+        scene.run(30.5f);
+        if (hidden) {
+            EXPECT_TRUE(impostor->speech().empty()) << "a hidden impostor's line passes in silence";
+            continue;
+        }
+        EXPECT_EQ(impostor->speech(), (std::vector<std::string>{"The party is over,", "suckers!"}));
+        EXPECT_FLOAT_EQ(impostor->speechAlpha(), 1.0f) << "in the middle of its 3 s";
+        scene.run(3.0f);
+        EXPECT_EQ(impostor->speechAlpha(), 0.0f);
+    }
+}
