@@ -33,7 +33,9 @@ LaserSegment::LaserSegment(Vec2 from, Vec2 to)
     if (length != 0.0f) direction = direction / length;
 }
 
-void LaserSegment::update(float t) { point = start + direction * ((std::sin(phase * 100.0f + t) + 1.0f) * length * 0.5f); }
+void LaserSegment::update(float t) {
+    point = start + direction * ((std::sin(phase * 100.0f + t) + 1.0f) * length * 0.5f);
+}
 
 LaserBeam::LaserBeam(Vec2 from, Vec2 to, std::size_t count) : from(from), to(to) {
     segments.reserve(count);

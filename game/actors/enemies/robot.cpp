@@ -177,7 +177,8 @@ void Robot::act() {
     static constexpr SoundId throws[] = {1051, 1052, 1053};
     const float range = 450.0f + 50.0f * randomUnit();
     const float speed = 500.0f + 50.0f * randomUnit();
-    auto ball = std::make_unique<RollingBall>(*world_, this, aimStart_, aimEnd_, ProjectileParams{0.65f, range, speed, 0});
+    auto ball =
+        std::make_unique<RollingBall>(*world_, this, aimStart_, aimEnd_, ProjectileParams{0.65f, range, speed, 0});
     ball->registerBody();
     world_->addActor(std::move(ball));
     soundsOf(throws).playAt(position(), 1.0f);

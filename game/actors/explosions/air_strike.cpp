@@ -96,7 +96,8 @@ float AirStrike::think() {
 
 void AirStrike::draw(SpriteSet& sprites) {
     if (startTime_ == 0.0f || finished_) return;
-    for (const StrikePlane& plane : planes_) sprites.drawPlane(world_->viewTransform, {plane.x, plane.y}, plane.drawScale);
+    for (const StrikePlane& plane : planes_)
+        sprites.drawPlane(world_->viewTransform, {plane.x, plane.y}, plane.drawScale);
 }
 
 BombMarker::BombMarker(World& world, Vec2 point)

@@ -138,5 +138,6 @@ void RecruitImpostor::draw(SpriteSet& sprites) {
     const std::uint8_t moving = at != motion_.previous + motion_.carried ? 1 : 0;
     const Animation* animation = characterSpriteTable(0, 0, moving);
     const float framesPerSecond = float(animation->directions.front().framesPerSecond);
-    sprites.drawCharacter(view, CharacterPose{at, 0, 0, 0, moving, facing_, (now() + animationPhase_) * framesPerSecond});
+    sprites.drawCharacter(view,
+                          CharacterPose{at, 0, 0, 0, moving, facing_, (now() + animationPhase_) * framesPerSecond});
 }

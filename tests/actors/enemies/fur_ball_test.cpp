@@ -72,7 +72,8 @@ TEST(FurBall, AChaseEndsAfterThreeSecondsAndTheNextSearchStartsANewOne) {
 }
 
 TEST(FurBall, RollsItsMarkChainAndStands) {
-    FurBallScene scene(openLevel({linkedMark(10, {400, 300}, "11"), linkedMark(11, {400, 700}), furBallAt({100, 300}, "10")}));
+    FurBallScene scene(
+        openLevel({linkedMark(10, {400, 300}, "11"), linkedMark(11, {400, 700}), furBallAt({100, 300}, "10")}));
     FurBall* ball = scene.ball();
     EXPECT_EQ(ball->state(), FurBallState::FollowingMarks);
     ASSERT_TRUE(scene.runUntil(20.0f, [&] { return ball->state() == FurBallState::Idle; }));

@@ -106,7 +106,8 @@ TEST(Robot, RifleBulletsDoNoHarmButABlastDestroysIt) {
 }
 
 TEST(Robot, WalksItsMarksWithAShortStopAtEach) {
-    RobotScene scene(openLevel({linkedMark(10, {300, 200}, "11"), linkedMark(11, {300, 300}), robotAt({200, 200}, "10")}));
+    RobotScene scene(
+        openLevel({linkedMark(10, {300, 200}, "11"), linkedMark(11, {300, 300}), robotAt({200, 200}, "10")}));
     Robot* robot = scene.robot();
     std::vector<std::pair<float, RobotState>> changes;
     RobotState last = robot->state();

@@ -58,7 +58,8 @@ TEST(SquadMeetsEnemies, ABrainFlockComesForTheSquadAndFiresBrainShotsAtIt) {
         // Only brain shots hurt the squad here; a miss splats within its aim's scatter.
         hitsOrNearMisses += weakestSoldier(scene) < weakest;
         const std::vector<ImpactMark*> landed = actorsOf<ImpactMark>(scene.world);
-        for (std::size_t k = marks; k < landed.size(); ++k) hitsOrNearMisses += nearSquad(landed[k]->body()->position());
+        for (std::size_t k = marks; k < landed.size(); ++k)
+            hitsOrNearMisses += nearSquad(landed[k]->body()->position());
         flocked |= brains.size() == 8 && std::all_of(brains.begin(), brains.end(), [&](Brain* brain) {
                        return brain->state() == BrainState::Chasing && brain->neighbours().size() >= 1;
                    });

@@ -47,7 +47,8 @@ TEST(RecruitImpostor, WalksItsMarkChainAtItsSpeedAndStandsAtItsEnd) {
     EXPECT_NEAR(impostor->facing(), std::numbers::pi_v<float>, 1e-5f) << "it faces the way it walked: down";
     impostor->facePoint({200, 400});
     scene.world.tick();
-    EXPECT_NEAR(impostor->facing(), -std::numbers::pi_v<float> / 2.0f, 1e-5f) << "standing, it keeps a facing it is given";
+    EXPECT_NEAR(impostor->facing(), -std::numbers::pi_v<float> / 2.0f, 1e-5f)
+        << "standing, it keeps a facing it is given";
     EXPECT_TRUE(impostor->facingPointSet());
 }
 
