@@ -29,13 +29,13 @@ TargetActor* tough(TargetActor* unit) {
 
 TEST(FurBall, RollsAfterItsTargetAndHurtsWhatItRollsOver) {
     FurBallScene scene(openLevel({furBallAt({200, 600})}));
+    FurBall* ball = scene.ball();
     TargetActor* sheep = tough(scene.addUnit(ActorKind::Sheep, {700, 600}));
     // On its way: an alien that is hurt like the sheep, and a robot and another fur
     // ball that are not.
     TargetActor* alien = tough(scene.addUnit(ActorKind::Alien, {450, 610}));
     TargetActor* robot = tough(scene.addUnit(ActorKind::Robot, {450, 590}));
     TargetActor* other = tough(scene.addUnit(ActorKind::FurBall, {460, 600}));
-    FurBall* ball = scene.ball();
     ASSERT_TRUE(scene.runUntil(1.0f, [&] { return ball->state() == FurBallState::Chasing; }));
     EXPECT_EQ(ball->target(), sheep);
     ASSERT_TRUE(scene.runUntil(8.0f, [&] { return sheep->health()->value() < 1000.0f; }));
