@@ -77,12 +77,6 @@ Brain::Brain(World& world, const LevelObject& object)
     bobFrequency_ = 1.5f + 4.0f * randomUnit();
 }
 
-std::unique_ptr<Actor> createBrain(World& world, const LevelObject& object) {
-    auto brain = std::make_unique<Brain>(world, object);
-    brain->registerBody();
-    return brain;
-}
-
 void Brain::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 
 float Brain::now() const { return world_->time; }

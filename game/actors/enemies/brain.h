@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/audio_bus.h"
@@ -111,6 +110,3 @@ private:
     float bobAmplitude_ = 0.0f;
     float bobFrequency_ = 0.0f;
 };
-
-// The brain of a placed object, its body registered.
-std::unique_ptr<Actor> createBrain(World& world, const LevelObject& object);

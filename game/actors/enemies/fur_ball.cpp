@@ -62,12 +62,6 @@ FurBall::FurBall(World& world, const LevelObject& object)
     addObstacleLayers(filter_, false);
 }
 
-std::unique_ptr<Actor> createFurBall(World& world, const LevelObject& object) {
-    auto furBall = std::make_unique<FurBall>(world, object);
-    furBall->registerBody();
-    return furBall;
-}
-
 void FurBall::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 
 float FurBall::now() const { return world_->time; }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/audio_bus.h"
 #include "engine/maths.h"
@@ -78,6 +77,3 @@ private:
     Actor* target_ = nullptr;
     SpherePoints fur_;
 };
-
-// The fur ball of a placed object, its body registered.
-std::unique_ptr<Actor> createFurBall(World& world, const LevelObject& object);

@@ -53,12 +53,6 @@ Robot::Robot(World& world, const LevelObject& object)
     addSightLayers(sightFilter_);
 }
 
-std::unique_ptr<Actor> createRobot(World& world, const LevelObject& object) {
-    auto robot = std::make_unique<Robot>(world, object);
-    robot->registerBody();
-    return robot;
-}
-
 void Robot::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 
 float Robot::now() const { return world_->time; }

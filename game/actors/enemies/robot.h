@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/audio_bus.h"
 #include "engine/maths.h"
@@ -85,6 +84,3 @@ private:
     float facing_ = 0.0f;
     float animationPhase_ = 0.0f;
 };
-
-// The robot of a placed object, its body registered.
-std::unique_ptr<Actor> createRobot(World& world, const LevelObject& object);

@@ -31,10 +31,6 @@ AirStrike::AirStrike(World& world, const LevelObject& object)
         if (const std::int32_t id = object.intProperty(key); id > 0) targetIds_.push_back(id);
 }
 
-std::unique_ptr<Actor> createAirStrike(World& world, const LevelObject& object) {
-    return std::make_unique<AirStrike>(world, object);
-}
-
 Health* AirStrike::health() { return &nullHealth(); }
 
 void AirStrike::startNow() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "game/world/core/actor.h"
@@ -73,6 +72,3 @@ private:
     Body body_;
     float dropTime_;
 };
-
-// The air strike of a placed object; it has no body.
-std::unique_ptr<Actor> createAirStrike(World& world, const LevelObject& object);

@@ -43,12 +43,6 @@ RecruitImpostor::RecruitImpostor(World& world, const LevelObject& object)
     locomotion_.goTo(object.position());
 }
 
-std::unique_ptr<Actor> createRecruitImpostor(World& world, const LevelObject& object) {
-    auto impostor = std::make_unique<RecruitImpostor>(world, object);
-    impostor->registerBody();
-    return impostor;
-}
-
 void RecruitImpostor::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 
 void RecruitImpostor::onRemoved() { world_->spatialIndex.remove(&body_); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +79,3 @@ private:
     float facing_ = 0.0f;
     std::uint8_t facingPointSet_ = 0;
 };
-
-// The impostor of a placed object, its body registered.
-std::unique_ptr<Actor> createRecruitImpostor(World& world, const LevelObject& object);

@@ -9,10 +9,21 @@
 #include "game/actors/enemies/robot.h"
 #include "game/actors/enemies/saucer.h"
 #include "game/actors/explosions/air_strike.h"
+#include "game/actors/level_objects/ambient_sound.h"
+#include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
+#include "game/actors/level_objects/pickup.h"
+#include "game/actors/level_objects/sheep.h"
+#include "game/actors/level_objects/teleport.h"
+#include "game/actors/level_objects/weather.h"
 #include "game/actors/props/prop.h"
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/car.h"
+#include "game/actors/vehicles/floating_object.h"
+#include "game/actors/vehicles/raft.h"
+#include "game/actors/vehicles/river.h"
+#include "game/actors/vehicles/tank.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_action.h"
@@ -24,6 +35,24 @@ namespace {
 
 void setFactory(ActorClasses& classes, LevelObjectType type, ActorFactory factory) {
     classes.byType[static_cast<std::size_t>(type)] = factory;
+}
+
+template <class T>
+std::unique_ptr<Actor> build(World& world, const LevelObject& object) {
+    return std::make_unique<T>(world, object);
+}
+
+// Classes whose body moves: entered in the index's moving list.
+template <class T>
+std::unique_ptr<Actor> buildRegistered(World& world, const LevelObject& object) {
+    auto actor = std::make_unique<T>(world, object);
+    actor->registerBody();
+    return actor;
+}
+
+template <class T>
+std::unique_ptr<Actor> buildFromObject(World&, const LevelObject& object) {
+    return std::make_unique<T>(object);
 }
 
 ActorClasses gameActorClasses() {
@@ -41,17 +70,35 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
-    setFactory(classes, LevelObjectType::RecruitImpostor, &createRecruitImpostor);
+    setFactory(classes, LevelObjectType::RecruitImpostor, &buildRegistered<RecruitImpostor>);
     setFactory(classes, LevelObjectType::Alien, &createAlien);
-    setFactory(classes, LevelObjectType::Brain, &createBrain);
-    setFactory(classes, LevelObjectType::FurBall, &createFurBall);
-    setFactory(classes, LevelObjectType::Robot, &createRobot);
+    setFactory(classes, LevelObjectType::Brain, &buildRegistered<Brain>);
+    setFactory(classes, LevelObjectType::FurBall, &buildRegistered<FurBall>);
+    setFactory(classes, LevelObjectType::Robot, &buildRegistered<Robot>);
     setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
     for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::LaserTurret, LevelObjectType::Mine,
                                  LevelObjectType::Saucer})
         setFactory(classes, type, &createHazardActor);
-    setFactory(classes, LevelObjectType::AirStrike, &createAirStrike);
+    setFactory(classes, LevelObjectType::AirStrike, &build<AirStrike>);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    for (auto type = std::uint32_t(LevelObjectType::PickupGrenades); type <= std::uint32_t(LevelObjectType::PickupTimeSlow);
+         ++type)
+        setFactory(classes, LevelObjectType(type), &createPickupActor);
+    for (LevelObjectType type : {LevelObjectType::Cloud, LevelObjectType::Rainbow, LevelObjectType::Thunderstorm,
+                                 LevelObjectType::WeatherEffectRain, LevelObjectType::WeatherEffectSnow,
+                                 LevelObjectType::Wind})
+        setFactory(classes, type, &createWeatherActor);
+    setFactory(classes, LevelObjectType::AmbientSound, &build<AmbientSound>);
+    setFactory(classes, LevelObjectType::Board, &buildRegistered<Board>);
+    setFactory(classes, LevelObjectType::BoardPlaybackActor, &build<BoardPlaybackActor>);
+    setFactory(classes, LevelObjectType::Car, &buildRegistered<Car>);
+    setFactory(classes, LevelObjectType::FloatingObject, &buildRegistered<FloatingObject>);
+    setFactory(classes, LevelObjectType::Raft, &buildRegistered<Raft>);
+    setFactory(classes, LevelObjectType::River, &buildFromObject<River>);
+    setFactory(classes, LevelObjectType::RiverArea, &buildFromObject<RiverArea>);
+    setFactory(classes, LevelObjectType::Sheep, &buildRegistered<Sheep>);
+    setFactory(classes, LevelObjectType::Tank, &buildRegistered<Tank>);
+    setFactory(classes, LevelObjectType::Teleport, &buildRegistered<Teleport>);
     setFactory(classes, LevelObjectType::CutscenePlaybackActor, &createCutscenePlaybackActor);
     return classes;
 }
@@ -66,6 +113,14 @@ ActorQueries gameActorQueries() {
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
     queries.activateCheckpoint = [](Actor& mark) { static_cast<CheckpointMark&>(mark).waiting = false; };
+    queries.pickupTakenTime = [](const Actor& pickup) { return static_cast<const Pickup&>(pickup).takenTime; };
+    queries.vehicleState = [](const Actor& vehicle) {
+        return std::int32_t(static_cast<const Vehicle&>(vehicle).state);
+    };
+    queries.vehicleRunOverCount = [](const Actor& vehicle) { return static_cast<const Vehicle&>(vehicle).runOverCount; };
+    queries.sheepPenned = [](const Actor& sheep) {
+        return static_cast<const Sheep&>(sheep).state() == SheepState::Penned;
+    };
     return queries;
 }
 
