@@ -3,6 +3,7 @@
 #include "app/app_statics.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "backend/app.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
 #include "game/actors/vehicles/raft.h"
@@ -134,7 +135,8 @@ void runSoak(const std::string& name) {
     currentLevelIndex = (index + levelCount()) % levelCount();
     currentLevel = *levelAt(currentLevelIndex);
     loadCurrentLevel();
-    for (int i = 0; i < soakSteps; ++i) soakStep(i);
+    // A signal to end the game ends the soak too, instead of after its last step.
+    for (int i = 0; i < soakSteps && !quitRequested(); ++i) soakStep(i);
 }
 
 void runLevelCheck() {

@@ -2,6 +2,8 @@
 
 #include "app/app_statics.h"
 #include "engine/platform.h"
+#include "game/actors/squad/speech_bubble.h"
+#include "game/world/sound/sound_layer.h"
 #include "game/world/levels/level_start.h"
 
 namespace {
@@ -18,6 +20,13 @@ void createPlayCameraModes() {
     targetTrackCamera = modes.targetTrack;
     manualCamera = modes.manual;
     freeLookCamera = modes.freeLook;
+}
+
+void connectPlayWorld() {
+    playWorld.messageLines = &messageLines;
+    playWorld.gameVoices = &gameVoices;
+    SoundLayer::setBus(&appContext.mixer.game);
+    setSpeechBubblePainter(&textBlockBubblePainter());
 }
 
 void loadCurrentLevel() {

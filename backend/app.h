@@ -1,5 +1,6 @@
 // The window half of the platform layer: one window with an OpenGL 3.3 core context,
 // driven by four callbacks on the main thread, one frame per display refresh.
+// SIGTERM and SIGINT end the run loop as a close request does.
 #pragma once
 
 #include "backend/events.h"
@@ -25,6 +26,9 @@ struct PixelSize {
 int runApp(const AppDesc& desc);
 // Ends the run loop after the current frame.
 void requestQuit();
+// True once quit was requested or the process was told to end (SIGTERM, SIGINT);
+// long work inside a callback looks at it to stop early.
+bool quitRequested();
 // The drawable size in pixels.
 PixelSize framebufferSize();
 // Framebuffer pixels per window point: 2 on a typical high-DPI screen.

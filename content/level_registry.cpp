@@ -27,29 +27,29 @@ constinit const std::array<const Level*, registrySize> registry = {
     &snowLittleCreaturesLevel,  // 14 grass-2-14.xml
     &snowLittleCreaturesLevel,  // 15 grass-2-15.xml
     &snowLittleCreaturesLevel,  // 16 grass-2-16.xml
-    &snowLittleCreaturesLevel,  // 17 grass-2-17.xml
-    &snowLittleCreaturesLevel,  // 18 grass-2-18.xml
-    &snowLittleCreaturesLevel,  // 19 grass-2-19.xml
-    &snowLittleCreaturesLevel,  // 20 grass-2-20.xml
-    &snowLittleCreaturesLevel,  // 21 grass-2-21.xml
-    &snowLittleCreaturesLevel,  // 22 grass-2-22.xml
-    &snowLittleCreaturesLevel,  // 23 grass-2-23.xml
-    &snowLittleCreaturesLevel,  // 24 grass-2-24.xml
-    &snowLittleCreaturesLevel,  // 25 grass-2-25.xml
-    &snowLittleCreaturesLevel,  // 26 grass-batalla-grande.xml
-    &snowLittleCreaturesLevel,  // 27 grass-cars-that-go-boom.xml
-    &snowLittleCreaturesLevel,  // 28 grass-first-day-in-the-mines.xml
-    &snowLittleCreaturesLevel,  // 29 grass-hold-on-to-your-genre.xml
-    &snowLittleCreaturesLevel,  // 30 grass-join-the-army.xml
-    &snowLittleCreaturesLevel,  // 31 grass-lay-my-burden-down.xml
-    &snowLittleCreaturesLevel,  // 32 grass-new-shepherd-in-town.xml
-    &snowLittleCreaturesLevel,  // 33 grass-on-a-gravel-road.xml
-    &snowLittleCreaturesLevel,  // 34 grass-pit-stop-boys.xml
-    &snowLittleCreaturesLevel,  // 35 grass-positive-contact.xml
-    &snowLittleCreaturesLevel,  // 36 grass-stayin'-alive.xml
-    &snowLittleCreaturesLevel,  // 37 grass-take-me-to-your-leader-.xml
-    &snowLittleCreaturesLevel,  // 38 grass-tutorial.xml
-    &snowLittleCreaturesLevel,  // 39 grass-walk-this-way.xml
+    &grass2_17Level,  // 17 grass-2-17.xml
+    &grass2_18Level,  // 18 grass-2-18.xml
+    &grass2_19Level,  // 19 grass-2-19.xml
+    &grass2_20Level,  // 20 grass-2-20.xml
+    &grass2_21Level,  // 21 grass-2-21.xml
+    &grass2_22Level,  // 22 grass-2-22.xml
+    &grass2_23Level,  // 23 grass-2-23.xml
+    &grass2_24Level,  // 24 grass-2-24.xml
+    &grass2_25Level,  // 25 grass-2-25.xml
+    &grassBatallaGrandeLevel,  // 26 grass-batalla-grande.xml
+    &grassCarsThatGoBoomLevel,  // 27 grass-cars-that-go-boom.xml
+    &grassFirstDayInTheMinesLevel,  // 28 grass-first-day-in-the-mines.xml
+    &grassHoldOnToYourGenreLevel,  // 29 grass-hold-on-to-your-genre.xml
+    &grassJoinTheArmyLevel,  // 30 grass-join-the-army.xml
+    &grassLayMyBurdenDownLevel,  // 31 grass-lay-my-burden-down.xml
+    &grassNewShepherdInTownLevel,  // 32 grass-new-shepherd-in-town.xml
+    &grassOnAGravelRoadLevel,  // 33 grass-on-a-gravel-road.xml
+    &grassPitStopBoysLevel,  // 34 grass-pit-stop-boys.xml
+    &grassPositiveContactLevel,  // 35 grass-positive-contact.xml
+    &grassStayinAliveLevel,  // 36 grass-stayin'-alive.xml
+    &grassTakeMeToYourLeaderLevel,  // 37 grass-take-me-to-your-leader-.xml
+    &grassTutorialLevel,  // 38 grass-tutorial.xml
+    &grassWalkThisWayLevel,  // 39 grass-walk-this-way.xml
     &menuLevel,  // 40 menu.xml
     &sandBoomBoomLevel,  // 41 sand-boom-boom.xml
     &sandDeadRoadLevel,  // 42 sand-dead-road.xml

@@ -34,3 +34,12 @@ TEST(FindLevelIndex, EveryRegistryLevelIsFoundByItsStem) {
         EXPECT_LE(found, i);
     }
 }
+
+TEST(FindLevelIndex, StemsWithAnApostropheOrATrailingHyphen) {
+    for (const char* name : {"grass-stayin'-alive", "Grass Stayin Alive", "grass-stayin-alive"})
+        EXPECT_EQ(findLevelIndex(name), 36) << name;
+    for (const char* name : {"grass-take-me-to-your-leader-", "grass take me to your leader"})
+        EXPECT_EQ(findLevelIndex(name), 37) << name;
+    EXPECT_EQ(findLevelIndex("Take me to your leader"), -1) << "a title names no level";
+    EXPECT_EQ(findLevelIndex("grass_2_17"), 17);
+}

@@ -1,5 +1,7 @@
 #include "content/recruit_names.h"
 
+#include "tests/fresh_process.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +9,14 @@
 #include <map>
 #include <span>
 
-// The recruit-name generator starts from fixed words, so a fresh process hands out
-// the same names; this test must be the first to draw in its process.
+// The recruit-name generator starts from fixed words, so every run hands out the
+// same names first, whatever tests drew before in this process.
 TEST(RecruitNames, FirstNamesOfAFreshRun) {
-    const char* expected[] = {"Baby Face Lachlan", "Maniac Marlon", "Bulldozer Ben",
-                              "Barbecue Bill",     "Spaghetti Sam", "Lightning Logan"};
-    for (const char* name : expected) EXPECT_EQ(randomSoldierName(), name);
+    expectInFreshProcess(
+        [] {
+            for (int k = 0; k < 6; ++k) std::fprintf(stderr, "%s, ", randomSoldierName().c_str());
+        },
+        "Baby Face Lachlan, Maniac Marlon, Bulldozer Ben, Barbecue Bill, Spaghetti Sam, Lightning Logan, ");
 }
 
 namespace {

@@ -4,6 +4,8 @@
 # on standard error. The game looks for its files beside itself, or with --here
 # in the folder it was started from. Usage: asset_files.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 assets=(textures.lz4 font_din.lz4 font_comic.lz4 audio_mono.ogg audio_stereo.ogg)
 

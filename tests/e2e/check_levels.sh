@@ -5,6 +5,8 @@
 # for in vain; the list must equal check_levels.expected beside this script. It ends the game
 # normally. Usage: check_levels.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected=$(dirname "$0")/check_levels.expected
 

@@ -3,6 +3,8 @@
 # in either order, before any window opens; a "--capture" without its path does not.
 # Usage: launch_refusal.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected="--mute and --capture cannot be combined: the recording is the mix on its way to the speakers, so muting it records silence."
 

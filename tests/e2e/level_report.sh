@@ -2,10 +2,15 @@
 # "--report" prints the level report of the campaign to standard output, a line for
 # each of its 61 steps after the title and the header, and the start goes on: with
 # "--checklevels" the level check follows the report, then the game ends normally.
-# Usage: level_report.sh GAME
+# Each line of level_report_rows.expected is a level's row as its level calls for
+# it, after the row number (which depends on the levels before it), trailing blanks
+# left out. Usage: level_report.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 expected_check=$(dirname "$0")/check_levels.expected
+expected_rows=$(dirname "$0")/level_report_rows.expected
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,6 +40,10 @@ for i in $(seq 2 62); do
         fail "step line $((i - 1)): '$line'"
     fi
 done
+
+rows=$(sed -n 's/^ [ 0-9][0-9]  //p' <<< "$output" | sed 's/ *$//')
+missing=$(grep -vxF -f <(echo "$rows") "$expected_rows" || true)
+[[ -z $missing ]] || fail "no row $(head -n 1 <<< "$missing")"
 
 # What follows the steps: the levels never played, then the level check's lines.
 rest=$(printf '%s\n' "${lines[@]:63}" | grep -v '^  the campaign never plays: ' || true)

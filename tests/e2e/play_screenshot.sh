@@ -21,9 +21,6 @@ window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
 # Grass: a picture that is neither black nor grey, with green above red and blue. A
 # busy machine may take a while to show the first frames.
-mean_colour() {
-    convert "$1" -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
-}
 for _ in $(seq 30); do
     sleep 0.5
     import -window "$window" "$work/before.png"

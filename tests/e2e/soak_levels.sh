@@ -3,6 +3,8 @@
 # exit code 0, for every registered level; an unknown name lists the levels on
 # standard error. Usage: soak_levels.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
 game=$1
 
 fail() {
@@ -10,12 +12,13 @@ fail() {
     exit 1
 }
 
+# Libraries write to standard error too, so the message and the list are picked out of it.
 list=$("$game" --mute --soak no-such-level 2>&1 > /dev/null)
-[[ $(head -n 1 <<< "$list") == "No level named 'no-such-level'. Levels are:" ]] || fail "unknown name: '$list'"
-mapfile -t levels < <(tail -n +2 <<< "$list" | awk '{ print $2 }' | sed 's/\.xml$//' | sort -u)
+grep -qx "No level named 'no-such-level'. Levels are:" <<< "$list" || fail "unknown name: '$list'"
+mapfile -t levels < <(sed -nE 's/^ +[0-9]+  (.+)\.xml$/\1/p' <<< "$list" | sort -u)
 ((${#levels[@]} > 0)) || fail "no level listed"
 # Three at a time: every run starts the whole game.
-printf '%s\n' "${levels[@]}" | xargs -P 3 -I{} bash -c \
+printf '%s\n' "${levels[@]}" | xargs -d '\n' -P 3 -I{} bash -c \
     'timeout 60 "$0" --mute --soak "$1" > /dev/null || { echo "FAIL: --soak $1 ended with exit code $?" >&2; exit 255; }' \
     "$game" {} || fail "a soak run failed"
 echo "soaked ${#levels[@]} levels"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game opens its 1024 x 768 "Brimfall" window and ends cleanly, with exit code 0,
-# both on Super+Q and on the window manager's close request. Works without a window
+# on Super+Q, on the window manager's close request, and on SIGTERM and SIGINT (in
+# the empty screen of a start without options and in play). Works without a window
 # manager. Usage: window_close.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
@@ -13,9 +14,10 @@ fail() {
     exit 1
 }
 
-# Starts the game and sets pid and window to its process and its window.
+# Starts the game with the given options and sets pid and window to its process
+# and its window.
 start_game() {
-    "$game" &
+    "$game" "$@" &
     pid=$!
     window=$(find_game_window "$pid") ||
         fail "no Brimfall window appeared"
@@ -50,4 +52,13 @@ expect_clean_exit "Super+Q"
 start_game
 "$send_close_request" "$window"
 expect_clean_exit "the close request"
-echo "both ways of closing ended the game cleanly"
+
+start_game
+kill -TERM "$pid"
+expect_clean_exit "SIGTERM"
+
+# A job started in the background inherits SIGINT as ignored; the game still ends on it.
+start_game --test
+kill -INT "$pid"
+expect_clean_exit "SIGINT in play"
+echo "every way of closing ended the game cleanly"

@@ -5,16 +5,13 @@
 
 namespace {
 
-TEST(DebugDraw, NothingOutsideAFrame) {
-    debugLine({0, 0}, {10, 10}, 0xffffffff);  // no context at all
-    ImGui::CreateContext();
-    debugCross({5, 5}, 0xffffffff);  // a context, but no frame
-    ImGui::DestroyContext();
-}
-
-TEST(DebugDraw, ShapesReachTheBackgroundList) {
+// Shapes land in the background list while a debug-interface frame runs, and
+// nowhere without a context or once the frame has ended.
+TEST(DebugDraw, ShapesReachTheBackgroundListOnlyWithinAFrame) {
+    debugLine({0, 0}, {10, 10}, 0xffffffff);  // no context at all: nothing to draw into
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file left in the working folder
     io.DisplaySize = ImVec2(800, 600);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
@@ -32,6 +29,11 @@ TEST(DebugDraw, ShapesReachTheBackgroundList) {
     // A line's vertices carry its colour in ImGui's packing (red in the low byte too).
     EXPECT_EQ(list->VtxBuffer[before].col, 0xff0000ffu);
     ImGui::EndFrame();
+
+    const int ended = list->VtxBuffer.Size;
+    debugCross({5, 5}, 0xffffffff);
+    debugRect({10, 10, 40, 20}, 0x80ff0000);
+    EXPECT_EQ(list->VtxBuffer.Size, ended);
     ImGui::DestroyContext();
 }
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Once any frame has shown a mouse movement the pointer leads the camera for good.
-bool mouseHasMoved = false;
-
 bool frameHasMouseMove(const Input& input) {
     return std::any_of(input.events.begin(), input.events.end(),
                        [](const InputEvent& e) { return e.type == InputEventType::MouseMove; });

@@ -38,11 +38,13 @@ public:
 class TargetTrackCamera : public CameraController {
 public:
     Vec2 target;
+    // Once any frame has shown a mouse movement the pointer leads the camera for good.
+    bool mouseHasMoved = false;
 
     void setTarget(Vec2 point, bool snap) override;
     void update() override;
     // The screen point the camera leans towards: the view centre until the first
-    // mouse movement of the process, the mouse position from then on.
+    // mouse movement this camera sees, the mouse position from then on.
     virtual Vec2 pointerPosition();
 };
 

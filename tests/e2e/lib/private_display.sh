@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X server of its own and stops the server afterwards.
 # Xvfb picks a free display number itself (-displayfd), so servers started at the
-# same moment by parallel tests never race for one. Usage: private_display.sh CMD...
+# same moment by parallel tests never race for one. The command also gets the rest
+# of what the game needs in a test, whoever started it: a data folder of its own
+# (removed afterwards) and SDL's dummy audio driver. Usage: private_display.sh CMD...
 set -euo pipefail
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/log" &
@@ -14,5 +16,7 @@ for _ in $(seq 300); do
 done
 [[ -s $work/display ]] || { echo "FAIL: Xvfb gave no display number" >&2; exit 1; }
 code=0
-DISPLAY=:$(head -n 1 "$work/display") BRIMFALL_PRIVATE_DISPLAY=1 "$@" || code=$?
+mkdir "$work/data"
+DISPLAY=:$(head -n 1 "$work/display") XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy BRIMFALL_PRIVATE_DISPLAY=1 \
+    "$@" || code=$?
 exit "$code"

@@ -14,10 +14,11 @@ find_game_window() {
     return 1
 }
 
-# on_private_display "$@": called first by a script that drives or photographs the
-# game's window; runs the script again on an X server of its own. On a shared server
-# other tests' windows could cover this one or take its keyboard focus, and SDL
-# forgets the modifier keys it has seen pressed when the focus moves.
+# on_private_display "$@": called first by every script that starts the game; runs
+# the script again on an X server of its own, in the environment private_display.sh
+# gives. The game needs a display to start at all; on a shared server other tests'
+# windows could cover this one or take its keyboard focus, and SDL forgets the
+# modifier keys it has seen pressed when the focus moves.
 on_private_display() {
     [[ -n ${BRIMFALL_PRIVATE_DISPLAY:-} ]] && return 0
     exec bash "$(dirname "${BASH_SOURCE[0]}")/private_display.sh" bash "$0" "$@"
@@ -28,4 +29,11 @@ on_private_display() {
 # it as a player's would, modifiers included.
 focus_game_window() {
     xdotool windowfocus --sync "$1"
+}
+
+# mean_colour PNG [north|south]: prints the mean red, green and blue (0-255) of the
+# picture, or of its quarter along that edge.
+mean_colour() {
+    convert "$1" ${2:+-gravity "$2" -crop 100%x25%+0+0} -resize 1x1\! \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/level_scene.h"
+#include "tests/world/replay_check.h"
 
 // The built-in test level with the game's own actor classes, as "--test" plays it.
 TEST(TestField, SpawnsAndStepsHeadlessForAMinute) {
@@ -27,4 +28,15 @@ TEST(TestField, SpawnsAndStepsHeadlessForAMinute) {
     for (int step = 0; step < 3600; ++step) world.tick();
     EXPECT_EQ(world.state, LevelState::Playing);
     EXPECT_NEAR(world.time, 60.0f, 0.01f);
+}
+
+// The squad's patrol on the test level ends alike from the same seed and orders,
+// here and in a fresh process.
+TEST(TestField, ReplaysAlikeFromTheSameSeedAndOrders) { expectReproducibleReplay(*testLevel(), squadPatrol(7)); }
+
+// The digest sees what the seed and the orders change, so the replay check can fail.
+TEST(TestField, ReplayDigestFollowsTheSeedAndTheOrders) {
+    const ReplayDigest patrol = replay(*testLevel(), squadPatrol(7));
+    EXPECT_NE(patrol.hash, replay(*testLevel(), squadPatrol(8)).hash);
+    EXPECT_NE(patrol.hash, replay(*testLevel(), ReplayScript{7, 1200, {}}).hash);
 }

@@ -1,0 +1,47 @@
+// One world step of the largest level, "grass-cars-that-go-boom", in the middle of its
+// fight: the squad starts on the road among the six Brains that hover there, and the
+// measured steps follow five seconds of fighting.
+#include <benchmark/benchmark.h>
+
+#include "content/level_registry.h"
+#include "game/world/core/world.h"
+#include "game/world/levels/level_start.h"
+
+namespace {
+
+constexpr std::uint32_t carsThatGoBoom = 27;
+constexpr int stepsBeforeMeasuring = 300;
+
+class BenchRoster final : public SquadRoster {
+public:
+    std::vector<SoldierRecord> assemble(std::int32_t count) override {
+        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < records.size(); ++i) records[i] = {i + 1, "Bench", 3, 0};
+        return records;
+    }
+};
+
+// The level with its start marks moved from the corner onto the road, where Brains
+// hover between x 2014 and 2480.
+Level levelInTheFight() {
+    Level level = *levelAt(carsThatGoBoom);
+    for (LevelObject& object : level.objects) {
+        if (object.type != LevelObjectType::PlayerStartMark) continue;
+        object.x += 2000.0f;
+        object.y += 420.0f;
+    }
+    return level;
+}
+
+void BM_CarsThatGoBoomStep(benchmark::State& state) {
+    World world;
+    BenchRoster roster;
+    startLevel(world, levelInTheFight(), roster);
+    for (int i = 0; i < stepsBeforeMeasuring; ++i) world.tick();
+    for (auto _ : state) world.tick();
+    state.counters["actors"] = static_cast<double>(world.actors.size());
+}
+// Ten seconds of world time after the first five: the fight goes on while it is measured.
+BENCHMARK(BM_CarsThatGoBoomStep)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace

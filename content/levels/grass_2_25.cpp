@@ -1,0 +1,72 @@
+#include "content/levels/level_records.h"
+
+// One soldier and a tank on a long road; a saucer at the far end sends Brains in waves of twenty.
+// Won when the generator is gone and every enemy is dead.
+const Level grass2_25Level{
+    .fileName = "grass-2-25.xml",
+    .title = "Let's roll",
+    .mineDetector = 0,
+    .startGrenades = 0,
+    .gridWidth = 8,
+    .gridHeight = 3,
+    .tileWidth = 256,
+    .tileHeight = 256,
+    .worldWidth = 2048.0f,
+    .worldHeight = 600.0f,
+    .tiles =
+        {
+             0, 17, 18, 16,  0, 11,  4,  1,  //
+             8, 12, 14, 12,  8,  7,  0,  5,  //
+             0,  4,  5,  0,  0,  1,  4,  0,  //
+        },
+    .objects =
+        {
+            {LevelObjectType::TriggerKillAllEnemy, 366, 480.0f, 192.0f, 3, 0, {{11, "3"}, {88, "480.0"}, {89, "192.0"}}},
+            {LevelObjectType::TriggerStayAlive, 367, 592.0f, 112.0f, 3, 0, {{11, "3"}, {88, "592.0"}, {89, "112.0"}}},
+            {LevelObjectType::TriggerWin, 368, 96.0f, 224.0f, 3, 0, {{11, "3"}, {52, "370"}, {88, "96.0"}, {89, "224.0"}}},
+            {LevelObjectType::TriggerLose, 369, 496.0f, 112.0f, 3, 0, {{11, "3"}, {52, "367"}, {88, "496.0"}, {89, "112.0"}}},
+            {LevelObjectType::TriggerDelay, 370, 168.0f, 173.0f, 3, 0, {{4, "2"}, {10, "0"}, {11, "3"}, {52, "396"}, {60, ""}, {88, "168.0"}, {89, "173.0"}}},
+            {LevelObjectType::AmbientSound, 371, 416.0f, 64.0f, 3, 0, {{11, "3"}, {39, "0"}, {52, "0"}, {54, "1"}, {79, "cricket.wav"}, {88, "416.0"}, {89, "64.0"}}},
+            {LevelObjectType::Saucer, 372, 1823.9999f, 128.0f, 2, 66, {{5, "1.0"}, {6, "0"}, {11, "2"}, {30, "0"}, {88, "1823.9999"}, {89, "128.0"}}},
+            {LevelObjectType::Decal, 373, 1764.9999f, 236.0f, 1, 107, {{11, "1"}, {84, "Carpet"}, {88, "1764.9999"}, {89, "236.0"}}},
+            {LevelObjectType::EnemyGenerator, 375, 1688.9999f, 216.0f, 3, 0, {{11, "3"}, {34, "378"}, {39, "372"}, {40, "377"}, {64, "spawn Brain 20 2, limit Brain 10, delay 6, run 0"}, {65, ""}, {66, ""}, {67, ""}, {68, ""}, {69, ""}, {70, ""}, {71, ""}, {72, ""}, {73, ""}, {88, "1688.9999"}, {89, "216.0"}}},
+            {LevelObjectType::AmbientSound, 376, 1791.9999f, 156.0f, 3, 0, {{11, "3"}, {39, "372"}, {52, "0"}, {54, "1"}, {79, "SaucerBackground1.wav"}, {88, "1791.9999"}, {89, "156.0"}}},
+            {LevelObjectType::Mark, 377, 1825.9999f, 318.0f, 3, 0, {{11, "3"}, {88, "1825.9999"}, {89, "318.0"}}},
+            {LevelObjectType::LinkedMark, 378, 1823.9999f, 403.0f, 3, 0, {{11, "3"}, {32, "379"}, {88, "1823.9999"}, {89, "403.0"}}},
+            {LevelObjectType::LinkedMark, 379, 1601.9999f, 483.0f, 3, 0, {{11, "3"}, {32, "380"}, {88, "1601.9999"}, {89, "483.0"}}},
+            {LevelObjectType::LinkedMark, 380, 1586.9999f, 144.0f, 3, 0, {{11, "3"}, {32, "381"}, {88, "1586.9999"}, {89, "144.0"}}},
+            {LevelObjectType::LinkedMark, 381, 1457.0f, 157.0f, 3, 0, {{11, "3"}, {32, "382"}, {88, "1457.0"}, {89, "157.0"}}},
+            {LevelObjectType::LinkedMark, 382, 1344.0f, 378.0f, 3, 0, {{11, "3"}, {32, "383"}, {88, "1344.0"}, {89, "378.0"}}},
+            {LevelObjectType::LinkedMark, 383, 959.0f, 371.0f, 3, 0, {{11, "3"}, {32, "384"}, {88, "959.0"}, {89, "371.0"}}},
+            {LevelObjectType::LinkedMark, 384, 567.9984f, 373.0f, 3, 0, {{11, "3"}, {32, "385"}, {88, "567.9984"}, {89, "373.0"}}},
+            {LevelObjectType::LinkedMark, 385, 348.0f, 379.0f, 3, 0, {{11, "3"}, {32, "382"}, {88, "348.0"}, {89, "379.0"}}},
+            {LevelObjectType::Tank, 393, 233.0f, 384.0f, 2, 133, {{11, "2"}, {55, "0"}, {84, "CarHum"}, {88, "233.0"}, {89, "384.0"}}},
+            {LevelObjectType::TriggerDestroyEnemyGenerators, 395, 429.0f, 211.0f, 3, 0, {{11, "3"}, {88, "429.0"}, {89, "211.0"}}},
+            {LevelObjectType::TriggerLogicalAnd, 396, 280.0f, 170.0f, 3, 0, {{11, "3"}, {15, "395"}, {16, "366"}, {17, "0"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}, {22, "0"}, {23, "0"}, {24, "0"}, {88, "280.0"}, {89, "170.0"}}},
+            {LevelObjectType::Barrier, 397, -32.0f, 213.0f, 2, 71, {{11, "2"}, {84, "WallHorizontal02"}, {88, "-32.0"}, {89, "213.0"}}},
+            {LevelObjectType::Barrier, 398, 219.0f, 213.0f, 2, 71, {{11, "2"}, {84, "WallHorizontal02"}, {88, "219.0"}, {89, "213.0"}}},
+            {LevelObjectType::Barrier, 399, 471.0f, 213.0f, 2, 70, {{11, "2"}, {84, "WallHorizontal01"}, {88, "471.0"}, {89, "213.0"}}},
+            {LevelObjectType::Barrier, 400, 721.99994f, 213.0f, 2, 71, {{11, "2"}, {84, "WallHorizontal02"}, {88, "721.99994"}, {89, "213.0"}}},
+            {LevelObjectType::Barrier, 401, 973.99994f, 213.0f, 2, 70, {{11, "2"}, {84, "WallHorizontal01"}, {88, "973.99994"}, {89, "213.0"}}},
+            {LevelObjectType::Barrier, 402, 1273.0f, 183.0f, 2, 80, {{11, "2"}, {84, "WallCornerLowerRight"}, {88, "1273.0"}, {89, "183.0"}}},
+            {LevelObjectType::Barrier, 403, 1217.0f, 273.0f, 2, 161, {{11, "2"}, {84, "SmallRock2"}, {88, "1217.0"}, {89, "273.0"}}},
+            {LevelObjectType::Barrier, 404, 1216.0f, -61.0f, 2, 76, {{11, "2"}, {84, "WallVerticalBottom"}, {88, "1216.0"}, {89, "-61.0"}}},
+            {LevelObjectType::Barrier, 405, 1185.0f, 137.0f, 2, 134, {{11, "2"}, {84, "Tree01"}, {88, "1185.0"}, {89, "137.0"}}},
+            {LevelObjectType::LinkedMark, 409, 70.0f, 51.0f, 3, 0, {{11, "3"}, {32, "410"}, {88, "70.0"}, {89, "51.0"}}},
+            {LevelObjectType::LinkedMark, 410, 225.0f, 54.0f, 3, 0, {{11, "3"}, {32, "412"}, {88, "225.0"}, {89, "54.0"}}},
+            {LevelObjectType::LinkedMark, 411, 73.0f, 162.0f, 3, 0, {{11, "3"}, {32, "409"}, {88, "73.0"}, {89, "162.0"}}},
+            {LevelObjectType::LinkedMark, 412, 227.0f, 161.0f, 3, 0, {{11, "3"}, {32, "411"}, {88, "227.0"}, {89, "161.0"}}},
+            {LevelObjectType::Sheep, 413, 128.0f, 64.0f, 2, 0, {{11, "2"}, {33, "410"}, {35, "0"}, {59, "0"}, {74, "0"}, {88, "128.0"}, {89, "64.0"}}},
+            {LevelObjectType::Barrier, 414, 41.0f, 568.0f, 2, 135, {{11, "2"}, {84, "Tree02"}, {88, "41.0"}, {89, "568.0"}}},
+            {LevelObjectType::PlayerStartMark, 415, 78.0f, 345.0f, 3, 0, {{11, "3"}, {75, "0"}, {82, "0"}, {88, "78.0"}, {89, "345.0"}}},
+            {LevelObjectType::Barrier, 416, 1530.9999f, 223.0f, 2, 74, {{11, "2"}, {84, "WallVertical"}, {88, "1530.9999"}, {89, "223.0"}}},
+            {LevelObjectType::Barrier, 417, 1474.9999f, 271.0f, 2, 76, {{11, "2"}, {84, "WallVerticalBottom"}, {88, "1474.9999"}, {89, "271.0"}}},
+            {LevelObjectType::Barrier, 418, 1474.9999f, 515.0f, 2, 76, {{11, "2"}, {84, "WallVerticalBottom"}, {88, "1474.9999"}, {89, "515.0"}}},
+            {LevelObjectType::TriggerLogicalNot, 419, 336.0f, 480.0f, 3, 0, {{11, "3"}, {52, "0"}, {88, "336.0"}, {89, "480.0"}}},
+            {LevelObjectType::TriggerDelay, 420, 432.0f, 480.0f, 3, 0, {{4, "0.6"}, {10, "0"}, {11, "3"}, {52, "419"}, {60, ""}, {88, "432.0"}, {89, "480.0"}}},
+            {LevelObjectType::CutscenePlaybackActor, 422, 528.0f, 544.0f, 3, 0, {{3, "sweet"}, {11, "3"}, {52, "420"}, {88, "528.0"}, {89, "544.0"}}},
+            {LevelObjectType::LinkedMark, 423, 1348.0001f, 81.0f, 3, 0, {{11, "3"}, {32, "424"}, {88, "1348.0001"}, {89, "81.0"}}},
+            {LevelObjectType::LinkedMark, 424, 1523.0001f, 82.0f, 3, 0, {{11, "3"}, {32, "423"}, {88, "1523.0001"}, {89, "82.0"}}},
+            {LevelObjectType::Robot, 425, 1434.0001f, 70.0f, 2, 0, {{11, "2"}, {33, "424"}, {88, "1434.0001"}, {89, "70.0"}}},
+        },
+};

@@ -1,0 +1,44 @@
+// What a registry slot must hold, for the tests that compare the registry with the
+// levels as they are written down.
+#pragma once
+
+#include "game/world/core/squad_roster.h"
+#include "game/world/levels/level.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct LevelRecordCase {
+    std::uint32_t index = 0;
+    const char* fileName = "";
+    const char* title = "";
+    std::uint8_t mineDetector = 0;
+    std::int32_t gridWidth = 0;
+    std::int32_t gridHeight = 0;
+    float worldWidth = 0.0f;
+    float worldHeight = 0.0f;
+    std::vector<std::uint16_t> tiles;
+    std::int32_t squad = 0;  // soldiers the level starts with, one per start mark
+    // The win trigger's description, which the briefing lists line by line.
+    const char* objectives = "";
+    std::size_t objectCount = 0;
+    // "TypeName n" for every type the level places, in type order, joined by ", ".
+    const char* countsByType = "";
+    // Each is compared with the level's object of the same id, field by field and
+    // property by property.
+    std::vector<LevelObject> samples;
+};
+
+// Slots 17 to 39: the numbered grass levels from grass-2-17 on and the named ones.
+const std::vector<LevelRecordCase>& grassLevelCases17To39();
+
+// A squad of recruits numbered from 1, for starting these levels in a world.
+class NumberedRecruits final : public SquadRoster {
+public:
+    std::vector<SoldierRecord> assemble(std::int32_t count) override {
+        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < records.size(); ++i) records[i].uniqueId = i + 1;
+        return records;
+    }
+};

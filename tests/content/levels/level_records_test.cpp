@@ -1,0 +1,311 @@
+#include "content/campaigns.h"
+#include "content/level_registry.h"
+#include "game/world/core/world.h"
+#include "game/world/levels/level_start.h"
+#include "game/world/levels/trigger_interface.h"
+#include "tests/content/levels/level_record_cases.h"
+#include "tests/world/replay_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+using Keys = std::vector<std::uint32_t>;
+
+Keys keyRun(std::uint32_t first, std::uint32_t last) {
+    Keys keys;
+    for (std::uint32_t k = first; k <= last; ++k) keys.push_back(k);
+    return keys;
+}
+
+Keys joined(std::initializer_list<Keys> parts) {
+    Keys keys;
+    for (const Keys& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+
+// The keys every object of a type carries in these levels, in stored order.
+const std::map<LevelObjectType, Keys>& keysByType() {
+    using T = LevelObjectType;
+    static const std::map<LevelObjectType, Keys> table = {
+        {T::AirStrike, joined({{11}, keyRun(42, 52), {88, 89}})},
+        {T::Alien, {11, 33, 88, 89}},
+        {T::AmbientSound, {11, 39, 52, 54, 79, 88, 89}},
+        {T::Barrel, {11, 84, 88, 89}},
+        {T::Barrier, {11, 84, 88, 89}},
+        {T::Brain, {11, 33, 88, 89}},
+        {T::Building, {5, 11, 84, 88, 89}},
+        {T::Bulb, {11, 52, 61, 79, 88, 89}},
+        {T::Car, {11, 55, 84, 88, 89}},
+        {T::CheckpointMark, {11, 32, 52, 88, 89}},
+        {T::Cloud, {11, 62, 84, 88, 89, 90}},
+        {T::CutscenePlaybackActor, {3, 11, 52, 88, 89}},
+        {T::Decal, {11, 84, 88, 89}},
+        {T::DestroyGoldenSaucer, {11, 52, 88, 89}},
+        {T::EnemyGenerator, joined({{11, 34, 39, 40}, keyRun(64, 73), {88, 89}})},
+        {T::FloatingObject, {11, 76, 84, 88, 89}},
+        {T::KillAllEnemy, {11, 52, 88, 89}},
+        {T::LaserTurret, joined({{5, 11}, keyRun(25, 28), {88, 89}})},
+        {T::LinkedMark, {11, 32, 88, 89}},
+        {T::Mark, {11, 88, 89}},
+        {T::Mine, {11, 88, 89}},
+        {T::PickupGrenades, {11, 52, 88, 89}},
+        {T::PickupHint, {11, 52, 76, 77, 88, 89}},
+        {T::PickupRankBoost, {11, 52, 88, 89}},
+        {T::PickupTimeFast, {11, 52, 88, 89}},
+        {T::PickupTimeSlow, {11, 52, 88, 89}},
+        {T::PlayerStartMark, {11, 75, 82, 88, 89}},
+        {T::Raft, {11, 88, 89}},
+        {T::Rainbow, {11, 88, 89}},
+        {T::RecruitImpostor, {2, 8, 11, 29, 33, 52, 80, 88, 89}},
+        {T::River, {11, 31, 37, 38, 87, 88, 89}},
+        {T::RiverArea, {7, 11, 87, 88, 89}},
+        {T::RiverMark, {11, 32, 88, 89}},
+        {T::Robot, {11, 33, 88, 89}},
+        {T::Saucer, {5, 6, 11, 30, 88, 89}},
+        {T::Sheep, {11, 33, 35, 59, 74, 88, 89}},
+        {T::SheepPenMark, {11, 88, 89}},
+        {T::SoundScapePlaybackActor, {11, 39, 52, 63, 88, 89}},
+        {T::Tank, {11, 55, 84, 88, 89}},
+        {T::Teleport, {11, 41, 88, 89}},
+        {T::Thunderstorm, {9, 11, 52, 88, 89}},
+        {T::TriggerCheckpoints, {11, 14, 88, 89}},
+        {T::TriggerDelay, {4, 10, 11, 52, 60, 88, 89}},
+        {T::TriggerDestroyEnemyGenerators, {11, 88, 89}},
+        {T::TriggerEnergy, {10, 11, 12, 60, 88, 89}},
+        {T::TriggerEnter, {7, 10, 11, 60, 87, 88, 89}},
+        {T::TriggerKillAllEnemy, {11, 88, 89}},
+        {T::TriggerLogicalAnd, joined({{11}, keyRun(15, 24), {88, 89}})},
+        {T::TriggerLogicalNot, {11, 52, 88, 89}},
+        {T::TriggerLogicalOr, joined({{11}, keyRun(15, 24), {88, 89}})},
+        {T::TriggerLose, {11, 52, 88, 89}},
+        {T::TriggerPickup, {10, 11, 36, 88, 89}},
+        {T::TriggerRemoveMines, {11, 88, 89}},
+        {T::TriggerRunOverCount, {10, 11, 52, 53, 60, 78, 88, 89}},
+        {T::TriggerSheepAlive, {11, 58, 88, 89}},
+        {T::TriggerSheepInPen, {11, 88, 89}},
+        {T::TriggerStayAlive, {11, 88, 89}},
+        {T::TriggerSwitch, {11, 52, 83, 88, 89}},
+        {T::TriggerTimeLimit, {10, 11, 52, 60, 81, 88, 89}},
+        {T::TriggerWin, {11, 52, 88, 89}},
+        {T::WeatherEffectRain, {11, 88, 89}},
+        {T::Wind, {11, 85, 86, 88, 89}},
+    };
+    return table;
+}
+
+Keys keysOf(const LevelObject& object) {
+    Keys keys;
+    for (const ObjectProperty& property : object.properties) keys.push_back(property.key);
+    return keys;
+}
+
+const LevelObject* objectWithId(const Level& level, std::uint32_t id) {
+    for (const LevelObject& object : level.objects)
+        if (object.id == id) return &object;
+    return nullptr;
+}
+
+float readFloat(std::string_view text) { return std::strtof(std::string(text).c_str(), nullptr); }
+
+std::string countsByType(const Level& level) {
+    std::map<std::uint32_t, int> counts;
+    for (const LevelObject& object : level.objects) ++counts[static_cast<std::uint32_t>(object.type)];
+    std::string text;
+    for (const auto& [type, n] : counts)
+        text += (text.empty() ? "" : ", ") + std::string(levelObjectTypeName(type)) + " " + std::to_string(n);
+    return text;
+}
+
+std::vector<const LevelRecordCase*> allCases() {
+    std::vector<const LevelRecordCase*> cases;
+    for (const LevelRecordCase& c : grassLevelCases17To39()) cases.push_back(&c);
+    return cases;
+}
+
+std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) {
+    std::string name;
+    for (const char c : std::string_view(info.param->fileName)) name += std::isalnum(c) ? c : '_';
+    return name;
+}
+
+class LevelRecord : public testing::TestWithParam<const LevelRecordCase*> {
+protected:
+    const LevelRecordCase& expected = *GetParam();
+    const Level& level = *levelAt(expected.index);
+};
+}  // namespace
+
+TEST_P(LevelRecord, HeaderAndTiles) {
+    EXPECT_EQ(level.fileName, expected.fileName);
+    EXPECT_EQ(level.title, expected.title);
+    EXPECT_EQ(level.mineDetector, expected.mineDetector);
+    EXPECT_EQ(level.startGrenades, 0);
+    EXPECT_EQ(level.gridWidth, expected.gridWidth);
+    EXPECT_EQ(level.gridHeight, expected.gridHeight);
+    EXPECT_EQ(level.tileWidth, 256);
+    EXPECT_EQ(level.tileHeight, 256);
+    EXPECT_EQ(level.worldWidth, expected.worldWidth);
+    EXPECT_EQ(level.worldHeight, expected.worldHeight);
+    EXPECT_EQ(level.tiles, expected.tiles);
+    EXPECT_EQ(level.tiles.size(), static_cast<std::size_t>(level.gridWidth * level.gridHeight));
+}
+
+TEST_P(LevelRecord, ObjectsCountedByType) {
+    EXPECT_EQ(level.objects.size(), expected.objectCount);
+    EXPECT_EQ(countsByType(level), expected.countsByType);
+}
+
+TEST_P(LevelRecord, SampleObjectsCarryEveryProperty) {
+    for (const LevelObject& sample : expected.samples) {
+        SCOPED_TRACE(sample.id);
+        const LevelObject* object = objectWithId(level, sample.id);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->type, sample.type);
+        EXPECT_EQ(object->x, sample.x);
+        EXPECT_EQ(object->y, sample.y);
+        EXPECT_EQ(object->layer, sample.layer);
+        EXPECT_EQ(object->spriteId, sample.spriteId);
+        ASSERT_EQ(keysOf(*object), keysOf(sample));
+        for (std::size_t i = 0; i < sample.properties.size(); ++i)
+            EXPECT_EQ(object->properties[i].value, sample.properties[i].value) << "key " << sample.properties[i].key;
+    }
+}
+
+// Built into a world, the level has its squad and the objectives its briefing lists.
+TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
+    World world;
+    NumberedRecruits recruits;
+    startLevel(world, level, recruits);
+    EXPECT_EQ(world.soldiersAtStart, expected.squad);
+    ASSERT_NE(world.winTrigger, nullptr);
+    ASSERT_NE(world.loseTrigger, nullptr);
+    EXPECT_EQ(world.winTrigger->description(), expected.objectives);
+    EXPECT_TRUE(world.winTrigger->isObjective());
+}
+
+// Stepped from the same seed under the squad's patrol, the level ends in the same
+// state every time, in this process and in a fresh one.
+TEST_P(LevelRecord, ReplaysAlikeFromTheSameSeedAndOrders) {
+    expectReproducibleReplay(level, squadPatrol(expected.index));
+}
+
+// Ids ascend, keys ascend within each object, and the layer and position keys
+// repeat the header; every list holds exactly its elements.
+TEST_P(LevelRecord, StoredOrderAndPlacementKeys) {
+    EXPECT_EQ(level.tiles.capacity(), level.tiles.size());
+    EXPECT_EQ(level.objects.capacity(), level.objects.size());
+    std::uint32_t lastId = 0;
+    for (const LevelObject& object : level.objects) {
+        SCOPED_TRACE(object.id);
+        EXPECT_GT(object.id, lastId);
+        lastId = object.id;
+        EXPECT_EQ(object.properties.capacity(), object.properties.size());
+        const Keys keys = keysOf(object);
+        EXPECT_TRUE(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end());
+        EXPECT_EQ(object.textProperty(11), std::to_string(object.layer));
+        EXPECT_EQ(readFloat(object.textProperty(88)), object.x);
+        EXPECT_EQ(readFloat(object.textProperty(89)), object.y);
+    }
+}
+
+TEST_P(LevelRecord, EachTypeCarriesItsKeys) {
+    // Two delays of one level were stored without an objective flag and text.
+    const std::set<std::pair<std::string, std::uint32_t>> withoutObjectiveKeys = {
+        {"grass-batalla-grande.xml", 194}, {"grass-batalla-grande.xml", 237}};
+    int wins = 0;
+    int loses = 0;
+    for (const LevelObject& object : level.objects) {
+        SCOPED_TRACE(object.id);
+        wins += object.type == LevelObjectType::TriggerWin ? 1 : 0;
+        loses += object.type == LevelObjectType::TriggerLose ? 1 : 0;
+        const auto row = keysByType().find(object.type);
+        ASSERT_NE(row, keysByType().end()) << levelObjectTypeName(object.type);
+        if (withoutObjectiveKeys.contains({level.fileName, object.id}))
+            EXPECT_EQ(keysOf(object), (Keys{4, 11, 52, 88, 89}));
+        else
+            EXPECT_EQ(keysOf(object), row->second);
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(loses, 1);
+}
+
+// Every next-mark id names a mark of the level or is "0"; every generator's host is
+// a saucer stored before it.
+TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
+    for (std::size_t i = 0; i < level.objects.size(); ++i) {
+        const LevelObject& object = level.objects[i];
+        SCOPED_TRACE(object.id);
+        if (object.type == LevelObjectType::LinkedMark || object.type == LevelObjectType::RiverMark) {
+            const std::int32_t next = object.intProperty(32, -1);
+            if (next == 0) continue;
+            const LevelObject* mark = objectWithId(level, static_cast<std::uint32_t>(next));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_TRUE(mark->type == LevelObjectType::LinkedMark || mark->type == LevelObjectType::RiverMark);
+        } else if (object.type == LevelObjectType::EnemyGenerator) {
+            const LevelObject* host = objectWithId(level, static_cast<std::uint32_t>(object.intProperty(39)));
+            ASSERT_NE(host, nullptr);
+            EXPECT_EQ(host->type, LevelObjectType::Saucer);
+            EXPECT_LT(host, &object);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelRecord, testing::ValuesIn(allCases()), caseName);
+
+TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
+    std::uint32_t index = 17;
+    for (const LevelRecordCase& c : grassLevelCases17To39()) EXPECT_EQ(c.index, index++);
+    EXPECT_EQ(index, 40u);
+}
+
+TEST(LevelRecords17To39, HoldAllTheirObjectsAndProperties) {
+    std::size_t objects = 0;
+    std::size_t properties = 0;
+    std::size_t mostProperties = 0;
+    for (std::uint32_t index = 17; index <= 39; ++index)
+        for (const LevelObject& object : levelAt(index)->objects) {
+            ++objects;
+            properties += object.properties.size();
+            mostProperties = std::max(mostProperties, object.properties.size());
+        }
+    EXPECT_EQ(objects, 2540u);
+    EXPECT_EQ(properties, 11417u);
+    EXPECT_EQ(mostProperties, 16u);
+}
+
+// The picture is the sprite byte; the picture name beside it always names the same one.
+TEST(LevelRecords17To39, EachPictureNameHasOneSprite) {
+    std::map<std::string_view, std::set<std::uint8_t>> sprites;
+    for (std::uint32_t index = 17; index <= 39; ++index)
+        for (const LevelObject& object : levelAt(index)->objects) {
+            if (object.findProperty(84))
+                sprites[object.textProperty(84)].insert(object.spriteId);
+            else
+                EXPECT_EQ(object.spriteId, object.type == LevelObjectType::Saucer ? 66 : 0) << object.id;
+        }
+    EXPECT_EQ(sprites.size(), 74u);
+    for (const auto& [picture, ids] : sprites) {
+        EXPECT_EQ(ids.size(), 1u) << picture;
+        EXPECT_NE(*ids.begin(), 0) << picture;
+    }
+}
+
+TEST(LevelRecords17To39, EachIsOneStepOfTheMainCampaign) {
+    const Campaign& campaign = *findCampaign("brimfall");
+    for (std::uint32_t index = 17; index <= 39; ++index) {
+        const std::string& fileName = levelAt(index)->fileName;
+        ASSERT_TRUE(fileName.ends_with(".xml")) << fileName;
+        const std::string_view stem = std::string_view(fileName).substr(0, fileName.size() - 4);
+        int steps = 0;
+        for (const CampaignEntry& step : campaign.steps) steps += !step.isScene && step.level == stem ? 1 : 0;
+        EXPECT_EQ(steps, 1) << fileName;
+    }
+}
