@@ -18,8 +18,7 @@ trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 window=$(find_game_window "$pid") ||
     fail "no Brimfall window appeared"
 focus_game_window "$window"
-xdotool key super+q 2> /dev/null || true
-timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
 
 mapfile -t lines < <(grep -v '^ALSA\|^No audio output' "$work/err")
 [[ ${lines[0]} == "" ]] || fail "first line: '${lines[0]}'"

@@ -31,8 +31,7 @@ photograph() {
         ((red > 40 || green > 40 || blue > 40)) && break
     done
     focus_game_window "$window"
-    xdotool key super+q 2> /dev/null || true
-    timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end $1"
+    press_super_q_until_gone "$pid" || fail "Super+Q did not end $1"
     pid=""
 }
 

@@ -38,9 +38,8 @@ sleep 0.5
 import -window "$window" "$work/after.png"
 difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true)
 ((${difference%% *} > 10000)) || fail "walking right changed only $difference pixels"
-xdotool key super+q 2> /dev/null || true
 code=0
-timeout 10 tail --pid "$pid" -f /dev/null || fail "Super+Q did not end the game"
+press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
 wait "$pid" || code=$?
 [[ $code == 0 ]] || fail "the game ended with exit code $code"
 echo "play shows the test level and the squad walks"

@@ -37,3 +37,15 @@ mean_colour() {
     convert "$1" ${2:+-gravity "$2" -crop 100%x25%+0+0} -resize 1x1\! \
         -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }
+
+# press_super_q_until_gone PID: presses Super+Q, again every 2 s, until the game
+# ends (at most 20 s); fails when it does not. Under a heavily loaded machine the
+# first press can reach the window before the game reads its events at all.
+press_super_q_until_gone() {
+    local pid=$1
+    for _ in $(seq 10); do
+        xdotool key super+q 2> /dev/null || true
+        timeout 2 tail --pid "$pid" -f /dev/null && return 0
+    done
+    return 1
+}
