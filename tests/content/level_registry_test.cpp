@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -74,6 +75,8 @@ const RegistrySlot registrySlots[] = {
     {56, "hq-weather.xml", "HQ"},
     {57, "hq.xml", "HQ"},
 };
+
+void PrintTo(const RegistrySlot& slot, std::ostream* os) { *os << slot.index << " " << slot.fileName; }
 
 // A slot whose level has not been written yet holds level 0, as out-of-range indexes do.
 bool filled(std::uint32_t index) { return index == 0 || levelAt(index) != levelAt(0); }
