@@ -3,6 +3,7 @@
 // by appCleanup.
 #pragma once
 
+#include "app/save_database.h"
 #include "backend/gfx.h"
 #include "engine/audio_bus.h"
 #include "engine/audio_output.h"
@@ -41,6 +42,7 @@ struct AppContext {
     BoxBatch boxes;
     std::uint64_t nextRecruitId = 1;
     VirtualScreen screen;
+    SaveDatabase saveDatabase;  // closed when the context is destroyed at exit
     SoundBank* soundBank = &gameSoundBank;
     Mixer mixer;
     AudioOutput audioOutput;

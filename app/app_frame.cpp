@@ -1,7 +1,9 @@
 #include "app/app_callbacks.h"
 #include "app/app_statics.h"
+#include "app/frame_drawing.h"
 #include "app/game_state.h"
-#include "app/level_loading.h"
+#include "app/level_start_end.h"
+#include "app/screen_states.h"
 #include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
@@ -18,41 +20,6 @@ void handleWindowEvents() {
         if (event.type == InputEventType::Quit) requestQuit();
         if (event.type == InputEventType::WindowResize) fitScreenToWindow();
     }
-}
-
-void beginOffscreenPass() {
-    const VirtualScreen& screen = appContext.screen;
-    gfx::Pass pass;
-    pass.action = appContext.postPass.offscreenAction;
-    pass.colourAttachment = appContext.postPass.offscreenAttachments;
-    pass.width = static_cast<int>(screen.contentSize.x * screen.dpiScale);
-    pass.height = static_cast<int>(screen.contentSize.y * screen.dpiScale);
-    pass.label = "offscreen fsq pass";
-    gfx::beginPass(pass);
-}
-
-// Sprites first, then the din font's text, then the comic font's, so all text lies above all sprites.
-void flushAndEndOffscreenPass() {
-    const Vec2 view = appContext.screen.viewSize;
-    const Transform2D identity;
-    appContext.sprites.flush(view, identity, 0);
-    appContext.dinFont.batch.flush(view, identity, 0);
-    appContext.comicFont.batch.flush(view, identity, 0);
-    gfx::endPass();
-}
-
-bool levelHasEnded() {
-    return playWorld.state >= LevelState::Completed && playWorld.state <= LevelState::Cancelled;
-}
-
-// The test level starts again at once when it ends, won or lost, with nothing recorded.
-void endOfLevelStep() {
-    if (!levelHasEnded() || !testMode) return;
-    currentLevel = *testLevel();
-    loadCurrentLevel();
-    gameState = GameState::Play;
-    playWorld.accumulator = 0.0;
-    playWorld.started = 0;
 }
 
 // The squad's centre is the camera's target; a cut-scene's hold point takes the camera
@@ -96,19 +63,6 @@ void drawBodyOverlays(const Transform2D& view) {
     }
 }
 
-void drawWorld() {
-    const Vec2 view = appContext.screen.viewSize;
-    playWorld.viewTransform = appContext.view.viewTransform(view);
-    SoundLayer::setListener(appContext.view.screenToWorld(view, view * 0.5f));
-    spriteSet.drawTileMap(playWorld.viewTransform, playWorld.terrain, 1);
-    playWorld.drawActors(spriteSet);
-    if (launchOptions.overlays) {
-        spriteSet.drawCrosshair(playWorld.viewTransform, cameraTarget, 12.0f);
-        drawBodyOverlays(playWorld.viewTransform);
-    }
-    playWorld.effects.draw(spriteSet, playWorld.time, appContext.screen, appContext.view, appContext.sprites);
-}
-
 // Tab shows the win trigger's objectives while the level is playing.
 void drawObjectives(Vec2 view) {
     const Input& input = appContext.input;
@@ -149,12 +103,24 @@ void playStep() {
                                       static_cast<float>(Clock::now));
     }
     playWorld.advance();
-    endOfLevelStep();
+    endLevelOrScene();
     updateCamera();
     beginOffscreenPass();
     drawWorld();
     drawPlayOverlay();
     flushAndEndOffscreenPass();
+}
+
+// Each state runs its own step; a state without one draws nothing, so the window keeps its last picture.
+void runStateStep() {
+    switch (gameState) {
+    case GameState::Play: playStep(); break;
+    case GameState::Map: mapStep(); break;
+    case GameState::Briefing: briefingStep(); break;
+    case GameState::MissionEnd: missionEndStep(); break;
+    case GameState::CampaignComplete: campaignCompleteStep(); break;
+    default: break;
+    }
 }
 
 void endFrame() {
@@ -176,6 +142,39 @@ void endFrame() {
 }
 }  // namespace
 
+void beginOffscreenPass() {
+    const VirtualScreen& screen = appContext.screen;
+    gfx::Pass pass;
+    pass.action = appContext.postPass.offscreenAction;
+    pass.colourAttachment = appContext.postPass.offscreenAttachments;
+    pass.width = static_cast<int>(screen.contentSize.x * screen.dpiScale);
+    pass.height = static_cast<int>(screen.contentSize.y * screen.dpiScale);
+    pass.label = "offscreen fsq pass";
+    gfx::beginPass(pass);
+}
+
+void flushAndEndOffscreenPass() {
+    const Vec2 view = appContext.screen.viewSize;
+    const Transform2D identity;
+    appContext.sprites.flush(view, identity, 0);
+    appContext.dinFont.batch.flush(view, identity, 0);
+    appContext.comicFont.batch.flush(view, identity, 0);
+    gfx::endPass();
+}
+
+void drawWorld() {
+    const Vec2 view = appContext.screen.viewSize;
+    playWorld.viewTransform = appContext.view.viewTransform(view);
+    SoundLayer::setListener(appContext.view.screenToWorld(view, view * 0.5f));
+    spriteSet.drawTileMap(playWorld.viewTransform, playWorld.terrain, 1);
+    playWorld.drawActors(spriteSet);
+    if (launchOptions.overlays) {
+        spriteSet.drawCrosshair(playWorld.viewTransform, cameraTarget, 12.0f);
+        drawBodyOverlays(playWorld.viewTransform);
+    }
+    playWorld.effects.draw(spriteSet, playWorld.time, appContext.screen, appContext.view, appContext.sprites);
+}
+
 void appFrame() {
     Clock::tick();
     videoCapture.beginFrame();
@@ -190,7 +189,7 @@ void appFrame() {
         appContext.pointer.clearHot();
         previousState = gameState;
     }
-    if (gameState == GameState::Play) playStep();
+    runStateStep();
     endFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "app/saved_campaign.h"
 #include "app/sokol_log.h"
 #include "app/sound_output.h"
 #include "app/window_fit.h"
@@ -102,11 +103,10 @@ void registerAnimationFrames(std::array<Animation, N>& animations) {
                 frame.frame = spriteSet.registerSprite(frame.frame, {frame.dx, frame.dy});
 }
 
-void loadRegistryLevel(int index) {
-    testMode = false;
-    currentLevelIndex = (index + levelCount()) % levelCount();
-    currentLevel = *levelAt(currentLevelIndex);
-    loadCurrentLevel();
+void setupScreens() {
+    campaignMap.setSprites();
+    campaignCompleteScreen.setPicture();
+    briefingScreen.setPicture();
 }
 
 // The test level with "--test"; else the named level, or "grass-2-01" behind the main menu.
@@ -157,6 +157,8 @@ void appInit() {
     // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
     registerAnimationFrames(unitAnimations);
     registerAnimationFrames(objectAnimations);
+    setupScreens();
+    openSavedCampaign();
     connectPlayWorld();
     if (launchOptions.report) printLevelReport("brimfall");
     if (!launchOptions.soak.empty()) {

@@ -3,7 +3,12 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/briefing_screen.h"
+#include "app/campaign_complete_screen.h"
+#include "app/campaign_map.h"
+#include "app/campaign_progress.h"
 #include "app/launch_options.h"
+#include "app/mission_end_screen.h"
 #include "app/roster.h"
 #include "app/text_block.h"
 #include "engine/video_capture.h"
@@ -30,6 +35,7 @@ extern VideoCapture videoCapture;
 extern CameraRig cameraRig;
 extern PlayerControl playerControl;
 extern Level currentLevel;
+extern float levelStartTime;  // the play world's time when currentLevel was loaded
 extern TextBlock messageLines;  // the play world's
 extern TextBlock hintText;
 extern TextBlock mapCaption;
@@ -37,6 +43,11 @@ extern TextBlock skipPrompt;
 extern TextBlock continuePrompt;
 extern TextBlock objectivesText;
 extern std::string objectivesSource;
+extern CampaignCompleteScreen campaignCompleteScreen;
+extern MissionEndScreen missionEndScreen;
+extern BriefingScreen briefingScreen;
+extern CampaignMap campaignMap;
+extern CampaignProgress campaignProgress;
 extern int previousState;
 extern bool waitForButtonRelease;
 extern int manualCamera;
@@ -44,7 +55,9 @@ extern int targetTrackCamera;
 extern int completedCount;
 extern int speechLineCounter;
 extern int currentLevelIndex;
+extern const CampaignEntry* currentEntry;  // the campaign step being played; null outside the campaign
 extern bool testMode;
 extern Vec2 cameraTarget;
 extern bool cameraSettled;
+extern const CampaignEntry* pendingEntry;  // the level step an opening scene is playing before
 extern int freeLookCamera;

@@ -1,6 +1,7 @@
 #include "app/level_loading.h"
 
 #include "app/app_statics.h"
+#include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/actors/squad/speech_bubble.h"
 #include "game/world/sound/sound_layer.h"
@@ -38,6 +39,7 @@ void loadCurrentLevel() {
     objectivesSource.clear();
     playWorld.levelIndex = currentLevelIndex;
     startLevel(playWorld, level, roster);
+    levelStartTime = playWorld.time;
     cameraTarget = startOfLevel(level);
     cameraRig.setTargetAll(cameraTarget);
     playerControl.releaseTime = 0.0f;
@@ -47,4 +49,12 @@ void loadCurrentLevel() {
     cameraRig.settle(static_cast<float>(Clock::now), appContext.screen.viewSize);
     // The frame settles once more on the squad's first centre.
     cameraSettled = false;
+}
+
+void loadRegistryLevel(int index) {
+    testMode = false;
+    // Widened, so that no index overflows on its way into the registry's range.
+    currentLevelIndex = static_cast<int>((static_cast<std::int64_t>(index) + levelCount()) % levelCount());
+    currentLevel = *levelAt(static_cast<std::uint32_t>(currentLevelIndex));
+    loadCurrentLevel();
 }

@@ -85,6 +85,12 @@ const std::array<Campaign, 2> campaigns = {{
 }};
 }  // namespace
 
+bool Campaign::isLastLevel(std::string_view stem) const {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        if (!step->isScene) return step->level == stem;
+    return false;
+}
+
 const Campaign* findCampaign(std::string_view name) {
     for (const Campaign& campaign : campaigns)
          if (campaign.name == name) return &campaign;

@@ -22,6 +22,9 @@ struct Campaign {
     std::vector<CampaignEntry> steps;  // playing order
     float markerScale = 1.0f;          // of the map's level markers and their hit rectangles
     std::vector<Vec2> routePoints;     // point k places the k-th level step
+
+    // Whether the stem names the last level step; a scene after it does not count.
+    bool isLastLevel(std::string_view stem) const;
 };
 
 // The campaign whose name has exactly these bytes; null when none has.

@@ -56,6 +56,9 @@ TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
     PlayerControl control;
     control.handOver(world, world.controller);
     ASSERT_EQ(world.soldiers.soldiers().size(), 4u);
+    // The squad forms its chain first: each soldier joins at its first decision,
+    // whose time is drawn at random.
+    for (int step = 0; step < 120; ++step) world.tick();
 
     CameraRig rig;
     rig.index = &world.spatialIndex;

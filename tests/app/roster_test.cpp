@@ -1,5 +1,9 @@
 #include "app/roster.h"
 
+#include "content/recruit_names.h"
+
+#include <span>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,4 +58,84 @@ TEST(Roster, SettlingAfterALevel) {
     EXPECT_EQ(idsOf(roster.records), (std::vector<std::uint64_t>{1, 2}));
     EXPECT_EQ(roster.records[1].name, "B Xb");
     EXPECT_EQ(roster.records[1].rank, 6);
+}
+
+// A roster that holds every last word a recruit can draw: each draw clashes, so
+// the 20 redraws use up 21 ids and the last draw joins all the same.
+TEST(Roster, ARecruitWhoseLastWordIsTakenIsDrawnAgainTwentyTimesAtMost) {
+    std::uint64_t nextId = 100;
+    Roster roster(nextId);
+    std::uint64_t id = 1;
+    for (const auto& list : {std::span<const std::string_view>(firstNames), std::span<const std::string_view>(surnames)})
+        for (const std::string_view word : list) roster.records.push_back({id++, "Ace " + std::string(word), 3, 0});
+    const std::size_t listed = roster.records.size();
+    const std::vector<SoldierRecord> squad = roster.assemble(static_cast<std::int32_t>(listed) + 1);
+    ASSERT_EQ(roster.records.size(), listed + 1);
+    EXPECT_EQ(roster.records.back().uniqueId, 120u);
+    EXPECT_EQ(nextId, 121u);
+    EXPECT_EQ(squad.back().uniqueId, 120u);
+}
+
+// Ids of 0 in a case stand for new recruits, whose ids a redraw may push up.
+TEST(Roster, TheSquadIsTheHighestRanksWithNewRecruitsLast) {
+    struct Case {
+        std::vector<std::uint8_t> ranks;  // of records 1, 2, ... in roster order
+        std::int32_t count;
+        std::vector<std::uint64_t> sent;
+        std::vector<std::uint64_t> rosterOrder;
+    };
+    const Case cases[] = {
+        {{0, 2, 2, 1, 0}, 3, {4, 2, 3}, {1, 5, 4, 2, 3}},
+        {{3, 1}, 2, {2, 1}, {2, 1}},
+        {{6, 6, 6}, 1, {3}, {1, 2, 3}},
+        {{2}, 3, {1, 0, 0}, {1, 0, 0}},
+        {{}, 0, {}, {}},
+        {{4, 0}, 0, {}, {2, 1}},
+        {{1}, -2, {}, {1}},
+    };
+    const auto matches = [](const std::vector<std::uint64_t>& ids, const std::vector<std::uint64_t>& expected) {
+        if (ids.size() != expected.size()) return false;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (expected[i] ? ids[i] != expected[i] : ids[i] < 100) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        std::uint64_t nextId = 100;
+        Roster roster(nextId);
+        for (std::size_t i = 0; i < c.ranks.size(); ++i)
+            roster.records.push_back({i + 1, "Recruit Number" + std::to_string(i), c.ranks[i], 0});
+        const std::vector<SoldierRecord> squad = roster.assemble(c.count);
+        const std::string label = ::testing::PrintToString(c.ranks) + " n=" + std::to_string(c.count);
+        EXPECT_PRED2(matches, idsOf(squad), c.sent) << label;
+        EXPECT_PRED2(matches, idsOf(roster.records), c.rosterOrder) << label;
+        EXPECT_EQ(roster.sentIds, idsOf(squad)) << label;
+    }
+}
+
+TEST(Roster, SettlingMarksTheMissingAndErasesTheDead) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> survivors;
+        std::vector<SoldierRecord> updates;
+        std::vector<std::uint64_t> remaining;
+    };
+    // Records 1 (not sent), 2, 3 and 4 (sent).
+    const Case cases[] = {
+        {"all survive", {2, 3, 4}, {}, {1, 2, 3, 4}},
+        {"one missing", {2, 4}, {}, {1, 2, 4}},
+        {"none survive", {}, {}, {1}},
+        {"a survivor that died", {2, 3, 4}, {{3, "", 0, 1}}, {1, 2, 4}},
+        {"an unknown survivor", {2, 3, 4, 99}, {{99, "", 0, 1}}, {1, 2, 3, 4}},
+        {"the unsent one reported dead", {2, 3, 4}, {{1, "", 0, 1}}, {2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t nextId = 10;
+        Roster roster(nextId);
+        roster.records = {soldier(1, "A Xa", 0), soldier(2, "B Xb", 1), soldier(3, "C Xc", 1), soldier(4, "D Xd", 1)};
+        roster.assemble(3);
+        for (const SoldierRecord& update : c.updates) roster.update(update);
+        roster.markMissingDead(c.survivors);
+        roster.eraseDead();
+        EXPECT_EQ(idsOf(roster.records), c.remaining) << c.name;
+    }
 }

@@ -22,6 +22,8 @@ public:
     Health* health() override;
     Body* body() override { return &body_; }
     Vec2 position() const { return body_.position(); }
+    // The mark a walker goes on to from here; only linked marks have one.
+    virtual Actor* successor() const { return nullptr; }
 
 protected:
     World* world_;
@@ -42,6 +44,7 @@ public:
 
     LinkedMark(World& world, const LevelObject& object);
     void link(const ActorIdMap& ids) override;
+    Actor* successor() const override { return next; }
     void onActorRemoved(Actor* removed) override;
 };
 

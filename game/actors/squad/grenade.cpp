@@ -6,6 +6,7 @@
 
 #include "game/actors/squad/aim.h"
 #include "game/actors/explosions/blast.h"
+#include "game/actors/props/decal.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/health.h"
 #include "game/world/drawing/sprite_set.h"
@@ -76,9 +77,8 @@ bool Grenade::steppedOn() const {
 }
 
 void Grenade::explode() {
-    auto blast = std::make_unique<Blast>(*world_, body_.position(), BlastDesc::standard());
-    blast->registerBody();
-    world_->addActor(std::move(blast));
+    spawnBlast(*world_, body_.position(), BlastDesc::standard());
+    spawnScorchDecal(*world_, body_.position(), 1.0f, 1.0f);
     leave();
 }
 

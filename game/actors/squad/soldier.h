@@ -102,6 +102,7 @@ public:
     void onControlLost() override;
     void enterVehicle() override;
     void say(VoiceEvent event) override;
+    bool carry(Actor* item) override;
     bool isCarrying(std::uint8_t spriteId) override;
     bool dropCarried(std::uint8_t spriteId, bool place) override;
     void splitTeam() override;

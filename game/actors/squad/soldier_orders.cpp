@@ -1,11 +1,15 @@
 // A soldier's answers to the player's orders, to cut-scenes and to vehicles.
 #include "game/actors/squad/soldier.h"
 
+#include <utility>
+
+#include "game/actors/level_objects/pickup.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/grenade.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/level.h"
 
 namespace {
 
@@ -136,9 +140,23 @@ void Soldier::leaveRaft() {
 
 bool Soldier::isCarrying(std::uint8_t spriteId) { return spriteId != 0 && spriteId == carried; }
 
-bool Soldier::dropCarried(std::uint8_t spriteId, bool) {
+bool Soldier::carry(Actor* item) {
+    if (!item || carried || item->kind() != ActorKind::Pickup) return false;
+    carried = static_cast<Pickup*>(item)->spriteId;
+    carryTime = 0.0f;
+    return true;
+}
+
+// A placed item falls 40 above the soldier as a new pickup, takeable at once.
+bool Soldier::dropCarried(std::uint8_t spriteId, bool place) {
     if (!carried || (spriteId != 0 && spriteId != carried)) return false;
-    carried = 0;
+    const SpriteId item = std::exchange(carried, 0);
+    if (!place) return true;
+    const Vec2 position = body_.position();
+    const LevelObject object{LevelObjectType::PickupPortable, 0, position.x, position.y - 40.0f, 0, item, {}};
+    auto pickup = std::make_unique<PickupPortable>(*world, object);
+    pickup->activate();
+    world->addActor(std::move(pickup));
     return true;
 }
 

@@ -222,7 +222,7 @@ void SpriteSet::drawUnitRing(const Transform2D& base, Vec2 position, std::uint8_
     drawSprite(base, position, unitRingSprites[ring], 12, ring == 1 ? 0.9f : 1.0f, alpha);
 }
 
-const AtlasSprite* SpriteSet::cloudSprites(SpriteId id, bool shadow) const {
+const AtlasSprite* SpriteSet::cloudSprites(SpriteId id, bool shadow) {
     if (id == 178) return &atlasSprites[shadow ? 281 : 280];
     if (id == 179) return &atlasSprites[shadow ? 283 : 282];
     return nullptr;

@@ -43,6 +43,7 @@ struct CharacterPose {
 };
 
 inline constexpr int debrisListCount = 15;
+inline constexpr std::size_t boardPictureCount = 11;
 
 class SpriteSet {
 public:
@@ -83,7 +84,7 @@ public:
     const AtlasSprite* rainbowSprite = nullptr;
     const AtlasSprite* characterStateSprite = nullptr;
     const AtlasSprite* boardSprite = nullptr;
-    std::vector<const AtlasSprite*> boardPictures;
+    std::vector<const AtlasSprite*> boardPictures;  // boardPictureCount of them
     std::vector<const AtlasSprite*> teleportFrames;
     std::vector<Vec2> teleportOffsets;
     std::vector<const AtlasSprite*> checkpointFrames;
@@ -173,7 +174,7 @@ public:
     // 0 the shore ring, 1 the deep-water ring (at 0.9).
     void drawUnitRing(const Transform2D& base, Vec2 position, std::uint8_t index, float alpha);
     // The cloud or its shadow of SpriteIds 178 and 179; null for other ids.
-    const AtlasSprite* cloudSprites(SpriteId id, bool shadow) const;
+    static const AtlasSprite* cloudSprites(SpriteId id, bool shadow);
     void drawCloud(const Transform2D& base, Vec2 position, SpriteId id, float height, float alpha);
     // Rain or snow over the whole view, in screen space, moving with the world's
     // time and camera.

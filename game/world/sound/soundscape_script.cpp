@@ -1,49 +1,12 @@
 #include "game/world/sound/soundscape_script.h"
 
+#include "game/world/levels/script_numbers.h"
+#include "game/world/levels/script_words.h"
 #include "game/world/sound/sound_set_names.h"
 
-#include <cstdlib>
-#include <string>
+#include <utility>
 
 namespace {
-
-class Tokens {
-public:
-    explicit Tokens(std::string_view text) : text_(text) {}
-
-    bool done() {
-        skipSeparators();
-        return pos_ >= text_.size();
-    }
-    // The next token; empty at the end of the text.
-    std::string_view next() {
-        skipSeparators();
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isSeparator(text_[pos_])) ++pos_;
-        return text_.substr(start, pos_ - start);
-    }
-
-private:
-    static bool isSeparator(char c) { return c == ' ' || c == ','; }
-    void skipSeparators() {
-        while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-// The decimal integer at the start of the token; 0 when it starts otherwise.
-std::int32_t leadingInt(std::string_view token) {
-    const std::string text(token);
-    return static_cast<std::int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-// The floating-point number at the start of the token; 0 when none.
-float leadingFloat(std::string_view token) {
-    const std::string text(token);
-    return std::strtof(text.c_str(), nullptr);
-}
 
 bool wordOf(std::string_view token, SoundScriptOp& op) {
     static constexpr std::pair<std::string_view, SoundScriptOp> words[] = {
@@ -63,7 +26,7 @@ bool wordOf(std::string_view token, SoundScriptOp& op) {
 
 SoundScript compileSoundScript(std::string_view text) {
     SoundScript script;
-    Tokens tokens(text);
+    ScriptWords tokens(text);
     while (!tokens.done()) {
         SoundScriptInstruction instruction;
         if (!wordOf(tokens.next(), instruction.op)) continue;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/actors/props/decal.h"
 #include "game/actors/squad/grenade.h"
 #include "actors/target_actor.h"
+#include "actors/world_census.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ TEST(Grenade, WhereItLandsDecidesWhetherItSinksOrExplodesByItsFuse) {
         const float landTime = throwGrenade(world, {0, 0}, {100, 0})->landTime();
         const float gone = stepUntilGone(world);
         EXPECT_EQ(has(world, ActorKind::Blast), !c.sinks) << int(c.ground);
+        EXPECT_EQ(actorsOf<Decal>(world).size(), c.sinks ? 0u : 1u) << int(c.ground);
         // A sunk grenade leaves in the step it lands; the others wait for their fuse.
         EXPECT_NEAR(gone, c.sinks ? landTime : 23.0f / 9.0f, world.stepDuration()) << int(c.ground);
         for (const Body* body : world.spatialIndex.dynamicBodies())

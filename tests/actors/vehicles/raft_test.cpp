@@ -6,27 +6,17 @@
 
 namespace {
 
-// A deck that only holds still, to carry soldiers in the tests.
-class Deck final : public Raft {
-public:
-    Body body_;
-    explicit Deck(Vec2 position) : body_(this, CollisionLayer::Raft, std::make_unique<StaticMover>(position)) {
-        body_.addRect({-45, -12, 95, 85});
-    }
-    float think() override { return 0.0f; }
-    void draw(SpriteSet&) override {}
-    Health* health() override { return &nullHealth(); }
-    Body* body() override { return &body_; }
-};
+Raft* addRaft(World& world, Vec2 position) {
+    auto raft = std::make_unique<Raft>(world, LevelObject{LevelObjectType::Raft, 90, position.x, position.y, 3, 0, {}});
+    raft->registerBody();
+    return static_cast<Raft*>(world.addActor(std::move(raft)));
+}
 
 }  // namespace
 
 TEST(Raft, ASoldierAboardJoinsPushesItWhileFiringAndLeavesIt) {
     SquadScene scene(squadLevel(1));
-    auto deck = std::make_unique<Deck>(Vec2{600, 600});
-    Deck* raft = deck.get();
-    scene.world.spatialIndex.addDynamic(raft->body());
-    scene.world.addActor(std::move(deck));
+    Raft* raft = addRaft(scene.world, {600, 600});
     Soldier* soldier = scene.controlled();
     soldier->body()->setPosition({600, 600});
     soldier->moveTo({600, 600});
@@ -36,14 +26,17 @@ TEST(Raft, ASoldierAboardJoinsPushesItWhileFiringAndLeavesIt) {
     soldier->aimAt({600, 500});
     soldier->startFiring();
     scene.frame();
-    ASSERT_EQ(raft->impulses.size(), 1u);
-    EXPECT_FLOAT_EQ(raft->impulses[0].y, 1.0f / 0.15f) << "away from the aim, over the player's fire interval";
+    // Recoil 1 / 0.15 (the player's fire interval) away from the aim; an eighth of it
+    // pushes, less the drag, for one step.
+    const float pushed = raft->body()->position().y - 600.0f;
+    EXPECT_NEAR(pushed, 1.0f / 0.15f * 0.125f / 1.008f / 60.0f, 1e-4f);
+    EXPECT_TRUE(raft->impulses.empty());
+    EXPECT_EQ(soldier->body()->position(), (Vec2{600, 600 + pushed}));
+    EXPECT_EQ(soldier->motion.carried, (Vec2{0, pushed}));
 
     soldier->stopFiring();
-    raft->carryPassengers({3, 0});
-    EXPECT_EQ(soldier->body()->position(), (Vec2{603, 600}));
-    EXPECT_EQ(soldier->motion.carried, (Vec2{3, 0}));
     scene.frame();
+    EXPECT_GT(raft->body()->position().y, 600.0f + pushed) << "it keeps drifting";
     EXPECT_EQ(soldier->facing, 0.0f) << "being carried is no walking of its own";
 
     soldier->body()->setPosition({300, 300});

@@ -1,0 +1,9 @@
+// The frame's drawing pieces that every state's step shares: the offscreen pass
+// the steps draw into, and the play world with its developer overlays.
+#pragma once
+
+void beginOffscreenPass();
+// Sprites first, then the din font's text, then the comic font's, so all text
+// lies above all sprites.
+void flushAndEndOffscreenPass();
+void drawWorld();

@@ -1,0 +1,398 @@
+#include "app/level_start_end.h"
+
+#include "app/app_statics.h"
+#include "app/game_state.h"
+#include "app/level_loading.h"
+#include "app/level_lookup.h"
+#include "content/level_registry.h"
+#include "engine/platform.h"
+#include "game/actors/squad/soldier.h"
+#include "tests/app/save_file.h"
+#include "tests/app/small_level.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Rows = std::vector<std::vector<std::string>>;
+
+const Campaign& brimfall() { return *findCampaign("brimfall"); }
+
+const CampaignEntry* stepOf(std::string_view stem) {
+    for (const CampaignEntry& step : brimfall().steps)
+        if (step.level == stem && !step.isScene) return &step;
+    return nullptr;
+}
+
+std::vector<Soldier*> soldiers() {
+    std::vector<Soldier*> result;
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::Soldier) result.push_back(static_cast<Soldier*>(actor.get()));
+    return result;
+}
+
+std::vector<int> ranksOf(const std::vector<SoldierRecord>& records) {
+    std::vector<int> ranks;
+    for (const SoldierRecord& r : records) ranks.push_back(r.rank);
+    return ranks;
+}
+
+// The front end's statics as a fresh start leaves them, with a save file of the test's own.
+class LevelStartEnd : public testing::Test {
+protected:
+    LevelStartEnd() {
+        Clock::now = 1000.0;
+        appContext.saveDatabase.open(file());
+        appContext.nextRecruitId = 1;
+        roster.records.clear();
+        roster.sentIds.clear();
+        campaignProgress.levels.clear();
+        campaignMap.build(brimfall(), campaignProgress);
+        missionEndScreen.rows.clear();
+        gameState = GameState::Play;
+        currentEntry = nullptr;
+        pendingLevelIndex = -1;
+        pendingEntry = nullptr;
+        testMode = false;
+        waitForButtonRelease = false;
+    }
+
+    std::filesystem::path file() const { return folder.path / "Progress.db"; }
+
+    // The level as the frame would have it: loaded, run until it has ended.
+    void play(const Level& level, LevelState end) {
+        currentLevel = level;
+        loadCurrentLevel();
+        playWorld.setState(end);
+    }
+
+    // Frames pass until `seconds` after the level ended, each running the end step.
+    void waitAfterEnd(double seconds) {
+        const double end = playWorld.stateTime;
+        for (double t = 0.0; t <= seconds + 1e-9; t += 0.05) {
+            Clock::now = end + t;
+            endLevelOrScene();
+        }
+    }
+
+    Rows stored(const std::string& sql) { return SqlConnection(file()).rows(sql); }
+
+    TemporaryFolder folder;
+};
+}  // namespace
+
+TEST_F(LevelStartEnd, AWonLevelIsRecordedAfterFourSecondsAndTheSurvivorsArePromoted) {
+    roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 6, 0}, {9, "Kong Cole", 0, 0}};
+    appContext.nextRecruitId = 10;
+    currentLevel = smallLevel("grass-2-05.xml", 3, true);
+    loadCurrentLevel();
+    soldiers()[0]->health()->damage(100.0f);  // Kong Cole, the lowest rank, is sent first
+    for (int i = 0; i < 5 && playWorld.state == LevelState::Playing; ++i) playWorld.tick();
+    ASSERT_EQ(playWorld.state, LevelState::Completed);
+
+    waitAfterEnd(4.15);
+    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_TRUE(campaignProgress.levels.empty());
+    waitAfterEnd(4.2);
+    EXPECT_EQ(gameState, GameState::MissionEnd);
+    EXPECT_EQ(campaignProgress.levels, std::vector<std::string>{"grass-2-05"});
+    EXPECT_EQ(campaignMap.nodeStates[static_cast<std::size_t>(std::find(campaignMap.nodes.begin(),
+                                                                          campaignMap.nodes.end(),
+                                                                          stepOf("grass-2-05")) -
+                                                              campaignMap.nodes.begin())],
+              MapNodeState::Done);
+    EXPECT_EQ(ranksOf(roster.records), (std::vector<int>{3, 6}));
+    EXPECT_EQ(stored("SELECT campaign, level FROM progress"), (Rows{{"brimfall", "grass-2-05"}}));
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY rank"),
+              (Rows{{"7", "Ace Adams", "3"}, {"8", "Doc Baker", "6"}}));
+    EXPECT_TRUE(missionEndScreen.won);
+    EXPECT_EQ(missionEndScreen.rows[3].value, "2");
+    EXPECT_EQ(missionEndScreen.rows[4].value, "1");
+}
+
+TEST_F(LevelStartEnd, ALostLevelKeepsRanksErasesTheDeadAndRecordsNothing) {
+    roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 4, 0}};
+    currentLevel = smallLevel("grass-2-05.xml", 2, false);
+    loadCurrentLevel();
+    soldiers()[1]->health()->damage(100.0f);
+    playWorld.tick();
+    playWorld.setState(LevelState::Failed);
+    waitAfterEnd(1.45);
+    EXPECT_EQ(gameState, GameState::Play);
+    waitAfterEnd(1.5);
+    EXPECT_EQ(gameState, GameState::MissionEnd);
+    EXPECT_FALSE(missionEndScreen.won);
+    EXPECT_TRUE(campaignProgress.levels.empty());
+    EXPECT_EQ(stored("SELECT count(*) FROM progress"), (Rows{{"0"}}));
+    EXPECT_EQ(stored("SELECT unique_id, rank FROM recruits"), (Rows{{"7", "2"}}));
+}
+
+TEST_F(LevelStartEnd, EachOutcomeWaitsItsTime) {
+    struct Case {
+        LevelState end;
+        double wait;
+        bool won;
+    };
+    const Case cases[] = {{LevelState::Completed, 4.2, true}, {LevelState::CutsceneCompleted, 4.2, true},
+                          {LevelState::Failed, 1.5, false}, {LevelState::Cancelled, 1.5, false}};
+    for (const Case& c : cases) {
+        gameState = GameState::Play;
+        campaignProgress.levels.clear();
+        play(smallLevel("grass-2-06.xml", 1, false), c.end);
+        Clock::now = playWorld.stateTime + c.wait - 0.01;
+        endLevelOrScene();
+        EXPECT_EQ(gameState, GameState::Play) << c.wait;
+        Clock::now = playWorld.stateTime + c.wait;
+        endLevelOrScene();
+        EXPECT_EQ(gameState, GameState::MissionEnd) << c.wait;
+        EXPECT_EQ(missionEndScreen.won, c.won) << c.wait;
+        EXPECT_EQ(campaignProgress.contains("grass-2-06"), c.won) << c.wait;
+    }
+}
+
+TEST_F(LevelStartEnd, TheCampaignsLastLevelLeadsToTheCampaignCompleteScreen) {
+    play(smallLevel("grass-take-me-to-your-leader-.xml", 2, false), LevelState::Completed);
+    waitAfterEnd(4.2);
+    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    EXPECT_FLOAT_EQ(campaignCompleteScreen.openedAt, static_cast<float>(Clock::now));
+    EXPECT_TRUE(missionEndScreen.rows.empty());
+    EXPECT_EQ(campaignMap.nextLevelStem(), "");
+    EXPECT_EQ(ranksOf(roster.records), (std::vector<int>{1, 1}));
+    EXPECT_EQ(stored("SELECT count(*) FROM recruits WHERE rank = 1"), (Rows{{"2"}}));
+}
+
+TEST_F(LevelStartEnd, AWonLevelOutsideTheCampaignIsRecordedByItsFileStem) {
+    play(smallLevel("extra.xml", 1, false), LevelState::Completed);
+    waitAfterEnd(4.2);
+    EXPECT_EQ(gameState, GameState::MissionEnd);
+    EXPECT_EQ(campaignProgress.levels, std::vector<std::string>{"extra"});
+    EXPECT_EQ(campaignMap.nextLevelStem(), "grass-tutorial");
+}
+
+TEST_F(LevelStartEnd, TheTestLevelRestartsAtOnceAndRecordsNothing) {
+    testMode = true;
+    roster.records = {{3, "Ace Adams", 0, 0}};
+    currentLevel = *testLevel();
+    loadCurrentLevel();
+    playWorld.setState(LevelState::Completed);
+    endLevelOrScene();
+    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_EQ(playWorld.state, LevelState::Playing);
+    EXPECT_TRUE(testMode);
+    EXPECT_TRUE(campaignProgress.levels.empty());
+    EXPECT_EQ(roster.records[0].rank, 0);
+    EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
+}
+
+// The progress row and the promoted squad are written together: when the squad's
+// rows cannot be written, the progress row is not there either.
+TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
+    for (std::uint64_t id = 100; id < 500; ++id) roster.records.push_back({id, std::string(300, 'x'), 6, 0});
+    SqlConnection(file()).run("VACUUM");
+    const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
+    sqlite3_exec(appContext.saveDatabase.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr, nullptr,
+                 nullptr);
+    play(smallLevel("grass-2-07.xml", 1, false), LevelState::Completed);
+    testing::internal::CaptureStderr();
+    waitAfterEnd(4.2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gameState, GameState::MissionEnd);
+    EXPECT_TRUE(campaignProgress.contains("grass-2-07"));
+    EXPECT_EQ(stored("SELECT count(*) FROM progress"), (Rows{{"0"}}));
+    EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
+}
+
+// Survivors of a won level go up a rank, to 6 at most; the dead and the missing
+// leave the roster; the unsent stay as they were.
+TEST_F(LevelStartEnd, SettlingTheSquad) {
+    enum Fate { Lives, Dies, Removed };
+    struct Case {
+        const char* name;
+        bool won;
+        std::vector<Fate> fates;  // of the sent soldiers, in roster order
+        std::vector<int> ranks;   // the roster's afterwards, in roster order
+    };
+    // The roster: ranks 0 (not sent), 1, 5, 6 (sent).
+    const Case cases[] = {
+        {"won, all alive", true, {Lives, Lives, Lives}, {0, 2, 6, 6}},
+        {"won, one dead", true, {Lives, Dies, Lives}, {0, 2, 6}},
+        {"won, one removed", true, {Removed, Lives, Lives}, {0, 6, 6}},
+        {"lost, all alive", false, {Lives, Lives, Lives}, {0, 1, 5, 6}},
+        {"lost, all dead", false, {Dies, Dies, Removed}, {0}},
+    };
+    for (const Case& c : cases) {
+        roster.records = {{1, "A Xa", 0, 0}, {2, "B Xb", 1, 0}, {3, "C Xc", 5, 0}, {4, "D Xd", 6, 0}};
+        currentLevel = smallLevel("grass-2-08.xml", 3, false);
+        loadCurrentLevel();
+        const std::vector<Soldier*> squad = soldiers();
+        ASSERT_EQ(squad.size(), 3u) << c.name;
+        for (std::size_t i = 0; i < squad.size(); ++i) {
+            if (c.fates[i] == Dies) squad[i]->health()->damage(100.0f);
+            if (c.fates[i] == Removed) playWorld.removeActor(squad[i]);
+        }
+        playWorld.tick();
+        finishMission(c.won);
+        EXPECT_EQ(ranksOf(roster.records), c.ranks) << c.name;
+        EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{std::to_string(c.ranks.size())}})) << c.name;
+    }
+}
+
+TEST_F(LevelStartEnd, StartingAStep) {
+    struct Case {
+        const char* name;
+        int index;
+        CampaignEntry entry;
+        bool withEntry;
+        int state;
+        int levelIndex;
+    };
+    const Case cases[] = {
+        {"no step", 0, {}, false, GameState::Play, 0},
+        {"-1 is the last level", -1, {"x", {}, 0, 0, 0}, true, GameState::Play, 57},
+        {"the count is level 0", 58, {"x", {}, 0, 0, 0}, true, GameState::Play, 0},
+        {"a briefing", 3, {"x", {}, 0, 0, 1}, true, GameState::Briefing, 3},
+        {"a scene", 0, {"snow-little-creatures", "hq-plan9", 1, 1, 0}, true, GameState::Play, 0},
+    };
+    for (const Case& c : cases) {
+        testMode = true;
+        waitForButtonRelease = false;
+        gameState = GameState::Map;
+        playWorld.accumulator = 0.5;
+        startLevel(c.index, c.withEntry ? &c.entry : nullptr);
+        EXPECT_EQ(gameState, c.state) << c.name;
+        EXPECT_EQ(currentLevelIndex, c.levelIndex) << c.name;
+        EXPECT_EQ(currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
+        EXPECT_FALSE(testMode) << c.name;
+        EXPECT_TRUE(waitForButtonRelease) << c.name;
+        const bool scene = c.withEntry && c.entry.isScene;
+        const bool hasPlayback =
+            std::any_of(playWorld.actors.begin(), playWorld.actors.end(),
+                        [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::CutscenePlayback; });
+        EXPECT_EQ(hasPlayback, scene) << c.name;
+        if (c.state == GameState::Play) EXPECT_EQ(playWorld.accumulator, 0.0) << c.name;
+    }
+    const CampaignEntry missingScript{"snow-little-creatures", "no-such-scene", 1, 1, 0};
+    startLevel(0, &missingScript);
+    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_EQ(currentEntry, &missingScript);
+}
+
+TEST_F(LevelStartEnd, ABriefingListsTheObjectivesAndTheSquadJustPlaced) {
+    roster.records = {{5, "Ace Adams", 2, 0}};
+    const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
+    startLevel(0, &briefed);
+    ASSERT_EQ(gameState, GameState::Briefing);
+    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* NONE", "", "With", ""}));
+}
+
+// A finished scene returns to the map, or starts the level it opened; one that
+// fails or is cancelled is left alone.
+TEST_F(LevelStartEnd, TheEndOfAScene) {
+    const CampaignEntry scene{"snow-little-creatures", "hq-plan9", 1, 1, 0};
+    const CampaignEntry level{"snow-little-creatures", {}, 0, 0, 1};
+    struct Case {
+        LevelState end;
+        bool pending;
+        int state;
+        const CampaignEntry* entry;
+    };
+    const Case cases[] = {
+        {LevelState::CutsceneCompleted, false, GameState::Map, nullptr},
+        {LevelState::Completed, false, GameState::Map, nullptr},
+        {LevelState::CutsceneCompleted, true, GameState::Briefing, &level},
+        {LevelState::Failed, true, GameState::Play, &scene},
+        {LevelState::Cancelled, false, GameState::Play, &scene},
+    };
+    for (const Case& c : cases) {
+        startLevel(0, &scene);
+        pendingLevelIndex = c.pending ? 0 : -1;
+        pendingEntry = c.pending ? &level : nullptr;
+        playWorld.setState(c.end);
+        Clock::now += 10.0;
+        endLevelOrScene();
+        EXPECT_EQ(gameState, c.state) << static_cast<int>(c.end);
+        EXPECT_EQ(currentEntry, c.entry) << static_cast<int>(c.end);
+        if (c.state != GameState::Play) EXPECT_EQ(pendingLevelIndex, -1);
+        EXPECT_TRUE(campaignProgress.levels.empty());
+    }
+}
+
+TEST_F(LevelStartEnd, AChosenLevelPlaysItsOpeningSceneFirstWhenItsStageExists) {
+    // "grass-positive-contact" follows the scene "hq-plan9" on the stage "hq", which
+    // the imported levels may not hold yet.
+    const CampaignEntry* chosen = stepOf("grass-positive-contact");
+    const bool stageExists = findLevelIndex("hq") >= 0;
+    startChosenLevel(0, chosen);
+    if (stageExists) {
+        EXPECT_EQ(currentEntry, chosen - 1);
+        EXPECT_EQ(pendingEntry, chosen);
+        EXPECT_EQ(pendingLevelIndex, 0);
+    } else {
+        EXPECT_EQ(currentEntry, chosen);
+        EXPECT_EQ(pendingLevelIndex, -1);
+        EXPECT_EQ(gameState, GameState::Briefing);
+    }
+    // The first step has no step before it, so no scene.
+    startChosenLevel(0, &brimfall().steps.front());
+    EXPECT_EQ(currentEntry, &brimfall().steps.front());
+    EXPECT_EQ(pendingEntry, nullptr);
+    EXPECT_EQ(gameState, GameState::Play);  // the tutorial has no briefing
+    // An entry of no campaign starts as it is.
+    const CampaignEntry stray{"snow-little-creatures", {}, 0, 0, 0};
+    pendingLevelIndex = 4;
+    startChosenLevel(0, &stray);
+    EXPECT_EQ(currentEntry, &stray);
+    EXPECT_EQ(pendingLevelIndex, -1);
+}
+
+TEST(OpeningScene, OnlyAnOpeningSceneOnARegistryStageJustBeforeTheStep) {
+    // "snow-little-creatures" is a registry level; "nowhere" is not.
+    const CampaignEntry scene{"snow-little-creatures", "hq-plan9", 1, 1, 0};
+    const CampaignEntry closing{"snow-little-creatures", "hq-plan9", 1, 0, 0};
+    const CampaignEntry lost{"nowhere", "hq-plan9", 1, 1, 0};
+    const CampaignEntry level{"grass-2-01", {}, 0, 0, 1};
+    const Campaign campaign{"c", {scene, level, level, closing, level, lost, level, scene}};
+    const std::vector<CampaignEntry>& s = campaign.steps;
+    EXPECT_EQ(openingScene(campaign, &s[1]), &s[0]);
+    EXPECT_EQ(openingScene(campaign, &s[2]), nullptr);  // a level step before it
+    EXPECT_EQ(openingScene(campaign, &s[4]), nullptr);  // a scene that does not open
+    EXPECT_EQ(openingScene(campaign, &s[6]), nullptr);  // its stage is no registry level
+    EXPECT_EQ(openingScene(campaign, &s[0]), nullptr);  // the first step
+    EXPECT_EQ(openingScene(campaign, &level), nullptr);  // not a step of this campaign
+    EXPECT_EQ(openingScene(campaign, nullptr), nullptr);
+}
+
+TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
+    campaignProgress.levels = {"snow-if-i-should-fall-behind"};
+    campaignMap.build(brimfall(), campaignProgress);
+    ASSERT_EQ(campaignMap.nextLevelStem(), "snow-little-creatures");
+    startNextCampaignLevel();
+    EXPECT_EQ(gameState, GameState::Briefing);
+    EXPECT_EQ(currentEntry, stepOf("snow-little-creatures"));
+    EXPECT_EQ(currentLevelIndex, 0);
+    EXPECT_TRUE(waitForButtonRelease);
+
+    // grass-tutorial, next with no progress, is not among the imported levels until its level lands.
+    campaignProgress.levels.clear();
+    campaignMap.build(brimfall(), campaignProgress);
+    gameState = GameState::MissionEnd;
+    waitForButtonRelease = false;
+    startNextCampaignLevel();
+    EXPECT_EQ(gameState, findLevelIndex("grass-tutorial") >= 0 ? GameState::Play : GameState::Map);
+    EXPECT_TRUE(waitForButtonRelease);
+}
+
+TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
+    const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
+    startLevel(-1, &briefed);
+    testMode = true;
+    gameState = GameState::MissionEnd;
+    waitForButtonRelease = false;
+    playWorld.accumulator = 0.3;
+    retryLevel();
+    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_EQ(currentLevelIndex, 57);
+    EXPECT_EQ(currentEntry, &briefed);
+    EXPECT_FALSE(testMode);
+    EXPECT_TRUE(waitForButtonRelease);
+    EXPECT_EQ(playWorld.accumulator, 0.0);
+}

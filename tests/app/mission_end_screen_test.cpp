@@ -1,0 +1,125 @@
+#include "app/mission_end_screen.h"
+
+#include "app/level_loading.h"
+#include "game/world/core/health.h"
+#include "tests/app/screen_drawing.h"
+#include "tests/app/small_level.h"
+
+namespace {
+std::vector<std::string> labels(const MissionEndScreen& screen) {
+    std::vector<std::string> result;
+    for (const MissionEndRow& row : screen.rows) result.push_back(row.label);
+    return result;
+}
+}  // namespace
+
+TEST(MissionEndScreen, TheSummaryRows) {
+    World world;
+    world.soldiersAtStart = 3;
+    MissionEndScreen screen;
+    screen.setup(world, true, "Big river", 10.0f);
+    EXPECT_EQ(labels(screen), (std::vector<std::string>{"MISSION COMPLETE", "\"Big river\"", "", "squad alive",
+                                                        "squad lost", "time", "", "Press any key to continue",
+                                                        "ESC = exit"}));
+    EXPECT_EQ(screen.rows[3].value, "0");
+    EXPECT_EQ(screen.rows[4].value, "3");
+    for (std::size_t i : {0u, 1u, 2u, 6u, 7u, 8u}) EXPECT_EQ(screen.rows[i].value, "") << i;
+    screen.setup(world, false, "", 10.0f);
+    EXPECT_EQ(screen.rows[0].label, "MISSION FAILED");
+    EXPECT_EQ(screen.rows[1].label, "\"\"");
+    EXPECT_EQ(screen.rows[7].label, "Press any key to try again");
+    EXPECT_FALSE(screen.won);
+    EXPECT_EQ(screen.openedAt, 10.0f);
+}
+
+// The mission's own time, from the load of its level: the world's time runs on across levels.
+TEST(MissionEndScreen, TheTimeReadsMinutesAndSeconds) {
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{0.0f, "0:00"}, {59.9f, "0:59"}, {60.0f, "1:00"}, {187.0f, "3:07"}, {3725.0f, "62:05"}};
+    currentLevel = smallLevel("grass-2-01.xml", 0, false);
+    playWorld.time = 500.0f;  // an earlier level's time
+    loadCurrentLevel();
+    for (const Case& c : cases) {
+        playWorld.time = 500.0f + c.seconds;
+        MissionEndScreen screen;
+        screen.setup(playWorld, true, "t", 0.0f);
+        EXPECT_EQ(screen.rows[5].value, c.shown) << c.seconds;
+    }
+}
+
+TEST(MissionEndScreen, TheSquadAliveAndLost) {
+    currentLevel = smallLevel("grass-2-01.xml", 3, false);
+    loadCurrentLevel();
+    ASSERT_EQ(playWorld.soldiersAtStart, 3);
+    std::vector<Actor*> squad;
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::Soldier) squad.push_back(actor.get());
+    squad[0]->health()->damage(100.0f);  // dead, still in the list
+    playWorld.removeActor(squad[1]);     // gone from the list
+    playWorld.tick();
+    MissionEndScreen screen;
+    screen.setup(playWorld, true, "t", 0.0f);
+    EXPECT_EQ(screen.rows[3].value, "1");
+    EXPECT_EQ(screen.rows[4].value, "2");
+    playWorld.soldiersAtStart = 0;  // never fewer than none lost
+    screen.setup(playWorld, true, "t", 0.0f);
+    EXPECT_EQ(screen.rows[4].value, "0");
+}
+
+TEST(MissionEndScreen, InputCountsFromFourTenthsOfASecond) {
+    MissionEndScreen screen;
+    World world;
+    screen.setup(world, true, "t", 100.0f);
+    struct Case {
+        bool key, click;
+        float now;
+        bool continues;
+    };
+    const Case cases[] = {{true, false, 100.39f, false}, {false, true, 100.39f, false}, {true, false, 100.4f, true},
+                          {false, true, 100.5f, true},   {true, true, 101.0f, true},    {false, false, 200.0f, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(screen.canContinue(c.key, c.click, c.now), c.continues) << c.key << c.click << c.now;
+}
+
+using MissionEndDrawing = ScreenDrawing;
+
+// Labels at the left, values flush right, the widest row deciding the width.
+TEST_F(MissionEndDrawing, ThePanelFitsTheWidestRow) {
+    MissionEndScreen screen;
+    screen.draw(spriteSet, {800, 600});
+    EXPECT_TRUE(appContext.sprites.layers[0].sprites.empty());  // nothing before the first setup
+    screen.rows = {{"short", "12345"}, {"a much longer label than the rest", ""}, {"", "7"}};
+    screen.draw(spriteSet, {800, 600});
+    const float width = textWidth("a much longer label than the rest");
+    const float step = 14.4f;
+    const std::vector<Sprite> panel = sprites(48);
+    ASSERT_EQ(panel.size(), 9u);
+    const float x = (800.0f - (width + 16.0f)) / 2.0f;
+    const float y = (600.0f - (3 * step + 16.0f)) / 2.6f;
+    EXPECT_NEAR(panel[4].transform.tx, x, 1e-3f);  // top-left corner
+    EXPECT_NEAR(panel[4].transform.ty, y, 1e-3f);
+    EXPECT_NEAR(panel[0].transform.a, width / 8.0f, 1e-4f);  // the centre, stretched over the content
+    // The value "7" ends where the widest row ends.
+    float right = 0.0f;
+    for (const Sprite& glyph : glyphs()) {
+        EXPECT_EQ(glyph.sortKey, 49);
+        EXPECT_EQ(glyph.colour, 0xFF000000u);
+        right = std::max(right, glyph.transform.tx);
+    }
+    EXPECT_LE(right, x + 8.0f + width);
+    EXPECT_GT(right, x + 8.0f + width - textWidth("7") - 1.0f);
+}
+
+TEST_F(MissionEndDrawing, AValueKeepsItsDistanceFromItsLabel) {
+    MissionEndScreen screen;
+    screen.rows = {{"squad alive", "12"}};
+    screen.draw(spriteSet, {800, 600});
+    EXPECT_NEAR(sprites(48)[0].transform.a, (textWidth("squad alive") + 24.0f + textWidth("12")) / 8.0f, 1e-4f);
+    screen.rows = {{"", "12"}};
+    appContext.sprites.layers[0].sprites.clear();
+    screen.draw(spriteSet, {800, 600});
+    EXPECT_NEAR(sprites(48)[0].transform.a, (24.0f + textWidth("12")) / 8.0f, 1e-4f);
+}

@@ -1,0 +1,19 @@
+// The main sprite batch as a recorder: drawing without a graphics device leaves
+// the queued sprites in its first layer for the test to read.
+#pragma once
+
+#include "app/app_statics.h"
+
+#include <vector>
+
+inline std::vector<Sprite>& recordedSprites() {
+    if (appContext.sprites.layers.empty()) appContext.sprites.layers.emplace_back();
+    return appContext.sprites.layers[0].sprites;
+}
+
+inline std::vector<Sprite> spritesWithKey(std::uint16_t sortKey) {
+    std::vector<Sprite> result;
+    for (const Sprite& sprite : recordedSprites())
+        if (sprite.sortKey == sortKey) result.push_back(sprite);
+    return result;
+}

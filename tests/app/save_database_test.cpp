@@ -1,0 +1,410 @@
+#include "app/save_database.h"
+
+#include "app/campaign_progress.h"
+#include "app/roster.h"
+#include "tests/app/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace {
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string createProgress =
+    "CREATE TABLE progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, timestamp integer "
+    "DEFAULT(0), PRIMARY KEY (campaign, level));";
+const std::string createRecruits =
+    "CREATE TABLE recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, name varchar(255) NOT NULL, "
+    "rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id));";
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveDatabaseTest : public testing::Test {
+protected:
+    std::filesystem::path file() const { return folder.path / "Progress.db"; }
+
+    // A file at version 2 with brimfall's progress and squad, and a row of another campaign in each table.
+    void writeSavedGame() {
+        SqlConnection sql(file());
+        sql.run(createProgress + createRecruits +
+                "CREATE TABLE preferences (key varchar(255) PRIMARY KEY NOT NULL, value varchar(255));"
+                "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 100), ('brimfall', 'grass-2-02', 200),"
+                " ('developer', 'menu', 300);"
+                "INSERT INTO recruits VALUES ('brimfall', 4, 'Ace Adams', 2), ('brimfall', 7, 'Doc Baker', 0),"
+                " ('developer', 50, 'Kong Zane', 6);"
+                "PRAGMA user_version = 2;");
+    }
+    Rows storedProgress() { return SqlConnection(file()).rows("SELECT campaign, level FROM progress ORDER BY 1, 2"); }
+    Rows storedRecruits() {
+        return SqlConnection(file()).rows("SELECT campaign, unique_id, name, rank FROM recruits ORDER BY 1, 2");
+    }
+    // A roster of many long names: more than a file held at its size can take.
+    Roster bigRoster() {
+        Roster roster(nextId);
+        for (std::uint64_t id = 1; id <= 400; ++id) roster.records.push_back({id, std::string(300, 'x'), 1, 0});
+        return roster;
+    }
+
+    TemporaryFolder folder;
+    std::uint64_t nextId = 1;
+    SaveDatabase db;
+};
+
+const Rows savedProgress = {{"brimfall", "grass-2-02"}, {"brimfall", "grass-tutorial"}, {"developer", "menu"}};
+const Rows savedRecruits = {
+    {"brimfall", "4", "Ace Adams", "2"}, {"brimfall", "7", "Doc Baker", "0"}, {"developer", "50", "Kong Zane", "6"}};
+}  // namespace
+
+TEST_F(SaveDatabaseTest, ANewFileGetsTheThreeTablesAtVersionTwo) {
+    db.open(file());
+    EXPECT_TRUE(db.opened);
+    EXPECT_TRUE(db.canSave());
+    SqlConnection sql(file());
+    EXPECT_EQ(sql.value("PRAGMA user_version"), "2");
+    EXPECT_EQ(sql.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+              (Rows{{"preferences"}, {"progress"}, {"recruits"}}));
+    EXPECT_EQ(sql.value("PRAGMA synchronous"), "2");  // the default, full: a save survives a power cut
+}
+
+// Older files get the tables they lack and keep their rows; a file of the current
+// version that lost a table gets it back.
+TEST_F(SaveDatabaseTest, OlderFilesAndLostTablesAreBroughtToVersionTwo) {
+    struct Case {
+        const char* name;
+        std::string setup;
+    };
+    const Case cases[] = {
+        {"version 0 with a progress table", createProgress},
+        {"version 1", createProgress + "PRAGMA user_version = 1;"},
+        {"version 2 without recruits", createProgress + "PRAGMA user_version = 2;"},
+        {"version -4", createProgress + "PRAGMA user_version = -4;"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        SqlConnection(file()).run(c.setup + "INSERT INTO progress VALUES ('brimfall', 'grass-2-01', 5);");
+        SaveDatabase opened;
+        opened.open(file());
+        CampaignProgress progress;
+        opened.loadProgress("brimfall", progress);
+        EXPECT_EQ(progress.levels, std::vector<std::string>{"grass-2-01"}) << c.name;
+        Roster roster(nextId);
+        roster.records = {{3, "Ace Adams", 1, 0}};
+        EXPECT_TRUE(opened.saveRecruits("brimfall", roster)) << c.name;
+        SqlConnection sql(file());
+        EXPECT_EQ(sql.value("PRAGMA user_version"), "2") << c.name;
+        EXPECT_EQ(sql.value("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "3") << c.name;
+        EXPECT_EQ(sql.value("SELECT name FROM recruits"), "Ace Adams") << c.name;
+    }
+}
+
+TEST_F(SaveDatabaseTest, AFileOfANewerGameIsReportedAndLeftUntouched) {
+    writeSavedGame();
+    SqlConnection(file()).run("PRAGMA user_version = 3;");
+    const std::string before = fileBytes(file());
+    testing::internal::CaptureStderr();
+    db.open(file());
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("newer version of the game"), std::string::npos) << message;
+    EXPECT_NE(message.find("progress will not be saved"), std::string::npos) << message;
+    CampaignProgress progress;
+    db.loadProgress("brimfall", progress);
+    EXPECT_TRUE(progress.levels.empty());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
+    EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_EQ(fileBytes(file()), before);
+}
+
+TEST_F(SaveDatabaseTest, AFileThatIsNoDatabaseIsReportedAndNeverOverwritten) {
+    std::ofstream(file()) << "These are the notes of a player, not a save file.\n";
+    const std::string before = fileBytes(file());
+    testing::internal::CaptureStderr();
+    db.open(file());
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("not a database; progress will not be saved"), std::string::npos) << message;
+    EXPECT_FALSE(db.canSave());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
+    Roster roster(nextId);
+    db.loadRecruits("brimfall", roster.records, nextId);
+    EXPECT_TRUE(roster.records.empty());
+    EXPECT_FALSE(db.saveRecruits("brimfall", roster));
+    EXPECT_EQ(fileBytes(file()), before);
+}
+
+TEST_F(SaveDatabaseTest, AFileThatCannotBeCreatedIsReportedOnceAndNothingIsSaved) {
+    testing::internal::CaptureStderr();
+    db.open(folder.path / "no such folder" / "Progress.db");
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("progress will not be saved"), std::string::npos) << message;
+    EXPECT_TRUE(db.opened);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
+    EXPECT_FALSE(db.replaceProgress("brimfall", CampaignProgress{{"grass-tutorial"}}));
+    EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Rows the game cannot read are never replaced by what it would save without them.
+TEST_F(SaveDatabaseTest, AFileWhoseRowsCannotBeReadIsNeverOverwritten) {
+    SqlConnection(file()).run(createProgress +
+                              "CREATE TABLE recruits (campaign, unique_id, name); PRAGMA user_version = 2;"
+                              "INSERT INTO recruits VALUES ('brimfall', 1, 'Ace Adams');"
+                              "INSERT INTO progress VALUES ('brimfall', 'grass-2-01', 1);");
+    db.open(file());
+    CampaignProgress progress;
+    db.loadProgress("brimfall", progress);
+    EXPECT_EQ(progress.levels, std::vector<std::string>{"grass-2-01"});
+    std::vector<SoldierRecord> records{{9, "Stale Name", 0, 0}};
+    testing::internal::CaptureStderr();
+    db.loadRecruits("brimfall", records, nextId);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("could not be read: no such column: rank; progress will not be saved"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-02"));
+    EXPECT_EQ(SqlConnection(file()).value("SELECT name FROM recruits"), "Ace Adams");
+    EXPECT_EQ(SqlConnection(file()).value("SELECT count(*) FROM progress"), "1");
+}
+
+TEST_F(SaveDatabaseTest, BeforeOpeningLoadsAreEmptyAndWritesDoNothing) {
+    CampaignProgress progress{{"stale"}};
+    db.loadProgress("brimfall", progress);
+    EXPECT_TRUE(progress.levels.empty());
+    std::vector<SoldierRecord> records{{1, "Stale Name", 0, 0}};
+    db.loadRecruits("brimfall", records, nextId);
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
+    EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+}
+
+TEST_F(SaveDatabaseTest, EveryQueryKeepsToItsCampaign) {
+    writeSavedGame();
+    db.open(file());
+    CampaignProgress progress;
+    db.loadProgress("brimfall", progress);
+    EXPECT_EQ(progress.levels.size(), 2u);
+    EXPECT_TRUE(db.replaceProgress("brimfall", CampaignProgress{{"grass-2-05"}}));
+    EXPECT_TRUE(db.addProgress("brimfall", "menu"));  // the other campaign's level, a row of its own
+    Roster roster(nextId);
+    db.loadRecruits("brimfall", roster.records, nextId);
+    EXPECT_EQ(roster.records.size(), 2u);
+    roster.records.pop_back();
+    EXPECT_TRUE(db.saveRecruits("brimfall", roster));
+    EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-05"}, {"brimfall", "menu"}, {"developer", "menu"}}));
+    EXPECT_EQ(storedRecruits(), (Rows{{"brimfall", "4", "Ace Adams", "2"}, {"developer", "50", "Kong Zane", "6"}}));
+}
+
+TEST_F(SaveDatabaseTest, AStoredLevelKeepsItsFirstTime) {
+    writeSavedGame();
+    db.open(file());
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-tutorial"));
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-07"));
+    SqlConnection sql(file());
+    EXPECT_EQ(sql.value("SELECT timestamp FROM progress WHERE level = 'grass-tutorial'"), "100");
+    const std::int64_t written = std::stoll(sql.value("SELECT timestamp FROM progress WHERE level = 'grass-2-07'"));
+    EXPECT_NEAR(static_cast<double>(written), static_cast<double>(std::time(nullptr)), 5.0);
+}
+
+TEST_F(SaveDatabaseTest, SavingAnEmptyRosterEmptiesTheCampaignsSquad) {
+    writeSavedGame();
+    db.open(file());
+    EXPECT_TRUE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_EQ(storedRecruits(), (Rows{{"developer", "50", "Kong Zane", "6"}}));
+}
+
+// Ids raise the counter past themselves (never lower it); a negative id, which
+// would carry it round to 0, leaves it; ranks keep their low 8 bits; a NULL name
+// reads as empty.
+TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
+    struct Case {
+        const char* rows;
+        std::uint64_t counterBefore;
+        std::uint64_t counterAfter;
+        std::vector<SoldierRecord> records;
+    };
+    const Case cases[] = {
+        {"(5, 'A Xa', 1), (9, 'B Xb', 300)", 1, 10, {{5, "A Xa", 1, 0}, {9, "B Xb", 44, 0}}},
+        {"(5, 'A Xa', 1), (9, 'B Xb', 2)", 12, 12, {{5, "A Xa", 1, 0}, {9, "B Xb", 2, 0}}},
+        {"(-1, 'C Xc', 0), (3, 'D Xd', 6)", 1, 4, {{~0ull, "C Xc", 0, 0}, {3, "D Xd", 6, 0}}},
+        {"(-9223372036854775808, NULL, 0)", 7, 7, {{1ull << 63, "", 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        SqlConnection(file()).run(createProgress +
+                                  "CREATE TABLE recruits (campaign, unique_id integer, name, rank integer);"
+                                  "PRAGMA user_version = 2; INSERT INTO recruits SELECT 'brimfall', * FROM (VALUES " +
+                                  c.rows + ");");
+        SaveDatabase opened;
+        opened.open(file());
+        std::uint64_t counter = c.counterBefore;
+        std::vector<SoldierRecord> records;
+        opened.loadRecruits("brimfall", records, counter);
+        EXPECT_EQ(counter, c.counterAfter) << c.rows;
+        ASSERT_EQ(records.size(), c.records.size()) << c.rows;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].uniqueId, c.records[i].uniqueId) << c.rows;
+            EXPECT_EQ(records[i].name, c.records[i].name) << c.rows;
+            EXPECT_EQ(records[i].rank, c.records[i].rank) << c.rows;
+            EXPECT_EQ(records[i].dead, 0) << c.rows;
+        }
+    }
+}
+
+TEST_F(SaveDatabaseTest, ASavedRosterReadsBackWholeIdsIncluded) {
+    db.open(file());
+    Roster roster(nextId);
+    roster.records = {{1ull << 63, "Big Id", 6, 0}, {2, "Mad Dog O'Brien", 3, 0}};
+    EXPECT_TRUE(db.saveRecruits("brimfall", roster));
+    std::vector<SoldierRecord> records;
+    std::uint64_t counter = 1;
+    db.loadRecruits("brimfall", records, counter);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].uniqueId, 1ull << 63);
+    EXPECT_EQ(records[1].name, "Mad Dog O'Brien");
+    EXPECT_EQ(counter, 3u);
+}
+
+// Full: the roster's rows run out of room half-way; the whole save is undone,
+// and the next save commits normally.
+TEST_F(SaveDatabaseTest, AFullFileKeepsTheRowsSavedBefore) {
+    writeSavedGame();
+    db.open(file());
+    SqlConnection(file()).run("VACUUM");
+    const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
+    sqlite3_exec(db.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr, nullptr, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(db.saveRecruits("brimfall", bigRoster()));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("saving progress failed: database or disk is full"), std::string::npos) << message;
+    EXPECT_EQ(storedRecruits(), savedRecruits);
+    sqlite3_exec(db.connection, "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
+// A second copy of the game holds the write lock: the save waits, fails, and
+// leaves the rows; once the lock is gone, saving works again.
+TEST_F(SaveDatabaseTest, ASecondConnectionHoldingTheWriteLockFailsTheSaveAndKeepsTheRows) {
+    writeSavedGame();
+    db.busyTimeoutMs = 50;
+    db.open(file());
+    {
+        SqlConnection other(file());
+        other.run("BEGIN IMMEDIATE; DELETE FROM progress;");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(db.replaceProgress("brimfall", CampaignProgress{{"grass-2-11"}}));
+        EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("database is locked"), std::string::npos) << message;
+        other.run("ROLLBACK");
+    }
+    EXPECT_EQ(storedProgress(), savedProgress);
+    EXPECT_EQ(storedRecruits(), savedRecruits);
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-11"));
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
+// A reader keeps the save from committing: the failed COMMIT is rolled back, so
+// the next save is not swallowed by a transaction left open.
+TEST_F(SaveDatabaseTest, AFailedCommitIsRolledBackAndLaterSavesReachTheFile) {
+    writeSavedGame();
+    db.busyTimeoutMs = 50;
+    db.open(file());
+    {
+        SqlConnection reader(file());
+        reader.run("BEGIN; SELECT count(*) FROM recruits;");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+        testing::internal::GetCapturedStderr();
+        reader.run("COMMIT");
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db.connection));
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-12"));
+    EXPECT_EQ(storedRecruits(), savedRecruits);
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
+TEST_F(SaveDatabaseTest, TheBusyTimeoutWaitsOutASecondCopysShortWrite) {
+    writeSavedGame();
+    db.open(file());
+    SqlConnection other(file());
+    other.run("BEGIN IMMEDIATE; DELETE FROM progress WHERE campaign = 'developer';");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.run("COMMIT");
+    });
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-13"));
+    release.join();
+    EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-13"},
+                                      {"brimfall", "grass-tutorial"}}));
+}
+
+// The progress row and the roster of a won level go in together or not at all.
+TEST_F(SaveDatabaseTest, WritesInOneTransactionAreUndoneTogether) {
+    writeSavedGame();
+    db.open(file());
+    SqlConnection(file()).run("VACUUM");
+    const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
+    sqlite3_exec(db.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr, nullptr, nullptr);
+    bool inMemoryWorkRan = false;
+    testing::internal::CaptureStderr();
+    const bool saved = db.inOneTransaction([&] {
+        const bool added = db.addProgress("brimfall", "grass-2-14");
+        EXPECT_TRUE(added);  // written into the transaction
+        EXPECT_FALSE(db.saveRecruits("brimfall", bigRoster()));
+        EXPECT_FALSE(db.addProgress("brimfall", "grass-2-15"));  // the transaction has failed
+        inMemoryWorkRan = true;
+        return true;
+    });
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(inMemoryWorkRan);
+    EXPECT_EQ(storedProgress(), savedProgress);
+    EXPECT_EQ(storedRecruits(), savedRecruits);
+}
+
+TEST_F(SaveDatabaseTest, WithoutAFileTheWritesOfOneTransactionStillDoTheirOtherWork) {
+    bool ran = false;
+    EXPECT_FALSE(db.inOneTransaction([&] {
+        ran = true;
+        return db.addProgress("brimfall", "grass-2-14");
+    }));
+    EXPECT_TRUE(ran);
+}
+
+// Root writes any file whatever its mode; a player does not. The check runs in a
+// child process that has given root up.
+TEST_F(SaveDatabaseTest, AReadOnlyFileIsReadButNeverWritten) {
+    writeSavedGame();
+    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const std::string before = fileBytes(file());
+    const auto readOnlyRun = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+        db.open(file());
+        CampaignProgress progress;
+        db.loadProgress("brimfall", progress);
+        Roster roster(nextId);
+        db.loadRecruits("brimfall", roster.records, nextId);
+        const bool read = progress.levels.size() == 2 && roster.records.size() == 2 && nextId == 8;
+        const bool refused = !db.canSave() && !db.addProgress("brimfall", "grass-2-16") &&
+                             !db.saveRecruits("brimfall", Roster(nextId));
+        std::exit(read && refused ? 0 : 1);
+    };
+    EXPECT_EXIT(readOnlyRun(), testing::ExitedWithCode(0), "the file is read-only; progress will not be saved");
+    EXPECT_EQ(fileBytes(file()), before);
+}

@@ -1,0 +1,37 @@
+// Screens drawn without a graphics device: the main batch and the comic font's
+// batch record what they are given, and the comic font has its real metrics.
+#pragma once
+
+#include "app/app_statics.h"
+#include "content/font_descriptor.h"
+#include "engine/shaders/shaders.h"
+
+#include <gtest/gtest.h>
+
+class ScreenDrawing : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        appContext.comicFont = BitmapFont::load(fontComic, std::filesystem::path(BRIMFALL_GAME_DIR) / "font_comic.lz4");
+        spriteSet.assignNamedSprites();
+        spriteSet.batch = &appContext.sprites;
+    }
+    void SetUp() override {
+        appContext.sprites.layers.clear();
+        appContext.sprites.init(spriteShader(), {100});
+        appContext.comicFont.batch.layers.clear();
+        appContext.comicFont.batch.init(sdfShader(), {100});
+    }
+    static std::vector<Sprite> sprites(std::uint16_t sortKey) {
+        std::vector<Sprite> result;
+        for (const Sprite& s : appContext.sprites.layers[0].sprites)
+            if (s.sortKey == sortKey) result.push_back(s);
+        return result;
+    }
+    static const std::vector<Sprite>& glyphs() { return appContext.comicFont.batch.layers[0].sprites; }
+    static float textWidth(std::string_view text) {
+        TextDesc desc;
+        desc.text = text;
+        desc.size = 12.0f;
+        return appContext.comicFont.measure(desc);
+    }
+};

@@ -1,0 +1,181 @@
+#include "app/app_statics.h"
+#include "app/game_state.h"
+#include "app/level_loading.h"
+#include "app/level_lookup.h"
+#include "app/screen_states.h"
+#include "engine/platform.h"
+#include "game/actors/squad/soldier.h"
+#include "tests/app/small_level.h"
+#include "tests/app_render/front_end_window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const Campaign& brimfall() { return *findCampaign("brimfall"); }
+
+bool light(Rgba p) { return p.r > 170 && p.g > 160 && p.b > 130; }
+
+int lightPixels(const std::vector<Rgba>& pixels, int width, Rect box) {
+    int count = 0;
+    for (int y = int(box.y); y < int(box.y + box.h); ++y)
+        for (int x = int(box.x); x < int(box.x + box.w); ++x) count += light(pixels[std::size_t(y) * width + x]);
+    return count;
+}
+
+// How many pixels of a box are near black: text.
+int darkPixels(const std::vector<Rgba>& pixels, int width, Rect box) {
+    int count = 0;
+    for (int y = int(box.y); y < int(box.y + box.h); ++y)
+        for (int x = int(box.x); x < int(box.x + box.w); ++x) {
+            const Rgba p = pixels[std::size_t(y) * width + x];
+            if (p.r < 60 && p.g < 60 && p.b < 60) ++count;
+        }
+    return count;
+}
+
+int nodeOf(std::string_view stem) {
+    for (std::size_t i = 0; i < campaignMap.nodes.size(); ++i)
+        if (campaignMap.nodes[i]->level == stem) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<SoldierRecord> squadRecords() {
+    std::vector<SoldierRecord> records;
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::Soldier) records.push_back(static_cast<Soldier&>(*actor).record);
+    return records;
+}
+
+class CampaignScreens : public FrontEndWindow {
+protected:
+    CampaignScreens() {
+        Clock::now = 50.0;
+        roster.records = {{1, "Ace Adams", 2, 0}, {2, "Mad Dog Baker", 0, 0}, {3, "Doc Cole", 6, 0}};
+        static const bool modes = (createPlayCameraModes(), true);
+        (void)modes;
+    }
+
+    // The small level loaded and the camera on its squad, as play leaves it.
+    void loadSmallLevel() {
+        currentLevel = smallLevel("grass-2-01.xml", 3, true);
+        loadCurrentLevel();
+        cameraRig.applyTo(appContext.view);
+    }
+};
+}  // namespace
+
+// Won levels show their flag, the level on offer its pin; the title of a won level
+// under the pointer shows at the bottom.
+TEST_F(CampaignScreens, TheCampaignMap) {
+    campaignProgress.levels = {"grass-tutorial", "grass-positive-contact", "snow-little-creatures"};
+    campaignMap.build(brimfall(), campaignProgress);
+    const int won = nodeOf("snow-little-creatures");
+    appContext.input.pointer = {campaignMap.nodeRect({800, 600}, won).x + 20.0f,
+                                campaignMap.nodeRect({800, 600}, won).y + 20.0f};
+    gameState = GameState::Map;
+    const std::vector<Rgba> map = frame(mapStep);
+    save(map, "campaign_map");
+    EXPECT_EQ(mapCaption.lines, std::vector<std::string>{"Little creatures"});
+    EXPECT_GT(lightPixels(map, width, {350, 550, 100, 20}), 1000) << "the caption's panel";
+    const Rgba country = mean(map, {0, 0, 800, 600});
+    EXPECT_GT(country.g, 60) << "the map picture covers the screen";
+
+    campaignProgress.levels.clear();
+    campaignMap.build(brimfall(), campaignProgress);
+    appContext.input.pointer = {};
+    const std::vector<Rgba> fresh = frame(mapStep);
+    EXPECT_TRUE(mapCaption.empty());
+    const Rect node0 = campaignMap.nodeRect({800, 600}, 0), node1 = campaignMap.nodeRect({800, 600}, 1);
+    EXPECT_GT(differingPixels(map, fresh, node0), 100) << "a done flag in place of the pin on offer";
+    EXPECT_GT(differingPixels(map, fresh, node1), 100) << "node 1 done in one, locked in the other";
+    EXPECT_GT(differingPixels(map, fresh, {0, 560, 800, 40}), 1000) << "the caption went";
+}
+
+TEST_F(CampaignScreens, TheMapsBackButtonAndNodes) {
+    campaignProgress.levels.clear();
+    campaignMap.build(brimfall(), campaignProgress);
+    gameState = GameState::Map;
+    appContext.input.pointer = {780, 10};
+    frame(mapStep);
+    EXPECT_EQ(campaignMap.backHovered, 1);
+    frame(mapStep, click({780, 10}));
+    EXPECT_EQ(gameState, GameState::MainMenu);
+
+    // A node whose level is not among the imported levels says so and starts nothing.
+    gameState = GameState::Map;
+    const Rect tutorial = campaignMap.nodeRect({800, 600}, 0);
+    testing::internal::CaptureStderr();
+    frame(mapStep, click({tutorial.x + 10, tutorial.y + 10}));
+    const std::string message = testing::internal::GetCapturedStderr();
+    if (findLevelIndex("grass-tutorial") < 0) {
+        EXPECT_EQ(message, "Campaign names level 'grass-tutorial', which is not in the imported set.\n");
+        EXPECT_EQ(gameState, GameState::Map);
+    }
+    // A locked node starts its level like any other: its briefing first.
+    const Rect locked = campaignMap.nodeRect({800, 600}, nodeOf("snow-little-creatures"));
+    frame(mapStep, click({locked.x + locked.w / 2, locked.y + locked.h / 2}));
+    EXPECT_EQ(gameState, GameState::Briefing);
+    EXPECT_EQ(currentEntry, campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-little-creatures"))]);
+}
+
+TEST_F(CampaignScreens, TheBriefing) {
+    loadSmallLevel();
+    briefingScreen.setup(playWorld, "Small field", squadRecords());
+    gameState = GameState::Briefing;
+    const std::vector<Rgba> briefing = frame(briefingStep);
+    save(briefing, "briefing");
+    EXPECT_GT(darkPixels(briefing, width, {323, 111, 300, 16}), 30) << "the title";
+    EXPECT_GT(darkPixels(briefing, width, {323, 111 + 2 * 16, 300, 16}), 30) << "the objective";
+    EXPECT_GT(darkPixels(briefing, width, {323, 111 + 6 * 16, 300, 3 * 16}), 90) << "the squad";
+    EXPECT_GT(lightPixels(briefing, width, {330, 553, 140, 24}), 1500) << "the prompt's panel";
+
+    // Escape, a modifier, a repeat: still the briefing. A key starts play.
+    for (const InputEvent& event : {keyDown(KeyCode::Escape), keyDown(static_cast<KeyCode>(150)),
+                                    keyDown(KeyCode::Space, true)}) {
+        frame(briefingStep, {event});
+        EXPECT_EQ(gameState, GameState::Briefing);
+    }
+    waitForButtonRelease = false;
+    frame(briefingStep, {keyDown(KeyCode::Space)});
+    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_TRUE(waitForButtonRelease);
+}
+
+TEST_F(CampaignScreens, TheMissionSummaryOverTheLevel) {
+    loadSmallLevel();
+    playWorld.time += 187.0f;
+    missionEndScreen.setup(playWorld, false, "Small field", static_cast<float>(Clock::now));
+    gameState = GameState::MissionEnd;
+    const std::vector<Rgba> summary = frame(missionEndStep, {keyDown(KeyCode::Space)});
+    save(summary, "mission_end");
+    EXPECT_EQ(gameState, GameState::MissionEnd) << "a key in the first 0.4 s";
+    EXPECT_GT(lightPixels(summary, width, {310, 180, 180, 130}), 15000) << "the panel";
+    EXPECT_GT(darkPixels(summary, width, {300, 150, 200, 200}), 200) << "its rows";
+    const Rgba edge = mean(summary, {0, 0, 120, 600});
+    EXPECT_GT(edge.g, edge.r) << "the level's grass around it";
+    EXPECT_GT(edge.g, edge.b);
+
+    Clock::now += 0.5;
+    frame(missionEndStep, {keyDown(KeyCode::Space)});
+    EXPECT_EQ(gameState, GameState::Play) << "lost: the level once more";
+}
+
+TEST_F(CampaignScreens, TheCampaignCompleteScreen) {
+    campaignCompleteScreen.openedAt = static_cast<float>(Clock::now);
+    continuePrompt.clear();
+    gameState = GameState::CampaignComplete;
+    const std::vector<Rgba> first = frame(campaignCompleteStep, {keyDown(KeyCode::Space)});
+    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    EXPECT_EQ(at(first, 10, 10), (Rgba{0, 0, 0, 255}));
+    EXPECT_GT(differingPixels(first, std::vector<Rgba>(first.size(), Rgba{0, 0, 0, 255}), {316, 214, 168, 33}), 500)
+        << "the title";
+    EXPECT_TRUE(continuePrompt.empty());
+    Clock::now += 3.01;
+    const std::vector<Rgba> prompted = frame(campaignCompleteStep);
+    save(prompted, "campaign_complete");
+    EXPECT_GT(lightPixels(prompted, width, {300, 548, 200, 26}), 2000) << "the prompt's panel";
+    frame(campaignCompleteStep, {keyDown(static_cast<KeyCode>(148))});
+    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    frame(campaignCompleteStep, {keyDown(KeyCode::Return)});
+    EXPECT_EQ(gameState, GameState::Credits);
+}

@@ -1,0 +1,117 @@
+#include "tests/app_render/front_end_window.h"
+
+#include "app/app_statics.h"
+#include "content/font_descriptor.h"
+#include "engine/image_writer.h"
+#include "engine/shaders/shaders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
+
+void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* file) {
+    font = BitmapFont::load(descriptor, gameDir / file);
+    font.batch.init(sdfShader(), {2000});
+}
+}  // namespace
+
+FrontEndWindow::FrontEndWindow() : window(800, 600), width(window.width()), height(window.height()) {
+    appContext.screen.update({float(width), float(height)}, 1.0f, {});
+    appContext.postPass.init();
+    appContext.postPass.resize(appContext.screen.contentSize, appContext.screen.dpiScale, appContext.screen.bars);
+    loadGameAtlas(appContext.sprites, gameDir);
+    loadFont(appContext.dinFont, fontDin, "font_din.lz4");
+    loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
+    static const bool spritesAssigned = [] {
+        spriteSet.assignNamedSprites();
+        return true;
+    }();
+    (void)spritesAssigned;
+    spriteSet.batch = &appContext.sprites;
+    spriteSet.hudFont = &appContext.comicFont;
+    spriteSet.viewSize = appContext.screen.viewSize;
+    campaignMap.setSprites();
+    briefingScreen.setPicture();
+    campaignCompleteScreen.setPicture();
+}
+
+FrontEndWindow::~FrontEndWindow() {
+    appContext.sprites.destroy();
+    appContext.sprites.layers.clear();
+    appContext.dinFont.destroy();
+    appContext.comicFont.destroy();
+    appContext.postPass.destroy();
+}
+
+std::vector<Rgba> FrontEndWindow::frame(const std::function<void()>& step, std::vector<InputEvent> events) {
+    appContext.input.events = std::move(events);
+    step();
+    appContext.input.events.clear();
+    gfx::PassAction action;
+    action.clearColour = {0.0f, 0.0f, 1.0f, 1.0f};
+    gfx::beginPass({action, {}, width, height, "window pass"});
+    appContext.postPass.draw();
+    gfx::endPass();
+    const std::vector<std::uint8_t> bytes = gfx::readWindowPixels(width, height);
+    gfx::commit();
+    std::vector<Rgba> pixels(bytes.size() / 4);
+    std::memcpy(pixels.data(), bytes.data(), bytes.size());
+    return pixels;
+}
+
+Rgba FrontEndWindow::mean(const std::vector<Rgba>& pixels, Rect box) const {
+    long sum[3] = {}, count = 0;
+    for (int y = int(box.y); y < int(box.y + box.h); ++y)
+        for (int x = int(box.x); x < int(box.x + box.w); ++x) {
+            const Rgba p = at(pixels, x, y);
+            sum[0] += p.r;
+            sum[1] += p.g;
+            sum[2] += p.b;
+            ++count;
+        }
+    return {std::uint8_t(sum[0] / count), std::uint8_t(sum[1] / count), std::uint8_t(sum[2] / count), 255};
+}
+
+int FrontEndWindow::differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const {
+    int count = 0;
+    for (int y = int(box.y); y < int(box.y + box.h); ++y)
+        for (int x = int(box.x); x < int(box.x + box.w); ++x) {
+            const Rgba p = at(a, x, y), q = at(b, x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++count;
+        }
+    return count;
+}
+
+void FrontEndWindow::save(const std::vector<Rgba>& pixels, const std::string& name) const {
+    std::vector<std::uint8_t> bgra(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        bgra[i * 4 + 0] = pixels[i].b;
+        bgra[i * 4 + 1] = pixels[i].g;
+        bgra[i * 4 + 2] = pixels[i].r;
+        bgra[i * 4 + 3] = pixels[i].a;
+    }
+    std::filesystem::create_directories("pictures");
+    EXPECT_TRUE(writePng("pictures/" + name + ".png", bgra.data(), width, height, std::uint64_t(width) * 4));
+}
+
+InputEvent FrontEndWindow::keyDown(KeyCode key, bool repeat) {
+    InputEvent event;
+    event.type = InputEventType::KeyDown;
+    event.key = key;
+    event.repeat = repeat;
+    return event;
+}
+
+std::vector<InputEvent> FrontEndWindow::click(Vec2 point) {
+    InputEvent move, down, up;
+    move.type = InputEventType::MouseMove;
+    down.type = InputEventType::MouseDown;
+    up.type = InputEventType::MouseUp;
+    move.position = down.position = up.position = point;
+    down.button = up.button = 1;
+    return {move, down, up};
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The save file between runs: a won level and its promoted squad are there when the
+# campaign is loaded again, the game itself opens the file and leaves it whole, and
+# a process killed while saving leaves a file that opens, passes SQLite's integrity
+# check and holds each win whole or not at all. The wins are played by
+# campaign_session, the front end's campaign code without a window, beside the
+# close-request helper. Usage: campaign_saves.sh GAME SEND_CLOSE_REQUEST
+set -euo pipefail
+source "$(dirname "$0")/lib/window.sh"
+on_private_display "$@"
+game=$1
+session=$(dirname "$2")/campaign_session
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data
+file="$XDG_DATA_HOME/Pellow Games/Brimfall/Progress.db"
+
+# A won level, then the campaign loaded by a new process.
+"$session" win grass-2-05 > "$work/won"
+"$session" show > "$work/loaded"
+grep -qx "progress grass-2-05" "$work/loaded" || fail "the won level was not loaded again: $(cat "$work/loaded")"
+(($(grep -c '^recruit [0-9]* 1 ' "$work/loaded") == 3)) || fail "the squad was not promoted: $(cat "$work/loaded")"
+cmp -s "$work/won" "$work/loaded" || fail "the campaign loaded differs from the one saved"
+
+# The game opens the same file at start-up and changes nothing.
+"$game" --test --mute 2> "$work/game.err" &
+pid=$!
+trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
+window=$(find_game_window "$pid") || fail "no Brimfall window appeared"
+focus_game_window "$window"
+press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
+! grep -q "progress will not be saved" "$work/game.err" || fail "the game could not use the file: $(cat "$work/game.err")"
+"$session" show > "$work/after_game"
+cmp -s "$work/won" "$work/after_game" || fail "the game changed the saved campaign"
+
+# Killed while saving, again and again.
+rm -f "$file"
+for round in 1 2 3 4 5 6; do
+    "$session" churn &
+    churn=$!
+    sleep "0.$((RANDOM % 8 + 2))"
+    kill -KILL "$churn"
+    wait "$churn" 2> /dev/null || true
+    [[ -e $file-journal ]] && cut=$((${cut:-0} + 1))
+    "$session" integrity > "$work/integrity" || true
+    [[ $(cat "$work/integrity") == ok ]] || fail "round $round: integrity check: $(cat "$work/integrity")"
+    "$session" show > "$work/round" || fail "round $round: the file does not open"
+    wins=$(grep -c '^progress churn-' "$work/round" || true)
+    ((wins > 0)) || fail "round $round: no win was saved"
+    cmp -s <(grep '^progress churn-' "$work/round" | sort) <(seq "$wins" | sed 's/^/progress churn-/' | sort) ||
+        fail "round $round: the $wins wins stored are not wins 1 to $wins"
+    squad=$(grep '^recruit' "$work/round")
+    [[ $squad == "recruit $wins 1 churn-$wins" ]] || fail "round $round: $wins wins stored with the squad '$squad'"
+done
+echo "wins and squads survive a restart and a kill while saving (${cut:-0} of 6 kills cut a save short)"

@@ -1,0 +1,103 @@
+// The front end's campaign code without a window, for the end-to-end check of the
+// save file: start-up's loading of "Progress.db" from the per-user folder, a level
+// of the test's own played to its won end through the frame's end step, and a run
+// of wins that a kill may cut short. Usage:
+//   campaign_session show        load the campaign as start-up does and list it
+//   campaign_session win STEM    win the level STEM.xml (three soldiers), then list
+//   campaign_session churn       win level after level until killed
+//   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
+// The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
+#include "app/app_statics.h"
+#include "app/game_state.h"
+#include "app/level_loading.h"
+#include "app/level_start_end.h"
+#include "app/saved_campaign.h"
+#include "engine/platform.h"
+#include "tests/app/small_level.h"
+
+#include <fmt/core.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+std::filesystem::path saveFile() { return userFolderPath("Pellow Games", "Brimfall") / "Progress.db"; }
+
+void startUp() {
+    setupClock();
+    userFolder = saveFile().parent_path();
+    std::filesystem::create_directories(userFolder);
+    openSavedCampaign();
+}
+
+int checkIntegrity() {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(saveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        fmt::print("cannot open: {}\n", sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        return 1;
+    }
+    const auto print = [](void*, int, char** values, char**) {
+        fmt::print("{}\n", values[0] ? values[0] : "NULL");
+        return 0;
+    };
+    const int result = sqlite3_exec(connection, "PRAGMA integrity_check", print, nullptr, nullptr);
+    if (result != SQLITE_OK) fmt::print("{}\n", sqlite3_errmsg(connection));
+    sqlite3_close(connection);
+    return result == SQLITE_OK ? 0 : 1;
+}
+
+void list() {
+    for (const std::string& level : campaignProgress.levels) fmt::print("progress {}\n", level);
+    for (const SoldierRecord& r : roster.records) fmt::print("recruit {} {} {}\n", r.uniqueId, r.rank, r.name);
+}
+
+// Real frames, about 60 a second, until the level's end has led to another screen.
+void win(const std::string& stem) {
+    currentLevel = smallLevel(stem + ".xml", 3, true);
+    loadCurrentLevel();
+    gameState = GameState::Play;
+    while (gameState == GameState::Play) {
+        Clock::tick();
+        playWorld.advance();
+        endLevelOrScene();
+        sleepMilliseconds(16);
+    }
+}
+
+// Win k saves the level "churn-k" and a squad of the one soldier k, promoted, so
+// that a file cut short shows whether a win was stored whole. A run goes on from
+// the wins the file holds.
+[[noreturn]] void churn() {
+    for (std::uint64_t k = campaignProgress.levels.size() + 1;; ++k) {
+        roster.records = {{k, fmt::format("churn-{}", k), 0, 0}};
+        currentLevel = smallLevel(fmt::format("churn-{}.xml", k), 1, false);
+        loadCurrentLevel();
+        gameState = GameState::Play;
+        playWorld.setState(LevelState::Completed);
+        Clock::now += 5.0;  // past the wait, without waiting
+        endLevelOrScene();
+    }
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "win" && argc > 2) {
+        startUp();
+        win(argv[2]);
+    } else if (mode == "churn") {
+        startUp();
+        churn();
+    } else if (mode == "show") {
+        startUp();
+    } else if (mode == "integrity") {
+        return checkIntegrity();
+    } else {
+        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity\n");
+        return 2;
+    }
+    list();
+    return 0;
+}
