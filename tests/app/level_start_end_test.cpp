@@ -264,10 +264,10 @@ TEST_F(LevelStartEnd, StartingAStep) {
         EXPECT_FALSE(testMode) << c.name;
         EXPECT_TRUE(waitForButtonRelease) << c.name;
         const bool scene = c.withEntry && c.entry.isScene;
-        const bool hasPlayback =
-            std::any_of(playWorld.actors.begin(), playWorld.actors.end(),
-                        [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::CutscenePlayback; });
-        EXPECT_EQ(hasPlayback, scene) << c.name;
+        // The scene's player comes behind every actor, the level's own cut-scene players among them.
+        const bool scenePlayback =
+            !playWorld.actors.empty() && playWorld.actors.back()->kind() == ActorKind::CutscenePlayback;
+        EXPECT_EQ(scenePlayback, scene) << c.name;
         if (c.state == GameState::Play) EXPECT_EQ(playWorld.accumulator, 0.0) << c.name;
     }
     const CampaignEntry missingScript{"snow-little-creatures", "no-such-scene", 1, 1, 0};
@@ -277,11 +277,13 @@ TEST_F(LevelStartEnd, StartingAStep) {
 }
 
 TEST_F(LevelStartEnd, ABriefingListsTheObjectivesAndTheSquadJustPlaced) {
-    roster.records = {{5, "Ace Adams", 2, 0}};
+    roster.records = {{5, "Ace Adams", 2, 0}, {6, "Bo Baker", 0, 0}};
     const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
     startLevel(0, &briefed);
     ASSERT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* NONE", "", "With", ""}));
+    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* Destroy all saucers",
+                                                              "* Kill all enemy", "", "With", "", "* pv. Bo Baker",
+                                                              "* cpt. Ace Adams"}));
 }
 
 // A finished scene returns to the map, or starts the level it opened; one that
