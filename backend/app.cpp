@@ -44,8 +44,9 @@ double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The refresh rate of the window's display paces the frames that vsync does not hold back.
 void paceToDisplay() {
-    int index = SDL_GetWindowDisplayIndex(state.window);
+    const int index = SDL_GetWindowDisplayIndex(state.window);
     SDL_DisplayMode mode{};
     state.pacer.setRefreshRate(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0);
 }

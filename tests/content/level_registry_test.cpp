@@ -78,16 +78,12 @@ const RegistrySlot registrySlots[] = {
 
 void PrintTo(const RegistrySlot& slot, std::ostream* os) { *os << slot.index << " " << slot.fileName; }
 
-// A slot whose level has not been written yet holds level 0, as out-of-range indexes do.
-bool filled(std::uint32_t index) { return index == 0 || levelAt(index) != levelAt(0); }
-
 class RegistrySlotTest : public testing::TestWithParam<RegistrySlot> {};
 
 }  // namespace
 
 TEST_P(RegistrySlotTest, HoldsItsLevel) {
     const RegistrySlot& slot = GetParam();
-    if (!filled(slot.index)) GTEST_SKIP() << "slot " << slot.index << " still holds level 0";
     EXPECT_EQ(levelAt(slot.index)->fileName, slot.fileName);
     EXPECT_EQ(levelAt(slot.index)->title, slot.title);
 }
@@ -98,20 +94,15 @@ INSTANTIATE_TEST_SUITE_P(LevelRegistry, RegistrySlotTest, testing::ValuesIn(regi
                          });
 
 // The four headquarters stages share their title; file names tell every record apart.
-TEST(LevelRegistry, EveryFilledSlotHoldsARecordOfItsOwn) {
+TEST(LevelRegistry, EverySlotHoldsARecordOfItsOwn) {
     std::set<const Level*> records;
     std::set<std::string> fileNames;
-    int filledSlots = 0;
     for (std::uint32_t index = 0; index < 58; ++index) {
-        if (!filled(index)) continue;
-        ++filledSlots;
         records.insert(levelAt(index));
         fileNames.insert(levelAt(index)->fileName);
     }
-    EXPECT_EQ(records.size(), static_cast<std::size_t>(filledSlots));
-    EXPECT_EQ(fileNames.size(), static_cast<std::size_t>(filledSlots));
-    EXPECT_EQ(levelAt(40)->fileName, "menu.xml");
-    EXPECT_EQ(levelAt(57)->fileName, "hq.xml");
+    EXPECT_EQ(records.size(), 58u);
+    EXPECT_EQ(fileNames.size(), 58u);
 }
 
 TEST(LevelRegistry, OutOfRangeIndexesGiveLevelZero) {
