@@ -4,7 +4,6 @@
 #include "backend/frame_pacer.h"
 #include "backend/frame_timing.h"
 
-#include <epoxy/gl.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -150,15 +149,6 @@ void present() {
     gfx::timing::frameDone();
 }
 
-// The window starts each frame cleared, so a frame that draws nothing shows black.
-void clearWindow() {
-    const PixelSize size = framebufferSize();
-    gfx::timing::mark(gfx::timing::processorStep);
-    glViewport(0, 0, size.width, size.height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gfx::timing::mark("clear: window before the frame");
-}
 }  // namespace
 
 int runApp(const AppDesc& desc) {
@@ -173,7 +163,6 @@ int runApp(const AppDesc& desc) {
         pumpEvents(desc);
         // A quit asked for before the frame (a signal during start-up, say) needs no frame.
         if (state.quit) break;
-        clearWindow();
         if (desc.frame) desc.frame();
         present();
     }
