@@ -6,7 +6,8 @@ set -euo pipefail
 here=$(dirname "$0")
 build=$1
 runs=${2:-3}
-levels=$(grep -ho 'fileName = "[^"]*\.xml"' "$here"/../content/levels/*.cpp | sed 's/fileName = "\(.*\)\.xml"/\1/' |
+# Level records name their file as `fileName = "x.xml"`; the headquarters stages through `stage("x.xml", ...)`.
+levels=$(grep -ho '\(fileName = \|stage(\)"[^"]*\.xml"' "$here"/../content/levels/*.cpp | sed 's/.*"\(.*\)\.xml"/\1/' |
     grep -vx test | sort)
 results=()
 while read -r level; do
