@@ -22,7 +22,8 @@ constexpr std::uint32_t inputKey = 52;
 constexpr std::uint32_t firstGateInputKey = 15;
 constexpr std::uint32_t lastGateInputKey = 24;
 
-constexpr ActorKind enemyKinds[] = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot};
+const std::initializer_list<ActorKind> enemyKinds = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall,
+                                                     ActorKind::Robot};
 
 // What a level's layout asks of the squad that its win trigger's wiring does not
 // tell: places to pass first (strips that release what the win counts on) and the
@@ -40,10 +41,6 @@ const Route* routeOf(std::string_view fileName) {
     for (const auto& [name, route] : routes)
         if (name == fileName) return &route;
     return nullptr;
-}
-
-bool isEnemy(ActorKind kind) {
-    return std::find(std::begin(enemyKinds), std::end(enemyKinds), kind) != std::end(enemyKinds);
 }
 
 std::vector<std::uint32_t> gateInputs(const LevelObject& gate) {
@@ -149,6 +146,10 @@ void LevelWinner::hit(Actor& actor) { actor.health()->damage(deadlyHit); }
 
 std::vector<Soldier*> LevelWinner::squad() const { return world_.soldiers.soldiers(); }
 
+void LevelWinner::killSquad() {
+    for (Soldier* soldier : squad()) hit(*soldier);
+}
+
 void LevelWinner::put(Vec2 point) {
     // A cut-scene holds the squad; the unit is back when it ends.
     runUntil(60.0f, [&] { return world_.controller.controlled != nullptr; });
@@ -197,7 +198,7 @@ void LevelWinner::meet(std::uint32_t id, int depth) {
             generatorsWanted_ = true;
             break;
         case T::TriggerEnter:
-            enter(*o);
+            enter(o->id);
             break;
         case T::TriggerPickup:
             take(static_cast<std::uint32_t>(o->intProperty(36)));
@@ -257,23 +258,32 @@ void LevelWinner::fail(std::uint32_t id, int depth) {
     }
 }
 
-void LevelWinner::destroyGenerators() {
+// The living actors of the kinds, gathered first: hitting or blasting one may add
+// actors to the world.
+std::vector<Actor*> LevelWinner::living(std::initializer_list<ActorKind> kinds) const {
+    std::vector<Actor*> found;
     for (const std::unique_ptr<Actor>& a : world_.actors)
-        if (a->kind() == ActorKind::Saucer && isLiving(*a)) blastAt(a->body()->position());
+        if (std::find(kinds.begin(), kinds.end(), a->kind()) != kinds.end() && a->health() && isLiving(*a))
+            found.push_back(a.get());
+    return found;
+}
+
+void LevelWinner::destroyGenerators() {
+    for (Actor* saucer : living({ActorKind::Saucer})) blastAt(saucer->body()->position());
     if (runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; })) return;
     // A generator without a saucer is shot where it stands.
-    for (const std::unique_ptr<Actor>& a : world_.actors)
-        if (a->kind() == ActorKind::EnemyGenerator && a->health() && isLiving(*a)) hit(*a);
+    for (Actor* generator : living({ActorKind::EnemyGenerator})) hit(*generator);
     runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; });
 }
 
 void LevelWinner::shootEnemies() {
-    for (const std::unique_ptr<Actor>& a : world_.actors)
-        if (isEnemy(a->kind()) && isLiving(*a)) hit(*a);
+    for (Actor* enemy : living(enemyKinds)) hit(*enemy);
 }
 
-void LevelWinner::enter(const LevelObject& area) {
-    put(areaCentre(area));
+void LevelWinner::enter(std::uint32_t areaId) {
+    const LevelObject* area = object(areaId);
+    if (!area) return;
+    put(areaCentre(*area));
     run(0.5f);
 }
 
@@ -402,12 +412,11 @@ void LevelWinner::runOver(const LevelObject& count) {
         world_.controller.moveTo(corners[next]);
         if (car->speed <= car->params.runOverMinSpeed) return false;
         const Vec2 ahead = towards(car->body()->position(), corners[next], 30.0f);
-        Actor* nearest = nullptr;
-        for (const std::unique_ptr<Actor>& a : world_.actors)
-            if (isEnemy(a->kind()) && isLiving(*a) &&
-                (!nearest || length(a->body()->position() - ahead) < length(nearest->body()->position() - ahead)))
-                nearest = a.get();
-        if (nearest) nearest->body()->setPosition(ahead);
+        const std::vector<Actor*> enemies = living(enemyKinds);
+        const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](Actor* a, Actor* b) {
+            return length(a->body()->position() - ahead) < length(b->body()->position() - ahead);
+        });
+        if (nearest != enemies.end()) (*nearest)->body()->setPosition(ahead);
         return false;
     });
     killing_ = true;

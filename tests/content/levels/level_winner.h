@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -65,20 +66,28 @@ public:
     // A deadly hit, as a blast or a shot lands, whatever the actor's threshold.
     static void hit(Actor& actor);
     std::vector<Soldier*> squad() const;
+    void killSquad();
     // The controlled unit stands at the point now, as at the end of a walk there.
     void put(Vec2 point);
+    // The actor of the placed object while it is in the world.
+    Actor* actor(std::uint32_t id) const;
+
+    // A blast on every saucer, then frames until no generator is left (a generator
+    // without a saucer is shot).
+    void destroyGenerators();
+    void shootEnemies();
+    // The controlled unit stands in the middle of the trigger area for half a second.
+    void enter(std::uint32_t areaId);
+    // The controlled unit stands on the pickup until it is taken (at most 2 s).
+    void take(std::uint32_t pickupId);
 
 private:
     const LevelObject* object(std::uint32_t id) const;
-    Actor* actor(std::uint32_t id) const;
+    std::vector<Actor*> living(std::initializer_list<ActorKind> kinds) const;
     // Works towards the trigger's state being on, or off.
     void meet(std::uint32_t id, int depth);
     void fail(std::uint32_t id, int depth);
 
-    void destroyGenerators();
-    void shootEnemies();
-    void enter(const LevelObject& area);
-    void take(std::uint32_t pickupId);
     void takeMoney();
     void setOffMines();
     void runCheckpoints();
