@@ -3,14 +3,18 @@
 // saucers and enemies are all it asks, and lost when its squad dies; and the
 // mechanics their scripts set going happen: opening scenes on their clocks, scenes
 // behind areas, pickups and deaths, waves held back by a clock or an area, a mine
-// field that goes up at once, pads, a storm and an air strike.
+// field that goes up at once, a robot factory, pads, a car, a laser beam, calm
+// sheep, a storm and an air strike.
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
+#include "game/actors/level_objects/sheep.h"
 #include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/vehicle.h"
+#include "game/world/core/health.h"
 #include "game/world/core/player_control.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
@@ -271,7 +275,31 @@ TEST(BoomBoom, OneMineSetsOffTheWholeField) {
     EXPECT_TRUE(play.winner.runUntil(5.0f, [&] { return play.living(ActorKind::Mine) == 0; }));
 }
 
+TEST(BoomBoom, TheRobotFactoryKeepsTwoRobotsGoing) {
+    PlayedLevel play(41);
+    play.winner.run(1.0f);
+    play.winner.shootEnemies();
+    play.winner.run(1.0f);
+    ASSERT_EQ(play.living(ActorKind::Robot), 0);
+    ASSERT_TRUE(play.winner.runUntil(15.0f, [&] { return play.living(ActorKind::Robot) > 0; }));
+    std::int32_t most = 0;
+    play.winner.runUntil(60.0f, [&] {
+        most = std::max(most, play.living(ActorKind::Robot));
+        return false;
+    });
+    EXPECT_EQ(most, 2);
+}
+
 // --- sand-dead-road ---
+
+TEST(DeadRoad, FiveBrainsComeAtOnceAndFiveMoreEightSecondsLater) {
+    PlayedLevel play(42);
+    play.winner.run(0.6f);
+    EXPECT_EQ(play.living(ActorKind::Brain), 5);
+    play.winner.run(7.0f);
+    EXPECT_EQ(play.living(ActorKind::Brain), 5);
+    EXPECT_TRUE(play.winner.runUntil(3.0f, [&] { return play.living(ActorKind::Brain) > 5; }));
+}
 
 TEST(DeadRoad, APadSendsTheSoldierToItsPartnerAcrossTheWorld) {
     PlayedLevel play(42);
@@ -282,6 +310,47 @@ TEST(DeadRoad, APadSendsTheSoldierToItsPartnerAcrossTheWorld) {
     auto* soldier = dynamic_cast<Soldier*>(play.world.controller.controlled);
     ASSERT_NE(soldier, nullptr);
     EXPECT_TRUE(play.winner.runUntil(2.0f, [&] { return length(soldier->body()->position() - partner) < 100.0f; }));
+}
+
+// --- sand-it's-tricky ---
+
+TEST(ItsTricky, ThePadFromTheStartLeadsOneWay) {
+    PlayedLevel play(44);
+    play.winner.run(2.0f);
+    Controllable& unit = *play.world.controller.controlled;
+    const Vec2 far = play.winner.actor(274)->body()->position();
+    play.winner.put(play.winner.actor(368)->body()->position());
+    ASSERT_TRUE(play.winner.runUntil(1.0f, [&] { return length(unit.body()->position() - far) < 100.0f; }));
+    play.winner.run(3.0f);
+    play.winner.put(far);
+    play.winner.run(1.5f);
+    EXPECT_EQ(unit.body()->position(), far) << "the far pad names no partner";
+}
+
+// --- sand-triple-trouble ---
+
+TEST(TripleTrouble, TheSquadTakesTheCarAndDrivesIt) {
+    PlayedLevel play(45);
+    play.winner.run(2.0f);
+    auto* car = dynamic_cast<Vehicle*>(play.winner.actor(239));
+    ASSERT_NE(car, nullptr);
+    play.winner.put(car->body()->position() + Vec2{0.0f, 40.0f});
+    play.world.controller.controlled->enterVehicle();
+    ASSERT_TRUE(play.winner.runUntil(3.0f, [&] { return play.world.controller.controlled == car; }));
+    const Vec2 start = car->body()->position();
+    play.world.controller.moveTo(start + Vec2{300.0f, 0.0f});
+    play.winner.run(3.0f);
+    EXPECT_GT(length(car->body()->position() - start), 200.0f);
+}
+
+// --- snow-against-robots ---
+
+TEST(AgainstRobots, TheBeamAcrossTheSouthKillsASoldier) {
+    PlayedLevel play(48);
+    play.winner.run(2.0f);
+    Controllable& unit = *play.world.controller.controlled;
+    play.winner.put({300.0f, 611.0f});  // between the turrets 284 and 237
+    EXPECT_TRUE(play.winner.runUntil(0.5f, [&] { return unit.health()->value() <= 0.0f; }));
 }
 
 // --- snow-found-my-rosebud ---
@@ -297,6 +366,17 @@ TEST(FoundMyRosebud, TheBrainsWaitThirtySecondsThenComeOneByOneUpToTen) {
         return false;
     });
     EXPECT_EQ(most, 10);
+}
+
+// --- snow-gunz-yo ---
+
+TEST(GunzYo, ItsSheepNeverTakeFright) {
+    PlayedLevel play(50);
+    play.winner.run(1.0f);
+    auto* sheep = dynamic_cast<Sheep*>(play.winner.actor(322));
+    play.winner.blastAt(sheep->body()->position() + Vec2{160.0f, 0.0f});
+    play.winner.run(1.0f);
+    EXPECT_EQ(sheep->state(), SheepState::FollowingMarks);
 }
 
 // --- grass-one-more-mission ---
