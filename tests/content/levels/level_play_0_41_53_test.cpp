@@ -256,15 +256,45 @@ TEST_P(DeedSceneOf, StartsItsDelayAfterTheDeed) {
 INSTANTIATE_TEST_SUITE_P(Slots0And41To53, DeedSceneOf, testing::ValuesIn(deedScenes),
                          [](const auto& info) { return sceneCaseName(info.param.level, info.param.script); });
 
-// --- snow-little-creatures ---
+namespace {
 
-TEST(LittleCreatures, TheBrainsComeOnlyOnceTheSquadWalksIntoTheirValley) {
-    PlayedLevel play(0);
-    play.winner.run(30.0f);
-    EXPECT_EQ(play.living(ActorKind::Brain), 0);
-    play.winner.enter(257);
-    ASSERT_TRUE(play.winner.runUntil(30.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
+// A level whose brains come only once the squad has walked into an area; where a
+// pad stands in the area, the squad comes in by its partner pad, as a pad at once
+// sends away whoever steps on it.
+struct HeldWave {
+    std::uint32_t level;
+    std::uint32_t area;
+    std::uint32_t padIn = 0;
+};
+
+const HeldWave heldWaves[] = {{0, 257}, {41, 339, 290}, {45, 364}, {46, 301, 232}, {48, 306}};
+
+class HeldWaveOf : public testing::TestWithParam<HeldWave> {};
+
+}  // namespace
+
+TEST_P(HeldWaveOf, TheBrainsComeOnlyOnceTheSquadWalksIntoTheArea) {
+    PlayedLevel play(GetParam().level);
+    // The squad holds its own against what else comes meanwhile.
+    std::int32_t brains = 0;
+    play.winner.runUntil(25.0f, [&] {
+        brains = std::max(brains, play.living(ActorKind::Brain));
+        play.winner.shootEnemies();
+        return false;
+    });
+    EXPECT_EQ(brains, 0);
+    ASSERT_GT(play.living(ActorKind::Soldier), 0);
+    if (GetParam().padIn != 0) {
+        play.winner.put(play.winner.actor(GetParam().padIn)->body()->position());
+        play.winner.run(0.5f);
+    } else {
+        play.winner.enter(GetParam().area);
+    }
+    EXPECT_TRUE(play.winner.runUntil(30.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slots0And41To53, HeldWaveOf, testing::ValuesIn(heldWaves),
+                         [](const auto& info) { return slotName(info.param.level); });
 
 // --- sand-boom-boom ---
 
