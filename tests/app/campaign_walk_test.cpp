@@ -136,12 +136,18 @@ TEST_F(CampaignWalk, FromTheFirstStepToTheLast) {
         (step.isScene ? scenes : levelSteps).emplace_back(step.isScene ? step.scene : step.level);
     EXPECT_EQ(levelsWon, levelSteps);
     EXPECT_EQ(scenesPlayed, scenes);
+    SqlConnection saves(folder.path / "Progress.db");
     std::vector<std::string> stored;
-    for (const auto& row :
-         SqlConnection(folder.path / "Progress.db").rows("SELECT level FROM progress WHERE campaign = 'brimfall'"))
+    for (const auto& row : saves.rows("SELECT level FROM progress WHERE campaign = 'brimfall'"))
         stored.push_back(row[0]);
     std::sort(stored.begin(), stored.end());
     std::sort(levelSteps.begin(), levelSteps.end());
     EXPECT_EQ(stored, levelSteps);
     EXPECT_EQ(campaignMap.nextLevelStem(), "");
+    // The squad that finished is saved, promoted by its wins; a soldier of many wins
+    // is at the top rank.
+    ASSERT_FALSE(roster.records.empty());
+    EXPECT_EQ(saves.value("SELECT count(*) FROM recruits WHERE campaign = 'brimfall'"),
+              std::to_string(roster.records.size()));
+    EXPECT_EQ(saves.value("SELECT max(rank) FROM recruits"), "6");
 }
