@@ -235,15 +235,9 @@ TEST_P(DeedSceneOf, StartsItsDelayAfterTheDeed) {
     const float before = play.world.time;
     float done = before;
     switch (c.deed) {
-        case Deed::Enter:
-            play.winner.enter(c.object);
-            break;
-        case Deed::Take:
-            play.winner.take(c.object);
-            break;
-        case Deed::Kill:
-            LevelWinner::hit(*play.winner.actor(c.object));
-            break;
+    case Deed::Enter: play.winner.enter(c.object); break;
+    case Deed::Take: play.winner.take(c.object); break;
+    case Deed::Kill: LevelWinner::hit(*play.winner.actor(c.object)); break;
     }
     // An area counts from the step that sees the unit in it; a pickup from the step
     // that takes it.

@@ -18,7 +18,15 @@ SpawnedActors* noting = nullptr;
 constexpr float deadlyHit = 100.0f;
 // The deepest wiring of any level is far shallower; a loop in the wiring stops here.
 constexpr int deepestWiring = 24;
+// Property keys of the level objects read here.
 constexpr std::uint32_t inputKey = 52;
+constexpr std::uint32_t switchOnKey = 83;
+constexpr std::uint32_t pickupKey = 36;
+constexpr std::uint32_t energyTargetKey = 12;
+constexpr std::uint32_t vehicleKey = 53;
+constexpr std::uint32_t runOversKey = 78;
+constexpr std::uint32_t penKey = 35;
+constexpr std::uint32_t areaXKey = 88, areaYKey = 89, areaWidthKey = 87, areaHeightKey = 7;
 constexpr std::uint32_t firstGateInputKey = 15;
 constexpr std::uint32_t lastGateInputKey = 24;
 
@@ -54,9 +62,9 @@ std::vector<std::uint32_t> gateInputs(const LevelObject& gate) {
 std::uint32_t input(const LevelObject& trigger) { return static_cast<std::uint32_t>(trigger.intProperty(inputKey)); }
 
 Vec2 areaCentre(const LevelObject& area) {
-    const float width = area.floatProperty(87, 0.0f);
-    const float height = area.floatProperty(7, 0.0f);
-    return {area.floatProperty(88, 0.0f) + width / 2.0f, area.floatProperty(89, 0.0f) + height / 2.0f};
+    const float width = area.floatProperty(areaWidthKey, 0.0f);
+    const float height = area.floatProperty(areaHeightKey, 0.0f);
+    return {area.floatProperty(areaXKey, 0.0f) + width / 2.0f, area.floatProperty(areaYKey, 0.0f) + height / 2.0f};
 }
 
 Vec2 towards(Vec2 from, Vec2 to, float distance) {
@@ -172,56 +180,37 @@ void LevelWinner::meet(std::uint32_t id, int depth) {
     if (!o || depth > deepestWiring) return;
     using T = LevelObjectType;
     switch (o->type) {
-        case T::TriggerWin:
-        case T::TriggerDelay:
-        case T::TriggerDelayRandom:
-        case T::TriggerTimeLimit:
-            meet(input(*o), depth + 1);
-            break;
-        // A switch that starts on goes off when its input comes on.
-        case T::TriggerSwitch:
-            if (o->boolProperty(83))
-                fail(input(*o), depth + 1);
-            else
-                meet(input(*o), depth + 1);
-            break;
-        case T::TriggerLogicalAnd:
-            for (std::uint32_t in : gateInputs(*o)) meet(in, depth + 1);
-            break;
-        case T::TriggerLogicalOr:
-            if (!gateInputs(*o).empty()) meet(gateInputs(*o).front(), depth + 1);
-            break;
-        case T::TriggerLogicalNot:
+    case T::TriggerWin:
+    case T::TriggerDelay:
+    case T::TriggerDelayRandom:
+    case T::TriggerTimeLimit: meet(input(*o), depth + 1); break;
+    // A switch that starts on goes off when its input comes on.
+    case T::TriggerSwitch:
+        if (o->boolProperty(switchOnKey))
             fail(input(*o), depth + 1);
-            break;
-        case T::TriggerDestroyEnemyGenerators:
-            generatorsWanted_ = true;
-            break;
-        case T::TriggerEnter:
-            enter(o->id);
-            break;
-        case T::TriggerPickup:
-            take(static_cast<std::uint32_t>(o->intProperty(36)));
-            break;
-        case T::TriggerMoney:
-            takeMoney();
-            break;
-        case T::TriggerRemoveMines:
-            setOffMines();
-            break;
-        case T::TriggerCheckpoints:
-            runCheckpoints();
-            break;
-        case T::TriggerSheepInPen:
-            penSheep();
-            break;
-        case T::TriggerRunOverCount:
+        else
             meet(input(*o), depth + 1);
-            runOver(*o);
-            break;
-        // Enemies are shot all along; what must stay alive is left alone.
-        default:
-            break;
+        break;
+    case T::TriggerLogicalAnd:
+        for (std::uint32_t in : gateInputs(*o)) meet(in, depth + 1);
+        break;
+    case T::TriggerLogicalOr:
+        if (!gateInputs(*o).empty()) meet(gateInputs(*o).front(), depth + 1);
+        break;
+    case T::TriggerLogicalNot: fail(input(*o), depth + 1); break;
+    case T::TriggerDestroyEnemyGenerators: generatorsWanted_ = true; break;
+    case T::TriggerEnter: enter(o->id); break;
+    case T::TriggerPickup: take(static_cast<std::uint32_t>(o->intProperty(pickupKey))); break;
+    case T::TriggerMoney: takeMoney(); break;
+    case T::TriggerRemoveMines: setOffMines(); break;
+    case T::TriggerCheckpoints: runCheckpoints(); break;
+    case T::TriggerSheepInPen: penSheep(); break;
+    case T::TriggerRunOverCount:
+        meet(input(*o), depth + 1);
+        runOver(*o);
+        break;
+    // Enemies are shot all along; what must stay alive is left alone.
+    default: break;
     }
 }
 
@@ -230,31 +219,27 @@ void LevelWinner::fail(std::uint32_t id, int depth) {
     if (!o || depth > deepestWiring) return;
     using T = LevelObjectType;
     switch (o->type) {
-        case T::TriggerDelay:
-        case T::TriggerDelayRandom:
-            fail(input(*o), depth + 1);
-            break;
-        case T::TriggerSwitch:
-            if (o->boolProperty(83)) meet(input(*o), depth + 1);
-            break;
-        case T::TriggerLogicalNot:
-            meet(input(*o), depth + 1);
-            break;
-        case T::TriggerLogicalAnd:
-            if (!gateInputs(*o).empty()) fail(gateInputs(*o).front(), depth + 1);
-            break;
-        case T::TriggerLogicalOr:
-            for (std::uint32_t in : gateInputs(*o)) fail(in, depth + 1);
-            break;
-        case T::TriggerEnergy:
-            if (Actor* target = actor(static_cast<std::uint32_t>(o->intProperty(12))); target && target->health()) {
-                hit(*target);
-                run(0.5f);
-            }
-            break;
-        // An area stays off while nobody goes in.
-        default:
-            break;
+    case T::TriggerDelay:
+    case T::TriggerDelayRandom: fail(input(*o), depth + 1); break;
+    case T::TriggerSwitch:
+        if (o->boolProperty(switchOnKey)) meet(input(*o), depth + 1);
+        break;
+    case T::TriggerLogicalNot: meet(input(*o), depth + 1); break;
+    case T::TriggerLogicalAnd:
+        if (!gateInputs(*o).empty()) fail(gateInputs(*o).front(), depth + 1);
+        break;
+    case T::TriggerLogicalOr:
+        for (std::uint32_t in : gateInputs(*o)) fail(in, depth + 1);
+        break;
+    case T::TriggerEnergy:
+        if (Actor* target = actor(static_cast<std::uint32_t>(o->intProperty(energyTargetKey)));
+            target && target->health()) {
+            hit(*target);
+            run(0.5f);
+        }
+        break;
+    // An area stays off while nobody goes in.
+    default: break;
     }
 }
 
@@ -342,7 +327,7 @@ void LevelWinner::penSheep() {
     for (const LevelObject& o : level_.objects) {
         if (o.type != LevelObjectType::Sheep) continue;
         auto* sheep = dynamic_cast<Sheep*>(actor(o.id));
-        Actor* pen = actor(static_cast<std::uint32_t>(o.intProperty(35)));
+        Actor* pen = actor(static_cast<std::uint32_t>(o.intProperty(penKey)));
         if (!sheep || !pen) continue;
         Vec2 lastAt;
         int stuck = 0;
@@ -391,7 +376,7 @@ void LevelWinner::drive(Vec2 point, Vec2 way) {
 // The squad takes the car and races it round the middle of the world; whenever it
 // is fast enough to run a unit over, the nearest enemy comes into its way.
 void LevelWinner::runOver(const LevelObject& count) {
-    auto* car = dynamic_cast<Vehicle*>(actor(static_cast<std::uint32_t>(count.intProperty(53))));
+    auto* car = dynamic_cast<Vehicle*>(actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))));
     if (!car) return;
     put(car->body()->position() + Vec2{0.0f, 40.0f});
     if (Controllable* unit = world_.controller.controlled) unit->enterVehicle();
@@ -404,10 +389,11 @@ void LevelWinner::runOver(const LevelObject& count) {
                                           : std::vector<Vec2>{middle - half, middle + Vec2{half.x, -half.y},
                                                               middle + half, middle + Vec2{-half.x, half.y}};
     std::size_t next = 0;
-    const std::int32_t needed = count.intProperty(78);
+    const std::int32_t needed = count.intProperty(runOversKey);
     killing_ = false;
     runUntil(300.0f, [&] {
-        if (!actor(static_cast<std::uint32_t>(count.intProperty(53))) || car->runOverCount >= needed) return true;
+        if (!actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))) || car->runOverCount >= needed)
+            return true;
         if (length(corners[next] - car->body()->position()) < 100.0f) next = (next + 1) % corners.size();
         world_.controller.moveTo(corners[next]);
         if (car->speed <= car->params.runOverMinSpeed) return false;
