@@ -4,7 +4,7 @@
 // mechanics their scripts set going happen: opening scenes on their clocks, scenes
 // behind areas, pickups and deaths, waves held back by a clock or an area, a mine
 // field that goes up at once, a robot factory, pads, a car, a laser beam, calm
-// sheep, a storm and an air strike.
+// sheep, a mine detector, a storm and an air strike.
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
@@ -418,6 +418,32 @@ TEST(OneMoreMission, TheStormBreaksElevenSecondsAfterTheOpening) {
     });
     EXPECT_FALSE(early) << "thunder before the storm";
     EXPECT_TRUE(play.winner.runUntil(120.0f, [&] { return claps() > 0; }));
+}
+
+TEST(OneMoreMission, TheDetectorShowsTheMinesRoundTheStart) {
+    PlayedLevel play(52);
+    play.winner.run(1.0f);
+    auto& soldier = *dynamic_cast<Soldier*>(play.world.controller.controlled);
+    EXPECT_FALSE(soldier.mineDetector.current.empty());
+    play.winner.put({1500.0f, 1900.0f});
+    play.winner.run(1.0f);
+    EXPECT_TRUE(soldier.mineDetector.current.empty());
+}
+
+// --- grass-sure-shot ---
+
+// The generator's first pass brings two brains and three aliens beside the placed
+// ones; its limits, read after the spawns, then hold it while they live.
+TEST(SureShot, TheFirstWaveJoinsThePlacedEnemiesAndNoMoreCome) {
+    PlayedLevel play(53);
+    std::int32_t brains = 0, aliens = 0;
+    play.winner.runUntil(40.0f, [&] {
+        brains = std::max(brains, play.living(ActorKind::Brain));
+        aliens = std::max(aliens, play.living(ActorKind::Alien));
+        return false;
+    });
+    EXPECT_EQ(brains, 1 + 2);
+    EXPECT_EQ(aliens, 2 + 3);
 }
 
 // --- snow-accept-my-sacrifice ---
