@@ -150,4 +150,13 @@ TEST_F(CampaignWalk, FromTheFirstStepToTheLast) {
     EXPECT_EQ(saves.value("SELECT count(*) FROM recruits WHERE campaign = 'brimfall'"),
               std::to_string(roster.records.size()));
     EXPECT_EQ(saves.value("SELECT max(rank) FROM recruits"), "6");
+
+    // The next start finds the campaign done.
+    campaignProgress.levels.clear();
+    roster.records.clear();
+    openSavedCampaign();
+    EXPECT_EQ(campaignProgress.levels.size(), levelSteps.size());
+    EXPECT_EQ(completedCount, static_cast<int>(levelSteps.size()));
+    EXPECT_EQ(campaignMap.nextLevelStem(), "");
+    EXPECT_FALSE(roster.records.empty());
 }
