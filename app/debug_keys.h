@@ -1,0 +1,13 @@
+// The developers' keys in play with "--debug", and the status line and key help
+// they draw over the level.
+#pragma once
+
+#include "engine/input.h"
+
+// One key-down (repeats included) in play; Escape is not a debug key.
+void handleDebugKey(KeyCode key);
+// The status line and the key help in the top-left corner.
+void drawDebugStatus();
+// Marks the first n level steps of the campaign as won, n clamped to the steps
+// there are, in the progress, the save file and the map.
+void setCompletedCount(int n);

@@ -1,0 +1,76 @@
+#include "app/menu_backdrop.h"
+
+#include "app/app_statics.h"
+#include "content/level_registry.h"
+#include "game/world/levels/level_start.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace {
+constexpr std::string_view menuLevelName = "menu.xml";
+// The registry's place for the menu level. Until that level exists the slot gives
+// level 0, and that idles behind the menus instead.
+constexpr std::uint32_t menuSlot = 40;
+
+// The first registry index whose level has the menu level's file name; -1 for none.
+int menuLevelIndex() {
+    for (int i = 0; i < levelCount(); ++i)
+        if (levelAt(static_cast<std::uint32_t>(i))->fileName == menuLevelName) return i;
+    return -1;
+}
+
+bool inWorld(const World& world, const Actor* actor) {
+    return std::any_of(world.actors.begin(), world.actors.end(),
+                       [actor](const std::unique_ptr<Actor>& a) { return a.get() == actor; });
+}
+
+Actor* firstSheep(const World& world) {
+    for (const std::unique_ptr<Actor>& actor : world.actors)
+        if (actor->kind() == ActorKind::Sheep) return actor.get();
+    return nullptr;
+}
+}  // namespace
+
+void MenuBackdrop::load() {
+    if (loaded) return;
+    loaded = true;
+    int index = menuLevelIndex();
+    if (index < 0) {
+        fmt::print(stderr, "No '{}' level to idle behind the menus.\n", menuLevelName);
+        index = static_cast<int>(menuSlot);
+    }
+    level = *levelAt(static_cast<std::uint32_t>(index));
+    startLevel(world, level, roster);
+    world.levelIndex = index;
+    anchor = firstSheep(world);
+    camera.levelSize = world.spatialIndex.worldSize;
+    followAnchor();
+}
+
+void MenuBackdrop::followAnchor() {
+    // The menu level never loses its sheep, but a stand-in level may.
+    if (anchor && !inWorld(world, anchor)) anchor = nullptr;
+    if (anchor && anchor->body()) camera.target = anchor->body()->position();
+}
+
+void MenuBackdrop::update(Vec2 screen) {
+    load();
+    world.advance();
+    camera.viewSize = screen;
+    followAnchor();
+    camera.update();
+    camera.applyShakeAndClamp();
+}
+
+void MenuBackdrop::draw() {
+    if (!loaded) return;
+    Camera2D view;
+    view.translation = view.targetTranslation = Vec2{} - camera.output;
+    const Vec2 screen = appContext.screen.viewSize;
+    world.viewTransform = view.viewTransform(screen);
+    spriteSet.drawTileMap(world.viewTransform, world.terrain, 1);
+    world.drawActors(spriteSet);
+    world.effects.draw(spriteSet, world.time, appContext.screen, view, appContext.sprites);
+}
