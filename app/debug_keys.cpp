@@ -42,6 +42,12 @@ Soldier* controlledSoldier() {
     return nullptr;
 }
 
+// Without a camera hold the frame takes the Manual mode back at once, so it is passed over.
+void nextCameraMode() {
+    cameraRig.cycle();
+    if (cameraRig.currentIndex == manualCamera && !playWorld.cameraHold) cameraRig.cycle();
+}
+
 void talk() {
     Soldier* soldier = controlledSoldier();
     if (!soldier) return;
@@ -96,7 +102,7 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::Period: loadRegistryLevel(currentLevelIndex + 1); break;
     case KeyCode::Minus: setCompletedCount(completedCount - 1); break;
     case KeyCode::Equals: setCompletedCount(completedCount + 1); break;
-    case KeyCode::C: cameraRig.cycle(); break;
+    case KeyCode::C: nextCameraMode(); break;
     case KeyCode::G: ++playWorld.grenades; break;
     case KeyCode::K:
         if (CameraController* camera = cameraRig.current()) camera->startShake(1.0f, 40.0f, 0.6f);
@@ -112,13 +118,15 @@ void handleDebugKey(KeyCode key) {
     }
 }
 
+std::string debugStatusLine() {
+    return fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}", currentLevel.fileName,
+                       cameraName(), playWorld.actors.size(), levelStateName(playWorld.state), playWorld.grenades,
+                       playWorld.spatialIndex.swapSegmentCells ? "original" : "fixed");
+}
+
 void drawDebugStatus() {
-    const std::string status =
-        fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}", currentLevel.fileName,
-                    cameraName(), playWorld.actors.size(), levelStateName(playWorld.state), playWorld.grenades,
-                    playWorld.spatialIndex.swapSegmentCells ? "original" : "fixed");
     drawDebugLine(keyHelp, {16.0f, 38.0f});
-    drawDebugLine(status, {16.0f, 16.0f});
+    drawDebugLine(debugStatusLine(), {16.0f, 16.0f});
 }
 
 void setCompletedCount(int n) {

@@ -4,8 +4,12 @@
 
 #include "engine/input.h"
 
+#include <string>
+
 // One key-down (repeats included) in play; Escape is not a debug key.
 void handleDebugKey(KeyCode key);
+// The level, camera mode, actor count, level state, grenades and line-of-sight variant.
+std::string debugStatusLine();
 // The status line and the key help in the top-left corner.
 void drawDebugStatus();
 // Marks the first n level steps of the campaign as won, n clamped to the steps

@@ -35,13 +35,17 @@ Actor* firstSheep(const World& world) {
 
 void MenuBackdrop::load() {
     if (loaded) return;
-    loaded = true;
     int index = menuLevelIndex();
     if (index < 0) {
         fmt::print(stderr, "No '{}' level to idle behind the menus.\n", menuLevelName);
         index = static_cast<int>(menuSlot);
     }
-    level = *levelAt(static_cast<std::uint32_t>(index));
+    show(*levelAt(static_cast<std::uint32_t>(index)), index);
+}
+
+void MenuBackdrop::show(const Level& menuLevel, int index) {
+    loaded = true;
+    level = menuLevel;
     startLevel(world, level, roster);
     world.levelIndex = index;
     anchor = firstSheep(world);

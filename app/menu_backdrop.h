@@ -33,6 +33,8 @@ public:
 
     // First call only: puts the menu level into the world.
     void load();
+    // A copy of the level, registry index and all, in the world; the camera onto its first sheep.
+    void show(const Level& menuLevel, int index);
     // Loads on first use, advances the world one frame and moves the camera.
     void update(Vec2 screen);
     // Terrain, actors and effects into the current pass, once loaded.
