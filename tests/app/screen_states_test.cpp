@@ -144,6 +144,7 @@ const Row rows[] = {
      [] {
          EXPECT_TRUE(buses(true));
          EXPECT_EQ(pauseMenu.question.lines, (std::vector<std::string>{"ABORT MISSION?", "Y / N"}));
+         EXPECT_EQ(playWorld.won, 1) << "no speech bubbles behind the pause menu";
      }},
     {"PlayTwoEscapesPauseAndResume", [] { inLevel(); }, keys({keyDown(KeyCode::Escape), keyDown(KeyCode::Escape)}),
      GameState::Play,
@@ -195,7 +196,11 @@ const Row rows[] = {
     {"PausedBothKeysAbort", inPause, keys({keyDown(KeyCode::N), keyDown(KeyCode::Y)}), GameState::Map},
     {"PausedHeldKeyDoesNotAnswer", inPause, keys({keyDown(KeyCode::Y, true)}), GameState::Paused,
      [] { EXPECT_TRUE(buses(true)); }},
-    {"PausedEscape", inPause, escape, GameState::Play, [] { EXPECT_TRUE(buses(false)); }},
+    {"PausedEscape", inPause, escape, GameState::Play,
+     [] {
+         EXPECT_TRUE(buses(false));
+         EXPECT_EQ(playWorld.won, 0) << "the bubbles are back";
+     }},
     {"CreditsEscape", [] { gameState = GameState::Credits; }, escape, GameState::MainMenu},
     {"CreditsKey", [] { gameState = GameState::Credits; }, space, GameState::MainMenu},
     {"CreditsClick", [] { gameState = GameState::Credits; }, viewClick, GameState::MainMenu},
@@ -255,4 +260,21 @@ TEST_F(MainMenuQuit, TheQuitRowEndsTheGame) {
             std::fputs(quitRequested() ? "quit requested" : "still running", stderr);
         },
         "quit requested");
+}
+
+using SkipPrompt = HeadlessFrontEnd;
+
+// While a scene that Escape can skip has control, play says so at the bottom.
+TEST_F(SkipPrompt, ShowsInASkippableScene) {
+    skipPrompt.clear();
+    inScene(&finaleStep);
+    playWorld.tick();
+    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frame();
+    EXPECT_TRUE(skipPrompt.empty()) << "the finale cannot be skipped";
+    inScene(step("hq-plan9"));
+    playWorld.tick();
+    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frame();
+    EXPECT_EQ(skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
 }
