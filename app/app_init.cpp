@@ -20,7 +20,6 @@
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
 #include "game/world/levels/level_report.h"
-#include "game/world/sound/sound_layer.h"
 
 #include <fmt/core.h>
 
@@ -89,7 +88,6 @@ void setupAudio() {
     mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
     mixer.master.muted = launchOptions.mute;
     startSoundOutput();
-    SoundLayer::setBus(&mixer.game);
 }
 
 void setupSpriteSet() {
@@ -147,6 +145,9 @@ void appInit() {
     appContext.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
     appContext.postPass.init();
     fitScreenToWindow();
+    // A signal to end the game cuts the start short before each slow step;
+    // appCleanup copes with what was made.
+    if (quitRequested()) return;
     loadAtlas();
     appContext.boxes.init(boxShader());
     appContext.canvas.init(canvasShader());
@@ -155,14 +156,14 @@ void appInit() {
     loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
     setupSpriteSet();
     if (launchOptions.capture) startCapture();
+    if (quitRequested()) return;
     setupAudio();
     // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
     registerAnimationFrames(unitAnimations);
     registerAnimationFrames(objectAnimations);
     setupScreens();
     openSavedCampaign();
-    playWorld.messageLines = &messageLines;
-    setSpeechBubblePainter(&textBlockBubblePainter());
+    connectPlayWorld();
     if (launchOptions.report) printLevelReport("brimfall");
     if (!launchOptions.soak.empty()) {
         runSoak(launchOptions.soak);

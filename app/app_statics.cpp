@@ -8,6 +8,7 @@ AppContext appContext;
 int gameState = GameState::Play;
 int pendingLevelIndex = -1;
 World playWorld;
+MixerVoices gameVoices(appContext.mixer.game);
 Roster roster(appContext.nextRecruitId);
 SpriteSet spriteSet;
 LaunchOptions launchOptions;

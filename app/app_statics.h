@@ -29,6 +29,7 @@ extern AppContext appContext;
 extern int gameState;  // a GameState value
 extern int pendingLevelIndex;
 extern World playWorld;
+extern MixerVoices gameVoices;  // the mixer's "game" bus, which a new level silences
 extern Roster roster;
 extern SpriteSet spriteSet;
 extern LaunchOptions launchOptions;

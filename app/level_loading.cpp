@@ -3,6 +3,8 @@
 #include "app/app_statics.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
+#include "game/actors/squad/speech_bubble.h"
+#include "game/world/sound/sound_layer.h"
 #include "game/world/levels/level_start.h"
 
 namespace {
@@ -19,6 +21,13 @@ void createPlayCameraModes() {
     targetTrackCamera = modes.targetTrack;
     manualCamera = modes.manual;
     freeLookCamera = modes.freeLook;
+}
+
+void connectPlayWorld() {
+    playWorld.messageLines = &messageLines;
+    playWorld.gameVoices = &gameVoices;
+    SoundLayer::setBus(&appContext.mixer.game);
+    setSpeechBubblePainter(&textBlockBubblePainter());
 }
 
 void loadCurrentLevel() {

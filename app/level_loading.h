@@ -9,3 +9,7 @@ void loadCurrentLevel();
 void loadRegistryLevel(int index);
 // The camera modes of play, TargetTrack current, with their indices kept.
 void createPlayCameraModes();
+// Connects the play world to the front end: its message lines, the "game" bus
+// that its sounds play on and that a new level silences, and the soldiers'
+// speech bubbles.
+void connectPlayWorld();

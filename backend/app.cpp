@@ -19,6 +19,7 @@ struct AppState {
     SDL_GLContext context = nullptr;
     bool quit = false;
     FramePacer pacer;
+    EventTranslator events;
 };
 AppState state;
 
@@ -43,8 +44,9 @@ double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The refresh rate of the window's display paces the frames that vsync does not hold back.
 void paceToDisplay() {
-    int index = SDL_GetWindowDisplayIndex(state.window);
+    const int index = SDL_GetWindowDisplayIndex(state.window);
     SDL_DisplayMode mode{};
     state.pacer.setRefreshRate(index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0);
 }
@@ -127,7 +129,7 @@ void pumpEvents(const AppDesc& desc) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) metrics = currentMetrics();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) paceToDisplay();
-        for (const AppEvent& e : translateEvent(event, metrics)) deliver(desc, e);
+        for (const AppEvent& e : state.events.translate(event, metrics)) deliver(desc, e);
     }
     // A signal takes the same way out as the window's close button.
     if (endSignalled) {
@@ -162,6 +164,8 @@ int runApp(const AppDesc& desc) {
     if (desc.init) desc.init();
     while (!state.quit) {
         pumpEvents(desc);
+        // A quit asked for before the frame (a signal during start-up, say) needs no frame.
+        if (state.quit) break;
         clearWindow();
         if (desc.frame) desc.frame();
         present();

@@ -3,6 +3,7 @@
 // US keyboard, whatever the user's layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 enum class AppEventType : std::uint8_t {
@@ -16,6 +17,12 @@ enum class AppEventType : std::uint8_t {
     MouseMove,
     Resized,
     QuitRequested,
+    TouchesBegan,
+    TouchesMoved,
+    TouchesEnded,
+    TouchesCancelled,
+    Suspended,  // the application went to the background, or its window was minimised
+    Resumed,
 };
 
 enum class AppKey : std::uint8_t {
@@ -44,6 +51,15 @@ inline constexpr std::uint8_t Alt = 4;
 inline constexpr std::uint8_t Super = 8;
 }  // namespace AppModifier
 
+// One finger on a touch screen, in framebuffer pixels like the mouse.
+struct AppTouch {
+    std::uint64_t identifier = 0;  // the window system's, for as long as the finger stays down
+    float x = 0.0f;
+    float y = 0.0f;
+    bool changed = false;  // the finger this event is about
+};
+inline constexpr int maxTouchPoints = 8;
+
 // Every event carries the current window and framebuffer sizes. Mouse positions
 // and deltas are in framebuffer pixels, so they line up with what is drawn on
 // high-DPI screens too.
@@ -60,6 +76,8 @@ struct AppEvent {
     float mouseDy = 0.0f;
     float scrollX = 0.0f;              // MouseScroll: positive right and away from the user
     float scrollY = 0.0f;
+    int touchCount = 0;                // touch events: every finger down, changed or not
+    std::array<AppTouch, maxTouchPoints> touches{};
     int windowWidth = 0;
     int windowHeight = 0;
     int framebufferWidth = 0;

@@ -1,5 +1,6 @@
 #include "backend/events_sdl.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -133,7 +134,7 @@ std::uint8_t appModifiersOf(std::uint16_t sdl) {
     return bits;
 }
 
-std::vector<AppEvent> translateEvent(const SDL_Event& event, const WindowMetrics& m) {
+std::vector<AppEvent> EventTranslator::translate(const SDL_Event& event, const WindowMetrics& m) {
     const std::uint8_t held = appModifiersOf(static_cast<std::uint16_t>(SDL_GetModState()));
     switch (event.type) {
     case SDL_KEYDOWN:
@@ -176,12 +177,76 @@ std::vector<AppEvent> translateEvent(const SDL_Event& event, const WindowMetrics
         e.scrollY = event.wheel.preciseY * sign;
         return {e};
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return touch(event.tfinger, m);
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        return suspend(m);
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        return resume(m);
     case SDL_WINDOWEVENT:
-        if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return {};
-        return {baseEvent(AppEventType::Resized, m, held)};
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return {baseEvent(AppEventType::Resized, m, held)};
+        case SDL_WINDOWEVENT_MINIMIZED: return suspend(m);
+        // Also sent when a maximised window goes back to its size; resume tells the cases apart.
+        case SDL_WINDOWEVENT_RESTORED: return resume(m);
+        default: return {};
+        }
     case SDL_QUIT:
         return {baseEvent(AppEventType::QuitRequested, m, held)};
     default:
         return {};
     }
+}
+
+std::vector<AppEvent> EventTranslator::touch(const SDL_TouchFingerEvent& f, const WindowMetrics& m) {
+    const auto id = static_cast<std::uint64_t>(f.fingerId);
+    auto finger = std::find_if(fingers_.begin(), fingers_.end(), [id](const AppTouch& t) { return t.identifier == id; });
+    if (finger == fingers_.end()) {
+        // A finger the window never saw go down has nothing to end, and fingers
+        // beyond the record's room are not followed.
+        if (f.type == SDL_FINGERUP || fingers_.size() == maxTouchPoints) return {};
+        finger = fingers_.insert(fingers_.end(), AppTouch{id});
+    }
+    finger->x = f.x * static_cast<float>(m.framebufferWidth);
+    finger->y = f.y * static_cast<float>(m.framebufferHeight);
+    const AppEventType type = f.type == SDL_FINGERDOWN ? AppEventType::TouchesBegan
+                              : f.type == SDL_FINGERUP ? AppEventType::TouchesEnded
+                                                       : AppEventType::TouchesMoved;
+    AppEvent e = touchEvent(type, m, id);
+    if (f.type == SDL_FINGERUP) fingers_.erase(finger);
+    return {e};
+}
+
+std::vector<AppEvent> EventTranslator::suspend(const WindowMetrics& m) {
+    if (suspended_) return {};
+    suspended_ = true;
+    std::vector<AppEvent> events;
+    if (!fingers_.empty()) {
+        AppEvent cancel = touchEvent(AppEventType::TouchesCancelled, m, 0);
+        for (int i = 0; i < cancel.touchCount; ++i) cancel.touches[i].changed = true;
+        events.push_back(cancel);
+        fingers_.clear();
+    }
+    events.push_back(baseEvent(AppEventType::Suspended, m, 0));
+    return events;
+}
+
+std::vector<AppEvent> EventTranslator::resume(const WindowMetrics& m) {
+    if (!suspended_) return {};
+    suspended_ = false;
+    return {baseEvent(AppEventType::Resumed, m, 0)};
+}
+
+AppEvent EventTranslator::touchEvent(AppEventType type, const WindowMetrics& m, std::uint64_t changed) const {
+    AppEvent e = baseEvent(type, m, 0);
+    e.touchCount = static_cast<int>(fingers_.size());
+    for (int i = 0; i < e.touchCount; ++i) {
+        e.touches[i] = fingers_[i];
+        e.touches[i].changed = fingers_[i].identifier == changed;
+    }
+    return e;
 }

@@ -18,6 +18,24 @@ struct WindowMetrics {
 AppKey appKeyOf(SDL_Scancode scancode);
 std::uint8_t appModifiersOf(std::uint16_t sdlModifiers);
 
-// Zero or more records for one SDL event: a text event yields one Char per code
-// point, and events the layer does not report yield none.
-std::vector<AppEvent> translateEvent(const SDL_Event& event, const WindowMetrics& metrics);
+// Turns SDL's events into the layer's records, keeping what that needs between
+// events: SDL reports one finger per event while each touch event carries every
+// finger down, and a minimised window and an application in the background must
+// not report the same change twice.
+class EventTranslator {
+public:
+    // Zero or more records for one SDL event: a text event yields one Char per
+    // code point, and events the layer does not report yield none.
+    std::vector<AppEvent> translate(const SDL_Event& event, const WindowMetrics& metrics);
+
+private:
+    std::vector<AppEvent> touch(const SDL_TouchFingerEvent& finger, const WindowMetrics& metrics);
+    // Entering the background cancels the fingers still down: they are not followed there.
+    std::vector<AppEvent> suspend(const WindowMetrics& metrics);
+    std::vector<AppEvent> resume(const WindowMetrics& metrics);
+    // Every finger down, the one with identifier `changed` marked as changed.
+    AppEvent touchEvent(AppEventType type, const WindowMetrics& metrics, std::uint64_t changed) const;
+
+    std::vector<AppTouch> fingers_;  // down now, in the order they went down
+    bool suspended_ = false;
+};

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 KeyCode offset(KeyCode first, AppKey key, AppKey firstKey) {
     return static_cast<KeyCode>(static_cast<int>(first) + static_cast<int>(key) - static_cast<int>(firstKey));
@@ -182,9 +184,44 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
     case AppEventType::QuitRequested:
         events.push_back(eventOf(InputEventType::Quit));
         break;
+    case AppEventType::TouchesBegan:
+        handleTouches(InputEventType::TouchDown, e, screen);
+        break;
+    case AppEventType::TouchesMoved:
+        handleTouches(InputEventType::TouchMove, e, screen);
+        break;
+    case AppEventType::TouchesEnded:
+        handleTouches(InputEventType::TouchUp, e, screen);
+        break;
+    case AppEventType::TouchesCancelled:
+        handleTouches(InputEventType::TouchCancel, e, screen);
+        break;
+    case AppEventType::Suspended:
+        events.push_back(eventOf(InputEventType::EnterBackground));
+        break;
+    case AppEventType::Resumed:
+        events.push_back(eventOf(InputEventType::EnterForeground));
+        break;
     case AppEventType::Invalid:
         break;
     }
+}
+
+void Input::handleTouches(InputEventType type, const AppEvent& e, const VirtualScreen& screen) {
+    std::vector<Touch> now;
+    for (int i = 0; i < e.touchCount; ++i) {
+        const AppTouch& t = e.touches[i];
+        now.push_back({screen.mapPointer({t.x, t.y}), t.identifier + 1});
+        if (!t.changed) continue;
+        InputEvent touch = eventOf(type);
+        touch.position = now.back().position;
+        touch.touchId = now.back().touchId;
+        const auto before = std::find_if(touches.begin(), touches.end(),
+                                         [&touch](const Touch& old) { return old.touchId == touch.touchId; });
+        if (before != touches.end()) touch.delta = touch.position - before->position;
+        events.push_back(touch);
+    }
+    touches = std::move(now);
 }
 
 bool Input::consumeKeyDown(KeyCode key, KeyModifiers mods) {

@@ -96,9 +96,14 @@ struct InputEvent {
     Vec2 delta;                      // mouse and touch events, virtual units
     Vec2 scroll;                     // MouseScroll, as the window layer gives it
     std::uint8_t button = 0;         // MouseDown, MouseUp: the MouseButton bit, 0 for another button
-    std::uint64_t touchId = 0;       // touch events: never 0
+    std::uint64_t touchId = 0;       // touch events: the window system's identifier + 1, never 0
     Vec2 framebufferSize;            // WindowResize
     Vec2 windowSize;                 // WindowResize
+};
+
+struct Touch {
+    Vec2 position;  // virtual units
+    std::uint64_t touchId = 0;
 };
 
 struct Input {
@@ -106,6 +111,7 @@ struct Input {
     KeyModifiers modifiers = 0;                // rebuilt from keysDown after each key event
     Vec2 pointer;                              // the last mouse-move position, virtual units
     std::uint8_t buttons = 0;                  // MouseButton bits held
+    std::vector<Touch> touches;                // every touch of the last touch event
     std::vector<InputEvent> events;            // this frame's, in arrival order
 
     // With accept false (another layer took the event) only releases are handled,
@@ -114,6 +120,10 @@ struct Input {
     // Marks the first KeyDown of key with exactly mods (of the four bits) as None.
     bool consumeKeyDown(KeyCode key, KeyModifiers mods);
     bool isKeyDown(KeyCode key, KeyModifiers mods) const;
+
+private:
+    // One event per changed touch, each with its move since the last touch event.
+    void handleTouches(InputEventType type, const AppEvent& event, const VirtualScreen& screen);
 };
 
 KeyCode keyCodeOf(AppKey key);

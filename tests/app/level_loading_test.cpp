@@ -2,8 +2,12 @@
 
 #include "app/app_statics.h"
 #include "content/level_registry.h"
+#include "engine/sound_bank.h"
+#include "game/world/sound/sound_layer.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 // Tab shows the objectives kept from the last description; a level whose own
 // objective has no description must not show the previous level's.
@@ -16,4 +20,42 @@ TEST(LevelLoading, ANewLevelForgetsThePreviousObjectivesAndHint) {
     EXPECT_TRUE(hintText.empty());
     EXPECT_TRUE(objectivesText.empty());
     EXPECT_TRUE(objectivesSource.empty());
+}
+
+// Through the mixer's own "game" bus, over a bank of one sound without samples: a
+// looping voice started before a level load is gone after it.
+TEST(LevelLoading, ANewLevelSilencesTheGameBus) {
+    std::array<SoundEntry, 1> entries{};
+    std::array<SoundId, 1> ids{1110};
+    SoundBank bank;
+    bank.entries = entries;
+    bank.ids = ids;
+    AudioBus& game = appContext.mixer.game;
+    const SoundBank* gameBank = game.bank;
+    game.bank = &bank;
+    game.setVoiceCount(64);
+    connectPlayWorld();
+    VoiceFlags looping;
+    looping.loop = 1;
+    const VoiceHandle voice = game.play(0, {}, looping);
+    ASSERT_TRUE(game.isVoiceActive(voice));
+
+    currentLevel = *testLevel();
+    loadCurrentLevel();
+    EXPECT_FALSE(game.isVoiceActive(voice));
+    SoundLayer::setBus(nullptr);
+    game.bank = gameBank;
+}
+
+// The play world's messages reach the lines the frame draws.
+TEST(LevelLoading, ThePlayWorldsMessagesReachTheFrontEnd) {
+    connectPlayWorld();
+    SoundLayer::setBus(nullptr);
+    currentLevel = *testLevel();
+    loadCurrentLevel();
+    playWorld.showMessage("Hold the bridge|until dawn", 1.0f);
+    playWorld.tick();
+    EXPECT_EQ(messageLines.lines, (std::vector<std::string>{"Hold the bridge", "until dawn"}));
+    loadCurrentLevel();
+    EXPECT_TRUE(messageLines.empty());
 }

@@ -1,5 +1,6 @@
 #include "backend/events_sdl.h"
 #include "engine/input.h"
+#include "engine/pointer_capture.h"
 #include "engine/virtual_screen.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,29 @@
 namespace {
 // A 1024 x 768 window whose drawable is twice as large, as on a high-DPI screen.
 const WindowMetrics highDpi{1024, 768, 2048, 1536};
+
+// A finger at a share of the window's width and height.
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event appEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
 
 SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, Uint16 mod, bool repeat = false) {
     SDL_Event e{};
@@ -24,11 +48,12 @@ class EventsTest : public testing::Test {
 protected:
     void SetUp() override { screen.update({2048, 1536}, 2, {}); }
     std::vector<AppEvent> feed(const SDL_Event& e) {
-        const std::vector<AppEvent> translated = translateEvent(e, highDpi);
+        const std::vector<AppEvent> translated = translator.translate(e, highDpi);
         for (const AppEvent& a : translated) input.handleEvent(a, screen, true);
         return translated;
     }
 
+    EventTranslator translator;
     VirtualScreen screen;
     Input input;
 };
@@ -69,7 +94,7 @@ TEST_F(EventsTest, SuperQRequestsQuit) {
     const std::vector<AppEvent> q = feed(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, KMOD_LGUI));
     ASSERT_EQ(q.size(), 1u);
     EXPECT_TRUE(isQuitShortcut(q[0], modifiersOf(q[0])));
-    EXPECT_FALSE(isQuitShortcut(translateEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, KMOD_LCTRL), highDpi)[0],
+    EXPECT_FALSE(isQuitShortcut(feed(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, KMOD_LCTRL))[0],
                                 Modifier::Ctrl));
 }
 
@@ -147,4 +172,74 @@ TEST_F(EventsTest, ResizeQuitAndIgnoredEvents) {
     EXPECT_EQ(input.events[0].framebufferSize, (Vec2{2048, 1536}));
     EXPECT_EQ(input.events[0].windowSize, (Vec2{1024, 768}));
     EXPECT_EQ(input.events[1].type, InputEventType::Quit);
+}
+
+// Each finger event becomes one event of the finger that changed, in window pixels
+// mapped like the mouse, its identifier plus 1, and its move since the last touch
+// event; the touch list holds every finger of the last event.
+TEST_F(EventsTest, FingersBecomeTouchesOfTheirOwn) {
+    feed(fingerEvent(SDL_FINGERDOWN, 0, 0.5f, 0.5f));
+    feed(fingerEvent(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
+    feed(fingerEvent(SDL_FINGERMOTION, 7, 0.3f, 0.25f));
+    ASSERT_EQ(input.events.size(), 3u);
+    EXPECT_EQ(input.events[0].type, InputEventType::TouchDown);
+    EXPECT_EQ(input.events[0].touchId, 1u);
+    EXPECT_EQ(input.events[0].position, (Vec2{400, 300}));
+    EXPECT_EQ(input.events[1].touchId, 8u);
+    EXPECT_EQ(input.events[1].delta, (Vec2{0, 0}));
+    EXPECT_EQ(input.events[2].type, InputEventType::TouchMove);
+    EXPECT_EQ(input.events[2].touchId, 8u);
+    EXPECT_NEAR(input.events[2].delta.x, 40.0f, 1e-3f);
+    ASSERT_EQ(input.touches.size(), 2u);
+    EXPECT_EQ(input.touches[0].position, (Vec2{400, 300}));
+
+    // The lifted finger is still in the list of its own event, and gone after the next.
+    feed(fingerEvent(SDL_FINGERUP, 0, 0.5f, 0.5f));
+    EXPECT_EQ(input.events[3].type, InputEventType::TouchUp);
+    EXPECT_EQ(input.events[3].touchId, 1u);
+    EXPECT_EQ(input.touches.size(), 2u);
+    feed(fingerEvent(SDL_FINGERMOTION, 7, 0.3f, 0.3f));
+    ASSERT_EQ(input.touches.size(), 1u);
+    EXPECT_EQ(input.touches[0].touchId, 8u);
+    // A finger that was never down has nothing to end.
+    EXPECT_TRUE(feed(fingerEvent(SDL_FINGERUP, 3, 0.1f, 0.1f)).empty());
+}
+
+// Minimising the window and sending the application to the background both mean
+// the background, once; fingers still down are cancelled on the way.
+TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
+    feed(fingerEvent(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    feed(appEvent(SDL_APP_DIDENTERBACKGROUND));
+    feed(appEvent(SDL_APP_WILLENTERFOREGROUND));
+    feed(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    feed(windowEvent(SDL_WINDOWEVENT_RESTORED));  // a maximised window back to its size
+    std::vector<InputEventType> types;
+    for (const InputEvent& e : input.events) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::TouchDown, InputEventType::TouchCancel,
+                                                  InputEventType::EnterBackground, InputEventType::EnterForeground}));
+    EXPECT_EQ(input.events[1].touchId, 3u);
+    // The cancelled finger is forgotten: lifting it later ends nothing.
+    EXPECT_TRUE(feed(fingerEvent(SDL_FINGERUP, 2, 0.5f, 0.5f)).empty());
+}
+
+// The pointer capture takes a touch press and release on a widget as a click, and
+// lets a cancelled touch go without one.
+TEST_F(EventsTest, TouchesClickWidgets) {
+    PointerCapture capture;
+    const Widget button{5, {350, 250, 100, 100}, 0};
+    feed(fingerEvent(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+    EXPECT_FALSE(capture.handleWidget(input, button));
+    EXPECT_EQ(capture.active, 5u);
+    EXPECT_EQ(capture.pointer, 5u);
+    input.events.clear();
+    feed(fingerEvent(SDL_FINGERUP, 4, 0.5f, 0.5f));
+    EXPECT_TRUE(capture.handleWidget(input, button));
+    EXPECT_EQ(capture.hot, 0u);
+
+    input.events.clear();
+    feed(fingerEvent(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+    feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_FALSE(capture.handleWidget(input, button));
+    EXPECT_EQ(capture.active, 0u);
 }

@@ -1,19 +1,18 @@
 // The stream on a real device thread (SDL's dummy driver when no sound card is there).
 #include "engine/audio_output.h"
 #include "tests/engine/audio_test_bank.h"
+#include "tests/engine/scoped_variable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <optional>
 #include <thread>
 
 namespace {
 
 TEST(AudioOutputDevice, StreamRendersTheMasterUntilStopped) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     TestMixer mixer;
     const VoiceHandle voice = mixer.game.play(mixer.sounds.addConstant(100000, 1000), {}, VoiceFlags{1, 0, 0});
     AudioOutput output;
@@ -31,20 +30,13 @@ TEST(AudioOutputDevice, StreamRendersTheMasterUntilStopped) {
 }
 
 TEST(AudioOutputDevice, WithoutADeviceTheGameRunsSilent) {
-    const char* chosen = std::getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> previous = chosen != nullptr ? std::optional<std::string>(chosen) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedVariable driver("SDL_AUDIODRIVER", "no-such-driver");
     AudioOutput output;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(output.start());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     output.stop();
-    if (previous) {
-        setenv("SDL_AUDIODRIVER", previous->c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-    }
 }
 
 }  // namespace

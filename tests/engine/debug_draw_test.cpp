@@ -11,6 +11,7 @@ TEST(DebugDraw, ShapesReachTheBackgroundListOnlyWithinAFrame) {
     debugLine({0, 0}, {10, 10}, 0xffffffff);  // no context at all: nothing to draw into
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file left in the working folder
     io.DisplaySize = ImVec2(800, 600);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;

@@ -1,9 +1,12 @@
 #include "engine/platform.h"
 
+#include "tests/engine/scoped_variable.h"
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -70,12 +73,17 @@ TEST_F(PlatformFiles, WholeFileWithoutExpectedSize) {
 }
 
 TEST(PlatformFolders, UserFolderUnderDataHome) {
-    setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"), fs::path("/data/home/Pellow Games/Brimfall"));
-    setenv("XDG_DATA_HOME", "", 1);
-    setenv("HOME", "/home/someone", 1);
-    EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"), fs::path("/home/someone/.local/share/Pellow Games/Brimfall"));
-    unsetenv("HOME");
+    {
+        ScopedVariable dataHome("XDG_DATA_HOME", "/data/home");
+        EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"), fs::path("/data/home/Pellow Games/Brimfall"));
+    }
+    ScopedVariable dataHome("XDG_DATA_HOME", "");
+    {
+        ScopedVariable home("HOME", "/home/someone");
+        EXPECT_EQ(userFolderPath("Pellow Games", "Brimfall"),
+                  fs::path("/home/someone/.local/share/Pellow Games/Brimfall"));
+    }
+    ScopedVariable home("HOME", nullptr);
     EXPECT_EQ(userFolderPath("a", "b"), fs::current_path() / "a" / "b");
 }
 
@@ -87,6 +95,18 @@ TEST(PlatformInfo, CodeFiveAndStable) {
     const PlatformInfo& info = platformInfo();
     EXPECT_EQ(info.platform, 5);
     EXPECT_EQ(&platformInfo(), &info);
+}
+
+// Reading the time since set-up leaves the frame clock as the last tick set it.
+TEST(PlatformClock, SecondsSinceSetupLeaveTheFrameClockAlone) {
+    setupClock();
+    Clock::tick();
+    const double now = Clock::now, delta = Clock::delta;
+    sleepMilliseconds(5);
+    EXPECT_GE(secondsSinceSetup(), now + 0.004);
+    EXPECT_EQ(Clock::now, now);
+    EXPECT_EQ(Clock::delta, delta);
+    EXPECT_NEAR(static_cast<double>(timeStamp()), static_cast<double>(std::time(nullptr)), 1.0);
 }
 
 TEST(PlatformClock, TicksMeasureElapsedTime) {

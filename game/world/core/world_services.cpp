@@ -1,5 +1,6 @@
 #include "game/world/core/world_services.h"
 
+#include "engine/audio_bus.h"
 #include "engine/platform.h"
 
 namespace {
@@ -10,6 +11,8 @@ public:
 };
 
 }  // namespace
+
+void MixerVoices::stopAllVoices() { bus_.stopAllVoices(); }
 
 const FrameClock& engineFrameClock() {
     static const EngineFrameClock clock;

@@ -27,5 +27,17 @@ public:
     virtual void stopAllVoices() = 0;
 };
 
+struct AudioBus;
+
+// One of the mixer's buses as the world's VoiceBus.
+class MixerVoices final : public VoiceBus {
+public:
+    explicit MixerVoices(AudioBus& bus) : bus_(bus) {}
+    void stopAllVoices() override;
+
+private:
+    AudioBus& bus_;
+};
+
 // The engine's frame clock (Clock::now).
 const FrameClock& engineFrameClock();
