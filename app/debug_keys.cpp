@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_start_end.h"
+#include "game/actors/explosions/air_strike.h"
 #include "game/actors/squad/rank_skills.h"
 #include "game/actors/squad/soldier.h"
 
@@ -70,6 +71,11 @@ void promoteLivingSoldiers() {
     });
 }
 
+void startWaitingAirStrikes() {
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::AirStrike) static_cast<AirStrike&>(*actor).startNow();
+}
+
 void toggleHint() {
     if (hintText.empty()) hintText.setText(hint);
     else hintText.clear();
@@ -102,6 +108,7 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::Period: loadRegistryLevel(currentLevelIndex + 1); break;
     case KeyCode::Minus: setCompletedCount(completedCount - 1); break;
     case KeyCode::Equals: setCompletedCount(completedCount + 1); break;
+    case KeyCode::B: startWaitingAirStrikes(); break;
     case KeyCode::C: nextCameraMode(); break;
     case KeyCode::G: ++playWorld.grenades; break;
     case KeyCode::K:

@@ -1,6 +1,7 @@
 #include "app/debug_keys.h"
 
 #include "content/level_registry.h"
+#include "game/actors/explosions/air_strike.h"
 #include "game/actors/squad/soldier.h"
 #include "tests/app/headless_front_end.h"
 #include "tests/app/small_level.h"
@@ -72,6 +73,29 @@ TEST_F(DebugKeys, TogglesAndTheCamera) {
     press(KeyCode::P);
     EXPECT_EQ(gameState, GameState::Map) << "the level is left unrecorded";
     EXPECT_TRUE(campaignProgress.levels.empty());
+}
+
+// b starts a strike that waits for its trigger; one already under way keeps its start.
+TEST_F(DebugKeys, AirStrikesStartAtOnce) {
+    Level level = smallLevel("strike.xml", 1, false);
+    level.objects.push_back({LevelObjectType::Mark, 10, 500.0f, 500.0f, 0, 0, {}});
+    level.objects.push_back({LevelObjectType::TriggerMoney, 30, 0.0f, 0.0f, 0, 0, {{1, "1000"}}});
+    level.objects.push_back({LevelObjectType::AirStrike, 31, 0.0f, 0.0f, 0, 0, {{42, "10"}, {52, "30"}}});
+    currentLevel = level;
+    loadCurrentLevel();
+    frame();
+    const auto strike = [] {
+        for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+            if (actor->kind() == ActorKind::AirStrike) return static_cast<const AirStrike*>(actor.get());
+        throw std::logic_error("no air strike");
+    };
+    ASSERT_EQ(strike()->startTime(), 0.0f) << "the trigger never turns on";
+    playWorld.time = 12.5f;
+    press(KeyCode::B);
+    EXPECT_EQ(strike()->startTime(), 12.5f);
+    playWorld.time = 20.0f;
+    press(KeyCode::B);
+    EXPECT_EQ(strike()->startTime(), 12.5f);
 }
 
 // y shows and hides the hint; loading a level empties it. Comma and period step
