@@ -10,9 +10,6 @@
 
 namespace {
 constexpr std::string_view menuLevelName = "menu.xml";
-// The registry's place for the menu level. Until that level exists the slot gives
-// level 0, and that idles behind the menus instead.
-constexpr std::uint32_t menuSlot = 40;
 
 // The first registry index whose level has the menu level's file name; -1 for none.
 int menuLevelIndex() {
@@ -35,10 +32,12 @@ Actor* firstSheep(const World& world) {
 
 void MenuBackdrop::load() {
     if (loaded) return;
-    int index = menuLevelIndex();
+    const int index = menuLevelIndex();
     if (index < 0) {
+        // The menus then show over an empty backdrop.
         fmt::print(stderr, "No '{}' level to idle behind the menus.\n", menuLevelName);
-        index = static_cast<int>(menuSlot);
+        loaded = true;
+        return;
     }
     show(*levelAt(static_cast<std::uint32_t>(index)), index);
 }
@@ -54,7 +53,7 @@ void MenuBackdrop::show(const Level& menuLevel, int index) {
 }
 
 void MenuBackdrop::followAnchor() {
-    // The menu level never loses its sheep, but a stand-in level may.
+    // Nothing in the menu level removes its sheep, but a level given to show() may.
     if (anchor && !inWorld(world, anchor)) anchor = nullptr;
     if (anchor && anchor->body()) camera.target = anchor->body()->position();
 }

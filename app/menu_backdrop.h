@@ -23,8 +23,8 @@ class MenuBackdrop {
 public:
     World world;
     Level level;  // the backdrop's own copy
-    // The menu level has no start marks, so the roster stays empty; recruits for a
-    // stand-in level's marks take ids of their own, never the squad's.
+    // The menu level has no start marks, so the roster stays empty; any recruit would
+    // take an id of its own, never one of the squad's.
     std::uint64_t recruitIds = 1;
     Roster roster{recruitIds};
     MenuBackdropCamera camera;

@@ -35,25 +35,18 @@ protected:
 };
 }  // namespace
 
-// The registry's menu level, or, while it has none, the menu slot's stand-in and one message.
 TEST_F(Backdrop, LoadsTheMenuLevelOnce) {
-    int menuIndex = -1;
-    for (int i = 0; i < levelCount() && menuIndex < 0; ++i)
-        if (levelAt(static_cast<std::uint32_t>(i))->fileName == "menu.xml") menuIndex = i;
     testing::internal::CaptureStderr();
     backdrop.load();
     backdrop.load();
-    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(backdrop.loaded);
-    if (menuIndex >= 0) {
-        EXPECT_EQ(message, "");
-        EXPECT_EQ(backdrop.world.levelIndex, menuIndex);
-        EXPECT_NE(backdrop.anchor, nullptr) << "the menu level has a sheep";
-    } else {
-        EXPECT_EQ(message, "No 'menu.xml' level to idle behind the menus.\n");
-        EXPECT_EQ(backdrop.world.levelIndex, 40);
-        EXPECT_EQ(backdrop.level.fileName, levelAt(40)->fileName);
-    }
+    ASSERT_GE(backdrop.world.levelIndex, 0);
+    EXPECT_EQ(levelAt(static_cast<std::uint32_t>(backdrop.world.levelIndex))->fileName, "menu.xml");
+    EXPECT_EQ(backdrop.level.fileName, "menu.xml");
+    ASSERT_NE(backdrop.anchor, nullptr) << "the menu level has sheep";
+    EXPECT_EQ(backdrop.anchor->kind(), ActorKind::Sheep);
+    EXPECT_EQ(backdrop.roster.records.size(), 0u);
 }
 
 // The camera comes to rest with its sheep at (275, 166.7) on the virtual screen.
@@ -87,7 +80,7 @@ TEST_F(Backdrop, TimeSpentElsewhereIsNotCaughtUp) {
     EXPECT_GT(backdrop.world.time, before);
 }
 
-// A stand-in level may lose its sheep; the camera then keeps its last target.
+// A level that loses its sheep; the camera then keeps its last target.
 TEST_F(Backdrop, ARemovedSheepIsLetGo) {
     backdrop.show(field(true), 40);
     frames(2);

@@ -70,8 +70,9 @@ TEST_F(StateMusic, TheMenuSoundsOnHoverAndClick) {
     frame();
     frame();
     EXPECT_EQ(uiSounds(), std::vector<std::uint32_t>{track(1075)});
-    for (const Voice& voice : appContext.mixer.ui.voices)
+    for (const Voice& voice : appContext.mixer.ui.voices) {
         if (voice.generation.load() != 0) EXPECT_FLOAT_EQ(voice.volume.load().value, -4.43697f);
+    }
     appContext.input.pointer = {400.0f, 230.5f};
     frame(click(appContext.input.pointer));
     EXPECT_EQ(gameState, GameState::Credits);
