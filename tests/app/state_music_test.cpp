@@ -71,7 +71,8 @@ TEST_F(StateMusic, TheMenuSoundsOnHoverAndClick) {
     frame();
     EXPECT_EQ(uiSounds(), std::vector<std::uint32_t>{track(1075)});
     for (const Voice& voice : appContext.mixer.ui.voices) {
-        if (voice.generation.load() != 0) EXPECT_FLOAT_EQ(voice.volume.load().value, -4.43697f);
+        if (voice.generation.load() == 0) continue;
+        EXPECT_FLOAT_EQ(voice.volume.load().value, -4.43697f);
     }
     appContext.input.pointer = {400.0f, 230.5f};
     frame(click(appContext.input.pointer));
