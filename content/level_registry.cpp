@@ -11,22 +11,22 @@ constexpr std::int32_t registrySize = 58;
 // Slots whose level has not been written yet hold level 0, as every unknown index does.
 const std::array<const Level*, registrySize> registry = {
     &snowLittleCreaturesLevel,  // 0 snow-little-creatures.xml
-    &snowLittleCreaturesLevel,  // 1 grass-2-01.xml
-    &snowLittleCreaturesLevel,  // 2 grass-2-02.xml
-    &snowLittleCreaturesLevel,  // 3 grass-2-03.xml
-    &snowLittleCreaturesLevel,  // 4 grass-2-04.xml
-    &snowLittleCreaturesLevel,  // 5 grass-2-05.xml
-    &snowLittleCreaturesLevel,  // 6 grass-2-06.xml
-    &snowLittleCreaturesLevel,  // 7 grass-2-07.xml
-    &snowLittleCreaturesLevel,  // 8 grass-2-08.xml
-    &snowLittleCreaturesLevel,  // 9 grass-2-09.xml
-    &snowLittleCreaturesLevel,  // 10 grass-2-10.xml
-    &snowLittleCreaturesLevel,  // 11 grass-2-11.xml
-    &snowLittleCreaturesLevel,  // 12 grass-2-12.xml
-    &snowLittleCreaturesLevel,  // 13 grass-2-13.xml
-    &snowLittleCreaturesLevel,  // 14 grass-2-14.xml
-    &snowLittleCreaturesLevel,  // 15 grass-2-15.xml
-    &snowLittleCreaturesLevel,  // 16 grass-2-16.xml
+    &grass2_01Level,  // 1 grass-2-01.xml
+    &grass2_02Level,  // 2 grass-2-02.xml
+    &grass2_03Level,  // 3 grass-2-03.xml
+    &grass2_04Level,  // 4 grass-2-04.xml
+    &grass2_05Level,  // 5 grass-2-05.xml
+    &grass2_06Level,  // 6 grass-2-06.xml
+    &grass2_07Level,  // 7 grass-2-07.xml
+    &grass2_08Level,  // 8 grass-2-08.xml
+    &grass2_09Level,  // 9 grass-2-09.xml
+    &grass2_10Level,  // 10 grass-2-10.xml
+    &grass2_11Level,  // 11 grass-2-11.xml
+    &grass2_12Level,  // 12 grass-2-12.xml
+    &grass2_13Level,  // 13 grass-2-13.xml
+    &grass2_14Level,  // 14 grass-2-14.xml
+    &grass2_15Level,  // 15 grass-2-15.xml
+    &grass2_16Level,  // 16 grass-2-16.xml
     &grass2_17Level,  // 17 grass-2-17.xml
     &grass2_18Level,  // 18 grass-2-18.xml
     &grass2_19Level,  // 19 grass-2-19.xml

@@ -4,6 +4,22 @@
 #include "game/world/levels/level.h"
 
 extern const Level snowLittleCreaturesLevel;
+extern const Level grass2_01Level;
+extern const Level grass2_02Level;
+extern const Level grass2_03Level;
+extern const Level grass2_04Level;
+extern const Level grass2_05Level;
+extern const Level grass2_06Level;
+extern const Level grass2_07Level;
+extern const Level grass2_08Level;
+extern const Level grass2_09Level;
+extern const Level grass2_10Level;
+extern const Level grass2_11Level;
+extern const Level grass2_12Level;
+extern const Level grass2_13Level;
+extern const Level grass2_14Level;
+extern const Level grass2_15Level;
+extern const Level grass2_16Level;
 extern const Level grass2_17Level;
 extern const Level grass2_18Level;
 extern const Level grass2_19Level;

@@ -263,11 +263,16 @@ TEST_F(LevelStartEnd, StartingAStep) {
         EXPECT_EQ(currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
         EXPECT_FALSE(testMode) << c.name;
         EXPECT_TRUE(waitForButtonRelease) << c.name;
+        // A scene step adds one playback behind the level's own, which some levels place.
         const bool scene = c.withEntry && c.entry.isScene;
-        const bool hasPlayback =
-            std::any_of(playWorld.actors.begin(), playWorld.actors.end(),
-                        [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::CutscenePlayback; });
-        EXPECT_EQ(hasPlayback, scene) << c.name;
+        const auto& objects = levelAt(static_cast<std::uint32_t>(c.levelIndex))->objects;
+        const auto placed = std::count_if(objects.begin(), objects.end(), [](const LevelObject& o) {
+            return o.type == LevelObjectType::CutscenePlaybackActor;
+        });
+        const auto playbacks =
+            std::count_if(playWorld.actors.begin(), playWorld.actors.end(),
+                          [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::CutscenePlayback; });
+        EXPECT_EQ(playbacks, placed + (scene ? 1 : 0)) << c.name;
         if (c.state == GameState::Play) EXPECT_EQ(playWorld.accumulator, 0.0) << c.name;
     }
     const CampaignEntry missingScript{"snow-little-creatures", "no-such-scene", 1, 1, 0};
