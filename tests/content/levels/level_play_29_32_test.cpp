@@ -1,7 +1,7 @@
 // The two levels of the named grass ones whose wins are not a fight: the dots of
 // grass-hold-on-to-your-genre and the pen of grass-new-shepherd-in-town, each
 // played to its end, with the other ways the shepherd's level is lost.
-#include "tests/content/levels/level_play.h"
+#include "tests/content/levels/level_run.h"
 
 #include "game/actors/level_objects/sheep.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint32_t genre = 29;
 
 // The controlled soldier stands on each dot in turn until every one has gone.
-void eatTheDots(LevelPlay& play) {
+void eatTheDots(LevelRun& play) {
     for (const LevelObject& object : play.level.objects) {
         if (object.type != LevelObjectType::CheckpointMark) continue;
         play.put(*play.controlled(), {object.x, object.y});
@@ -26,7 +26,7 @@ void eatTheDots(LevelPlay& play) {
 }  // namespace
 
 TEST(HoldOnToYourGenre, EatingEveryDotWinsTwoSecondsLater) {
-    LevelPlay play(genre);
+    LevelRun play(genre);
     ASSERT_EQ(play.count(ActorKind::CheckpointMark), 71u);
     eatTheDots(play);
     EXPECT_EQ(play.count(ActorKind::CheckpointMark), 0u);
@@ -38,7 +38,7 @@ TEST(HoldOnToYourGenre, EatingEveryDotWinsTwoSecondsLater) {
 }
 
 TEST(HoldOnToYourGenre, ADotIsEatenOnlyByTheControlledSoldier) {
-    LevelPlay play(genre);
+    LevelRun play(genre);
     const LevelObject* dot = nullptr;
     for (const LevelObject& object : play.level.objects)
         if (object.type == LevelObjectType::CheckpointMark) dot = &object;
@@ -56,7 +56,7 @@ TEST(HoldOnToYourGenre, ADotIsEatenOnlyByTheControlledSoldier) {
 // The fast pickup speeds the world three times for 600 steps, the slow one slows it.
 TEST(HoldOnToYourGenre, TheTimePickupsScaleTheWorldFor600Steps) {
     for (const auto& [pickup, factor] : {std::pair{361u, 3.0f}, std::pair{373u, 0.3f}}) {
-        LevelPlay play(genre);
+        LevelRun play(genre);
         play.put(*play.controlled(), play.positionOf(pickup));
         ASSERT_TRUE(play.runUntil(0.5f, [&] { return play.world.timeScale != 1.0f; })) << "pickup " << pickup;
         EXPECT_FLOAT_EQ(play.world.timeScale, factor);
@@ -68,7 +68,7 @@ TEST(HoldOnToYourGenre, TheTimePickupsScaleTheWorldFor600Steps) {
 }
 
 TEST(HoldOnToYourGenre, TheScenesPlayOnTheirTriggersAndASheepParksOnItsOwnMark) {
-    LevelPlay play(genre);
+    LevelRun play(genre);
     play.run(1.2f);
     EXPECT_GT(play.sceneStart("in-pacman"), 1.0f);
     play.put(*play.controlled(), {1136, 1857});  // in the area of the mushrooms
@@ -92,7 +92,7 @@ const std::vector<std::pair<std::uint32_t, std::uint32_t>> sheepAndPens = {
 
 // The sheep is brought near its pen and startled by the herder's shots (through a
 // reload if need be), so it runs for the pen.
-void herd(LevelPlay& play, Sheep& sheep, Vec2 pen) {
+void herd(LevelRun& play, Sheep& sheep, Vec2 pen) {
     Soldier& herder = *play.controlled();
     sheep.body_.setPosition(pen + Vec2{120, 100});
     play.put(herder, pen + Vec2{150, 100});
@@ -106,7 +106,7 @@ void herd(LevelPlay& play, Sheep& sheep, Vec2 pen) {
 }  // namespace
 
 TEST(NewShepherdInTown, PenningEverySheepWins) {
-    LevelPlay play(shepherd);
+    LevelRun play(shepherd);
     play.run(0.5f);
     play.killEnemies();
     for (const auto& [id, pen] : sheepAndPens) {
@@ -122,7 +122,7 @@ TEST(NewShepherdInTown, PenningEverySheepWins) {
 }
 
 TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
-    LevelPlay play(shepherd);
+    LevelRun play(shepherd);
     play.hit(*play.object(274), 100.0f);
     play.run(0.5f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
@@ -135,7 +135,7 @@ TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
 // time limit begin 14 s after that. Running out, the limit leaves the world in the
 // same step, before the lose test can see it on: this level never loses by time.
 TEST(NewShepherdInTown, LeavingTheStartStartsTheRemarkAndTheTimeLimit) {
-    LevelPlay play(shepherd);
+    LevelRun play(shepherd);
     play.run(1.2f);
     EXPECT_GE(play.sceneStart("in-comegetsome"), 1.0f);
     play.killEnemies();

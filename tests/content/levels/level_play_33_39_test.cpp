@@ -1,7 +1,7 @@
 // Levels 33 to 39 played through the world: the wins that ask for more than saucers
 // and dead enemies (a run-over count, an air strike, a time limit, a finale, a hut,
 // mines), the losses of their own, and the mechanics their scripts set going.
-#include "tests/content/levels/level_play.h"
+#include "tests/content/levels/level_run.h"
 
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
@@ -15,14 +15,14 @@ namespace {
 
 // Seconds from `from` to the end of the level: more than the delay, and within the
 // steps the level's triggers take to see it.
-void expectWonAfter(LevelPlay& play, float from, float delay, float slack) {
+void expectWonAfter(LevelRun& play, float from, float delay, float slack) {
     ASSERT_TRUE(play.runToEnd(delay + slack + 0.5f));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     EXPECT_GT(play.world.time - from, delay);
     EXPECT_LE(play.world.time - from, delay + slack);
 }
 
-bool shows(const LevelPlay& play, std::uint32_t pickup) {
+bool shows(const LevelRun& play, std::uint32_t pickup) {
     const auto* p = play.objectAs<Pickup>(pickup);
     return p && p->active;
 }
@@ -37,7 +37,7 @@ constexpr std::uint32_t gravelCar = 219;
 constexpr Vec2 firstStrip{368, 1780}, secondStrip{368, 1630};
 
 // The squad crosses both strips north of its start and gets into the car.
-Vehicle& crossTheStripsAndBoard(LevelPlay& play) {
+Vehicle& crossTheStripsAndBoard(LevelRun& play) {
     play.put(*play.controlled(), firstStrip);
     play.step();
     play.put(*play.controlled(), secondStrip);
@@ -52,7 +52,7 @@ Vehicle& crossTheStripsAndBoard(LevelPlay& play) {
 // A driver who never misses: the car races round an open rectangle of the field
 // (the first corner lies ahead of it, so it sets off forwards), and whenever it is
 // fast enough to run a unit over, the nearest brain flies into its way.
-bool runOverUntil(LevelPlay& play, float seconds, const std::function<bool()>& done) {
+bool runOverUntil(LevelRun& play, float seconds, const std::function<bool()>& done) {
     const std::vector<Vec2> corners = {{1000, 1120}, {1600, 1120}, {1600, 650}, {900, 650}, {900, 1120}};
     std::size_t next = 0;
     return play.runUntil(seconds, [&] {
@@ -76,7 +76,7 @@ bool runOverUntil(LevelPlay& play, float seconds, const std::function<bool()>& d
 }  // namespace
 
 TEST(GravelRoad, RunningOverAHundredBrainsLetsTheSaucersAndTheLastEnemiesWin) {
-    LevelPlay play(33);
+    LevelRun play(33);
     crossTheStripsAndBoard(play);
     EXPECT_GE(play.sceneStart("runover"), 0.0f);
     EXPECT_TRUE(runOverUntil(play, 300.0f, [&] { return play.sceneStart("nowsaucers") >= 0.0f; }));
@@ -92,7 +92,7 @@ TEST(GravelRoad, RunningOverAHundredBrainsLetsTheSaucersAndTheLastEnemiesWin) {
 }
 
 TEST(GravelRoad, IsLostWhenBothSaucersGoBeforeTheRunOvers) {
-    LevelPlay play(33);
+    LevelRun play(33);
     play.destroySaucers({197});
     EXPECT_EQ(play.world.state, LevelState::Playing) << "one saucer only stops its generator";
     play.destroySaucers({196});
@@ -101,14 +101,14 @@ TEST(GravelRoad, IsLostWhenBothSaucersGoBeforeTheRunOvers) {
 }
 
 TEST(GravelRoad, IsLostWhenTheCarGoesBeforeTheRunOvers) {
-    LevelPlay play(33);
+    LevelRun play(33);
     play.hit(*play.object(gravelCar), 100.0f);
     ASSERT_TRUE(play.runToEnd(1.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
 
 TEST(GravelRoad, TheSecondStripReleasesTheBrainsFiveSecondsLater) {
-    LevelPlay play(33);
+    LevelRun play(33);
     play.run(20.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 0u);
     crossTheStripsAndBoard(play);
@@ -121,7 +121,7 @@ TEST(GravelRoad, TheSecondStripReleasesTheBrainsFiveSecondsLater) {
 // --- grass-pit-stop-boys ---
 
 TEST(PitStopBoys, FourLampsAndTheCoverCallTheAirStrikeThatWins) {
-    LevelPlay play(34);
+    LevelRun play(34);
     Soldier& runner = *play.controlled();
     const std::vector<std::pair<std::uint32_t, Vec2>> lamps = {
         {271, {80, 80}}, {272, {1040, 128}}, {273, {1296, 416}}, {274, {1776, 96}}};
@@ -156,7 +156,7 @@ TEST(PitStopBoys, FourLampsAndTheCoverCallTheAirStrikeThatWins) {
 }
 
 TEST(PitStopBoys, TheSaucerRemarksWaitForTheirAreas) {
-    LevelPlay play(34);
+    LevelRun play(34);
     Soldier& runner = *play.controlled();
     play.put(runner, {574, 434});
     play.step();
@@ -171,7 +171,7 @@ TEST(PitStopBoys, TheSaucerRemarksWaitForTheirAreas) {
 // --- grass-positive-contact ---
 
 TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
-    LevelPlay play(35);
+    LevelRun play(35);
     play.put(*play.controlled(), {600, 640});
     play.step();
     EXPECT_GE(play.sceneStart("in-bring"), 0.0f);
@@ -187,7 +187,7 @@ TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
 namespace {
 
 // Shoots every enemy as soon as it appears, for the given time.
-void holdThePen(LevelPlay& play, float seconds) {
+void holdThePen(LevelRun& play, float seconds) {
     const float end = play.world.time + seconds;
     while (play.world.time < end && play.world.state == LevelState::Playing) {
         play.killEnemies();
@@ -198,7 +198,7 @@ void holdThePen(LevelPlay& play, float seconds) {
 }  // namespace
 
 TEST(StayinAlive, LastingTheTimeLimitWithThreeSheepWins) {
-    LevelPlay play(36);
+    LevelRun play(36);
     play.run(15.0f);
     EXPECT_EQ(play.living(ActorKind::Sheep), 4u) << "sheep 368 walks into the north beam";
     EXPECT_TRUE(!play.object(368) || play.healthOf(368) <= 0.0f);
@@ -222,7 +222,7 @@ TEST(StayinAlive, LastingTheTimeLimitWithThreeSheepWins) {
 }
 
 TEST(StayinAlive, TheBrainsComeOnceTheSiegeBegins) {
-    LevelPlay play(36);
+    LevelRun play(36);
     play.run(30.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 0u);
     play.run(3.0f);
@@ -230,7 +230,7 @@ TEST(StayinAlive, TheBrainsComeOnceTheSiegeBegins) {
 }
 
 TEST(StayinAlive, TheBeamsKillASoldierAndAnOuterStripLosesThreeSecondsLater) {
-    LevelPlay play(36);
+    LevelRun play(36);
     std::vector<Soldier*> squad = play.squad();
     ASSERT_EQ(squad.size(), 4u);
     play.put(*squad[3], {720, 1100});  // on the west beam
@@ -248,7 +248,7 @@ TEST(StayinAlive, TheBeamsKillASoldierAndAnOuterStripLosesThreeSecondsLater) {
 }
 
 TEST(StayinAlive, ASecondDeadSheepWarnsAndAThirdLoses) {
-    LevelPlay play(36);
+    LevelRun play(36);
     play.run(12.0f);
     ASSERT_EQ(play.living(ActorKind::Sheep), 4u);
     play.hit(*play.object(317), 100.0f);
@@ -263,7 +263,7 @@ TEST(StayinAlive, ASecondDeadSheepWarnsAndAThirdLoses) {
 // --- grass-take-me-to-your-leader- ---
 
 TEST(TakeMeToYourLeader, TheFinaleDestroysTheGoldenSaucerAndWinsWhateverTheSquadDoes) {
-    LevelPlay play(37);
+    LevelRun play(37);
     play.hit(*play.object(196), 0.5f);
     EXPECT_EQ(play.healthOf(196), 10.0f) << "rifles cannot harm it";
     auto& impostor373 = *play.objectAs<RecruitImpostor>(373);
@@ -298,7 +298,7 @@ namespace {
 constexpr std::uint32_t tutorialHut = 199;
 
 // The soldier walks to the first pickup and takes its grenades.
-void takeTheFirstGrenades(LevelPlay& play) {
+void takeTheFirstGrenades(LevelRun& play) {
     EXPECT_TRUE(play.walkTo(play.positionOf(176), 10.0f));
     EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.world.grenades == 3; }));
 }
@@ -306,7 +306,7 @@ void takeTheFirstGrenades(LevelPlay& play) {
 }  // namespace
 
 TEST(Tutorial, TheGrenadesTeachThrowingAndOneOnTheHutWinsFiveSecondsLater) {
-    LevelPlay play(38);
+    LevelRun play(38);
     const Vec2 hut = play.positionOf(tutorialHut);
     play.world.controller.aimAt(hut);
     play.world.controller.startFiring();
@@ -334,7 +334,7 @@ TEST(Tutorial, TheGrenadesTeachThrowingAndOneOnTheHutWinsFiveSecondsLater) {
 }
 
 TEST(Tutorial, ASoldierCaughtInTheHutsExplosionLoses) {
-    LevelPlay play(38);
+    LevelRun play(38);
     takeTheFirstGrenades(play);
     play.put(*play.controlled(), {410, 430});
     play.world.controller.aimAt(play.positionOf(tutorialHut));
@@ -346,7 +346,7 @@ TEST(Tutorial, ASoldierCaughtInTheHutsExplosionLoses) {
 // --- grass-walk-this-way ---
 
 TEST(WalkThisWay, AMineBesideTheSaucerTheOtherMinesAndTheBrainsWin) {
-    LevelPlay play(39);
+    LevelRun play(39);
     play.hit(*play.object(273), 1.0f);  // shot until it goes off
     ASSERT_TRUE(play.runUntil(3.0f, [&] { return !play.object(193); })) << "its blast reached the saucer";
     EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.count(ActorKind::EnemyGenerator) == 0; }));
@@ -360,7 +360,7 @@ TEST(WalkThisWay, AMineBesideTheSaucerTheOtherMinesAndTheBrainsWin) {
 }
 
 TEST(WalkThisWay, TheGeneratorWaitsForFewerThanFiveBrains) {
-    LevelPlay play(39);
+    LevelRun play(39);
     play.run(10.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 9u);
     for (const std::uint32_t brain : {249u, 250u, 251u, 252u, 253u}) play.hit(*play.object(brain), 100.0f);
@@ -370,7 +370,7 @@ TEST(WalkThisWay, TheGeneratorWaitsForFewerThanFiveBrains) {
 }
 
 TEST(WalkThisWay, TheDetectorFindsMinesNearTheControlledSoldierAndTheMushroomsAreGoodStuff) {
-    LevelPlay play(39);
+    LevelRun play(39);
     EXPECT_EQ(play.world.mineDetector, 1);
     play.put(*play.controlled(), play.positionOf(286) + Vec2{0, 120});
     play.run(0.5f);

@@ -19,12 +19,12 @@
 #include <unordered_map>
 #include <vector>
 
-class LevelPlay {
+class LevelRun {
 public:
     // Seeds the program-wide generator first, so that a level's chances repeat.
-    explicit LevelPlay(std::uint32_t index, std::uint32_t seed = 1);
-    LevelPlay(const LevelPlay&) = delete;
-    LevelPlay& operator=(const LevelPlay&) = delete;
+    explicit LevelRun(std::uint32_t index, std::uint32_t seed = 1);
+    LevelRun(const LevelRun&) = delete;
+    LevelRun& operator=(const LevelRun&) = delete;
 
     const Level& level;
     World world;

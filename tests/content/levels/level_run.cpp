@@ -1,4 +1,4 @@
-#include "tests/content/levels/level_play.h"
+#include "tests/content/levels/level_run.h"
 
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
@@ -71,7 +71,7 @@ bool isLiving(Actor& actor) { return actor.health() && actor.health()->value() >
 
 }  // namespace
 
-LevelPlay::LevelPlay(std::uint32_t index, std::uint32_t seed) : level(*levelAt(index)) {
+LevelRun::LevelRun(std::uint32_t index, std::uint32_t seed) : level(*levelAt(index)) {
     seedRandom(seed);
     world.frameClock = &stillClock;
     startNoted(world, level, roster_, byId_);
@@ -79,51 +79,51 @@ LevelPlay::LevelPlay(std::uint32_t index, std::uint32_t seed) : level(*levelAt(i
     control_.handOver(world, world.controller);
 }
 
-Actor* LevelPlay::object(std::uint32_t id) const {
+Actor* LevelRun::object(std::uint32_t id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
 }
 
-Vec2 LevelPlay::positionOf(std::uint32_t id) const {
+Vec2 LevelRun::positionOf(std::uint32_t id) const {
     Actor* actor = object(id);
     EXPECT_TRUE(actor && actor->body()) << "object " << id;
     return actor && actor->body() ? actor->body()->position() : Vec2{};
 }
 
-float LevelPlay::healthOf(std::uint32_t id) const {
+float LevelRun::healthOf(std::uint32_t id) const {
     Actor* actor = object(id);
     EXPECT_TRUE(actor && actor->health()) << "object " << id;
     return actor && actor->health() ? actor->health()->value() : 0.0f;
 }
 
-std::vector<Soldier*> LevelPlay::squad() const { return world.soldiers.soldiers(); }
+std::vector<Soldier*> LevelRun::squad() const { return world.soldiers.soldiers(); }
 
-Soldier* LevelPlay::controlled() const { return dynamic_cast<Soldier*>(world.controller.controlled); }
+Soldier* LevelRun::controlled() const { return dynamic_cast<Soldier*>(world.controller.controlled); }
 
-std::size_t LevelPlay::living(ActorKind kind) const {
+std::size_t LevelRun::living(ActorKind kind) const {
     std::size_t n = 0;
     for (const auto& actor : world.actors) n += actor->kind() == kind && isLiving(*actor) ? 1 : 0;
     return n;
 }
 
-std::size_t LevelPlay::count(ActorKind kind) const {
+std::size_t LevelRun::count(ActorKind kind) const {
     std::size_t n = 0;
     for (const auto& actor : world.actors) n += actor->kind() == kind ? 1 : 0;
     return n;
 }
 
-void LevelPlay::step() {
+void LevelRun::step() {
     control_.handOver(world, world.controller);
     world.tick();
     noteScenes();
 }
 
-void LevelPlay::run(float seconds) {
+void LevelRun::run(float seconds) {
     const float end = world.time + seconds;
     while (world.time < end) step();
 }
 
-bool LevelPlay::runUntil(float seconds, const std::function<bool()>& condition) {
+bool LevelRun::runUntil(float seconds, const std::function<bool()>& condition) {
     const float end = world.time + seconds;
     while (!condition()) {
         if (world.time >= end) return false;
@@ -132,17 +132,17 @@ bool LevelPlay::runUntil(float seconds, const std::function<bool()>& condition) 
     return true;
 }
 
-bool LevelPlay::runToEnd(float seconds) {
+bool LevelRun::runToEnd(float seconds) {
     return runUntil(seconds,
                     [&] { return world.state != LevelState::Playing && world.state != LevelState::Cutscene; });
 }
 
-float LevelPlay::sceneStart(std::string_view script) const {
+float LevelRun::sceneStart(std::string_view script) const {
     const auto found = sceneStarts_.find(script);
     return found == sceneStarts_.end() ? -1.0f : found->second;
 }
 
-void LevelPlay::noteScenes() {
+void LevelRun::noteScenes() {
     for (const auto& actor : world.actors) {
         if (actor->kind() != ActorKind::CutscenePlayback) continue;
         const auto& scene = static_cast<const CutscenePlaybackActor&>(*actor);
@@ -150,11 +150,11 @@ void LevelPlay::noteScenes() {
     }
 }
 
-void LevelPlay::hit(Actor& actor, float damage) { actor.health()->damage(damage); }
+void LevelRun::hit(Actor& actor, float damage) { actor.health()->damage(damage); }
 
-void LevelPlay::blastAt(Vec2 point) { spawnBlast(world, point, BlastDesc::standard()); }
+void LevelRun::blastAt(Vec2 point) { spawnBlast(world, point, BlastDesc::standard()); }
 
-void LevelPlay::destroySaucers(const std::vector<std::uint32_t>& saucers) {
+void LevelRun::destroySaucers(const std::vector<std::uint32_t>& saucers) {
     if (saucers.empty()) return;
     for (const std::uint32_t id : saucers) blastAt(positionOf(id));
     const std::size_t generators = count(ActorKind::EnemyGenerator);
@@ -166,7 +166,7 @@ void LevelPlay::destroySaucers(const std::vector<std::uint32_t>& saucers) {
     EXPECT_TRUE(gone) << "the saucers and their generators went";
 }
 
-std::size_t LevelPlay::killEnemies() {
+std::size_t LevelRun::killEnemies() {
     std::vector<Actor*> enemies;
     for (const auto& actor : world.actors)
         if (isEnemy(actor->kind()) && isLiving(*actor)) enemies.push_back(actor.get());
@@ -174,16 +174,16 @@ std::size_t LevelPlay::killEnemies() {
     return enemies.size();
 }
 
-void LevelPlay::killSquad() {
+void LevelRun::killSquad() {
     for (Soldier* soldier : squad()) hit(*soldier, 100.0f);
 }
 
-void LevelPlay::put(Soldier& soldier, Vec2 point) {
+void LevelRun::put(Soldier& soldier, Vec2 point) {
     soldier.body()->setPosition(point);
     soldier.stop();
 }
 
-bool LevelPlay::walkTo(Vec2 point, float seconds) {
+bool LevelRun::walkTo(Vec2 point, float seconds) {
     world.controller.moveTo(point);
     return runUntil(seconds, [&] {
         const Soldier* unit = controlled();
