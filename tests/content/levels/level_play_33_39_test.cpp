@@ -43,9 +43,7 @@ Vehicle& crossTheStripsAndBoard(LevelRun& play) {
     play.put(*play.controlled(), secondStrip);
     play.step();
     auto& car = *play.objectAs<Vehicle>(gravelCar);
-    play.controlled()->enterVehicle();
-    play.put(*play.controlled(), car.position() + Vec2{0, 40});
-    EXPECT_TRUE(play.runUntil(3.0f, [&] { return play.world.controller.controlled == &car; }));
+    EXPECT_TRUE(play.board(car));
     return car;
 }
 

@@ -4,6 +4,7 @@
 #include "content/level_registry.h"
 #include "engine/random.h"
 #include "game/actors/explosions/blast.h"
+#include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
@@ -189,4 +190,11 @@ bool LevelRun::walkTo(Vec2 point, float seconds) {
         const Soldier* unit = controlled();
         return unit && length(unit->body_.position() - point) < 12.0f;
     });
+}
+
+bool LevelRun::board(Vehicle& vehicle) {
+    Soldier& driver = *controlled();
+    driver.enterVehicle();
+    put(driver, vehicle.position() + Vec2{0, 40});
+    return runUntil(3.0f, [&] { return world.controller.controlled == &vehicle; });
 }

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+class Vehicle;
+
 class LevelRun {
 public:
     // Seeds the program-wide generator first, so that a level's chances repeat.
@@ -66,6 +68,9 @@ public:
     void put(Soldier& soldier, Vec2 point);
     // The controlled soldier walks to the point; whether he got within 12 of it.
     bool walkTo(Vec2 point, float seconds);
+    // The controlled soldier is told to get in and put beside the vehicle; whether
+    // the player drives it within 3 s.
+    bool board(Vehicle& vehicle);
 
 private:
     void noteScenes();
