@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Slots17To27, DrivableOf,
                                          Drivable{27, 206, {1400, 261}}),
                          [](const auto& info) { return slotName(info.param.level); });
 
+// Aliens and calm sheep with a route set off along it from the start, far from the
+// squad.
+TEST(Routes, AliensAndCalmSheepWalkTheirLoops) {
+    for (const auto& [level, walker] : {std::pair{17u, 505u}, std::pair{17u, 517u}, std::pair{19u, 502u},
+                                        std::pair{19u, 589u}, std::pair{22u, 509u}}) {
+        LevelRun run(level);
+        const Vec2 start = run.positionOf(walker);
+        run.run(10.0f);
+        EXPECT_GT(length(run.positionOf(walker) - start), 30.0f) << slotName(level) << " object " << walker;
+    }
+}
+
 // --- generators ---
 
 TEST(Generators, TheWavesOfGrass222530ComeFromTheirSaucers) {
