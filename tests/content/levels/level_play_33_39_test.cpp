@@ -2,6 +2,7 @@
 // and dead enemies (a run-over count, an air strike, a time limit, a finale, a hut,
 // mines), the losses of their own, and the mechanics their scripts set going.
 #include "tests/content/levels/level_run.h"
+#include "world/test_actor.h"
 
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
@@ -339,6 +340,62 @@ TEST(Tutorial, ASoldierCaughtInTheHutsExplosionLoses) {
     play.world.controller.throwGrenade();
     ASSERT_TRUE(play.runToEnd(4.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
+}
+
+// Until the first grenades are taken no lesson follows, no pickup shows and the hut
+// stands: the level can be neither won nor lost.
+TEST(Tutorial, WithoutTheFirstGrenadesNothingFollows) {
+    LevelRun play(38);
+    play.run(60.0f);
+    EXPECT_EQ(play.world.state, LevelState::Playing);
+    EXPECT_LT(play.sceneStart("tutorial2"), 0.0f);
+    EXPECT_LT(play.sceneStart("tutorial3"), 0.0f);
+    EXPECT_FALSE(shows(play, 186));
+    EXPECT_EQ(play.healthOf(tutorialHut), 1.0f);
+}
+
+// The first lesson's captions run on its clock; the second lesson's caption shows
+// over them while it lasts, and then they come back.
+TEST(Tutorial, TheSecondLessonsCaptionShowsOverTheFirstLessons) {
+    LevelRun play(38);
+    FakeLines lines;
+    play.world.messageLines = &lines;
+    const auto caption = [&] { return lines.lines.empty() ? std::string() : lines.lines.front(); };
+    play.run(1.05f);
+    EXPECT_EQ(caption(), "Hello there.");
+    takeTheFirstGrenades(play);
+    const float second = play.sceneStart("tutorial2");
+    ASSERT_GT(second, 0.0f);
+    ASSERT_LT(second, 6.0f) << "taken while the first lesson runs";
+    play.run(second + 0.6f - play.world.time);
+    EXPECT_EQ(caption(), "Press space to throw a grenade.");
+    play.run(second + 7.9f - play.world.time);
+    EXPECT_EQ(caption(), "Press space to throw a grenade.");
+    play.run(0.2f);
+    EXPECT_EQ(caption(), "Walk with the arrow keys, or WASD.");
+}
+
+// The hut may go before the third lesson: the win follows all the same.
+TEST(Tutorial, TheHutDestroyedAtOnceStillWins) {
+    LevelRun play(38);
+    takeTheFirstGrenades(play);
+    ASSERT_TRUE(play.walkTo({450, 250}, 10.0f));
+    play.world.controller.aimAt(play.positionOf(tutorialHut));
+    play.world.controller.throwGrenade();
+    ASSERT_TRUE(play.runUntil(4.0f, [&] { return play.healthOf(tutorialHut) <= 0.0f; }));
+    expectWonAfter(play, play.world.time, 5.0f, play.world.stepDuration());
+    EXPECT_LT(play.sceneStart("tutorial3"), 0.0f);
+}
+
+// The cloud starts on the world's right edge and drifts east at 25 units a second,
+// coming back in from the west once its picture and shadow are out of the world.
+TEST(Tutorial, TheCloudWrapsRoundTheField) {
+    LevelRun play(38);
+    EXPECT_EQ(play.positionOf(200), (Vec2{800, -32}));
+    play.run(2.0f);
+    EXPECT_NEAR(play.positionOf(200).x, 850.0f, 1.0f);
+    // Its reach beyond its position is large: it is gone from the east a minute later.
+    EXPECT_TRUE(play.runUntil(80.0f, [&] { return play.positionOf(200).x < 0.0f; }));
 }
 
 // --- grass-walk-this-way ---
