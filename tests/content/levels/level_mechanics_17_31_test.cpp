@@ -64,6 +64,23 @@ TEST(Routes, AliensAndCalmSheepWalkTheirLoops) {
     }
 }
 
+// Neither level has grenades: the tank's shell is what brings their saucer down,
+// and its generator with it.
+TEST(Tanks, AShellDestroysTheSaucerOfGrass221And225) {
+    for (const auto& [level, tank, saucer] : {std::tuple{21u, 577u, 575u}, std::tuple{25u, 393u, 372u}}) {
+        LevelRun run(level);
+        auto& vehicle = *run.objectAs<Vehicle>(tank);
+        const Vec2 target = run.positionOf(saucer);
+        vehicle.body_.setPosition(target + Vec2{0, 250});
+        ASSERT_TRUE(run.board(vehicle)) << slotName(level);
+        run.world.controller.aimAt(target);
+        run.world.controller.startFiring();
+        EXPECT_TRUE(run.runUntil(5.0f, [&] { return !run.object(saucer); })) << slotName(level);
+        run.world.controller.stopFiring();
+        EXPECT_TRUE(run.runUntil(1.0f, [&] { return run.count(ActorKind::EnemyGenerator) == 0; })) << slotName(level);
+    }
+}
+
 // --- generators ---
 
 TEST(Generators, TheWavesOfGrass222530ComeFromTheirSaucers) {

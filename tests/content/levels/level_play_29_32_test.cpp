@@ -37,6 +37,23 @@ TEST(HoldOnToYourGenre, EatingEveryDotWinsTwoSecondsLater) {
     EXPECT_LE(play.world.time - eaten, 2.0f + 3.0f * play.world.stepDuration());
 }
 
+// The delay counts world time: with the fast pickup in force its 2 s take three
+// times the steps.
+TEST(HoldOnToYourGenre, TheWinDelayTakesThreeTimesTheStepsWhenTimeRunsFast) {
+    LevelRun play(genre);
+    play.put(*play.controlled(), play.positionOf(361));
+    ASSERT_TRUE(play.runUntil(0.5f, [&] { return play.world.timeScale == 3.0f; }));
+    eatTheDots(play);
+    int steps = 0;
+    while (play.world.state == LevelState::Playing && steps < 1000) {
+        play.step();
+        ++steps;
+    }
+    EXPECT_EQ(play.world.state, LevelState::Completed);
+    EXPECT_GE(steps, 355);
+    EXPECT_LE(steps, 365);
+}
+
 TEST(HoldOnToYourGenre, ADotIsEatenOnlyByTheControlledSoldier) {
     LevelRun play(genre);
     const LevelObject* dot = nullptr;
