@@ -292,6 +292,16 @@ TEST(TriggeredScenes, CarsThatGoBoomOpensWithTheDrivingLesson) {
     EXPECT_GE(run.sceneStart("in-drivingnexttime"), 0.0f);
 }
 
+// Its remote beeps at the car in the same step.
+TEST(TriggeredScenes, CarsThatGoBoomBeepsTheCarsRemoteAtTheStart) {
+    constexpr SoundId remoteBeep = 1024;
+    SoundTestBus sounds({remoteBeep, 9001, 9002, 9003});
+    LevelRun run(27);
+    run.step();
+    run.step();
+    EXPECT_EQ(sounds.starts(), 1u) << "the beep, of the level's sounds the only one in the bank";
+}
+
 // Reaching the area by the road first throws a latch that keeps the party away.
 TEST(TriggeredScenes, CarsThatGoBoomHasNoPartyForThoseWhoCameByTheRoad) {
     LevelRun run(27);

@@ -290,6 +290,18 @@ TEST(TakeMeToYourLeader, TheFinaleDestroysTheGoldenSaucerAndWinsWhateverTheSquad
     expectWonAfter(play, finale, 35.0f, 2.0f * play.world.stepDuration());
 }
 
+// The finale holds the camera on the saucer's field and keeps it there once the
+// level is won.
+TEST(TakeMeToYourLeader, TheFinaleKeepsTheCameraOnTheSaucer) {
+    LevelRun play(37);
+    play.put(*play.controlled(), {2128, 300});
+    ASSERT_TRUE(play.runToEnd(40.0f));
+    EXPECT_EQ(play.world.state, LevelState::Completed);
+    play.run(1.0f);
+    EXPECT_TRUE(play.world.cameraHold);
+    EXPECT_EQ(play.world.cameraHoldPoint, (Vec2{3000, 0}));
+}
+
 // --- grass-tutorial ---
 
 namespace {
