@@ -7,7 +7,6 @@
 
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/weather.h"
-#include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/vehicle.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +17,10 @@ namespace {
 
 std::string slotName(std::uint32_t level) { return "Slot" + std::to_string(level); }
 
-// Whether more of the kind than now come into the world within the time.
+// Whether more of the kind than now live within the time.
 bool arrivesWithin(LevelRun& run, ActorKind kind, float seconds) {
-    const std::size_t now = run.count(kind);
-    return run.runUntil(seconds, [&] { return run.count(kind) > now; });
+    const std::size_t now = run.living(kind);
+    return run.runUntil(seconds, [&] { return run.living(kind) > now; });
 }
 
 struct Drivable {
@@ -113,27 +112,41 @@ TEST(Generators, TheSaucersOfGrass221And224SendNothing) {
     }
 }
 
+namespace {
+
+// Brains shot dead until that many live.
+void thinBrainsTo(LevelRun& run, std::size_t left) {
+    for (const auto& actor : run.world.actors)
+        if (actor->kind() == ActorKind::Brain && run.living(ActorKind::Brain) > left && actor->health()->value() > 0.0f)
+            run.hit(*actor, 100.0f);
+}
+
+}  // namespace
+
 // The generator waits while at least its limit of Brains lives: 16 are placed
-// against a limit of 15, so it starts only when two have died.
+// against a limit of 15, so it starts only once two have died.
 TEST(Generators, BatallaGrandeSendsBrainsOnlyOnceFewerThanFifteenLive) {
     LevelRun run(26);
     EXPECT_EQ(run.count(ActorKind::Brain), 16u);
     EXPECT_FALSE(arrivesWithin(run, ActorKind::Brain, 20.0f));
-    std::size_t killed = 0;
-    for (const auto& actor : run.world.actors)
-        if (actor->kind() == ActorKind::Brain && killed < 2) {
-            run.hit(*actor, 100.0f);
-            ++killed;
-        }
+    thinBrainsTo(run, 15);
+    run.run(1.0f);
+    EXPECT_FALSE(arrivesWithin(run, ActorKind::Brain, 5.0f)) << "fifteen still hold it";
+    thinBrainsTo(run, 14);
     run.run(1.0f);
     EXPECT_TRUE(arrivesWithin(run, ActorKind::Brain, 5.0f));
 }
 
+
+// Six Brains hold the generator back; with five left its next test, at most 4 s
+// later, starts a wave.
 TEST(Generators, CarsThatGoBoomTopsTheBrainsUpOnlyBelowSix) {
     LevelRun run(27);
-    ASSERT_GE(run.count(ActorKind::Brain), 6u);
+    ASSERT_GT(run.count(ActorKind::Brain), 6u);
+    thinBrainsTo(run, 6);
+    run.run(1.0f);
     EXPECT_FALSE(arrivesWithin(run, ActorKind::Brain, 10.0f));
-    run.killEnemies();
+    thinBrainsTo(run, 5);
     run.run(1.0f);
     EXPECT_TRUE(arrivesWithin(run, ActorKind::Brain, 6.0f));
 }
