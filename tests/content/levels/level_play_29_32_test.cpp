@@ -138,6 +138,19 @@ TEST(NewShepherdInTown, PenningEverySheepWins) {
     EXPECT_EQ(play.living(ActorKind::Sheep), 5u);
 }
 
+// Only a sheep's own pen draws it: frightened beside another's, it just runs.
+TEST(NewShepherdInTown, ASheepStartledByAnotherSheepsPenStaysOut) {
+    LevelRun play(shepherd);
+    play.run(0.5f);
+    play.killEnemies();
+    auto& sheep = *play.objectAs<Sheep>(274);
+    herd(play, sheep, play.positionOf(276));
+    play.run(10.0f);
+    EXPECT_NE(sheep.state(), SheepState::Penned);
+    EXPECT_NE(sheep.state(), SheepState::GoingToPen);
+    EXPECT_GT(length(sheep.body_.position() - play.positionOf(276)), 60.0f);
+}
+
 TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
     LevelRun play(shepherd);
     play.hit(*play.object(274), 100.0f);
