@@ -181,6 +181,22 @@ TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
     EXPECT_LE(play.sceneStart("welcome") - killed, 0.75f + 2.0f * play.world.stepDuration());
 }
 
+// With Alien 253 the last to die, "welcome" starts within the win's delay and is
+// still playing when the level is won.
+TEST(PositiveContact, TheWelcomeOfTheLastAlienPlaysIntoTheWin) {
+    LevelRun play(35);
+    for (const auto& actor : play.world.actors)
+        if (actor->kind() == ActorKind::Alien && actor.get() != play.object(253)) play.hit(*actor, 100.0f);
+    play.run(1.0f);
+    play.hit(*play.object(253), 100.0f);
+    ASSERT_TRUE(play.runToEnd(3.0f));
+    EXPECT_EQ(play.world.state, LevelState::Completed);
+    const float welcome = play.sceneStart("welcome");
+    ASSERT_GE(welcome, 0.0f);
+    EXPECT_LT(play.world.time - welcome, 3.0f);
+    EXPECT_NE(play.object(208), nullptr);
+}
+
 // --- grass-stayin'-alive ---
 
 namespace {
@@ -218,6 +234,18 @@ TEST(StayinAlive, LastingTheTimeLimitWithThreeSheepWins) {
     play.run(1.2f);
     EXPECT_EQ(play.object(361), nullptr) << "the win's kill-all has acted";
     EXPECT_LT(play.living(ActorKind::Brain), brainsAtWin) << "the win kills what is left";
+}
+
+// The squad's death latches the loss 3 s ahead; a time limit that runs out first,
+// with the sheep alive, still wins, since the win is tested first.
+TEST(StayinAlive, ASquadThatDiesJustBeforeTheEndStillWins) {
+    LevelRun play(36);
+    holdThePen(play, 268.5f);
+    ASSERT_EQ(play.world.state, LevelState::Playing);
+    play.killSquad();
+    ASSERT_TRUE(play.runToEnd(3.5f));
+    EXPECT_EQ(play.world.state, LevelState::Completed);
+    EXPECT_EQ(play.living(ActorKind::Soldier), 0u);
 }
 
 TEST(StayinAlive, TheBrainsComeOnceTheSiegeBegins) {
