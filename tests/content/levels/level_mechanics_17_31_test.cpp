@@ -315,6 +315,16 @@ TEST(TriggeredScenes, CarsThatGoBoomBeepsTheCarsRemoteAtTheStart) {
     EXPECT_EQ(sounds.starts(), 1u) << "the beep, of the level's sounds the only one in the bank";
 }
 
+// The lose chain watches the car, but together with the win trigger, and the lose
+// test runs only while that is off: losing the car loses nothing.
+TEST(TriggeredScenes, CarsThatGoBoomGoesOnWithoutItsCar) {
+    LevelRun run(27);
+    run.hit(*run.object(206), 100.0f);
+    EXPECT_TRUE(run.runUntil(3.0f, [&] { return !run.object(206); }));
+    run.run(5.0f);
+    EXPECT_EQ(run.world.state, LevelState::Playing);
+}
+
 // Reaching the area by the road first throws a latch that keeps the party away.
 TEST(TriggeredScenes, CarsThatGoBoomHasNoPartyForThoseWhoCameByTheRoad) {
     LevelRun run(27);
