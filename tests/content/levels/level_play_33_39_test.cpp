@@ -167,6 +167,19 @@ TEST(PitStopBoys, TheSaucerRemarksWaitForTheirAreas) {
     EXPECT_GE(play.sceneStart("ssh"), 0.0f) << "after more than 2 s in the area";
 }
 
+// --- the sky of 34, 35 and 37 ---
+
+TEST(Skies, TheRainbowStandsAndTheCloudsDriftWithTheirWind) {
+    EXPECT_EQ(LevelRun(34).count(ActorKind::Rainbow), 1u);
+    for (const auto& [level, cloud, speed] : {std::tuple{35u, 251u, 5.0f}, std::tuple{37u, 418u, 50.0f}}) {
+        LevelRun play(level);
+        const Vec2 start = play.positionOf(cloud);
+        play.run(4.0f);
+        EXPECT_NEAR(play.positionOf(cloud).x - start.x, 4.0f * speed, 0.5f * speed) << "level " << level;
+        EXPECT_EQ(play.positionOf(cloud).y, start.y) << "level " << level;
+    }
+}
+
 // --- grass-positive-contact ---
 
 TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
