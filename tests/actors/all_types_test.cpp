@@ -120,11 +120,9 @@ Level allTypesLevel() {
     return level;
 }
 
-// The types that build no actor by design, and those whose classes come with later work.
+// The types that build no actor by design.
 const std::set<T> nothingToBuild{T::Empty,           T::Unknown,          T::Enemy,           T::LevelMusicTheme,
                                  T::RuleCheckpoints, T::RuleKillAllEnemy, T::RuleLogicalAnd, T::Terrain};
-const std::set<T> builtLater{T::AirStrike,   T::Brain, T::FurBall,
-                             T::LaserTurret, T::Robot, T::RecruitImpostor};
 
 std::size_t actorCountWith(std::vector<LevelObject> objects) {
     Level level = squadLevel(0);
@@ -145,11 +143,7 @@ TEST(AllTypes, EveryTypeBuildsItsActorOrNothingByDesign) {
     const std::size_t empty = actorCountWith({});
     for (std::uint32_t type = 0; type < levelObjectTypeCount; ++type) {
         const bool built = actorCountWith({placed(T(type), 1, {500, 500}, {}, 136)}) > empty;
-        if (nothingToBuild.count(T(type))) {
-            EXPECT_FALSE(built) << levelObjectTypeName(type);
-        } else if (!builtLater.count(T(type))) {
-            EXPECT_TRUE(built) << levelObjectTypeName(type);
-        }
+        EXPECT_EQ(built, !nothingToBuild.count(T(type))) << levelObjectTypeName(type);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/squad_scene.h"
+#include "actors/target_actor.h"
 #include "actors/world_census.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
@@ -14,6 +15,13 @@
 
 inline LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {}) {
     return LevelObject{type, id, at.x, at.y, 0, 0, std::move(properties)};
+}
+
+// A mark of a chain; without a next id the chain ends there.
+inline LevelObject linkedMark(std::uint32_t id, Vec2 at, std::string_view next = {}) {
+    std::vector<ObjectProperty> properties;
+    if (!next.empty()) properties.push_back({32, next});
+    return placed(LevelObjectType::LinkedMark, id, at, std::move(properties));
 }
 
 inline Level openLevel(std::vector<LevelObject> objects, Vec2 size = {1600, 1200}) {
@@ -53,6 +61,17 @@ struct EnemyScene {
         return found.empty() ? nullptr : found.front();
     }
     std::size_t count(ActorKind kind) const { return countKind(world, kind); }
+
+    // A stand-in unit of the kind on the creature layer.
+    TargetActor* addUnit(ActorKind kind, Vec2 at, Vec2 size = {20, 20}) {
+        return spawn<TargetActor>(world, kind, CollisionLayer::Creature, at, size);
+    }
+    TargetActor* addWall(Vec2 at, Vec2 size) {
+        return spawn<TargetActor>(world, ActorKind::None, CollisionLayer::Building, at, size);
+    }
+    TargetActor* addDeepWater(Vec2 at, Vec2 size) {
+        return spawn<TargetActor>(world, ActorKind::None, CollisionLayer::DeepWater, at, size);
+    }
 
     void run(float seconds) { runFor(world, seconds); }
     // Steps until the condition holds or the time is up; whether it holds.

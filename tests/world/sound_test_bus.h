@@ -10,11 +10,11 @@
 
 struct SoundTestBus {
     std::array<SoundEntry, 4> entries{};
-    std::array<SoundId, 4> ids{1110, 1111, 1122, 1167};  // ascending, as the generated table
+    std::array<SoundId, 4> ids;  // ascending, as the generated table
     SoundBank bank;
     AudioBus bus;
 
-    SoundTestBus() {
+    explicit SoundTestBus(std::array<SoundId, 4> soundIds = {1110, 1111, 1122, 1167}) : ids(soundIds) {
         bank.entries = entries;
         bank.ids = ids;
         bus.name = "game";
@@ -28,6 +28,10 @@ struct SoundTestBus {
     SoundTestBus& operator=(const SoundTestBus&) = delete;
 
     const Voice& voice(VoiceHandle h) const { return bus.voices[h.slot]; }
+    // The id of the sound a voice plays; 0 for a voice that is not playing.
+    SoundId playing(VoiceHandle h) const {
+        return SoundLayer::isPlaying(h) ? ids[voice(h).bankIndex.load()] : 0;
+    }
     // Voices started so far.
     std::uint64_t starts() const { return bus.generationCounter; }
 };

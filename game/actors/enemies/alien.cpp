@@ -1,24 +1,23 @@
 #include "game/actors/enemies/alien.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
+#include "game/actors/enemies/death_cry.h"
+#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/explosions/debris.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/actor_id_map.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
-#include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
 #include "game/world/sound/sound_layer.h"
 
@@ -31,27 +30,12 @@ constexpr float aimJitter = 30.0f;
 constexpr SpriteId corpse = 85;
 constexpr std::uint8_t burnHole = 1;
 
-// Consecutive sound ids first, first + 1, ...
-template <SoundId first, std::size_t n>
-constexpr std::array<SoundId, n> soundRange() {
-    std::array<SoundId, n> ids{};
-    for (std::size_t k = 0; k < n; ++k) ids[k] = first + SoundId(k);
-    return ids;
-}
-
-template <std::size_t n>
-SoundSet soundsOf(const std::array<SoundId, n>& ids) {
-    return {ids.data(), n};
-}
-
 bool isDead(Actor& actor) {
     const Health* health = actor.health();
     return health && health->value() < 0.0f;
 }
 
 Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
-
-Actor* successorOf(const Actor* mark) { return static_cast<const Mark*>(mark)->successor(); }
 
 float facingOf(Vec2 d) { return d == Vec2{} ? 0.0f : std::atan2(d.x, -d.y); }
 
@@ -68,18 +52,11 @@ Alien::Alien(World& world, const LevelObject& object)
       previous_(object.position()),
       stepStart_(object.position()),
       pathMarkId_(object.intProperty(pathMarkKey)) {
-    const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
-    if (shapes.empty()) body_.addCenteredBox(30.0f, 30.0f);
-    for (const Rect& rect : shapes) body_.addRect(rect);
+    addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Turret, CollisionLayer::Vehicle,
-                                 CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Saucer,
-                                 CollisionLayer::Border, CollisionLayer::DeepWater, CollisionLayer::Shore})
-        moveFilter_.add(layer);
-    for (CollisionLayer layer : {CollisionLayer::Building, CollisionLayer::Barrier, CollisionLayer::Barrel,
-                                 CollisionLayer::Saucer, CollisionLayer::Turret})
-        sightFilter_.add(layer);
+    addObstacleLayers(moveFilter_, true);
+    addSightLayers(sightFilter_);
     const float u1 = randomUnit();
     const float u2 = randomUnit();
     const float u3 = randomUnit();
@@ -101,12 +78,10 @@ void Alien::registerBody() { world_->spatialIndex.addDynamic(&body_); }
 float Alien::now() const { return world_->time; }
 
 void Alien::link(const ActorIdMap& ids) {
-    currentMark_ = nullptr;
-    Actor* mark = ids.find(pathMarkId_);
-    if (!mark || mark->kind() != ActorKind::Mark) return;
-    currentMark_ = mark;
+    currentMark_ = markWithId(ids, pathMarkId_);
+    if (!currentMark_) return;
     state_ = AlienState::FollowingMarks;
-    locomotion_.goTo(positionOf(*mark));
+    locomotion_.goTo(positionOf(*currentMark_));
 }
 
 void Alien::setMark(Actor* mark) {
@@ -276,11 +251,9 @@ void Alien::fire() {
 }
 
 void Alien::die() {
-    static constexpr SoundId burst[] = {1028, 1029, 1030, 1031};
-    static constexpr SoundId fall[] = {1032, 1033, 1034, 1035, 1036};
     const Vec2 at = position();
     SoundLayer::stop(voice_);
-    (health_.value() < -1.0f ? soundsOf(burst) : soundsOf(fall)).playAt(at, 1.0f);
+    deathCry(health_.value()).playAt(at, 1.0f);
     if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
         world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
     spawnDebris(*world_, at, &alienDebris, debrisCount_);

@@ -1,20 +1,14 @@
 #include "game/actors/enemies/alien_shot.h"
 
-#include <memory>
-
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/squad/sounds_of.h"
-#include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 
 AlienShot::AlienShot(World& world, Actor* owner, Vec2 start, Vec2 target, std::uint8_t impactVariant)
     : Projectile(world, owner, start, target, params), impactVariant_(impactVariant) {}
 
-void AlienShot::onHitGround(Vec2 point) {
-    if (surfaceAround(world_->spatialIndex, point, 10.0f) != 0) return;
-    world_->addActor(std::make_unique<ImpactMark>(*world_, impactVariant_, point));
-}
+void AlienShot::onHitGround(Vec2 point) { markImpact(*world_, impactVariant_, point); }
 
 SoundSet AlienShot::impactSounds(CollisionLayer layer) {
     static constexpr SoundId splats[] = {1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1064};

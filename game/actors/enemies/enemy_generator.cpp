@@ -5,6 +5,9 @@
 
 #include "engine/random.h"
 #include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/brain.h"
+#include "game/actors/enemies/robot.h"
+#include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/health.h"
@@ -17,11 +20,6 @@ constexpr std::uint32_t hostKey = 39;
 constexpr std::uint32_t pathMarkKey = 34;
 constexpr std::uint32_t spawnMarkKey = 40;
 constexpr std::uint32_t firstProgramKey = 64;
-
-Actor* markWithId(const ActorIdMap& ids, std::int32_t id) {
-    Actor* found = ids.find(id);
-    return found && found->kind() == ActorKind::Mark ? found : nullptr;
-}
 
 ActorKind kindOfType(std::int32_t type) {
     switch (LevelObjectType(type)) {
@@ -38,16 +36,21 @@ std::int32_t countOfKind(const World& world, ActorKind kind) {
                                       [&](const std::unique_ptr<Actor>& a) { return a->kind() == kind; }));
 }
 
+template <class Enemy>
+std::unique_ptr<Actor> buildOnPath(World& world, const LevelObject& object, Actor* pathMark) {
+    auto enemy = std::make_unique<Enemy>(world, object);
+    enemy->registerBody();
+    enemy->setMark(pathMark);
+    return enemy;
+}
+
 // The enemy of a spawn, its body registered and its path handed over; none for a
 // type without a class.
 std::unique_ptr<Actor> buildEnemy(World& world, const LevelObject& object, Actor* pathMark) {
     switch (object.type) {
-    case LevelObjectType::Alien: {
-        auto alien = std::make_unique<Alien>(world, object);
-        alien->registerBody();
-        alien->setMark(pathMark);
-        return alien;
-    }
+    case LevelObjectType::Alien: return buildOnPath<Alien>(world, object, pathMark);
+    case LevelObjectType::Brain: return buildOnPath<Brain>(world, object, pathMark);
+    case LevelObjectType::Robot: return buildOnPath<Robot>(world, object, pathMark);
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/actors/enemies/hazard_factory.h"
 
+#include "game/actors/enemies/laser_turret.h"
 #include "game/actors/enemies/saucer.h"
 #include "game/actors/explosions/mine.h"
 #include "game/actors/level_objects/bulb.h"
@@ -12,6 +13,11 @@ std::unique_ptr<Actor> createHazardActor(World& world, const LevelObject& object
         auto bulb = std::make_unique<Bulb>(world, object);
         world.spatialIndex.addDynamic(bulb->body());
         return bulb;
+    }
+    case LevelObjectType::LaserTurret: {
+        auto turret = std::make_unique<LaserTurret>(world, object);
+        turret->registerBody();
+        return turret;
     }
     case LevelObjectType::Mine: {
         auto mine = std::make_unique<Mine>(world, object);

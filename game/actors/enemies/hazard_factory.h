@@ -1,5 +1,4 @@
-// The level's hazards and signals: bulbs, mines and saucers (laser turrets join
-// them once they exist).
+// The level's hazards and signals: bulbs, laser turrets, mines and saucers.
 #pragma once
 
 #include <memory>
@@ -8,6 +7,6 @@ class Actor;
 class World;
 struct LevelObject;
 
-// The actor of a placed bulb, mine or saucer with its body registered; empty for
-// any other type.
+// The actor of a placed bulb, laser turret, mine or saucer with its body
+// registered; empty for any other type.
 std::unique_ptr<Actor> createHazardActor(World& world, const LevelObject& object);

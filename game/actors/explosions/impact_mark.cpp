@@ -1,6 +1,7 @@
 #include "game/actors/explosions/impact_mark.h"
 
 #include "engine/random.h"
+#include "game/world/core/terrain_surface.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/core/world.h"
 
@@ -27,4 +28,9 @@ ImpactMark::ImpactMark(World& world, std::uint8_t variant, Vec2 position)
 
 void ImpactMark::draw(SpriteSet& sprites) {
     sprites.drawImpactMark(world_->viewTransform, body_.position(), variant_, frame_, alpha());
+}
+
+void markImpact(World& world, std::uint8_t variant, Vec2 point) {
+    if (surfaceAround(world.spatialIndex, point, 10.0f) != 0) return;
+    world.addActor(std::make_unique<ImpactMark>(world, variant, point));
 }

@@ -19,3 +19,6 @@ private:
     std::uint8_t variant_;
     std::int32_t frame_ = 0;
 };
+
+// Leaves an impact mark at the point unless water, shore or a raft lies within 10.
+void markImpact(World& world, std::uint8_t variant, Vec2 point);

@@ -85,7 +85,11 @@ Body* Projectile::findVictim(Vec2 point) const {
 
 float Projectile::think() {
     if (!done_) {
-        const float remaining = endTime_ - world_->time;
+        // The world's time has already moved on by the step the shot flies now, so its
+        // flight left counts from the step's beginning (never from before its birth):
+        // that way it lands on its aim point.
+        const float stepBegan = std::max(world_->time - world_->stepDuration(), startTime_);
+        const float remaining = endTime_ - stepBegan;
         if (remaining > 0.0f) {
             const float d = std::min(world_->stepDuration(), remaining) * params_.speed;
             const Vec2 next = body_.position() + unitOrZero(direction_) * d;

@@ -90,6 +90,11 @@ void CheckpointMark::draw(SpriteSet& sprites) {
     sprites.drawCheckpoint(world_->viewTransform, position(), std::int32_t(world_->time * 15.0f) % 14);
 }
 
+Actor* markWithId(const ActorIdMap& ids, std::int32_t id) {
+    Actor* found = ids.find(id);
+    return found && found->kind() == ActorKind::Mark ? found : nullptr;
+}
+
 std::unique_ptr<Actor> createMarkActor(World& world, const LevelObject& object) {
     std::unique_ptr<Mark> mark;
     switch (object.type) {

@@ -75,6 +75,13 @@ public:
     void onActorRemoved(Actor* removed) override;
 };
 
+class ActorIdMap;
+
+// The actor of the id when it is of kind Mark; null for any other.
+Actor* markWithId(const ActorIdMap& ids, std::int32_t id);
+// The mark a walker goes on to from an actor of kind Mark; null at a chain's end.
+inline Actor* successorOf(const Actor* mark) { return static_cast<const Mark*>(mark)->successor(); }
+
 // The mark of a placed object of the types 11, 23, 24, 33, 41 and 48 with its body
 // registered; empty for any other type.
 std::unique_ptr<Actor> createMarkActor(World& world, const LevelObject& object);

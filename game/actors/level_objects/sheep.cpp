@@ -49,11 +49,6 @@ bool isThreat(ActorKind kind, bool fleeing) {
     return kindInMask(kind, alwaysThreats) || (fleeing && kindInMask(kind, fleeingThreats));
 }
 
-Actor* markWithId(const ActorIdMap& ids, std::int32_t id) {
-    Actor* found = ids.find(id);
-    return found && found->kind() == ActorKind::Mark ? found : nullptr;
-}
-
 // Starts the set unless its last voice still plays.
 void startOnce(VoiceHandle& voice, SoundSet sounds, Vec2 position) {
     if (!SoundLayer::isPlaying(voice)) voice = sounds.startAt(position, 1.0f, false);

@@ -356,9 +356,7 @@ float Soldier::rankIconScale() const {
 
 float Soldier::speechAlpha() const {
     if (speech.empty() || world->won) return 0.0f;
-    const float t = now() - speechStart;
-    if (t < 0.0f || t >= speechDuration) return 0.0f;
-    return std::min(t / 0.12f, 1.0f) * std::min((speechDuration - t) / 0.22f, 1.0f);
+    return speechBubbleAlpha(now() - speechStart, speechDuration);
 }
 
 void Soldier::draw(SpriteSet& sprites) {

@@ -8,6 +8,7 @@
 #include "game/actors/squad/grenade.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/squad/sounds_of.h"
+#include "game/actors/squad/speech_bubble.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
 
@@ -161,17 +162,7 @@ bool Soldier::dropCarried(std::uint8_t spriteId, bool place) {
 }
 
 void Soldier::speak(std::string_view text, float seconds) {
-    speech.clear();
-    std::string line;
-    for (char c : text) {
-        if (c == '|') {
-            speech.push_back(std::move(line));
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    speech.push_back(std::move(line));
+    speech = speechLines(text);
     speechStart = world->time;
     speechDuration = seconds;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/maths.h"
@@ -20,3 +21,9 @@ public:
 
 void setSpeechBubblePainter(SpeechBubblePainter* painter);
 SpeechBubblePainter* speechBubblePainter();
+
+// The lines of a spoken text, '|' between them.
+std::vector<std::string> speechLines(std::string_view text);
+// A bubble's opacity at an age: it fades in over 0.12 s and out over the last 0.22 s
+// of its duration; 0 before and after.
+float speechBubbleAlpha(float age, float duration);

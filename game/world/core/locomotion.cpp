@@ -18,12 +18,15 @@ void DirectLocomotion::stop() {
 
 bool DirectLocomotion::tryStep(float dt) {
     Mover& mover = *body_->mover;
+    const Vec2 pos = mover.position();
     const auto freeTowards = [&](Vec2 target) {
         mover.setTargetImmediate(target);
         return !filter_->blocksBodyAt(mover.predict(dt), *body_);
     };
-    const Vec2 pos = mover.position();
-    return freeTowards(goal_) || freeTowards({goal_.x, pos.y}) || freeTowards({pos.x, goal_.y});
+    // Heading straight along an axis into a wall, one slide has no length: it goes
+    // nowhere and is no way out.
+    const auto slideFree = [&](Vec2 target) { return target != pos && freeTowards(target); };
+    return freeTowards(goal_) || slideFree({goal_.x, pos.y}) || slideFree({pos.x, goal_.y});
 }
 
 void DirectLocomotion::update(float dt) {

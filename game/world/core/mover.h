@@ -127,6 +127,7 @@ public:
     void stop() override;
     Vec2 predict(float dt) const override;
     float advance(float dt) override;
+    MoverTarget& chase() { return *chase_; }
 
 private:
     float nextSpeed() const;

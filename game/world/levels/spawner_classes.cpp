@@ -2,9 +2,13 @@
 // name adds its factory here, and every class that world code asks about fills its
 // actor queries here.
 #include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/enemies/fur_ball.h"
 #include "game/actors/enemies/hazard_factory.h"
+#include "game/actors/enemies/robot.h"
 #include "game/actors/enemies/saucer.h"
+#include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
@@ -13,6 +17,7 @@
 #include "game/actors/level_objects/teleport.h"
 #include "game/actors/level_objects/weather.h"
 #include "game/actors/props/prop.h"
+#include "game/actors/squad/recruit_impostor.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/car.h"
 #include "game/actors/vehicles/floating_object.h"
@@ -65,10 +70,16 @@ ActorClasses gameActorClasses() {
                                  LevelObjectType::SheepPenMark})
         setFactory(classes, type, &createMarkActor);
     classes.soldier = &createSoldier;
+    setFactory(classes, LevelObjectType::RecruitImpostor, &buildRegistered<RecruitImpostor>);
     setFactory(classes, LevelObjectType::Alien, &createAlien);
+    setFactory(classes, LevelObjectType::Brain, &buildRegistered<Brain>);
+    setFactory(classes, LevelObjectType::FurBall, &buildRegistered<FurBall>);
+    setFactory(classes, LevelObjectType::Robot, &buildRegistered<Robot>);
     setFactory(classes, LevelObjectType::EnemyGenerator, &createEnemyGenerator);
-    for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::Mine, LevelObjectType::Saucer})
+    for (LevelObjectType type : {LevelObjectType::Bulb, LevelObjectType::LaserTurret, LevelObjectType::Mine,
+                                 LevelObjectType::Saucer})
         setFactory(classes, type, &createHazardActor);
+    setFactory(classes, LevelObjectType::AirStrike, &build<AirStrike>);
     setFactory(classes, LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
     for (auto type = std::uint32_t(LevelObjectType::PickupGrenades); type <= std::uint32_t(LevelObjectType::PickupTimeSlow);
          ++type)

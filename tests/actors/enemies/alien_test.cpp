@@ -19,21 +19,9 @@ LevelObject alienAt(Vec2 at, std::string_view pathMark = {}) {
     return placed(LevelObjectType::Alien, alienId, at, std::move(properties));
 }
 
-LevelObject linkedMark(std::uint32_t id, Vec2 at, std::string_view next = {}) {
-    std::vector<ObjectProperty> properties;
-    if (!next.empty()) properties.push_back({32, next});
-    return placed(LevelObjectType::LinkedMark, id, at, std::move(properties));
-}
-
 struct AlienScene : EnemyScene {
     using EnemyScene::EnemyScene;
     Alien* alien() const { return first<Alien>(ActorKind::Alien); }
-    TargetActor* addUnit(ActorKind kind, Vec2 at) {
-        return spawn<TargetActor>(world, kind, CollisionLayer::Creature, at);
-    }
-    TargetActor* addWall(Vec2 at, Vec2 size) {
-        return spawn<TargetActor>(world, ActorKind::None, CollisionLayer::Building, at, size);
-    }
     // The first changes of the alien's state within the time, with when they happened.
     std::vector<std::pair<float, AlienState>> trace(float seconds, std::size_t changeCount) {
         std::vector<std::pair<float, AlienState>> changes;
@@ -92,9 +80,8 @@ TEST(Alien, ASpawnedAlienWithAOneMarkPathStandsAndSearches) {
 
 TEST(Alien, ChasesAUnitInSightAndFiresABurstThatLeavesImpactMarks) {
     AlienScene scene(openLevel({alienAt({200, 600})}));
-    // A sheep too small to be hit, so that every shot lands.
-    TargetActor* sheep = spawn<TargetActor>(scene.world, ActorKind::Sheep, CollisionLayer::Creature,
-                                            Vec2{500, 600}, Vec2{1, 1});
+    // A sheep of no size cannot be hit, so every shot lands.
+    TargetActor* sheep = scene.addUnit(ActorKind::Sheep, {500, 600}, {0, 0});
     const std::vector<std::pair<float, AlienState>> changes = scene.trace(8.0f, 3);
     ASSERT_GE(changes.size(), 3u);
     EXPECT_EQ(changes[0].second, AlienState::Chasing);
@@ -138,7 +125,7 @@ TEST(Alien, DiesOnlyBelowZeroWithDebrisAndItsCorpseUnlessInWater) {
     for (const bool inWater : {false, true}) {
         AlienScene scene(openLevel({alienAt({400, 400})}));
         if (inWater)
-            spawn<TargetActor>(scene.world, ActorKind::None, CollisionLayer::DeepWater, Vec2{400, 400}, Vec2{200, 200});
+            scene.addDeepWater({400, 400}, {200, 200});
         Alien* alien = scene.alien();
         alien->health()->setValue(0.0f);
         scene.world.tick();
@@ -198,7 +185,7 @@ TEST(Alien, GivesUpOnASoldierWhoSwimsIntoDeepWater) {
     AlienScene scene(level);
     Actor* soldier = scene.first(ActorKind::Soldier);
     ASSERT_NE(soldier, nullptr);
-    spawn<TargetActor>(scene.world, ActorKind::None, CollisionLayer::DeepWater, Vec2{1300, 600}, Vec2{200, 200});
+    scene.addDeepWater({1300, 600}, {200, 200});
     ASSERT_TRUE(scene.runUntil(5.0f, [&] { return scene.alien()->state() == AlienState::Chasing; }));
     EXPECT_EQ(scene.alien()->target(), soldier);
     soldier->body()->setPosition({1300, 600});

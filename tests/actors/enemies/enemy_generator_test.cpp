@@ -2,7 +2,9 @@
 
 #include "actors/enemy_scene.h"
 #include "game/actors/enemies/alien.h"
+#include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/enemies/robot.h"
 #include "game/world/core/health.h"
 
 namespace {
@@ -62,6 +64,26 @@ TEST(EnemyGenerator, SpawnsWavesWaitsAndHoldsAtItsLimit) {
         EXPECT_EQ(alien->state(), AlienState::Idle);
         EXPECT_EQ(alien->position(), pathEnd) << "went on from the path mark to its successor";
     }
+}
+
+TEST(EnemyGenerator, SpawnsBrainsAndRobotsOnItsPath) {
+    GeneratorScene scene(generatorLevel({{64, "spawn Brain 2 0, spawn Robot 1 0"}}));
+    runSteps(scene.world, 2);
+    const std::vector<Brain*> brains = scene.all<Brain>(ActorKind::Brain);
+    ASSERT_EQ(brains.size(), 2u);
+    Robot* robot = scene.first<Robot>(ActorKind::Robot);
+    ASSERT_NE(robot, nullptr);
+    Actor* path = scene.all(ActorKind::Mark)[2];
+    ASSERT_EQ(path->body()->position(), (Vec2{300, 600}));
+    for (Brain* brain : brains) {
+        EXPECT_EQ(brain->currentMark(), path);
+        EXPECT_EQ(brain->state(), BrainState::FollowingMarks);
+    }
+    EXPECT_EQ(robot->currentMark(), path);
+    EXPECT_EQ(robot->state(), RobotState::FollowingMarks);
+    EXPECT_EQ(robot->position(), spawnPoint);
+    scene.run(3.0f);
+    EXPECT_LT(robot->position().x, spawnPoint.x) << "it walks for the path mark";
 }
 
 TEST(EnemyGenerator, ASingleSpawnNeverWaitsItsInterval) {

@@ -22,7 +22,7 @@ Bulb* bulbOf(const EnemyScene& scene) { return scene.first<Bulb>(ActorKind::Bulb
 
 }  // namespace
 
-TEST(HazardFactory, BuildsBulbsMinesAndSaucersWithTheirBodiesEntered) {
+TEST(HazardFactory, BuildsBulbsTurretsMinesAndSaucersWithTheirBodiesEntered) {
     World world;
     world.spatialIndex.worldSize = {1000, 1000};
     const auto build = [&](LevelObjectType type) {
@@ -31,7 +31,8 @@ TEST(HazardFactory, BuildsBulbsMinesAndSaucersWithTheirBodiesEntered) {
     const std::unique_ptr<Actor> bulb = build(LevelObjectType::Bulb);
     const std::unique_ptr<Actor> mine = build(LevelObjectType::Mine);
     const std::unique_ptr<Actor> saucer = build(LevelObjectType::Saucer);
-    ASSERT_TRUE(bulb && mine && saucer);
+    const std::unique_ptr<Actor> turret = build(LevelObjectType::LaserTurret);
+    ASSERT_TRUE(bulb && mine && saucer && turret);
     EXPECT_EQ(bulb->kind(), ActorKind::Bulb);
     EXPECT_TRUE(bulb->body()->rects.empty());
     EXPECT_TRUE(isDynamic(world, bulb->body()));
@@ -39,9 +40,10 @@ TEST(HazardFactory, BuildsBulbsMinesAndSaucersWithTheirBodiesEntered) {
     EXPECT_TRUE(isDynamic(world, mine->body()));
     EXPECT_EQ(saucer->kind(), ActorKind::Saucer);
     EXPECT_TRUE(isStatic(world, saucer->body()));
-    for (LevelObjectType other : {LevelObjectType::Alien, LevelObjectType::LaserTurret})
-        EXPECT_EQ(build(other), nullptr) << int(other);
-    for (Actor* actor : {bulb.get(), mine.get(), saucer.get()}) world.spatialIndex.remove(actor->body());
+    EXPECT_EQ(turret->kind(), ActorKind::LaserTurret);
+    EXPECT_TRUE(isStatic(world, turret->body()));
+    EXPECT_EQ(build(LevelObjectType::Alien), nullptr);
+    for (Actor* actor : {bulb.get(), mine.get(), saucer.get(), turret.get()}) world.spatialIndex.remove(actor->body());
 }
 
 TEST(Bulb, ShowsItsPlacedStateWithoutATrigger) {

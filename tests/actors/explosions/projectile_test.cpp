@@ -11,10 +11,12 @@ const ProjectileParams shortShot{0.1f, 230.0f, 400.0f, 0};
 class TestShot final : public Projectile {
 public:
     using Projectile::Projectile;
-    int* landings = nullptr;  // outlives the shot, which the world deletes
+    int* landings = nullptr;  // outlive the shot, which the world deletes
+    Vec2* landedAt = nullptr;
     void draw(SpriteSet&) override {}
-    void onHitGround(Vec2) override {
+    void onHitGround(Vec2 point) override {
         if (landings) ++*landings;
+        if (landedAt) *landedAt = point;
     }
 };
 
@@ -40,6 +42,23 @@ TEST_F(ProjectileTest, FullRangeShotFliesItsWholeRange) {
 TEST_F(ProjectileTest, ShortShotStopsAtItsTarget) {
     TestShot* shot = fire(nullptr, {0, 0}, {0, 100}, shortShot);
     EXPECT_FLOAT_EQ(shot->endTime() - world.time, 100.0f / 400.0f);
+}
+
+TEST_F(ProjectileTest, LandsWhereItsFlightEndsToTheUnit) {
+    struct Case {
+        const ProjectileParams& params;
+        Vec2 target;
+        Vec2 landing;
+    };
+    // 100 / 400 s is 15 steps; 160 / 420 s ends inside a step.
+    for (const Case c : {Case{shortShot, {0, 100}, {0, 100}}, Case{rifle, {0, 10}, {0, 160}}}) {
+        Vec2 landedAt{-1, -1};
+        world.tick();
+        fire(nullptr, {0, 0}, c.target, c.params)->landedAt = &landedAt;
+        runSteps(world, 40);
+        EXPECT_NEAR(landedAt.x, c.landing.x, 1e-3f);
+        EXPECT_NEAR(landedAt.y, c.landing.y, 1e-3f);
+    }
 }
 
 TEST_F(ProjectileTest, ShotAtItsOwnStartLandsInItsFirstThink) {

@@ -77,6 +77,15 @@ TEST_F(WalkFixture, DirectIsBlockedInACorner) {
     EXPECT_EQ(loco.state(), LocomotionState::Idle);
 }
 
+TEST_F(WalkFixture, DirectHeadingStraightIntoAWallIsBlocked) {
+    wall({150, 150, 100, 44});  // above, ending at y = 194
+    DirectLocomotion loco(&walker, &filter);
+    loco.goTo({200, 100});
+    walk(loco, 10);
+    EXPECT_EQ(loco.state(), LocomotionState::Blocked) << "a slide of no length is no way on";
+    EXPECT_EQ(walker.position(), (Vec2{200, 200}));
+}
+
 TEST_F(WalkFixture, CheckedStopsBeforeTouchingAnObstacle) {
     wall({210, 150, 20, 100});
     CheckedLocomotion loco(&walker, &filter);
