@@ -2,9 +2,11 @@
 
 #include <unordered_set>
 
+#include "content/cutscenes.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/actors/squad/soldier.h"
+#include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
 
 namespace {
@@ -24,6 +26,12 @@ LevelPlay::LevelPlay(const Level& level) : level(level) {
 const LevelObject* LevelPlay::levelObject(std::uint32_t id) const {
     for (const LevelObject& object : level.objects)
         if (object.id == id) return &object;
+    return nullptr;
+}
+
+CutscenePlaybackActor* LevelPlay::scene(std::string_view script) const {
+    for (auto* scene : all<CutscenePlaybackActor>(ActorKind::CutscenePlayback))
+        if (scene->script && scene->script->name == script) return scene;
     return nullptr;
 }
 
@@ -117,4 +125,15 @@ void LevelPlay::placePlayer(Vec2 point) {
     Soldier* soldier = player();
     soldier->body()->setPosition(point);
     soldier->moveTo(point);
+}
+
+void LevelPlay::placeSquad(Vec2 point) {
+    float offset = 20.0f;
+    for (Soldier* soldier : squad()) {
+        if (soldier == player()) continue;
+        soldier->body()->setPosition(point + Vec2{offset, 0});
+        soldier->moveTo(point + Vec2{offset, 0});
+        offset += 20.0f;
+    }
+    placePlayer(point);
 }

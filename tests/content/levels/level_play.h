@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/world/levels/level.h"
 #include "tests/content/levels/level_record_cases.h"
 
+class CutscenePlaybackActor;
 class Soldier;
 
 // The kinds that the level's kill-all trigger waits for.
@@ -58,6 +60,8 @@ public:
             if (actor->kind() == kind) found.push_back(static_cast<T*>(actor.get()));
         return found;
     }
+    // The level's cut-scene of that script while it waits or plays; null once over.
+    CutscenePlaybackActor* scene(std::string_view script) const;
     // Actors of the kind with health above 0, as the level's triggers count them.
     std::size_t living(ActorKind kind) const;
     std::size_t livingEnemies() const;
@@ -93,6 +97,9 @@ public:
     void killSquad();
     // Puts the player's soldier at the point, told to stay there.
     void placePlayer(Vec2 point);
+    // Puts the player's soldier at the point and the others in a row behind it, 20
+    // units apart, each told to stay.
+    void placeSquad(Vec2 point);
 
     NumberedRecruits recruits;
     PlayerControl control;
