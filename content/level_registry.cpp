@@ -8,8 +8,9 @@ namespace {
 
 constexpr std::int32_t registrySize = 58;
 
-// Slots whose level has not been written yet hold level 0, as every unknown index does.
-const std::array<const Level*, registrySize> registry = {
+// Addresses only, so the array is constant-initialised: each record is built by its
+// own file's static initialiser, and nothing constructed later can overwrite a slot.
+constinit const std::array<const Level*, registrySize> registry = {
     &snowLittleCreaturesLevel,  // 0 snow-little-creatures.xml
     &grass2_01Level,  // 1 grass-2-01.xml
     &grass2_02Level,  // 2 grass-2-02.xml
@@ -50,24 +51,24 @@ const std::array<const Level*, registrySize> registry = {
     &grassTakeMeToYourLeaderLevel,  // 37 grass-take-me-to-your-leader-.xml
     &grassTutorialLevel,  // 38 grass-tutorial.xml
     &grassWalkThisWayLevel,  // 39 grass-walk-this-way.xml
-    &snowLittleCreaturesLevel,  // 40 menu.xml
-    &snowLittleCreaturesLevel,  // 41 sand-boom-boom.xml
-    &snowLittleCreaturesLevel,  // 42 sand-dead-road.xml
-    &snowLittleCreaturesLevel,  // 43 sand-desert-skies.xml
-    &snowLittleCreaturesLevel,  // 44 sand-it's-tricky.xml
-    &snowLittleCreaturesLevel,  // 45 sand-triple-trouble.xml
-    &snowLittleCreaturesLevel,  // 46 sand-we-ate-sand.xml
-    &snowLittleCreaturesLevel,  // 47 snow-accept-my-sacrifice.xml
-    &snowLittleCreaturesLevel,  // 48 snow-against-robots.xml
-    &snowLittleCreaturesLevel,  // 49 snow-found-my-rosebud.xml
-    &snowLittleCreaturesLevel,  // 50 snow-gunz-yo.xml
-    &snowLittleCreaturesLevel,  // 51 snow-if-i-should-fall-behind.xml
-    &snowLittleCreaturesLevel,  // 52 grass-one-more-mission.xml
-    &snowLittleCreaturesLevel,  // 53 grass-sure-shot.xml
-    &snowLittleCreaturesLevel,  // 54 hq-money.xml
-    &snowLittleCreaturesLevel,  // 55 hq-score.xml
-    &snowLittleCreaturesLevel,  // 56 hq-weather.xml
-    &snowLittleCreaturesLevel,  // 57 hq.xml
+    &menuLevel,  // 40 menu.xml
+    &sandBoomBoomLevel,  // 41 sand-boom-boom.xml
+    &sandDeadRoadLevel,  // 42 sand-dead-road.xml
+    &sandDesertSkiesLevel,  // 43 sand-desert-skies.xml
+    &sandItsTrickyLevel,  // 44 sand-it's-tricky.xml
+    &sandTripleTroubleLevel,  // 45 sand-triple-trouble.xml
+    &sandWeAteSandLevel,  // 46 sand-we-ate-sand.xml
+    &snowAcceptMySacrificeLevel,  // 47 snow-accept-my-sacrifice.xml
+    &snowAgainstRobotsLevel,  // 48 snow-against-robots.xml
+    &snowFoundMyRosebudLevel,  // 49 snow-found-my-rosebud.xml
+    &snowGunzYoLevel,  // 50 snow-gunz-yo.xml
+    &snowIfIShouldFallBehindLevel,  // 51 snow-if-i-should-fall-behind.xml
+    &grassOneMoreMissionLevel,  // 52 grass-one-more-mission.xml
+    &grassSureShotLevel,  // 53 grass-sure-shot.xml
+    &hqMoneyLevel,  // 54 hq-money.xml
+    &hqScoreLevel,  // 55 hq-score.xml
+    &hqWeatherLevel,  // 56 hq-weather.xml
+    &hqLevel,  // 57 hq.xml
 };
 
 }  // namespace

@@ -1,10 +1,84 @@
 #include "content/levels/level_records.h"
 
-// Level 0, also the level of every index the registry does not hold. Its grid and
-// objects are still to be written; until then it is an empty field.
+// Level 0, also the level of every index the registry does not hold. Two soldiers start south of two
+// rows of sheep-pen fences; passing the west gate of the upper row arms the saucer's waves of Brains.
+// Won 2 s after the saucer is gone and every enemy is dead.
 const Level snowLittleCreaturesLevel{
     .fileName = "snow-little-creatures.xml",
     .title = "Little creatures",
-    .tiles = {},
-    .objects = {},
+    .mineDetector = 0,
+    .startGrenades = 0,
+    .gridWidth = 8,
+    .gridHeight = 3,
+    .tileWidth = 256,
+    .tileHeight = 256,
+    .worldWidth = 2048.0f,
+    .worldHeight = 600.0f,
+    .tiles =
+        {
+            48, 58, 52, 52, 52, 57, 50, 49,  //
+            48, 48, 50, 49, 48, 53, 48, 51,  //
+            48, 48, 49, 48, 48, 53, 50, 48,  //
+        },
+    .objects =
+        {
+            {LevelObjectType::TriggerWin, 48, 672.0f, 80.0f, 3, 0, {{11, "3"}, {52, "241"}, {88, "672.0"}, {89, "80.0"}}},
+            {LevelObjectType::TriggerLose, 49, 128.0f, 224.0f, 3, 0, {{11, "3"}, {52, "99"}, {88, "128.0"}, {89, "224.0"}}},
+            {LevelObjectType::TriggerStayAlive, 99, 48.0f, 192.0f, 3, 0, {{11, "3"}, {88, "48.0"}, {89, "192.0"}}},
+            {LevelObjectType::PlayerStartMark, 189, 90.0f, 537.0f, 3, 0, {{11, "3"}, {75, "0"}, {82, "0"}, {88, "90.0"}, {89, "537.0"}}},
+            {LevelObjectType::PlayerStartMark, 190, 146.0f, 535.0f, 3, 0, {{11, "3"}, {75, "0"}, {82, "0"}, {88, "146.0"}, {89, "535.0"}}},
+            {LevelObjectType::AmbientSound, 192, 64.0f, 96.0f, 3, 0, {{11, "3"}, {39, "0"}, {52, "0"}, {54, "1"}, {79, "AtmoSnow01.wav"}, {88, "64.0"}, {89, "96.0"}}},
+            {LevelObjectType::TriggerLogicalNot, 193, 240.0f, 80.0f, 3, 0, {{11, "3"}, {52, "0"}, {88, "240.0"}, {89, "80.0"}}},
+            {LevelObjectType::TriggerDelay, 194, 320.0f, 80.0f, 3, 0, {{4, "1"}, {11, "3"}, {52, "193"}, {88, "320.0"}, {89, "80.0"}}},
+            {LevelObjectType::CutscenePlaybackActor, 195, 400.0f, 80.0f, 3, 0, {{3, "in-smellsomething"}, {11, "3"}, {52, "194"}, {88, "400.0"}, {89, "80.0"}}},
+            {LevelObjectType::Saucer, 198, 1808.0f, 192.0f, 2, 66, {{5, "1.0"}, {6, "0"}, {11, "2"}, {30, "0"}, {88, "1808.0"}, {89, "192.0"}}},
+            {LevelObjectType::Decal, 199, 1747.6199f, 309.6998f, 1, 107, {{11, "1"}, {84, "Carpet"}, {88, "1747.6199"}, {89, "309.6998"}}},
+            {LevelObjectType::EnemyGenerator, 200, 1648.0f, 448.0f, 3, 0, {{11, "3"}, {34, "202"}, {39, "198"}, {40, "201"}, {64, "trigger 258, delay 15, limit Brain 13, spawn Brain 4 2, spawn Brain 3 0.4, spawn Brain 6 1, run 0"}, {65, ""}, {66, ""}, {67, ""}, {68, ""}, {69, ""}, {70, ""}, {71, ""}, {72, ""}, {73, ""}, {88, "1648.0"}, {89, "448.0"}}},
+            {LevelObjectType::Mark, 201, 1807.3401f, 389.46994f, 3, 0, {{11, "3"}, {88, "1807.3401"}, {89, "389.46994"}}},
+            {LevelObjectType::LinkedMark, 202, 1813.5999f, 523.5599f, 3, 0, {{11, "3"}, {32, "203"}, {88, "1813.5999"}, {89, "523.5599"}}},
+            {LevelObjectType::LinkedMark, 203, 1387.6399f, 551.66986f, 3, 0, {{11, "3"}, {32, "204"}, {88, "1387.6399"}, {89, "551.66986"}}},
+            {LevelObjectType::LinkedMark, 204, 1242.0f, 425.0f, 3, 0, {{11, "3"}, {32, "205"}, {88, "1242.0"}, {89, "425.0"}}},
+            {LevelObjectType::LinkedMark, 205, 1184.0f, 320.0f, 3, 0, {{11, "3"}, {32, "206"}, {88, "1184.0"}, {89, "320.0"}}},
+            {LevelObjectType::LinkedMark, 206, 1072.0f, 288.0f, 3, 0, {{11, "3"}, {32, "207"}, {88, "1072.0"}, {89, "288.0"}}},
+            {LevelObjectType::LinkedMark, 207, 790.3701f, 172.48993f, 3, 0, {{11, "3"}, {32, "208"}, {88, "790.3701"}, {89, "172.48993"}}},
+            {LevelObjectType::LinkedMark, 208, 346.0f, 111.0f, 3, 0, {{11, "3"}, {32, "209"}, {88, "346.0"}, {89, "111.0"}}},
+            {LevelObjectType::LinkedMark, 209, 227.42006f, 223.93991f, 3, 0, {{11, "3"}, {32, "210"}, {88, "227.42006"}, {89, "223.93991"}}},
+            {LevelObjectType::LinkedMark, 210, 353.03003f, 313.06f, 3, 0, {{11, "3"}, {32, "211"}, {88, "353.03003"}, {89, "313.06"}}},
+            {LevelObjectType::LinkedMark, 211, 462.0f, 218.0f, 3, 0, {{11, "3"}, {32, "208"}, {88, "462.0"}, {89, "218.0"}}},
+            {LevelObjectType::Barrier, 212, 112.0f, 483.0f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "112.0"}, {89, "483.0"}}},
+            {LevelObjectType::Barrier, 213, 346.11047f, 487.0099f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "346.11047"}, {89, "487.0099"}}},
+            {LevelObjectType::Barrier, 214, 488.04047f, 491.63992f, 2, 144, {{11, "2"}, {84, "SheepPenGateOpenRight"}, {88, "488.04047"}, {89, "491.63992"}}},
+            {LevelObjectType::Barrier, 215, 636.0305f, 491.95996f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "636.0305"}, {89, "491.95996"}}},
+            {LevelObjectType::Barrier, 216, 870.7505f, 495.92996f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "870.7505"}, {89, "495.92996"}}},
+            {LevelObjectType::Barrier, 217, 1122.1405f, 598.42993f, 2, 141, {{11, "2"}, {84, "SheepPenVertical"}, {88, "1122.1405"}, {89, "598.42993"}}},
+            {LevelObjectType::Barrier, 218, 1005.0205f, 379.09995f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "1005.0205"}, {89, "379.09995"}}},
+            {LevelObjectType::Barrier, 219, 770.3605f, 378.1497f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "770.3605"}, {89, "378.1497"}}},
+            {LevelObjectType::Barrier, 220, 480.24042f, 378.17963f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "480.24042"}, {89, "378.17963"}}},
+            {LevelObjectType::Barrier, 221, 622.61035f, 382.52966f, 2, 144, {{11, "2"}, {84, "SheepPenGateOpenRight"}, {88, "622.61035"}, {89, "382.52966"}}},
+            {LevelObjectType::Barrier, 222, 246.3403f, 380.7997f, 2, 140, {{11, "2"}, {84, "SheepPenHorizontal"}, {88, "246.3403"}, {89, "380.7997"}}},
+            {LevelObjectType::Barrier, 227, 7.059845f, 381.03964f, 2, 144, {{11, "2"}, {84, "SheepPenGateOpenRight"}, {88, "7.059845"}, {89, "381.03964"}}},
+            {LevelObjectType::PickupGrenades, 228, 1168.0f, 528.0f, 2, 0, {{11, "2"}, {52, "0"}, {88, "1168.0"}, {89, "528.0"}}},
+            {LevelObjectType::PickupGrenades, 229, 1168.0f, 576.0f, 2, 0, {{11, "2"}, {52, "0"}, {88, "1168.0"}, {89, "576.0"}}},
+            {LevelObjectType::LinkedMark, 231, 1488.0f, 96.0f, 3, 0, {{11, "3"}, {32, "232"}, {88, "1488.0"}, {89, "96.0"}}},
+            {LevelObjectType::LinkedMark, 232, 1024.0f, 96.0f, 3, 0, {{11, "3"}, {32, "233"}, {88, "1024.0"}, {89, "96.0"}}},
+            {LevelObjectType::LinkedMark, 233, 1248.0f, 176.0f, 3, 0, {{11, "3"}, {32, "234"}, {88, "1248.0"}, {89, "176.0"}}},
+            {LevelObjectType::LinkedMark, 234, 1376.0f, 400.0f, 3, 0, {{11, "3"}, {32, "235"}, {88, "1376.0"}, {89, "400.0"}}},
+            {LevelObjectType::LinkedMark, 235, 1536.0f, 448.0f, 3, 0, {{11, "3"}, {32, "236"}, {88, "1536.0"}, {89, "448.0"}}},
+            {LevelObjectType::LinkedMark, 236, 1424.0f, 256.0f, 3, 0, {{11, "3"}, {32, "231"}, {88, "1424.0"}, {89, "256.0"}}},
+            {LevelObjectType::FurBall, 237, 1376.0f, 208.0f, 2, 0, {{11, "2"}, {33, "231"}, {88, "1376.0"}, {89, "208.0"}}},
+            {LevelObjectType::TriggerEnter, 238, 800.0f, 368.0f, 3, 0, {{7, "240"}, {10, "0"}, {11, "3"}, {60, ""}, {87, "320"}, {88, "800.0"}, {89, "368.0"}}},
+            {LevelObjectType::CutscenePlaybackActor, 239, 832.0f, 272.0f, 3, 0, {{3, "wtf"}, {11, "3"}, {52, "238"}, {88, "832.0"}, {89, "272.0"}}},
+            {LevelObjectType::TriggerDestroyEnemyGenerators, 240, 480.0f, 80.0f, 3, 0, {{11, "3"}, {88, "480.0"}, {89, "80.0"}}},
+            {LevelObjectType::TriggerDelay, 241, 608.0f, 80.0f, 3, 0, {{4, "2"}, {11, "3"}, {52, "242"}, {88, "608.0"}, {89, "80.0"}}},
+            {LevelObjectType::TriggerLogicalAnd, 242, 544.0f, 80.0f, 3, 0, {{11, "3"}, {15, "240"}, {16, "243"}, {17, "0"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}, {22, "0"}, {23, "0"}, {24, "0"}, {88, "544.0"}, {89, "80.0"}}},
+            {LevelObjectType::TriggerKillAllEnemy, 243, 480.0f, 144.0f, 3, 0, {{11, "3"}, {88, "480.0"}, {89, "144.0"}}},
+            {LevelObjectType::Barrier, 244, 159.55006f, 349.4499f, 2, 163, {{11, "2"}, {84, "SmallRock4"}, {88, "159.55006"}, {89, "349.4499"}}},
+            {LevelObjectType::Barrier, 246, 80.81012f, 64.339874f, 2, 134, {{11, "2"}, {84, "Tree01"}, {88, "80.81012"}, {89, "64.339874"}}},
+            {LevelObjectType::Barrier, 247, 36.620132f, 150.40987f, 2, 162, {{11, "2"}, {84, "SmallRock3"}, {88, "36.620132"}, {89, "150.40987"}}},
+            {LevelObjectType::Barrier, 256, 341.39056f, 214.03989f, 2, 165, {{11, "2"}, {84, "Roadsign"}, {88, "341.39056"}, {89, "214.03989"}}},
+            {LevelObjectType::TriggerEnter, 257, 32.0f, 336.0f, 3, 0, {{7, "60"}, {10, "0"}, {11, "3"}, {60, ""}, {87, "100"}, {88, "32.0"}, {89, "336.0"}}},
+            {LevelObjectType::TriggerSwitch, 258, 128.0f, 288.0f, 3, 0, {{11, "3"}, {52, "257"}, {83, "0"}, {88, "128.0"}, {89, "288.0"}}},
+            {LevelObjectType::WeatherEffectSnow, 259, 624.0f, 256.0f, 3, 0, {{11, "3"}, {88, "624.0"}, {89, "256.0"}}},
+            {LevelObjectType::SoundScapePlaybackActor, 260, 1568.0f, 80.0f, 2, 0, {{11, "2"}, {39, "198"}, {52, "0"}, {63, "loop SaucerBackground3.wav 1, delay 14, play SaucerNoise3.wav 2, delay 24, play SaucerNoise2.wav 2, delay 23, play SaucerNoise4.wav 2, goto 1 "}, {88, "1568.0"}, {89, "80.0"}}},
+        },
 };

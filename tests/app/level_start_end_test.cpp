@@ -282,11 +282,13 @@ TEST_F(LevelStartEnd, StartingAStep) {
 }
 
 TEST_F(LevelStartEnd, ABriefingListsTheObjectivesAndTheSquadJustPlaced) {
-    roster.records = {{5, "Ace Adams", 2, 0}};
+    roster.records = {{5, "Ace Adams", 2, 0}, {6, "Bo Baker", 0, 0}};
     const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
     startLevel(0, &briefed);
     ASSERT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* NONE", "", "With", ""}));
+    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* Destroy all saucers",
+                                                              "* Kill all enemy", "", "With", "", "* pv. Bo Baker",
+                                                              "* cpt. Ace Adams"}));
 }
 
 // A finished scene returns to the map, or starts the level it opened; one that

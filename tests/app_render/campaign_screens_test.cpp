@@ -111,11 +111,12 @@ TEST_F(CampaignScreens, TheMapsBackButtonAndNodes) {
         EXPECT_EQ(message, "Campaign names level 'grass-tutorial', which is not in the imported set.\n");
         EXPECT_EQ(gameState, GameState::Map);
     }
-    // A locked node starts its level like any other: its briefing first.
-    const Rect locked = campaignMap.nodeRect({800, 600}, nodeOf("snow-little-creatures"));
+    // A locked node starts its level like any other: its briefing first (this level
+    // follows another level, not a headquarters scene, which would play first).
+    const Rect locked = campaignMap.nodeRect({800, 600}, nodeOf("snow-against-robots"));
     frame(mapStep, click({locked.x + locked.w / 2, locked.y + locked.h / 2}));
     EXPECT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(currentEntry, campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-little-creatures"))]);
+    EXPECT_EQ(currentEntry, campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-against-robots"))]);
 }
 
 TEST_F(CampaignScreens, TheBriefing) {

@@ -43,8 +43,7 @@ show() {
     ((green >= $2 && green <= $3 && blue >= $4 && blue <= $5)) ||
         fail "$level: green leads in $green% and blue in $blue% of the picture"
     focus_game_window "$window"
-    xdotool key super+q 2> /dev/null || true
-    timeout 10 tail --pid "$pid" -f /dev/null || fail "$level: Super+Q did not end the game"
+    press_super_q_until_gone "$pid" || fail "$level: Super+Q did not end the game"
     local code=0
     wait "$pid" || code=$?
     pid=""

@@ -124,10 +124,23 @@ std::string countsByType(const Level& level) {
     return text;
 }
 
-std::vector<const LevelRecordCase*> allCases() {
+std::vector<const LevelRecordCase*> casesOf(const std::vector<LevelRecordCase>& table) {
     std::vector<const LevelRecordCase*> cases;
-    for (const LevelRecordCase& c : grassLevelCases17To39()) cases.push_back(&c);
+    for (const LevelRecordCase& c : table) cases.push_back(&c);
     return cases;
+}
+
+std::vector<std::uint32_t> slotsOf(const std::vector<LevelRecordCase>& table) {
+    std::vector<std::uint32_t> slots;
+    for (const LevelRecordCase& c : table) slots.push_back(c.index);
+    return slots;
+}
+
+// The stored key order the case gives the object; empty when its keys ascend.
+Keys keyOrderOf(const LevelRecordCase& c, std::uint32_t id) {
+    for (const auto& [keys, ids] : c.keyOrders)
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return keys;
+    return {};
 }
 
 std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) {
@@ -150,8 +163,8 @@ TEST_P(LevelRecord, HeaderAndTiles) {
     EXPECT_EQ(level.startGrenades, 0);
     EXPECT_EQ(level.gridWidth, expected.gridWidth);
     EXPECT_EQ(level.gridHeight, expected.gridHeight);
-    EXPECT_EQ(level.tileWidth, 256);
-    EXPECT_EQ(level.tileHeight, 256);
+    EXPECT_EQ(level.tileWidth, expected.tileWidth);
+    EXPECT_EQ(level.tileHeight, expected.tileHeight);
     EXPECT_EQ(level.worldWidth, expected.worldWidth);
     EXPECT_EQ(level.worldHeight, expected.worldHeight);
     EXPECT_EQ(level.tiles, expected.tiles);
@@ -188,7 +201,7 @@ TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     ASSERT_NE(world.winTrigger, nullptr);
     ASSERT_NE(world.loseTrigger, nullptr);
     EXPECT_EQ(world.winTrigger->description(), expected.objectives);
-    EXPECT_TRUE(world.winTrigger->isObjective());
+    EXPECT_EQ(world.winTrigger->isObjective(), *expected.objectives != '\0');
 }
 
 // Stepped from the same seed under the squad's patrol, the level ends in the same
@@ -197,35 +210,50 @@ TEST_P(LevelRecord, ReplaysAlikeFromTheSameSeedAndOrders) {
     expectReproducibleReplay(level, squadPatrol(expected.index));
 }
 
-// Ids ascend, keys ascend within each object, and the layer and position keys
-// repeat the header; every list holds exactly its elements.
+// Ids ascend and each object's keys ascend, unless the level gives another order;
+// the layer and position keys repeat the header; every list holds exactly its elements.
 TEST_P(LevelRecord, StoredOrderAndPlacementKeys) {
     EXPECT_EQ(level.tiles.capacity(), level.tiles.size());
     EXPECT_EQ(level.objects.capacity(), level.objects.size());
-    std::uint32_t lastId = 0;
+    std::vector<std::uint32_t> ids;
     for (const LevelObject& object : level.objects) {
         SCOPED_TRACE(object.id);
-        EXPECT_GT(object.id, lastId);
-        lastId = object.id;
+        ids.push_back(object.id);
         EXPECT_EQ(object.properties.capacity(), object.properties.size());
         const Keys keys = keysOf(object);
-        EXPECT_TRUE(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end());
+        const Keys order = keyOrderOf(expected, object.id);
+        if (order.empty())
+            EXPECT_TRUE(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end());
+        else
+            EXPECT_EQ(keys, order);
         EXPECT_EQ(object.textProperty(11), std::to_string(object.layer));
         EXPECT_EQ(readFloat(object.textProperty(88)), object.x);
         EXPECT_EQ(readFloat(object.textProperty(89)), object.y);
     }
+    if (expected.storedOrder.empty())
+        EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<>()) == ids.end());
+    else
+        EXPECT_EQ(ids, expected.storedOrder);
 }
 
-TEST_P(LevelRecord, EachTypeCarriesItsKeys) {
+TEST_P(LevelRecord, OneWinAndOneLoseTrigger) {
+    const auto count = [this](LevelObjectType type) {
+        return std::count_if(level.objects.begin(), level.objects.end(),
+                             [type](const LevelObject& object) { return object.type == type; });
+    };
+    EXPECT_EQ(count(LevelObjectType::TriggerWin), 1);
+    EXPECT_EQ(count(LevelObjectType::TriggerLose), 1);
+}
+
+// The levels whose key sets follow one table for every type.
+class KeyTableLevel : public LevelRecord {};
+
+TEST_P(KeyTableLevel, EachTypeCarriesItsKeys) {
     // Two delays of one level were stored without an objective flag and text.
     const std::set<std::pair<std::string, std::uint32_t>> withoutObjectiveKeys = {
         {"grass-batalla-grande.xml", 194}, {"grass-batalla-grande.xml", 237}};
-    int wins = 0;
-    int loses = 0;
     for (const LevelObject& object : level.objects) {
         SCOPED_TRACE(object.id);
-        wins += object.type == LevelObjectType::TriggerWin ? 1 : 0;
-        loses += object.type == LevelObjectType::TriggerLose ? 1 : 0;
         const auto row = keysByType().find(object.type);
         ASSERT_NE(row, keysByType().end()) << levelObjectTypeName(object.type);
         if (withoutObjectiveKeys.contains({level.fileName, object.id}))
@@ -233,8 +261,6 @@ TEST_P(LevelRecord, EachTypeCarriesItsKeys) {
         else
             EXPECT_EQ(keysOf(object), row->second);
     }
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(loses, 1);
 }
 
 // Every next-mark id names a mark of the level or is "0"; every generator's host is
@@ -258,54 +284,105 @@ TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelRecord, testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelRecord, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
+INSTANTIATE_TEST_SUITE_P(Slots0And40To57, LevelRecord, testing::ValuesIn(casesOf(levelCases0And40To57())), caseName);
+INSTANTIATE_TEST_SUITE_P(Slots17To39, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
 
-TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
-    std::uint32_t index = 17;
-    for (const LevelRecordCase& c : grassLevelCases17To39()) EXPECT_EQ(c.index, index++);
-    EXPECT_EQ(index, 40u);
-}
-
-TEST(LevelRecords17To39, HoldAllTheirObjectsAndProperties) {
+namespace {
+struct Totals {
     std::size_t objects = 0;
     std::size_t properties = 0;
     std::size_t mostProperties = 0;
-    for (std::uint32_t index = 17; index <= 39; ++index)
+};
+
+Totals totalsOf(const std::vector<std::uint32_t>& slots) {
+    Totals totals;
+    for (const std::uint32_t index : slots)
         for (const LevelObject& object : levelAt(index)->objects) {
-            ++objects;
-            properties += object.properties.size();
-            mostProperties = std::max(mostProperties, object.properties.size());
+            ++totals.objects;
+            totals.properties += object.properties.size();
+            totals.mostProperties = std::max(totals.mostProperties, object.properties.size());
         }
-    EXPECT_EQ(objects, 2540u);
-    EXPECT_EQ(properties, 11417u);
-    EXPECT_EQ(mostProperties, 16u);
+    return totals;
 }
 
-// The picture is the sprite byte; the picture name beside it always names the same one.
-TEST(LevelRecords17To39, EachPictureNameHasOneSprite) {
+// The picture is the sprite byte; the picture name beside it always names the same
+// one. Gives the number of picture names.
+std::size_t expectOneSpritePerPicture(const std::vector<std::uint32_t>& slots) {
     std::map<std::string_view, std::set<std::uint8_t>> sprites;
-    for (std::uint32_t index = 17; index <= 39; ++index)
+    for (const std::uint32_t index : slots)
         for (const LevelObject& object : levelAt(index)->objects) {
             if (object.findProperty(84))
                 sprites[object.textProperty(84)].insert(object.spriteId);
             else
                 EXPECT_EQ(object.spriteId, object.type == LevelObjectType::Saucer ? 66 : 0) << object.id;
         }
-    EXPECT_EQ(sprites.size(), 74u);
     for (const auto& [picture, ids] : sprites) {
         EXPECT_EQ(ids.size(), 1u) << picture;
         EXPECT_NE(*ids.begin(), 0) << picture;
     }
+    return sprites.size();
+}
+
+// How many steps of the main campaign play the level, and on how many a scene plays on it.
+std::pair<int, int> campaignSteps(const Level& level) {
+    const std::string_view fileName = level.fileName;
+    EXPECT_TRUE(fileName.ends_with(".xml")) << fileName;
+    const std::string_view stem = fileName.substr(0, fileName.size() - 4);
+    std::pair<int, int> steps;
+    for (const CampaignEntry& step : findCampaign("brimfall")->steps)
+        if (step.level == stem) ++(step.isScene ? steps.second : steps.first);
+    return steps;
+}
+}  // namespace
+
+TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
+    std::uint32_t index = 17;
+    for (const std::uint32_t slot : slotsOf(grassLevelCases17To39())) EXPECT_EQ(slot, index++);
+    EXPECT_EQ(index, 40u);
+}
+
+TEST(LevelRecords17To39, HoldAllTheirObjectsAndProperties) {
+    const Totals totals = totalsOf(slotsOf(grassLevelCases17To39()));
+    EXPECT_EQ(totals.objects, 2540u);
+    EXPECT_EQ(totals.properties, 11417u);
+    EXPECT_EQ(totals.mostProperties, 16u);
+}
+
+TEST(LevelRecords17To39, EachPictureNameHasOneSprite) {
+    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(grassLevelCases17To39())), 74u);
 }
 
 TEST(LevelRecords17To39, EachIsOneStepOfTheMainCampaign) {
-    const Campaign& campaign = *findCampaign("brimfall");
-    for (std::uint32_t index = 17; index <= 39; ++index) {
-        const std::string& fileName = levelAt(index)->fileName;
-        ASSERT_TRUE(fileName.ends_with(".xml")) << fileName;
-        const std::string_view stem = std::string_view(fileName).substr(0, fileName.size() - 4);
-        int steps = 0;
-        for (const CampaignEntry& step : campaign.steps) steps += !step.isScene && step.level == stem ? 1 : 0;
-        EXPECT_EQ(steps, 1) << fileName;
+    for (const std::uint32_t index : slotsOf(grassLevelCases17To39()))
+        EXPECT_EQ(campaignSteps(*levelAt(index)), std::make_pair(1, 0)) << index;
+}
+
+TEST(LevelRecords0And40To57, FillTheirSlotsInOrder) {
+    std::vector<std::uint32_t> slots = {0};
+    for (std::uint32_t index = 40; index <= 57; ++index) slots.push_back(index);
+    EXPECT_EQ(slotsOf(levelCases0And40To57()), slots);
+}
+
+TEST(LevelRecords0And40To57, HoldAllTheirObjectsAndProperties) {
+    const Totals totals = totalsOf(slotsOf(levelCases0And40To57()));
+    EXPECT_EQ(totals.objects, 1753u);
+    EXPECT_EQ(totals.properties, 7940u);
+    EXPECT_EQ(totals.mostProperties, 16u);
+}
+
+TEST(LevelRecords0And40To57, EachPictureNameHasOneSprite) {
+    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(levelCases0And40To57())), 70u);
+}
+
+// The menu level plays in no step; each headquarters stage carries the scenes of
+// its steps; every other level is one level step.
+TEST(LevelRecords0And40To57, TheirStepsOfTheMainCampaign) {
+    const std::map<std::uint32_t, std::pair<int, int>> notOneLevelStep = {
+        {40, {0, 0}}, {54, {0, 1}}, {55, {0, 1}}, {56, {0, 1}}, {57, {0, 5}}};
+    for (const std::uint32_t index : slotsOf(levelCases0And40To57())) {
+        const auto special = notOneLevelStep.find(index);
+        EXPECT_EQ(campaignSteps(*levelAt(index)), special == notOneLevelStep.end() ? std::make_pair(1, 0) : special->second)
+            << index;
     }
 }
