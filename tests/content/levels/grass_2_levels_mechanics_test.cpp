@@ -1,0 +1,210 @@
+// What the numbered grass levels do besides their win and loss, each seen in a
+// headless run of the level: the waves of the enemy generators and what holds them
+// back, the rivers and the things afloat on them, the teleports, the weather, and
+// the tank and the car.
+#include "content/level_registry.h"
+#include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/enemies/saucer.h"
+#include "game/actors/level_objects/teleport.h"
+#include "game/actors/level_objects/weather.h"
+#include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/car.h"
+#include "game/actors/vehicles/floating_object.h"
+#include "game/actors/vehicles/raft.h"
+#include "game/actors/vehicles/tank.h"
+#include "game/world/levels/cutscene_playback_actor.h"
+#include "tests/content/levels/level_play.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+// What opens a generator's first wave besides the clock.
+enum class Gate {
+    None,
+    RobotDies,        // a trigger on the robot's energy
+    SquadInArea,      // a trigger area the squad walks into
+    PlacedKindGone,   // a limit that the enemies placed at the start already meet
+};
+
+struct WaveCase {
+    std::uint32_t level;
+    std::uint32_t saucer;  // the generator's host
+    ActorKind kind;
+    float opens;      // seconds from the start, or from the gate, to the first enemy
+    int wave;         // enemies in the first wave
+    float interval;   // seconds between them
+    Gate gate = Gate::None;
+    float gateLag = 0.0f;  // how late after the gate the generator may notice it
+    std::uint32_t robot = 0;
+    Vec2 area{};
+};
+
+const WaveCase waveCases[] = {
+    {1, 491, ActorKind::Alien, 0, 3, 2},
+    {2, 404, ActorKind::Brain, 0, 4, 2},
+    {3, 430, ActorKind::Alien, 10, 10, 3},
+    {4, 469, ActorKind::Brain, 0, 10, 2},
+    // The first of its two robots to die lets it go.
+    {5, 459, ActorKind::Brain, 0, 10, 2, Gate::RobotDies, 0.5f, 466},
+    // Nine placed brains hold all three generators at their limit of five; the limit
+    // looks again every 4 s, and a dying brain stays in the world until it is gone.
+    {8, 396, ActorKind::Brain, 5, 5, 9, Gate::PlacedKindGone, 6.0f},
+    {10, 445, ActorKind::Brain, 0, 15, 2},
+    {11, 457, ActorKind::Alien, 5, 4, 4},
+    {11, 476, ActorKind::Brain, 20, 10, 2},
+    {12, 511, ActorKind::Brain, 5, 10, 4},
+    // Both wait for the squad at the opening of the pen.
+    {14, 470, ActorKind::Brain, 0, 10, 4, Gate::SquadInArea, 0.5f, 0, {932, 1142}},
+    {14, 469, ActorKind::Brain, 30, 12, 4, Gate::SquadInArea, 0.5f, 0, {932, 1142}},
+    {15, 413, ActorKind::Brain, 0, 10, 3},
+};
+
+std::string waveName(const testing::TestParamInfo<WaveCase>& info) {
+    return "Slot" + std::to_string(info.param.level) + "Saucer" + std::to_string(info.param.saucer);
+}
+
+EnemyGenerator* generatorOn(const LevelPlay& play, std::uint32_t saucerId) {
+    const Saucer* saucer = play.placed<Saucer>(saucerId);
+    for (auto* generator : play.all<EnemyGenerator>(ActorKind::EnemyGenerator))
+        if (saucer && generator->host() == saucer) return generator;
+    return nullptr;
+}
+
+// Steps the level for that long and gives the world times at which enemies of the
+// kind came into the world at the point.
+std::vector<float> arrivals(LevelPlay& play, ActorKind kind, Vec2 at, float seconds) {
+    std::vector<float> times;
+    const float end = play.world.time + seconds;
+    while (play.world.time < end) {
+        // All of these live through the step, so no newcomer can take their address.
+        const std::vector<Actor*> before = play.all(kind);
+        const std::unordered_set<Actor*> known(before.begin(), before.end());
+        play.step();
+        for (Actor* enemy : play.all(kind))
+            if (!known.contains(enemy) && length(enemy->body()->position() - at) < 16.0f)
+                times.push_back(play.world.time);
+    }
+    return times;
+}
+
+void openGate(LevelPlay& play, const WaveCase& wave) {
+    switch (wave.gate) {
+    case Gate::None: break;
+    case Gate::RobotDies: play.hit(play.placed<Actor>(wave.robot)); break;
+    case Gate::SquadInArea: play.placeSquad(wave.area); break;
+    case Gate::PlacedKindGone:
+        for (Actor* enemy : play.all(wave.kind)) play.hit(enemy);
+        break;
+    }
+}
+
+class GeneratorWave : public testing::TestWithParam<WaveCase> {};
+
+}  // namespace
+
+// The first wave comes at the generator's spawn point, its enemies at the interval;
+// a generator behind a gate sends nothing until the gate opens.
+TEST_P(GeneratorWave, ComesOnItsClockOnceItsGateIsOpen) {
+    const WaveCase& wave = GetParam();
+    LevelPlay play(*levelAt(wave.level));
+    const EnemyGenerator* generator = generatorOn(play, wave.saucer);
+    ASSERT_NE(generator, nullptr);
+    ASSERT_NE(generator->spawnMark(), nullptr);
+    const Vec2 at = generator->spawnMark()->body()->position();
+    const float step = play.world.stepDuration();
+
+    if (wave.gate != Gate::None) {
+        EXPECT_TRUE(arrivals(play, wave.kind, at, 20.0f).empty()) << "the gate holds it";
+        openGate(play, wave);
+    }
+    const float opened = play.world.time;
+    const float last = wave.opens + wave.gateLag + float(wave.wave - 1) * wave.interval;
+    const std::vector<float> times = arrivals(play, wave.kind, at, last + 1.0f);
+    ASSERT_EQ(times.size(), std::size_t(wave.wave));
+    EXPECT_GE(times.front() - opened, wave.opens);
+    EXPECT_LE(times.front() - opened, wave.opens + wave.gateLag + 2.0f * step);
+    for (std::size_t k = 1; k < times.size(); ++k) EXPECT_NEAR(times[k] - times[k - 1], wave.interval, 1.5f * step) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GeneratorWave, testing::ValuesIn(waveCases), waveName);
+
+namespace {
+
+struct TeleportCase {
+    std::uint32_t from;
+    std::uint32_t to;
+};
+
+// Grass-2-13's three pairs of pads, each way.
+const TeleportCase teleportCases[] = {{556, 557}, {557, 556}, {583, 584}, {584, 583}, {555, 549}, {549, 555}};
+
+std::string teleportName(const testing::TestParamInfo<TeleportCase>& info) {
+    return "Pad" + std::to_string(info.param.from) + "To" + std::to_string(info.param.to);
+}
+
+class LevelTeleport : public testing::TestWithParam<TeleportCase> {};
+
+}  // namespace
+
+TEST_P(LevelTeleport, SendsThePlayersSoldierToItsPartnerAndNotStraightBack) {
+    LevelPlay play(*levelAt(13));
+    const Teleport* from = play.placed<Teleport>(GetParam().from);
+    const Teleport* to = play.placed<Teleport>(GetParam().to);
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    ASSERT_EQ(from->partner, to);
+    play.run(1.0f);
+    Soldier* soldier = play.player();
+    play.placePlayer(from->body_.position());
+    const auto near = [&](const Teleport* pad) { return length(soldier->body()->position() - pad->body_.position()) < 80.0f; };
+    ASSERT_TRUE(play.runUntil(1.0f, [&] { return near(to); }));
+    play.run(2.0f);
+    EXPECT_TRUE(near(to)) << "it stays at the pad it came to";
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelTeleport, testing::ValuesIn(teleportCases), teleportName);
+
+namespace {
+
+struct WeatherCase {
+    std::uint32_t level;
+    std::uint32_t cloud;
+    Vec2 wind;
+    bool storm;  // a thunderstorm and rain
+};
+
+const WeatherCase weatherCases[] = {
+    {2, 495, {15, 0}, false}, {3, 450, {-10, 0}, false}, {5, 511, {2, -12}, false},
+    {10, 431, {25, 0}, true}, {14, 467, {8, 0}, false},  {15, 478, {40, 0}, true},
+};
+
+std::string weatherName(const testing::TestParamInfo<WeatherCase>& info) { return "Slot" + std::to_string(info.param.level); }
+
+class LevelWeather : public testing::TestWithParam<WeatherCase> {};
+
+}  // namespace
+
+// Clouds drift with the level's wind; a stormy level rains all the time and its
+// thunderstorm, which no trigger holds, claps now and then.
+TEST_P(LevelWeather, CloudsDriftWithTheWindAndStormsClap) {
+    const WeatherCase& weather = GetParam();
+    LevelPlay play(*levelAt(weather.level));
+    const Cloud* cloud = play.placed<Cloud>(weather.cloud);
+    ASSERT_NE(cloud, nullptr);
+    const Vec2 start = cloud->body_.position();
+    const float started = play.world.time;
+    play.run(4.0f);
+    const Vec2 drift = cloud->body_.position() - start;
+    const float elapsed = play.world.time - started;
+    EXPECT_NEAR(drift.x, weather.wind.x * elapsed, 0.1f);
+    EXPECT_NEAR(drift.y, weather.wind.y * elapsed, 0.1f);
+
+    EXPECT_EQ(play.all(ActorKind::WeatherEffect).size(), weather.storm ? 1u : 0u);
+    EXPECT_EQ(play.runUntil(60.0f, [&] { return !play.all(ActorKind::ThunderClap).empty(); }), weather.storm);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelWeather, testing::ValuesIn(weatherCases), weatherName);
