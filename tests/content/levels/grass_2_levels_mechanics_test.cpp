@@ -11,12 +11,15 @@
 #include "game/actors/vehicles/car.h"
 #include "game/actors/vehicles/floating_object.h"
 #include "game/actors/vehicles/raft.h"
+#include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_set>
 
@@ -208,3 +211,192 @@ TEST_P(LevelWeather, CloudsDriftWithTheWindAndStormsClap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelWeather, testing::ValuesIn(weatherCases), weatherName);
+
+namespace {
+
+enum class Drift {
+    ComesBackAtTheStart,  // a looping thing that reached its river's end area
+    RestsPastTheEdge,     // a river without an end area carries it off the level
+    Circles,              // a river closed on itself around an island
+    StaysPut,             // out of every current
+};
+
+struct FlotsamCase {
+    std::uint32_t level;
+    std::uint32_t flotsam;
+    Drift drift;
+};
+
+const FlotsamCase flotsamCases[] = {
+    {1, 416, Drift::ComesBackAtTheStart}, {2, 541, Drift::ComesBackAtTheStart}, {2, 522, Drift::StaysPut},
+    {5, 446, Drift::Circles},             {11, 452, Drift::RestsPastTheEdge},   {11, 433, Drift::StaysPut},
+};
+
+std::string flotsamName(const testing::TestParamInfo<FlotsamCase>& info) {
+    return "Slot" + std::to_string(info.param.level) + "Flotsam" + std::to_string(info.param.flotsam);
+}
+
+// The angle of the point around the centre, in radians, unwrapped against the last one.
+float unwrappedAngle(Vec2 p, Vec2 centre, float last) {
+    float angle = std::atan2(p.y - centre.y, p.x - centre.x);
+    while (angle - last > 3.14159265f) angle -= 2.0f * 3.14159265f;
+    while (angle - last < -3.14159265f) angle += 2.0f * 3.14159265f;
+    return angle;
+}
+
+class LevelFlotsam : public testing::TestWithParam<FlotsamCase> {};
+
+}  // namespace
+
+TEST_P(LevelFlotsam, DriftsAsItsRiverRuns) {
+    const FlotsamCase& expected = GetParam();
+    LevelPlay play(*levelAt(expected.level));
+    const FloatingObject* flotsam = play.placed<FloatingObject>(expected.flotsam);
+    ASSERT_NE(flotsam, nullptr);
+    const auto at = [&] { return flotsam->body_.position(); };
+    const Vec2 start = at();
+
+    switch (expected.drift) {
+    case Drift::ComesBackAtTheStart: {
+        const River* river = play.all<River>(ActorKind::River).front();
+        ASSERT_NE(river->startArea, nullptr);
+        Vec2 before = at();
+        ASSERT_TRUE(play.runUntil(60.0f, [&] {
+            const bool jumped = length(at() - before) > 200.0f;
+            before = at();
+            return jumped;
+        }));
+        EXPECT_TRUE(river->startArea->body_.containsPoint(at())) << at().x << ", " << at().y;
+        // The others go round as well, again and again where they land in the current;
+        // a piece that lands in a corner of the area out of its reach rests there.
+        const auto pieces = play.all<FloatingObject>(ActorKind::FloatingObject);
+        std::vector<Vec2> last;
+        std::vector<int> loops(pieces.size(), 0);
+        for (const FloatingObject* piece : pieces) last.push_back(piece->body_.position());
+        play.runUntil(200.0f, [&] {
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                if (length(pieces[k]->body_.position() - last[k]) > 200.0f) ++loops[k];
+                last[k] = pieces[k]->body_.position();
+            }
+            return false;
+        });
+        EXPECT_GE(*std::max_element(loops.begin(), loops.end()), 2);
+        break;
+    }
+    case Drift::RestsPastTheEdge: {
+        // The current fades out 100 units beyond the river's last mark.
+        play.step();
+        const River* river = play.all<River>(ActorKind::River).front();
+        ASSERT_FALSE(river->segments.empty());
+        const float fadesAt = river->segments.back().second->body()->position().x + 100.0f;
+        ASSERT_TRUE(play.runUntil(90.0f, [&] { return at().x > play.level.worldWidth; }));
+        EXPECT_FALSE(play.runUntil(60.0f, [&] { return at().x >= fadesAt; }));
+        EXPECT_GT(at().x, fadesAt - 10.0f) << "it came to rest just short of where the current ends";
+        EXPECT_EQ(play.placed<FloatingObject>(expected.flotsam), flotsam) << "it stays in the world";
+        break;
+    }
+    case Drift::Circles: {
+        Vec2 centre{};
+        const auto all = play.all<FloatingObject>(ActorKind::FloatingObject);
+        for (const FloatingObject* each : all) centre = centre + each->body_.position() * (1.0f / float(all.size()));
+        const float first = unwrappedAngle(start, centre, 0.0f);
+        float angle = first;
+        EXPECT_TRUE(play.runUntil(120.0f, [&] {
+            angle = unwrappedAngle(at(), centre, angle);
+            return std::abs(angle - first) > 2.0f * 3.14159265f;
+        })) << "once around the island";
+        EXPECT_EQ(play.all(ActorKind::FloatingObject).size(), all.size()) << "none left the ring";
+        break;
+    }
+    case Drift::StaysPut:
+        play.run(30.0f);
+        EXPECT_LT(length(at() - start), 1.0f);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelFlotsam, testing::ValuesIn(flotsamCases), flotsamName);
+
+namespace {
+
+struct RaftCase {
+    std::uint32_t level;
+    std::uint32_t raft;
+};
+
+// Each lies out of every current: by a bank, at a bend or on the open lake.
+const RaftCase raftCases[] = {{1, 568}, {3, 429}, {4, 464}, {5, 402}, {11, 515}, {12, 505}};
+
+std::string raftName(const testing::TestParamInfo<RaftCase>& info) { return "Slot" + std::to_string(info.param.level); }
+
+class LevelRaft : public testing::TestWithParam<RaftCase> {};
+
+// The squad aboard the raft, the player's soldier firing at the point for that long.
+void fireFromRaft(LevelPlay& play, Vec2 aim, float seconds) {
+    play.world.controller.aimAt(aim);
+    play.world.controller.startFiring();
+    play.run(seconds);
+    play.world.controller.stopFiring();
+}
+
+}  // namespace
+
+TEST_P(LevelRaft, WaitsUntilSoldiersAboardPushItByFiring) {
+    LevelPlay play(*levelAt(GetParam().level));
+    const Raft* raft = play.placed<Raft>(GetParam().raft);
+    ASSERT_NE(raft, nullptr);
+    const Vec2 start = raft->body_.position();
+    play.run(10.0f);
+    EXPECT_LT(length(raft->body_.position() - start), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelRaft, testing::ValuesIn(raftCases), raftName);
+
+// Grass-2-04 starts the squad on a raft in open water: fire moves it away from the
+// aim, never faster than its top speed, and it carries the squad along.
+TEST(NumberedGrassLevels, TheOpeningRaftMovesOnlyByItsPassengersFire) {
+    LevelPlay play(*levelAt(4));
+    const Raft* raft = play.placed<Raft>(464);
+    ASSERT_NE(raft, nullptr);
+    play.run(3.0f);
+    EXPECT_EQ(raft->passengers.size(), play.squad().size()) << "all four stand on it";
+    const Vec2 start = raft->body_.position();
+    const Vec2 soldierStart = play.player()->body()->position();
+
+    Vec2 last = start;
+    float fastest = 0.0f;
+    play.world.controller.aimAt(start + Vec2{0, -300});
+    play.world.controller.startFiring();
+    play.runUntil(2.0f, [&] {
+        fastest = std::max(fastest, length(raft->body_.position() - last) / play.world.stepDuration());
+        last = raft->body_.position();
+        return false;
+    });
+    play.world.controller.stopFiring();
+    const Vec2 moved = raft->body_.position() - start;
+    EXPECT_GT(moved.y, 20.0f) << "away from the aim, southwards";
+    EXPECT_LE(fastest, 75.5f);
+    const Vec2 carried = play.player()->body()->position() - soldierStart;
+    EXPECT_NEAR(carried.x, moved.x, 1.0f);
+    EXPECT_NEAR(carried.y, moved.y, 1.0f);
+}
+
+// Grass-2-01's raft lies just out of the river's reach: pushed into it, it drifts
+// downstream with the squad aboard, nobody firing.
+TEST(NumberedGrassLevels, ARaftPushedIntoTheCurrentDriftsDownstream) {
+    LevelPlay play(*levelAt(1));
+    const Raft* raft = play.placed<Raft>(568);
+    ASSERT_NE(raft, nullptr);
+    play.run(0.5f);
+    play.placeSquad(raft->body_.position());
+    play.run(1.0f);
+    ASSERT_FALSE(raft->passengers.empty());
+    fireFromRaft(play, raft->body_.position() + Vec2{0, 300}, 0.3f);
+    play.run(3.0f);  // what the push gave it dies down, inside the current
+    const Vec2 drifting = raft->body_.position();
+    const Vec2 soldier = play.player()->body()->position();
+    play.run(10.0f);
+    const Vec2 drift = raft->body_.position() - drifting;
+    EXPECT_GT(drift.x, 40.0f) << "east, as the river runs there";
+    EXPECT_LT(length(play.player()->body()->position() - soldier - drift), 1.0f) << "carrying the squad";
+}
