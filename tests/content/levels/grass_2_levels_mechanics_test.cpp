@@ -400,3 +400,101 @@ TEST(NumberedGrassLevels, ARaftPushedIntoTheCurrentDriftsDownstream) {
     EXPECT_GT(drift.x, 40.0f) << "east, as the river runs there";
     EXPECT_LT(length(play.player()->body()->position() - soldier - drift), 1.0f) << "carrying the squad";
 }
+
+namespace {
+
+// The player's soldier gets into the vehicle, its order given beside it, the squad
+// close behind.
+void getIn(LevelPlay& play, Vehicle& vehicle) {
+    play.placeSquad(vehicle.position() + Vec2{0, -30});
+    play.player()->enterVehicle();
+    play.step();
+}
+
+// Steers the player's vehicle of that id towards the point until it is that near,
+// at most for that long; false too once it is gone (sunk, say).
+bool driveTo(LevelPlay& play, std::uint32_t vehicleId, Vec2 point, float near, float seconds) {
+    const auto arrived = [&] {
+        const Vehicle* vehicle = play.placed<Vehicle>(vehicleId);
+        return !vehicle || length(vehicle->position() - point) < near;
+    };
+    play.runUntil(seconds, [&] {
+        play.world.controller.moveTo(point);
+        return arrived();
+    });
+    return play.placed<Vehicle>(vehicleId) && arrived();
+}
+
+}  // namespace
+
+// Grass-2-14 has no grenades: the tank's shells are what bring its saucers down.
+// Driven out past the pen's south wall onto the bridge, it fires across the lake's
+// south arm.
+TEST(NumberedGrassLevels, TheTanksShellsBringASaucerAndItsGeneratorDown) {
+    LevelPlay play(*levelAt(14));
+    play.run(1.0f);
+    Tank* tank = play.placed<Tank>(406);
+    ASSERT_NE(tank, nullptr);
+    getIn(play, *tank);
+    ASSERT_EQ(play.world.controller.controlled, tank);
+    ASSERT_TRUE(driveTo(play, 406, {560, 1300}, 40.0f, 15.0f));
+    ASSERT_TRUE(driveTo(play, 406, {1000, 1300}, 40.0f, 15.0f));
+    ASSERT_EQ(play.all(ActorKind::EnemyGenerator).size(), 2u);
+    ASSERT_NE(generatorOn(play, 470), nullptr);
+
+    Saucer* saucer = play.placed<Saucer>(470);
+    play.world.controller.aimAt(saucer->body()->position());
+    play.world.controller.startFiring();
+    EXPECT_TRUE(play.runUntil(10.0f, [&] { return play.placed<Saucer>(470) == nullptr; }));
+    play.world.controller.stopFiring();
+    play.step();
+    EXPECT_EQ(play.all(ActorKind::EnemyGenerator).size(), 1u) << "its generator went with it";
+    EXPECT_NE(generatorOn(play, 469), nullptr) << "the other saucer stands";
+}
+
+// Grass-2-15's car has no battery: a hint says so, the starter fails without it, and
+// once the battery from the northern tongue is in, the car runs; driven round the
+// ring to the saucer and left there, its own blast is what brings the saucer down.
+TEST(NumberedGrassLevels, TheCarRunsOnTheBatteryAndItsBlastBringsTheSaucerDown) {
+    LevelPlay play(*levelAt(15));
+    Car* car = play.placed<Car>(453);
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(play.runUntil(4.0f, [&] { return !play.messageLines.lines.empty(); }));
+    EXPECT_GT(play.world.time, 3.0f);
+    EXPECT_EQ(play.messageLines.lines, (std::vector<std::string>{"You need to find", "the battery first."}));
+
+    const Vec2 parked = car->position();
+    getIn(play, *car);
+    EXPECT_TRUE(play.runUntil(10.0f, [&] { return car->state == VehicleState::Stalled; })) << "its followers got in";
+    EXPECT_TRUE(play.runUntil(10.0f, [&] { return car->state == VehicleState::Parked; }))
+        << "the starter fails and everybody gets out";
+    EXPECT_TRUE(car->passengers.empty());
+    EXPECT_EQ(car->position(), parked);
+    EXPECT_TRUE(car->needsPower);
+
+    Soldier* soldier = play.player();
+    play.placeSquad(play.levelObject(417)->position());
+    ASSERT_TRUE(play.runUntil(2.0f, [&] { return soldier->carried != 0; }));
+    getIn(play, *car);
+    EXPECT_FALSE(car->needsPower) << "the battery is used up";
+    ASSERT_EQ(play.world.controller.controlled, car);
+    // Round the east side of the ring, up to the saucer's side.
+    const Vec2 saucer = play.placed<Saucer>(413)->body()->position();
+    for (const Vec2 point : {Vec2{1293, 1828}, Vec2{1384, 1915}, Vec2{1733, 1906}, Vec2{1881, 1894}, Vec2{1922, 1790},
+                             Vec2{1896, 1346}, Vec2{1895, 656}, Vec2{1842, 529}})
+        ASSERT_TRUE(driveTo(play, 453, point, 80.0f, 30.0f)) << point.x << ", " << point.y;
+    ASSERT_TRUE(driveTo(play, 453, saucer, 190.0f, 10.0f));
+    play.runUntil(5.0f, [&] {
+        play.world.controller.stop();
+        return car->speed == 0.0f;
+    });
+    car->exitVehicle();
+    ASSERT_TRUE(play.runUntil(10.0f, [&] { return car->passengers.empty(); }));
+    play.placeSquad(saucer + Vec2{0, 700});
+    ASSERT_NE(play.placed<Saucer>(413), nullptr) << "bullets never bring it down";
+
+    play.hit(car);
+    EXPECT_TRUE(play.runUntil(2.0f, [&] { return play.placed<Saucer>(413) == nullptr; }));
+    play.step();
+    EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
+}

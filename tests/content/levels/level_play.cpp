@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "content/cutscenes.h"
+#include "engine/random.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/actors/squad/soldier.h"
@@ -17,7 +18,10 @@ constexpr float deadlyHit = 100.0f;
 }  // namespace
 
 LevelPlay::LevelPlay(const Level& level) : level(level) {
+    // The same draws in every run, whatever ran before in the program.
+    seedRandom(1);
     world.frameClock = &clock;
+    world.messageLines = &messageLines;
     startLevel(world, level, recruits);
     for (const auto& actor : world.actors)
         if (const Body* body = actor->body()) startPositions_.emplace_back(actor.get(), body->position());

@@ -21,6 +21,7 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
 #include "tests/content/levels/level_record_cases.h"
+#include "tests/world/test_actor.h"
 
 class CutscenePlaybackActor;
 class Soldier;
@@ -104,6 +105,7 @@ public:
     NumberedRecruits recruits;
     PlayerControl control;
     StillFrameClock clock;
+    FakeLines messageLines;  // what captions and hints show
     World world;
     const Level& level;
 
