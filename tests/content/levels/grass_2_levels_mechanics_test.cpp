@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -78,8 +79,9 @@ EnemyGenerator* generatorOn(const LevelPlay& play, std::uint32_t saucerId) {
 }
 
 // Steps the level for that long and gives the world times at which enemies of the
-// kind came into the world at the point.
-std::vector<float> arrivals(LevelPlay& play, ActorKind kind, Vec2 at, float seconds) {
+// kind came into the world at the point; `afterStep`, when given, acts after each step.
+std::vector<float> arrivals(LevelPlay& play, ActorKind kind, Vec2 at, float seconds,
+                            const std::function<void()>& afterStep = {}) {
     std::vector<float> times;
     const float end = play.world.time + seconds;
     while (play.world.time < end) {
@@ -90,6 +92,7 @@ std::vector<float> arrivals(LevelPlay& play, ActorKind kind, Vec2 at, float seco
         for (Actor* enemy : play.all(kind))
             if (!known.contains(enemy) && length(enemy->body()->position() - at) < 16.0f)
                 times.push_back(play.world.time);
+        if (afterStep) afterStep();
     }
     return times;
 }
@@ -134,6 +137,65 @@ TEST_P(GeneratorWave, ComesOnItsClockOnceItsGateIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GeneratorWave, testing::ValuesIn(waveCases), waveName);
+
+// Grass-2-14's south generator goes back to waiting for someone at the pen's opening
+// after each wave, however few of its Brains are left.
+TEST(NumberedGrassLevels, EachWaveOfThePenGeneratorWaitsForTheSquadAtTheOpening) {
+    constexpr Vec2 opening{932, 1142}, westOfIt{720, 1120};
+    LevelPlay play(*levelAt(14));
+    play.run(0.5f);
+    const EnemyGenerator* generator = generatorOn(play, 470);
+    ASSERT_NE(generator, nullptr);
+    const Vec2 at = generator->spawnMark()->body()->position();
+    const auto killBrains = [&] {
+        for (Actor* brain : play.all(ActorKind::Brain))
+            if (brain->health()->value() > 0.0f) play.hit(brain);
+    };
+
+    play.placeSquad(opening);
+    const std::size_t first = arrivals(play, ActorKind::Brain, at, 1.0f, killBrains).size();
+    play.placeSquad(westOfIt);
+    EXPECT_EQ(first + arrivals(play, ActorKind::Brain, at, 40.0f, killBrains).size(), 10u) << "the wave goes on";
+    EXPECT_TRUE(arrivals(play, ActorKind::Brain, at, 40.0f, killBrains).empty()) << "nobody at the opening";
+    play.placeSquad(opening);
+    EXPECT_FALSE(arrivals(play, ActorKind::Brain, at, 5.0f, killBrains).empty());
+}
+
+namespace {
+
+struct BarrelCase {
+    std::uint32_t level;
+    std::uint32_t barrel;
+    std::uint32_t saucer;
+};
+
+// The levels without grenades at the saucer: any one of these barrels, shot until it
+// bursts, brings its saucer down.
+const BarrelCase barrelCases[] = {{2, 405, 404},  {2, 406, 404},  {2, 407, 404}, {3, 434, 430},
+                                  {3, 435, 430},  {12, 508, 511}, {12, 509, 511}};
+
+std::string barrelName(const testing::TestParamInfo<BarrelCase>& info) {
+    return "Slot" + std::to_string(info.param.level) + "Barrel" + std::to_string(info.param.barrel);
+}
+
+class SaucerBarrel : public testing::TestWithParam<BarrelCase> {};
+
+}  // namespace
+
+TEST_P(SaucerBarrel, BurstingTakesTheSaucerAndItsGenerator) {
+    const BarrelCase& expected = GetParam();
+    LevelPlay play(*levelAt(expected.level));
+    play.run(0.5f);
+    ASSERT_NE(generatorOn(play, expected.saucer), nullptr);
+    Actor* barrel = play.placed<Actor>(expected.barrel);
+    ASSERT_NE(barrel, nullptr);
+    play.hit(barrel);
+    EXPECT_TRUE(play.runUntil(2.0f, [&] { return play.placed<Saucer>(expected.saucer) == nullptr; }));
+    play.step();
+    EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, SaucerBarrel, testing::ValuesIn(barrelCases), barrelName);
 
 namespace {
 
