@@ -133,7 +133,8 @@ TEST_P(GeneratorWave, ComesOnItsClockOnceItsGateIsOpen) {
     ASSERT_EQ(times.size(), std::size_t(wave.wave));
     EXPECT_GE(times.front() - opened, wave.opens);
     EXPECT_LE(times.front() - opened, wave.opens + wave.gateLag + 2.0f * step);
-    for (std::size_t k = 1; k < times.size(); ++k) EXPECT_NEAR(times[k] - times[k - 1], wave.interval, 1.5f * step) << k;
+    for (std::size_t k = 1; k < times.size(); ++k)
+        EXPECT_NEAR(times[k] - times[k - 1], wave.interval, 1.5f * step) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GeneratorWave, testing::ValuesIn(waveCases), waveName);
@@ -225,7 +226,9 @@ TEST_P(LevelTeleport, SendsThePlayersSoldierToItsPartnerAndNotStraightBack) {
     play.run(1.0f);
     Soldier* soldier = play.player();
     play.placePlayer(from->body_.position());
-    const auto near = [&](const Teleport* pad) { return length(soldier->body()->position() - pad->body_.position()) < 80.0f; };
+    const auto near = [&](const Teleport* pad) {
+        return length(soldier->body()->position() - pad->body_.position()) < 80.0f;
+    };
     ASSERT_TRUE(play.runUntil(1.0f, [&] { return near(to); }));
     play.run(2.0f);
     EXPECT_TRUE(near(to)) << "it stays at the pad it came to";
@@ -247,7 +250,9 @@ const WeatherCase weatherCases[] = {
     {10, 431, {25, 0}, true}, {14, 467, {8, 0}, false},  {15, 478, {40, 0}, true},
 };
 
-std::string weatherName(const testing::TestParamInfo<WeatherCase>& info) { return "Slot" + std::to_string(info.param.level); }
+std::string weatherName(const testing::TestParamInfo<WeatherCase>& info) {
+    return "Slot" + std::to_string(info.param.level);
+}
 
 class LevelWeather : public testing::TestWithParam<WeatherCase> {};
 
@@ -267,6 +272,19 @@ TEST_P(LevelWeather, CloudsDriftWithTheWindAndStormsClap) {
     const float elapsed = play.world.time - started;
     EXPECT_NEAR(drift.x, weather.wind.x * elapsed, 0.1f);
     EXPECT_NEAR(drift.y, weather.wind.y * elapsed, 0.1f);
+
+    // Once it and its shadow are past the level's edge, it comes back in at the far side.
+    const auto crossingTime = [](float size, float margin, float wind) {
+        return wind == 0.0f ? 1e9f : (size + 2.0f * margin) / std::abs(wind);
+    };
+    const float crossing = std::min(crossingTime(play.level.worldWidth, cloud->wrapMargin.x, weather.wind.x),
+                                    crossingTime(play.level.worldHeight, cloud->wrapMargin.y, weather.wind.y));
+    Vec2 before = cloud->body_.position();
+    EXPECT_TRUE(play.runUntil(crossing + 1.0f, [&] {
+        const Vec2 step = cloud->body_.position() - before;
+        before = cloud->body_.position();
+        return dot(step, weather.wind) < 0.0f;
+    })) << "it wraps round";
 
     EXPECT_EQ(play.all(ActorKind::WeatherEffect).size(), weather.storm ? 1u : 0u);
     EXPECT_EQ(play.runUntil(60.0f, [&] { return !play.all(ActorKind::ThunderClap).empty(); }), weather.storm);
