@@ -5,6 +5,7 @@
 #include "content/level_registry.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/saucer.h"
+#include "game/actors/level_objects/sheep.h"
 #include "game/actors/level_objects/teleport.h"
 #include "game/actors/level_objects/weather.h"
 #include "game/actors/squad/soldier.h"
@@ -578,3 +579,43 @@ TEST(NumberedGrassLevels, TheCarRunsOnTheBatteryAndItsBlastBringsTheSaucerDown) 
     play.step();
     EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
 }
+
+namespace {
+
+struct SheepCase {
+    std::uint32_t level;
+    std::uint32_t sheep;
+    bool fearless;
+};
+
+const SheepCase sheepCases[] = {{1, 473, false}, {2, 473, true},   {2, 478, false}, {5, 493, true},  {10, 406, false},
+                                {10, 467, true}, {14, 500, true},  {15, 507, true}, {16, 487, false}};
+
+std::string sheepName(const testing::TestParamInfo<SheepCase>& info) {
+    return "Slot" + std::to_string(info.param.level) + "Sheep" + std::to_string(info.param.sheep);
+}
+
+class LevelSheep : public testing::TestWithParam<SheepCase> {};
+
+}  // namespace
+
+// An enemy that comes up to a sheep puts it to flight, unless it is one of the
+// fearless ones, which walk on.
+TEST_P(LevelSheep, FleesFromAnEnemyUnlessFearless) {
+    const SheepCase& expected = GetParam();
+    LevelPlay play(*levelAt(expected.level));
+    const Sheep* sheep = play.placed<Sheep>(expected.sheep);
+    ASSERT_NE(sheep, nullptr);
+    std::vector<Actor*> enemies;
+    ASSERT_TRUE(play.runUntil(10.0f, [&] {
+        enemies = play.all(ActorKind::Alien);
+        const std::vector<Actor*> brains = play.all(ActorKind::Brain);
+        enemies.insert(enemies.end(), brains.begin(), brains.end());
+        return !enemies.empty();
+    })) << "an enemy to bring";
+    enemies.front()->body()->setPosition(sheep->body_.position() + Vec2{40, 0});
+    play.run(0.5f);
+    EXPECT_EQ(sheep->state_ == SheepState::Fleeing, !expected.fearless);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelSheep, testing::ValuesIn(sheepCases), sheepName);
