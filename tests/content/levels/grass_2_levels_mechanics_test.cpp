@@ -1,7 +1,7 @@
 // What the numbered grass levels do besides their win and loss, each seen in a
 // headless run of the level: the waves of the enemy generators and what holds them
-// back, the rivers and the things afloat on them, the teleports, the weather, and
-// the tank and the car.
+// back, the barrels that bring saucers down, the rivers and the things afloat on
+// them, the teleports, the weather, the tank and the car, and the sheep.
 #include "content/level_registry.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/saucer.h"
@@ -14,7 +14,6 @@
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
-#include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +29,18 @@ namespace {
 // What opens a generator's first wave besides the clock.
 enum class Gate {
     None,
-    RobotDies,        // a trigger on the robot's energy
-    SquadInArea,      // a trigger area the squad walks into
-    PlacedKindGone,   // a limit that the enemies placed at the start already meet
+    RobotDies,       // a trigger on the robot's energy
+    SquadInArea,     // a trigger area the squad walks into
+    PlacedKindGone,  // a limit that the enemies placed at the start already meet
 };
 
 struct WaveCase {
     std::uint32_t level;
     std::uint32_t saucer;  // the generator's host
     ActorKind kind;
-    float opens;      // seconds from the start, or from the gate, to the first enemy
-    int wave;         // enemies in the first wave
-    float interval;   // seconds between them
+    float opens;     // seconds from the start, or from the gate, to the first enemy
+    int wave;        // enemies in the first wave
+    float interval;  // seconds between them
     Gate gate = Gate::None;
     float gateLag = 0.0f;  // how late after the gate the generator may notice it
     std::uint32_t robot = 0;
@@ -161,6 +160,31 @@ TEST(NumberedGrassLevels, EachWaveOfThePenGeneratorWaitsForTheSquadAtTheOpening)
     EXPECT_TRUE(arrivals(play, ActorKind::Brain, at, 40.0f, killBrains).empty()) << "nobody at the opening";
     play.placeSquad(opening);
     EXPECT_FALSE(arrivals(play, ActorKind::Brain, at, 5.0f, killBrains).empty());
+}
+
+// Grass-2-05's generator sends one wave of ten Brains from its first program, then
+// goes over to its second, which sends five at a time for good.
+TEST(NumberedGrassLevels, TheIslandGeneratorGoesOverToSmallerWaves) {
+    LevelPlay play(*levelAt(5));
+    play.run(0.5f);
+    const EnemyGenerator* generator = generatorOn(play, 459);
+    ASSERT_NE(generator, nullptr);
+    const Vec2 at = generator->spawnMark()->body()->position();
+    const auto killEnemies = [&] { play.hitEnemies(); };
+
+    play.hit(play.placed<Actor>(465));
+    const std::vector<float> times = arrivals(play, ActorKind::Brain, at, 100.0f, killEnemies);
+    // Waves are the runs of Brains 2 s apart.
+    std::vector<int> waves{1};
+    for (std::size_t k = 1; k < times.size(); ++k) {
+        if (times[k] - times[k - 1] > 3.0f) waves.push_back(0);
+        ++waves.back();
+    }
+    ASSERT_GE(waves.size(), 3u);
+    EXPECT_EQ(waves[0], 10);
+    EXPECT_EQ(waves[1], 5);
+    EXPECT_EQ(waves[2], 5);
+    EXPECT_EQ(generator->currentProgram(), 1);
 }
 
 namespace {
