@@ -5,6 +5,7 @@
 #include "content/level_registry.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/saucer.h"
+#include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/sheep.h"
 #include "game/actors/level_objects/teleport.h"
 #include "game/actors/level_objects/weather.h"
@@ -15,10 +16,12 @@
 #include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
 #include "tests/content/levels/level_play.h"
+#include "tests/world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -185,6 +188,37 @@ TEST(NumberedGrassLevels, TheIslandGeneratorGoesOverToSmallerWaves) {
     EXPECT_EQ(waves[1], 5);
     EXPECT_EQ(waves[2], 5);
     EXPECT_EQ(generator->currentProgram(), 1);
+}
+
+// Grass-2-08's hum of two of its saucers plays from the start and stops, leaving
+// the level, with the saucer it is on; the other goes on.
+TEST(NumberedGrassLevels, ASaucersHumStopsWithTheSaucer) {
+    LevelPlay play(*levelAt(8));
+    // A sound has no body: it is known by the point it was placed at.
+    const auto hum = [&](std::uint32_t id) -> AmbientSound* {
+        for (auto* sound : play.all<AmbientSound>(ActorKind::AmbientSound))
+            if (sound->position == play.levelObject(id)->position()) return sound;
+        return nullptr;
+    };
+    // A bus whose bank holds the level's sounds, four of them in all.
+    std::array<SoundId, 4> ids{};
+    std::size_t count = 0;
+    for (const auto* sound : play.all<AmbientSound>(ActorKind::AmbientSound)) ids[count++] = SoundId(sound->sound);
+    ASSERT_EQ(count, 4u);
+    std::sort(ids.begin(), ids.end());
+    const SoundTestBus sounds(ids);
+    play.step();
+    ASSERT_NE(hum(452), nullptr);
+    ASSERT_NE(hum(453), nullptr);
+    EXPECT_TRUE(SoundLayer::isPlaying(hum(452)->voice));
+    EXPECT_TRUE(SoundLayer::isPlaying(hum(453)->voice));
+
+    const VoiceHandle voice = hum(452)->voice;
+    play.blastAt(play.placed<Saucer>(396)->body()->position());
+    ASSERT_TRUE(play.runUntil(2.0f, [&] { return hum(452) == nullptr; }));
+    EXPECT_FALSE(sounds.bus.isVoiceActive(voice));
+    ASSERT_NE(hum(453), nullptr);
+    EXPECT_TRUE(SoundLayer::isPlaying(hum(453)->voice));
 }
 
 namespace {
