@@ -3,6 +3,7 @@
 // by appCleanup.
 #pragma once
 
+#include "app/music_player.h"
 #include "app/save_database.h"
 #include "backend/gfx.h"
 #include "engine/audio_bus.h"
@@ -43,6 +44,7 @@ struct AppContext {
     std::uint64_t nextRecruitId = 1;
     VirtualScreen screen;
     SaveDatabase saveDatabase;  // closed when the context is destroyed at exit
+    MusicPlayer music;  // on the mixer's music bus
     SoundBank* soundBank = &gameSoundBank;
     Mixer mixer;
     AudioOutput audioOutput;

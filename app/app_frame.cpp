@@ -1,9 +1,11 @@
 #include "app/app_callbacks.h"
 #include "app/app_statics.h"
+#include "app/debug_keys.h"
 #include "app/frame_drawing.h"
 #include "app/game_state.h"
 #include "app/level_start_end.h"
 #include "app/screen_states.h"
+#include "app/state_music.h"
 #include "app/window_fit.h"
 #include "backend/app.h"
 #include "backend/imgui_layer.h"
@@ -92,6 +94,11 @@ void drawPlayOverlay() {
         spriteSet.drawHudCounter(playWorld.grenades);
         drawObjectives(view);
     }
+    if (playWorld.state == LevelState::Cutscene && playingSkippableScene()) {
+        if (skipPrompt.empty()) skipPrompt.setLine("Press ESC to skip.");
+        drawBottomPanel(skipPrompt);
+    }
+    if (launchOptions.debug) drawDebugStatus();
 }
 
 void playStep() {
@@ -111,11 +118,23 @@ void playStep() {
     flushAndEndOffscreenPass();
 }
 
-// Each state runs its own step; a state without one draws nothing, so the window keeps its last picture.
+// Escape acts by state; with "--debug" every other key in play is a debug key.
+// Repeats count: a held key repeats its action.
+void keyStep() {
+    for (const InputEvent& event : appContext.input.events) {
+        if (event.type != InputEventType::KeyDown) continue;
+        if (event.key == KeyCode::Escape) escapeAction();
+        else if (launchOptions.debug && gameState == GameState::Play) handleDebugKey(event.key);
+    }
+}
+
 void runStateStep() {
     switch (gameState) {
-    case GameState::Play: playStep(); break;
+    case GameState::MainMenu: mainMenuStep(); break;
     case GameState::Map: mapStep(); break;
+    case GameState::Play: playStep(); break;
+    case GameState::Paused: pausedStep(); break;
+    case GameState::Credits: creditsStep(); break;
     case GameState::Briefing: briefingStep(); break;
     case GameState::MissionEnd: missionEndStep(); break;
     case GameState::CampaignComplete: campaignCompleteStep(); break;
@@ -162,6 +181,12 @@ void flushAndEndOffscreenPass() {
     gfx::endPass();
 }
 
+void drawBottomPanel(const TextBlock& text) {
+    const Vec2 view = appContext.screen.viewSize;
+    const Vec2 size = text.measure();
+    text.drawPanel(spriteSet, Transform2D(), {(view.x - size.x) / 2.0f, view.y - size.y - 24.0f}, 1.0f, 1.0f);
+}
+
 void drawWorld() {
     const Vec2 view = appContext.screen.viewSize;
     playWorld.viewTransform = appContext.view.viewTransform(view);
@@ -185,10 +210,14 @@ void appFrame() {
     }
     appContext.sprites.currentLayer = 0;
     appContext.mixer.master.collectFinishedVoices();
+    playStateMusic();
+    keyStep();
     if (gameState != previousState) {
         appContext.pointer.clearHot();
         previousState = gameState;
     }
+    // No soldier speaks behind the pause menu or the mission summary.
+    playWorld.won = gameState == GameState::Paused || gameState == GameState::MissionEnd;
     runStateStep();
     endFrame();
 }

@@ -14,6 +14,7 @@
 #include "content/animation.h"
 #include "content/font_descriptor.h"
 #include "content/level_registry.h"
+#include "content/menu_layouts.h"
 #include "content/sound_table.h"
 #include "engine/array_texture.h"
 #include "engine/platform.h"
@@ -73,6 +74,7 @@ void startCapture() {
 void setupAudio() {
     appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
     Mixer& mixer = appContext.mixer;
+    appContext.music.bus = &mixer.music;
     mixer.master.name = "master";
     mixer.ui.name = "ui";
     mixer.music.name = "music";
@@ -106,6 +108,8 @@ void registerAnimationFrames(std::array<Animation, N>& animations) {
 
 void setupScreens() {
     campaignMap.setSprites();
+    mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+    creditsScreen.build();
     campaignCompleteScreen.setPicture();
     briefingScreen.setPicture();
 }

@@ -7,8 +7,12 @@
 #include "app/campaign_complete_screen.h"
 #include "app/campaign_map.h"
 #include "app/campaign_progress.h"
+#include "app/credits_screen.h"
 #include "app/launch_options.h"
+#include "app/main_menu_screen.h"
+#include "app/menu_backdrop.h"
 #include "app/mission_end_screen.h"
+#include "app/pause_menu.h"
 #include "app/roster.h"
 #include "app/text_block.h"
 #include "engine/video_capture.h"
@@ -43,9 +47,13 @@ extern TextBlock skipPrompt;
 extern TextBlock continuePrompt;
 extern TextBlock objectivesText;
 extern std::string objectivesSource;
+extern MainMenuScreen mainMenu;
+extern PauseMenu pauseMenu;
+extern CreditsScreen creditsScreen;
 extern CampaignCompleteScreen campaignCompleteScreen;
 extern MissionEndScreen missionEndScreen;
 extern BriefingScreen briefingScreen;
+extern MenuBackdrop menuBackdrop;
 extern CampaignMap campaignMap;
 extern CampaignProgress campaignProgress;
 extern int previousState;

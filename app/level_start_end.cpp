@@ -17,8 +17,6 @@ namespace {
 constexpr float lostWait = 1.5f;
 constexpr float wonWait = 4.2f;
 
-bool isSceneStep(const CampaignEntry* entry) { return entry && entry->isScene; }
-
 bool won(LevelState state) { return state == LevelState::Completed || state == LevelState::CutsceneCompleted; }
 
 void enterPlay() {
@@ -102,6 +100,14 @@ void endLevel() {
     gameState = GameState::MissionEnd;
 }
 }  // namespace
+
+bool isSceneStep(const CampaignEntry* entry) { return entry && entry->isScene; }
+
+bool playingSkippableScene() {
+    if (!isSceneStep(currentEntry)) return false;
+    const CutsceneScript* script = findCutscene(currentEntry->scene);
+    return script && script->skippable;
+}
 
 void startLevel(int index, const CampaignEntry* entry) {
     loadRegistryLevel(index);

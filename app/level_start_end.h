@@ -11,6 +11,10 @@ struct CampaignEntry;
 // The campaign the game plays; every campaign lookup and save row names it.
 inline constexpr std::string_view playedCampaign = "brimfall";
 
+// A headquarters scene step of the campaign; null is no step.
+bool isSceneStep(const CampaignEntry* entry);
+// Whether the step being played is a scene whose script Escape may skip.
+bool playingSkippableScene();
 // Loads registry level index (-1 is the last) for the step: a scene step plays its
 // scene on its stage, a level step with a briefing opens the briefing, anything
 // else (no step included) goes straight into play.

@@ -3,8 +3,10 @@
 #include "app/app_statics.h"
 #include "app/frame_drawing.h"
 #include "app/game_state.h"
+#include "app/interface_sounds.h"
 #include "app/level_lookup.h"
 #include "app/level_start_end.h"
+#include "backend/app.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
 
@@ -12,6 +14,7 @@
 
 namespace {
 constexpr std::uint64_t briefingWidget = 0xD1C0100;
+constexpr std::uint64_t creditsWidget = 0xD1C0101;
 constexpr std::uint64_t campaignCompleteWidget = 0xD1C0102;
 constexpr std::uint64_t missionEndWidget = 0xD1C0103;
 constexpr std::uint64_t backButtonWidget = 0xD1C0110;
@@ -21,6 +24,58 @@ constexpr float campaignCompleteWait = 3.0f;
 Vec2 viewSize() { return appContext.screen.viewSize; }
 
 float now() { return static_cast<float>(Clock::now); }
+
+void enterMainMenu() {
+    gameState = GameState::MainMenu;
+    mainMenu.reset(appContext.pointer);
+}
+
+void enterCredits() {
+    creditsScreen.startTime = now();
+    gameState = GameState::Credits;
+}
+
+// The paused flags of the master and music buses, which the audio thread reads:
+// the music holds where it is.
+void pauseSound(bool paused) {
+    appContext.mixer.master.skip.store(paused);
+    appContext.mixer.music.skip.store(paused);
+}
+
+// Time spent in another state is not simulated: the accumulator starts afresh.
+void resume(int state) {
+    gameState = state;
+    playWorld.accumulator = 0.0;
+    playWorld.started = 0;
+    pauseSound(false);
+}
+
+// The scene ends when its playback actor goes.
+void skipScene() {
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::CutscenePlayback) {
+            playWorld.removeActor(actor.get());
+            return;
+        }
+}
+
+// A scene that cannot be skipped ignores Escape; only levels pause.
+void escapeInPlay() {
+    if (isSceneStep(currentEntry)) {
+        if (playingSkippableScene()) skipScene();
+        return;
+    }
+    gameState = GameState::Paused;
+    pauseMenu.open();
+    pauseSound(true);
+}
+
+// The keys pressed this frame, repeats left out.
+bool keyPressed(KeyCode key) {
+    for (const InputEvent& event : appContext.input.events)
+        if (event.type == InputEventType::KeyDown && !event.repeat && event.key == key) return true;
+    return false;
+}
 
 // A key pressed this frame; repeats and the modifier and menu keys (codes 148 to 156) do not count.
 bool anyKeyPressed(bool countEscape) {
@@ -40,13 +95,6 @@ bool widgetClicked(std::uint64_t id, Rect rect) {
 bool viewClicked(std::uint64_t id) {
     const Vec2 view = viewSize();
     return widgetClicked(id, {0.0f, 0.0f, view.x, view.y});
-}
-
-// A panel centred across, 24 units above the bottom edge.
-void drawBottomPanel(const TextBlock& text) {
-    const Vec2 view = viewSize();
-    const Vec2 size = text.measure();
-    text.drawPanel(spriteSet, Transform2D(), {(view.x - size.x) / 2.0f, view.y - size.y - 24.0f}, 1.0f, 1.0f);
 }
 
 // The title of the done or offered level under the pointer.
@@ -83,19 +131,61 @@ bool startNode(int node) {
 }
 }  // namespace
 
+void mainMenuStep() {
+    const Vec2 view = viewSize();
+    menuBackdrop.update(view);
+    beginOffscreenPass();
+    menuBackdrop.draw();
+    switch (mainMenu.update(view, appContext.input, appContext.pointer)) {
+    case MainMenuChoice::Start: gameState = GameState::Map; break;
+    case MainMenuChoice::Credits: enterCredits(); break;
+    case MainMenuChoice::Quit: requestQuit(); break;
+    case MainMenuChoice::None: break;
+    }
+    flushAndEndOffscreenPass();
+}
+
 void mapStep() {
     const Vec2 view = viewSize();
-    campaignMap.backHovered = campaignMap.backButtonHit(view, appContext.input.pointer) ? 1 : 0;
+    menuBackdrop.update(view);
+    const bool backHit = campaignMap.backButtonHit(view, appContext.input.pointer);
+    if (backHit && !campaignMap.backHovered) playUiHoverSound();
+    campaignMap.backHovered = backHit ? 1 : 0;
     showNodeTitle(view);
     if (widgetClicked(backButtonWidget, campaignMap.backButtonRect(view))) {
-        gameState = GameState::MainMenu;
+        playUiClickSound();
+        enterMainMenu();
         return;
     }
     const int node = clickedNode(view);
     if (node >= 0 && startNode(node)) return;
     beginOffscreenPass();
+    menuBackdrop.draw();
     campaignMap.draw(view, now());
     if (!mapCaption.empty()) drawBottomPanel(mapCaption);
+    flushAndEndOffscreenPass();
+}
+
+void pausedStep() {
+    switch (pauseMenu.answer(keyPressed(KeyCode::Y), keyPressed(KeyCode::N))) {
+    case 1: resume(GameState::Map); return;  // the level is left; nothing is recorded
+    case 2: resume(GameState::Play); return;
+    default: break;
+    }
+    beginOffscreenPass();
+    drawWorld();
+    pauseMenu.draw(spriteSet, viewSize());
+    flushAndEndOffscreenPass();
+}
+
+void creditsStep() {
+    const bool clicked = viewClicked(creditsWidget);
+    if (clicked || anyKeyPressed(false)) {
+        enterMainMenu();
+        return;
+    }
+    beginOffscreenPass();
+    creditsScreen.draw(spriteSet, viewSize(), now());
     flushAndEndOffscreenPass();
 }
 
@@ -133,7 +223,7 @@ void campaignCompleteStep() {
     if (prompting) {
         const bool clicked = viewClicked(campaignCompleteWidget);
         if (clicked || anyKeyPressed(true)) {
-            gameState = GameState::Credits;
+            enterCredits();
             return;
         }
     }
@@ -144,4 +234,17 @@ void campaignCompleteStep() {
         drawBottomPanel(continuePrompt);
     }
     flushAndEndOffscreenPass();
+}
+
+void escapeAction() {
+    switch (gameState) {
+    case GameState::Map:
+    case GameState::Credits: enterMainMenu(); break;
+    case GameState::Play: escapeInPlay(); break;
+    case GameState::Paused: resume(GameState::Play); break;
+    case GameState::CampaignComplete: enterCredits(); break;
+    case GameState::Briefing:
+    case GameState::MissionEnd: gameState = GameState::Map; break;
+    default: break;
+    }
 }

@@ -25,6 +25,9 @@ void mapKeys(ImGuiIO& io) {
     for (const auto& [imguiKey, appKey] : keys) io.KeyMap[imguiKey] = static_cast<int>(appKey);
 }
 
+// Before set-up the interface has no context.
+bool isSetUp() { return ImGui::GetCurrentContext() != nullptr; }
+
 void setModifiers(ImGuiIO& io, std::uint8_t modifiers) {
     io.KeyShift = (modifiers & AppModifier::Shift) != 0;
     io.KeyCtrl = (modifiers & AppModifier::Ctrl) != 0;
@@ -44,6 +47,7 @@ void setupImgui(const char* iniFilename) {
 }
 
 void beginImguiFrame(int width, int height, double delta, float dpiScale) {
+    if (!isSetUp()) return;
     ImGui_ImplOpenGL3_NewFrame();
     // The SDL back-end follows the mouse and the window's size itself.
     ImGui_ImplSDL2_NewFrame();
@@ -57,6 +61,7 @@ void beginImguiFrame(int width, int height, double delta, float dpiScale) {
 }
 
 bool imguiHandleEvent(const AppEvent& event) {
+    if (!isSetUp()) return false;
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
     case AppEventType::KeyDown:
@@ -81,6 +86,7 @@ bool imguiHandleEvent(const AppEvent& event) {
 }
 
 void drawImguiInspector() {
+    if (!isSetUp()) return;
     const std::vector<gfx::ResourceInfo> resources = gfx::listResources();
     ImGui::SetNextWindowSize(ImVec2(420.0f, 320.0f), ImGuiCond_FirstUseEver);
     ImGui::Begin("Graphics resources");
@@ -101,6 +107,7 @@ void drawImguiInspector() {
 }
 
 void renderImgui() {
+    if (!isSetUp()) return;
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -1,5 +1,6 @@
 // The debug interface: Dear ImGui on the window and its OpenGL context. Only the
-// "--debug" mode sets it up; no game code draws with it.
+// "--debug" mode sets it up; no game code draws with it. Until set-up every call
+// does nothing, so the frame runs in tests without a window.
 #pragma once
 
 #include "backend/events.h"

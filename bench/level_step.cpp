@@ -6,6 +6,7 @@
 #include "content/level_registry.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/trigger.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ void BM_CarsThatGoBoomStep(benchmark::State& state) {
     for (int i = 0; i < stepsBeforeMeasuring; ++i) world.tick();
     for (auto _ : state) world.tick();
     state.counters["actors"] = static_cast<double>(world.actors.size());
+    // What is still fighting once the measured steps are over.
+    state.counters["soldiers"] = countLiving(world, ActorKind::Soldier);
+    state.counters["enemies"] = countLiving(world, ActorKind::Alien) + countLiving(world, ActorKind::Brain) +
+                                countLiving(world, ActorKind::Robot) + countLiving(world, ActorKind::FurBall);
 }
 // Ten seconds of world time after the first five: the fight goes on while it is measured.
 BENCHMARK(BM_CarsThatGoBoomStep)->Unit(benchmark::kMicrosecond)->Iterations(600);

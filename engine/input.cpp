@@ -62,7 +62,8 @@ struct KeyNameEntry {
 };
 constexpr KeyNameEntry keyNames[] = {
     {KeyCode::Backspace, "BACKSPACE"}, {KeyCode::Tab, "TAB"}, {KeyCode::Return, "RETURN"},
-    {KeyCode::Escape, "ESC"}, {KeyCode::Space, "SPACE"}, {KeyCode::Plus, "PLUS"}, {KeyCode::Minus, "MINUS"},
+    {KeyCode::Escape, "ESC"}, {KeyCode::Space, "SPACE"}, {KeyCode::Plus, "PLUS"}, {KeyCode::Comma, "COMMA"},
+    {KeyCode::Minus, "MINUS"}, {KeyCode::Period, "PERIOD"},
     {KeyCode::Equals, "EQUALS"}, {KeyCode::Left, "LEFT"}, {KeyCode::Right, "RIGHT"}, {KeyCode::Up, "UP"},
     {KeyCode::Down, "DOWN"}, {KeyCode::PageDown, "PAGE_DOWN"}, {KeyCode::PageUp, "PAGE_UP"},
     {KeyCode::End, "END"}, {KeyCode::Home, "HOME"}, {KeyCode::RightShift, "SHIFT"}, {KeyCode::RightAlt, "ALT"},
@@ -92,6 +93,9 @@ KeyCode keyCodeOf(AppKey key) {
     case AppKey::Escape: return KeyCode::Escape;
     case AppKey::Space: return KeyCode::Space;
     case AppKey::KpAdd: return KeyCode::Plus;
+    // Printable like the letters; the developers' level keys are these two.
+    case AppKey::Comma: return KeyCode::Comma;
+    case AppKey::Period: return KeyCode::Period;
     case AppKey::Minus:
     case AppKey::KpSubtract: return KeyCode::Minus;
     case AppKey::Equal: return KeyCode::Equals;

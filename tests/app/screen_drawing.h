@@ -1,5 +1,5 @@
-// Screens drawn without a graphics device: the main batch and the comic font's
-// batch record what they are given, and the comic font has its real metrics.
+// Screens drawn without a graphics device: the main batch and the fonts' batches
+// record what they are given, and both fonts have their real metrics.
 #pragma once
 
 #include "app/app_statics.h"
@@ -11,15 +11,19 @@
 class ScreenDrawing : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        appContext.comicFont = BitmapFont::load(fontComic, std::filesystem::path(BRIMFALL_GAME_DIR) / "font_comic.lz4");
+        const std::filesystem::path game = BRIMFALL_GAME_DIR;
+        appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
         spriteSet.assignNamedSprites();
         spriteSet.batch = &appContext.sprites;
     }
     void SetUp() override {
         appContext.sprites.layers.clear();
         appContext.sprites.init(spriteShader(), {100});
-        appContext.comicFont.batch.layers.clear();
-        appContext.comicFont.batch.init(sdfShader(), {100});
+        for (BitmapFont* font : {&appContext.comicFont, &appContext.dinFont}) {
+            font->batch.layers.clear();
+            font->batch.init(sdfShader(), {100});
+        }
     }
     static std::vector<Sprite> sprites(std::uint16_t sortKey) {
         std::vector<Sprite> result;
@@ -28,6 +32,7 @@ protected:
         return result;
     }
     static const std::vector<Sprite>& glyphs() { return appContext.comicFont.batch.layers[0].sprites; }
+    static const std::vector<Sprite>& dinGlyphs() { return appContext.dinFont.batch.layers[0].sprites; }
     static float textWidth(std::string_view text) {
         TextDesc desc;
         desc.text = text;

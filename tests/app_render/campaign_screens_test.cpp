@@ -1,10 +1,13 @@
 #include "app/app_statics.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
+#include "app/level_start_end.h"
 #include "app/level_lookup.h"
 #include "app/screen_states.h"
+#include "content/cutscenes.h"
 #include "engine/platform.h"
 #include "game/actors/squad/soldier.h"
+#include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/app/small_level.h"
 #include "tests/app_render/front_end_window.h"
 
@@ -117,6 +120,40 @@ TEST_F(CampaignScreens, TheMapsBackButtonAndNodes) {
     frame(mapStep, click({locked.x + locked.w / 2, locked.y + locked.h / 2}));
     EXPECT_EQ(gameState, GameState::Briefing);
     EXPECT_EQ(currentEntry, campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-against-robots"))]);
+}
+
+// A node whose step follows a headquarters scene plays the scene on its stage
+// first; the level's briefing comes when the scene has played to its end.
+TEST_F(CampaignScreens, ANodeAfterAHeadquartersScenePlaysTheSceneOnItsStage) {
+    campaignProgress.levels = {"grass-tutorial"};
+    campaignMap.build(brimfall(), campaignProgress);
+    gameState = GameState::Map;
+    const int node = nodeOf("grass-positive-contact");
+    const Rect box = campaignMap.nodeRect({800, 600}, node);
+    const Vec2 point{box.x + box.w / 2, box.y + box.h / 2};
+    ASSERT_EQ(campaignMap.nodeAt({800, 600}, point), node);
+    frame(mapStep, click(point));
+    const CampaignEntry* chosen = campaignMap.nodes[static_cast<std::size_t>(node)];
+    ASSERT_EQ(gameState, GameState::Play);
+    ASSERT_EQ(currentEntry, chosen - 1) << "the step before it";
+    EXPECT_EQ(currentEntry->scene, "hq-plan9");
+    EXPECT_EQ(currentLevel.fileName, "hq.xml");
+    EXPECT_EQ(pendingEntry, chosen);
+    const auto scenes = std::count_if(playWorld.actors.begin(), playWorld.actors.end(), [](const auto& actor) {
+        const auto* scene = dynamic_cast<const CutscenePlaybackActor*>(actor.get());
+        return scene && scene->script && scene->script->name == "hq-plan9";
+    });
+    EXPECT_EQ(scenes, 1) << "the scene's playback on the stage";
+    const double end = Clock::now + 300.0;
+    while (gameState == GameState::Play && Clock::now < end) {
+        Clock::now += 1.0 / 60.0;
+        playWorld.advance();
+        endLevelOrScene();
+    }
+    EXPECT_EQ(gameState, GameState::Briefing);
+    EXPECT_EQ(currentEntry, chosen);
+    EXPECT_EQ(currentLevel.fileName, "grass-positive-contact.xml");
+    EXPECT_EQ(pendingEntry, nullptr);
 }
 
 TEST_F(CampaignScreens, TheBriefing) {

@@ -97,21 +97,3 @@ void FrontEndWindow::save(const std::vector<Rgba>& pixels, const std::string& na
     std::filesystem::create_directories("pictures");
     EXPECT_TRUE(writePng("pictures/" + name + ".png", bgra.data(), width, height, std::uint64_t(width) * 4));
 }
-
-InputEvent FrontEndWindow::keyDown(KeyCode key, bool repeat) {
-    InputEvent event;
-    event.type = InputEventType::KeyDown;
-    event.key = key;
-    event.repeat = repeat;
-    return event;
-}
-
-std::vector<InputEvent> FrontEndWindow::click(Vec2 point) {
-    InputEvent move, down, up;
-    move.type = InputEventType::MouseMove;
-    down.type = InputEventType::MouseDown;
-    up.type = InputEventType::MouseUp;
-    move.position = down.position = up.position = point;
-    down.button = up.button = 1;
-    return {move, down, up};
-}

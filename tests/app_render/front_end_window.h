@@ -5,7 +5,7 @@
 #pragma once
 
 #include "backend/gfx_test_window.h"
-#include "engine/input.h"
+#include "tests/app/input_events.h"
 #include "tests/render/render_scene.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,6 @@ protected:
     int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const;
     // Saves the picture as build/tests/pictures/NAME.png for a person to look at.
     void save(const std::vector<Rgba>& pixels, const std::string& name) const;
-
-    static InputEvent keyDown(KeyCode key, bool repeat = false);
-    static std::vector<InputEvent> click(Vec2 point);
 
     gfx::TestWindow window;
     int width, height;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "--level NAME" draws the named level around its squad: the tutorial's field is
-# grass, and "grass-2-19" starts its squad on the north bank of a river, with the
-# water below. Two levels only: every picture starts the whole game.
+# grass, "grass-2-19" starts its squad on the north bank of a river, with the water
+# below, and "grass-2-20" on a raft in the middle of a lake. Three levels only:
+# every picture starts the whole game.
 # Usage: level_pictures.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
@@ -51,4 +52,6 @@ expect_mostly grass-tutorial "$work/tutorial.png" green
 photograph grass-2-19 "$work/river.png"
 expect_mostly grass-2-19 "$work/river.png" green north
 expect_mostly grass-2-19 "$work/river.png" blue south
-echo "the tutorial and the river level show their ground around the squad"
+photograph grass-2-20 "$work/lake.png"
+expect_mostly grass-2-20 "$work/lake.png" blue
+echo "the tutorial, the river and the lake levels show their ground around the squad"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # "--level NAME" opens the game in play on the named level with the view on its
-# squad. Two levels of different ground: grass-2-01, whose squad starts in a meadow,
+# squad. Levels of different ground: grass-2-01, whose squad starts in a meadow,
 # shows grass; grass-2-07, whose squad starts wading off an island, mostly open
-# water with the island's grass. Usage: level_screens.sh GAME
+# water with the island's grass; grass-2-04, whose squad starts on a raft on a lake,
+# nothing but water; grass-2-15, whose squad starts in a pen on a tongue of land,
+# grass and shore amid water under rain. Usage: level_screens.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 game=$1
@@ -53,3 +55,5 @@ show() {
 
 show grass-2-01 70 100 0 5
 show grass-2-07 5 60 40 95
+show grass-2-04 0 5 85 100
+show grass-2-15 10 45 30 70

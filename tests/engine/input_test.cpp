@@ -56,10 +56,13 @@ TEST_F(InputTest, KeyTable) {
         {AppKey::Enter, KeyCode::Return}, {AppKey::KpEnter, KeyCode::Return}, {AppKey::KpAdd, KeyCode::Plus},
         {AppKey::KpSubtract, KeyCode::Minus}, {AppKey::Num0, KeyCode::Digit0}, {AppKey::Num9, KeyCode::Digit9},
         {AppKey::Z, KeyCode::Z}, {AppKey::Escape, KeyCode::Escape}, {AppKey::Menu, KeyCode::Menu},
+        {AppKey::Comma, KeyCode::Comma}, {AppKey::Period, KeyCode::Period}, {AppKey::Slash, KeyCode::Unknown},
         {AppKey::F1, KeyCode::Unknown}, {AppKey::Kp5, KeyCode::Unknown}, {AppKey::Invalid, KeyCode::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(keyCodeOf(c.from), c.to) << static_cast<int>(c.from);
     EXPECT_EQ(static_cast<int>(KeyCode::Z), 'z');
+    EXPECT_EQ(static_cast<int>(KeyCode::Comma), ',');
+    EXPECT_EQ(static_cast<int>(KeyCode::Period), '.');
     EXPECT_STREQ(keyName(KeyCode::PageDown), "PAGE_DOWN");
     EXPECT_STREQ(keyName(KeyCode::F12), "F12");
     EXPECT_STREQ(keyName(static_cast<KeyCode>(200)), "?");

@@ -1,5 +1,5 @@
-// The cut-scenes that levels 17 to 39 play on a clock of their own, without any
-// unit doing anything: each starts at the first step past its time.
+// The cut-scenes that levels play on a clock of their own, without any unit doing
+// anything: each starts at the first step past its time.
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "game/world/core/world.h"
@@ -18,6 +18,16 @@ struct TimedScene {
     std::uint32_t level;
     const char* script;
     float after;  // seconds of world time: the scene starts at the first step past them
+};
+
+const TimedScene timedScenes1To16[] = {
+    {2, "in-bursts", 1.0f},
+    {4, "crowded", 2.0f},
+    {7, "great", 3.0f},
+    {8, "hatethattrack", 1.5f},
+    {14, "sawitfirst", 1.0f},
+    // The car stands in the area of the trigger that shows its hint.
+    {15, "needbattery", 3.0f},
 };
 
 const TimedScene timedScenes[] = {
@@ -78,6 +88,7 @@ TEST_P(LevelScene, StartsAtTheFirstStepPastItsTime) {
     EXPECT_LE(started, scene.after + 3.0f * world.stepDuration()) << "started at " << started;
 }
 
+INSTANTIATE_TEST_SUITE_P(Slots1To16, LevelScene, testing::ValuesIn(timedScenes1To16), sceneName);
 INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelScene, testing::ValuesIn(timedScenes), sceneName);
 
 // The one opening scene that takes control holds the level in the cut-scene state

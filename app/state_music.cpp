@@ -1,0 +1,36 @@
+#include "app/state_music.h"
+
+#include "app/app_statics.h"
+#include "app/game_state.h"
+
+namespace {
+constexpr std::int32_t lostTune = 1177;
+constexpr std::int32_t wonTune = 1178;
+constexpr std::int32_t briefingTune = 1179;
+constexpr std::int32_t menuTheme = 1180;
+constexpr float musicVolume = 0.5f;
+
+void once(std::int32_t id) { appContext.music.play({id, musicVolume, 0}); }
+
+bool levelWon() {
+    return playWorld.state == LevelState::Completed || playWorld.state == LevelState::CutsceneCompleted;
+}
+}  // namespace
+
+void playStateMusic() {
+    MusicPlayer& music = appContext.music;
+    switch (gameState) {
+    case GameState::MainMenu:
+    case GameState::Map:
+    case GameState::Credits: music.play({menuTheme, musicVolume, 1}); break;
+    case GameState::Play:
+        if (levelWon()) once(wonTune);
+        else music.stop();
+        break;
+    case GameState::CampaignComplete: once(wonTune); break;
+    case GameState::Briefing: once(briefingTune); break;
+    case GameState::MissionEnd: once(missionEndScreen.won ? wonTune : lostTune); break;
+    default: music.stop(); break;
+    }
+    music.update();
+}

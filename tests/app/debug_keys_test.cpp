@@ -1,0 +1,170 @@
+#include "app/debug_keys.h"
+
+#include "content/level_registry.h"
+#include "game/actors/explosions/air_strike.h"
+#include "game/actors/squad/soldier.h"
+#include "tests/app/headless_front_end.h"
+#include "tests/app/small_level.h"
+
+namespace {
+class DebugKeys : public HeadlessFrontEnd {
+protected:
+    DebugKeys() {
+        launchOptions.debug = true;
+        currentLevelIndex = 0;
+        currentLevel = smallLevel("grass-2-06.xml", 3, false);
+        loadCurrentLevel();
+        playWorld.grenades = 3;
+        gameState = previousState = GameState::Play;
+        completedCount = 0;
+        speechLineCounter = 0;
+        frame();  // the squad's first soldier takes control
+    }
+
+    void press(KeyCode key, bool repeat = false) { frame({keyDown(key, repeat)}); }
+
+    std::vector<Soldier*> soldiers() const {
+        std::vector<Soldier*> result;
+        for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+            if (actor->kind() == ActorKind::Soldier) result.push_back(static_cast<Soldier*>(actor.get()));
+        return result;
+    }
+    Soldier& controlled() const {
+        for (Soldier* soldier : soldiers())
+            if (static_cast<Controllable*>(soldier) == playWorld.controller.controlled) return *soldier;
+        throw std::logic_error("no soldier is controlled");
+    }
+};
+}  // namespace
+
+// Held keys repeat their action; without "--debug", or out of play, the keys do nothing.
+TEST_F(DebugKeys, OnlyInPlayAndOnlyWithTheDebugOption) {
+    press(KeyCode::G);
+    press(KeyCode::G, true);
+    EXPECT_EQ(playWorld.grenades, 5);
+    launchOptions.debug = false;
+    press(KeyCode::G);
+    EXPECT_EQ(playWorld.grenades, 5);
+    launchOptions.debug = true;
+    frame({keyDown(KeyCode::Escape), keyDown(KeyCode::G)});
+    EXPECT_EQ(gameState, GameState::Paused);
+    EXPECT_EQ(playWorld.grenades, 5) << "paused first";
+}
+
+TEST_F(DebugKeys, TogglesAndTheCamera) {
+    press(KeyCode::O);
+    EXPECT_TRUE(launchOptions.overlays);
+    press(KeyCode::L);
+    EXPECT_EQ(playWorld.spatialIndex.swapSegmentCells, 1);
+    EXPECT_EQ(debugStatusLine(), "grass-2-06.xml  |  camera TargetTrack  |  " +
+                                     std::to_string(playWorld.actors.size()) +
+                                     " actors, state Playing  |  grenades 3  |  sight original");
+    press(KeyCode::M);
+    EXPECT_EQ(playWorld.mineDetector, 1);
+    // The Manual mode only follows a camera hold, which the frame gives it.
+    press(KeyCode::C);
+    EXPECT_EQ(cameraRig.currentIndex, freeLookCamera);
+    EXPECT_TRUE(debugStatusLine().find("camera FreeLook") != std::string::npos);
+    press(KeyCode::K);
+    EXPECT_EQ(cameraRig.current()->shakeAmplitude, 1.0f);
+    EXPECT_EQ(cameraRig.current()->shakeDuration, 0.6f);
+    press(KeyCode::C);
+    EXPECT_EQ(cameraRig.currentIndex, targetTrackCamera);
+    press(KeyCode::P);
+    EXPECT_EQ(gameState, GameState::Map) << "the level is left unrecorded";
+    EXPECT_TRUE(campaignProgress.levels.empty());
+}
+
+// b starts a strike that waits for its trigger; one already under way keeps its start.
+TEST_F(DebugKeys, AirStrikesStartAtOnce) {
+    Level level = smallLevel("strike.xml", 1, false);
+    level.objects.push_back({LevelObjectType::Mark, 10, 500.0f, 500.0f, 0, 0, {}});
+    level.objects.push_back({LevelObjectType::TriggerMoney, 30, 0.0f, 0.0f, 0, 0, {{1, "1000"}}});
+    level.objects.push_back({LevelObjectType::AirStrike, 31, 0.0f, 0.0f, 0, 0, {{42, "10"}, {52, "30"}}});
+    currentLevel = level;
+    loadCurrentLevel();
+    frame();
+    const auto strike = [] {
+        for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+            if (actor->kind() == ActorKind::AirStrike) return static_cast<const AirStrike*>(actor.get());
+        throw std::logic_error("no air strike");
+    };
+    ASSERT_EQ(strike()->startTime(), 0.0f) << "the trigger never turns on";
+    playWorld.time = 12.5f;
+    press(KeyCode::B);
+    EXPECT_EQ(strike()->startTime(), 12.5f);
+    playWorld.time = 20.0f;
+    press(KeyCode::B);
+    EXPECT_EQ(strike()->startTime(), 12.5f);
+}
+
+// y shows and hides the hint; loading a level empties it. Comma and period step
+// through the registry, wrapping, and leave test mode.
+TEST_F(DebugKeys, TheHintAndTheLevelKeys) {
+    press(KeyCode::Y);
+    EXPECT_EQ(hintText.lines.size(), 3u);
+    press(KeyCode::Y);
+    EXPECT_TRUE(hintText.empty());
+    press(KeyCode::Y);
+    testMode = true;
+    press(KeyCode::Comma);
+    EXPECT_EQ(currentLevelIndex, levelCount() - 1);
+    EXPECT_EQ(currentLevel.fileName, levelAt(static_cast<std::uint32_t>(levelCount() - 1))->fileName);
+    EXPECT_TRUE(hintText.empty());
+    EXPECT_FALSE(testMode);
+    press(KeyCode::Period);
+    press(KeyCode::Period);
+    EXPECT_EQ(currentLevelIndex, 1);
+    EXPECT_EQ(gameState, GameState::Play);
+}
+
+// The living soldiers go up a rank in their own records; the roster hears of it at the level's end.
+TEST_F(DebugKeys, RankBoost) {
+    std::vector<Soldier*> squad = soldiers();
+    ASSERT_EQ(squad.size(), 3u);
+    squad[0]->health()->damage(100.0f);
+    press(KeyCode::R);
+    EXPECT_EQ(squad[0]->record.rank, 0);
+    EXPECT_EQ(squad[1]->record.rank, 1);
+    EXPECT_EQ(squad[2]->record.rank, 1);
+    for (const SoldierRecord& record : roster.records) EXPECT_EQ(record.rank, 0);
+}
+
+// The controlled soldier says the next line of the list for 3 s; a vehicle says nothing.
+TEST_F(DebugKeys, Talk) {
+    press(KeyCode::U);
+    EXPECT_EQ(controlled().speech, (std::vector<std::string>{"Those morons are", "having a party."}));
+    EXPECT_FLOAT_EQ(controlled().speechDuration, 3.0f);
+    for (int i = 0; i < 3; ++i) press(KeyCode::U);
+    EXPECT_EQ(controlled().speech.size(), 3u) << "the fourth line";
+    press(KeyCode::U);
+    EXPECT_EQ(controlled().speech.size(), 2u) << "round again";
+
+    currentLevel = *testLevel();
+    loadCurrentLevel();
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::Vehicle) playWorld.controller.setControlled(actor->controllable());
+    press(KeyCode::U);
+    EXPECT_EQ(speechLineCounter, 5) << "nothing said";
+}
+
+// The number of won level steps, clamped, goes into the progress, the save file and the map.
+TEST_F(DebugKeys, CompletedLevels) {
+    press(KeyCode::Minus);
+    EXPECT_EQ(completedCount, 0);
+    press(KeyCode::Equals);
+    press(KeyCode::Equals);
+    EXPECT_EQ(completedCount, 2);
+    const std::vector<const CampaignEntry*> steps = levelSteps(*findCampaign("brimfall"));
+    EXPECT_EQ(campaignProgress.levels, (std::vector<std::string>{std::string(steps[0]->level),
+                                                                   std::string(steps[1]->level)}));
+    EXPECT_EQ(campaignMap.nodeStates[1], MapNodeState::Done);
+    EXPECT_EQ(campaignMap.nodeStates[2], MapNodeState::Next);
+    EXPECT_EQ(SqlConnection(folder.path / "Progress.db").value("SELECT count(*) FROM progress"), "2");
+
+    setCompletedCount(1000);
+    EXPECT_EQ(completedCount, static_cast<int>(steps.size()));
+    press(KeyCode::Equals);
+    EXPECT_EQ(completedCount, static_cast<int>(steps.size()));
+    EXPECT_EQ(campaignProgress.levels.size(), steps.size());
+}

@@ -1,0 +1,280 @@
+#include "app/level_lookup.h"
+#include "app/level_start_end.h"
+#include "app/screen_states.h"
+#include "backend/app.h"
+#include "content/cutscenes.h"
+#include "content/level_registry.h"
+#include "tests/app/headless_front_end.h"
+#include "tests/app/small_level.h"
+#include "tests/fresh_process.h"
+
+#include <functional>
+
+namespace {
+const Campaign& brimfall() { return *findCampaign("brimfall"); }
+
+const CampaignEntry* step(std::string_view name) {
+    for (const CampaignEntry& entry : brimfall().steps)
+        if ((entry.isScene ? entry.scene : entry.level) == name) return &entry;
+    return nullptr;
+}
+
+const Vec2 view{800.0f, 600.0f};
+
+Vec2 rowCentre(int row) { return {400.0f, 142.0f + 59.0f * static_cast<float>(row) + 29.5f}; }
+
+// A point that hits the node of this level and no other.
+Vec2 pointOnNode(std::string_view stem) {
+    for (std::size_t i = 0; i < campaignMap.nodes.size(); ++i) {
+        if (campaignMap.nodes[i]->level != stem) continue;
+        const Rect box = campaignMap.nodeRect(view, static_cast<int>(i));
+        for (float y = box.y + 1.0f; y < box.y + box.h; y += 4.0f)
+            for (float x = box.x + 1.0f; x < box.x + box.w; x += 4.0f)
+                if (campaignMap.nodeAt(view, {x, y}) == static_cast<int>(i)) return {x, y};
+    }
+    ADD_FAILURE() << "no node of " << stem;
+    return {};
+}
+
+Vec2 centreOf(Rect rect) { return {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f}; }
+
+float now() { return static_cast<float>(Clock::now); }
+
+bool buses(bool paused) {
+    return appContext.mixer.master.skip.load() == paused && appContext.mixer.music.skip.load() == paused;
+}
+
+Actor* playback() {
+    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+        if (actor->kind() == ActorKind::CutscenePlayback) return actor.get();
+    return nullptr;
+}
+
+bool queuedForRemoval(const Actor* actor) {
+    return std::find(playWorld.pendingRemovals.begin(), playWorld.pendingRemovals.end(), actor) !=
+           playWorld.pendingRemovals.end();
+}
+
+// The states the rows start from.
+void inMap() { gameState = GameState::Map; }
+
+void inLevel(std::string fileName = "grass-2-06.xml", bool wonAtOnce = false) {
+    currentLevel = smallLevel(std::move(fileName), 2, wonAtOnce);
+    loadCurrentLevel();
+    gameState = GameState::Play;
+}
+
+void inEndedLevel(std::string fileName, LevelState end) {
+    inLevel(std::move(fileName));
+    playWorld.setState(end);
+    playWorld.stateTime -= 5.0f;  // the wait is over
+}
+
+void inScene(const CampaignEntry* scene) {
+    startLevel(findLevelIndex("grass-tutorial"), scene);
+    ASSERT_NE(playback(), nullptr);
+}
+
+void inPause() {
+    inLevel();
+    gameState = GameState::Paused;
+    pauseMenu.open();
+    appContext.mixer.master.skip = 1;
+    appContext.mixer.music.skip = 1;
+}
+
+void inCampaignComplete(float shownFor) {
+    campaignCompleteScreen.openedAt = now() - shownFor;
+    gameState = GameState::CampaignComplete;
+}
+
+void inBriefing() {
+    inLevel();
+    gameState = GameState::Briefing;
+}
+
+void inMissionEnd(bool won) {
+    inLevel();
+    missionEndScreen.setup(playWorld, won, "Small field", now() - 1.0f);
+    gameState = GameState::MissionEnd;
+}
+
+// A campaign scene step whose script cannot be skipped.
+const CampaignEntry finaleStep{"grass-tutorial", "finale", 1, 0, 0};
+
+struct Row {
+    const char* name;
+    std::function<void()> from;
+    std::function<std::vector<InputEvent>()> events;
+    int to;
+    std::function<void()> also = [] {};
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+std::function<std::vector<InputEvent>()> keys(std::vector<InputEvent> events) {
+    return [events] { return events; };
+}
+
+std::function<std::vector<InputEvent>()> clickAt(std::function<Vec2()> point) {
+    return [point] { return click(point()); };
+}
+
+const auto none = keys({});
+const auto escape = keys({keyDown(KeyCode::Escape)});
+const auto space = keys({keyDown(KeyCode::Space)});
+const auto viewClick = clickAt([] { return Vec2{400.0f, 300.0f}; });
+
+const Row rows[] = {
+    {"MainMenuStart", [] {}, clickAt([] { return rowCentre(0); }), GameState::Map},
+    {"MainMenuCredits", [] {}, clickAt([] { return rowCentre(1); }), GameState::Credits,
+     [] { EXPECT_NEAR(creditsScreen.startTime, now(), 1e-3f); }},
+    {"MapEscape", [] { inMap(); mainMenu.previousHovered = 1; }, escape, GameState::MainMenu,
+     [] { EXPECT_EQ(mainMenu.previousHovered, -1) << "the menu is reset"; }},
+    {"MapBackButton", inMap, clickAt([] { return centreOf(campaignMap.backButtonRect(view)); }), GameState::MainMenu,
+     [] {
+         const std::vector<std::uint32_t> ui = FrontEndSounds::playing(appContext.mixer.ui);
+         EXPECT_NE(std::find(ui.begin(), ui.end(), FrontEndSounds::indexOf(1076)), ui.end()) << "the click sound";
+     }},
+    {"MapNodeStartsPlay", inMap, clickAt([] { return pointOnNode("grass-tutorial"); }), GameState::Play,
+     [] { EXPECT_EQ(currentEntry, step("grass-tutorial")); }},
+    {"MapNodeStartsBriefing", inMap, clickAt([] { return pointOnNode("grass-join-the-army"); }),
+     GameState::Briefing, [] { EXPECT_EQ(currentEntry, step("grass-join-the-army")); }},
+    {"PlayEscapePauses", [] { inLevel(); }, escape, GameState::Paused,
+     [] {
+         EXPECT_TRUE(buses(true));
+         EXPECT_EQ(pauseMenu.question.lines, (std::vector<std::string>{"ABORT MISSION?", "Y / N"}));
+         EXPECT_EQ(playWorld.won, 1) << "no speech bubbles behind the pause menu";
+     }},
+    {"PlayTwoEscapesPauseAndResume", [] { inLevel(); }, keys({keyDown(KeyCode::Escape), keyDown(KeyCode::Escape)}),
+     GameState::Play,
+     [] {
+         EXPECT_TRUE(buses(false));
+         EXPECT_EQ(playWorld.accumulator, 0.0) << "the paused time is not simulated";
+     }},
+    {"PlayEscapeSkipsAScene", [] { inScene(step("hq-plan9")); }, escape, GameState::Play,
+     [] { EXPECT_TRUE(!playback() || queuedForRemoval(playback())); }},
+    {"PlayEscapeInASceneThatCannotBeSkipped", [] { inScene(&finaleStep); }, escape, GameState::Play,
+     [] {
+         ASSERT_NE(playback(), nullptr);
+         EXPECT_FALSE(queuedForRemoval(playback()));
+         EXPECT_TRUE(buses(false));
+     }},
+    {"PlayLevelWon", [] { inEndedLevel("grass-2-06.xml", LevelState::Completed); }, none, GameState::MissionEnd,
+     [] { EXPECT_TRUE(missionEndScreen.won); }},
+    {"PlayLevelLost", [] { inEndedLevel("grass-2-06.xml", LevelState::Failed); }, none, GameState::MissionEnd,
+     [] { EXPECT_FALSE(missionEndScreen.won); }},
+    {"PlayLastLevelWon",
+     [] { inEndedLevel(std::string(levelSteps(brimfall()).back()->level) + ".xml", LevelState::Completed); }, none,
+     GameState::CampaignComplete, [] { EXPECT_NEAR(campaignCompleteScreen.openedAt, now(), 1e-3f); }},
+    {"PlayTestLevelEnded",
+     [] {
+         inEndedLevel("grass-2-06.xml", LevelState::Failed);
+         testMode = true;
+     },
+     none, GameState::Play,
+     [] {
+         EXPECT_TRUE(testMode);
+         EXPECT_EQ(currentLevel.fileName, testLevel()->fileName);
+     }},
+    {"PlaySceneCompleted",
+     [] {
+         inScene(step("hq-plan9"));
+         playWorld.setState(LevelState::CutsceneCompleted);
+     },
+     none, GameState::Map, [] { EXPECT_EQ(currentEntry, nullptr); }},
+    {"PlaySceneCompletedWithItsLevelPending",
+     [] {
+         inScene(step("hq-plan9"));
+         pendingLevelIndex = findLevelIndex("grass-join-the-army");
+         pendingEntry = step("grass-join-the-army");
+         playWorld.setState(LevelState::CutsceneCompleted);
+     },
+     none, GameState::Briefing, [] { EXPECT_EQ(pendingLevelIndex, -1); }},
+    {"PausedYes", inPause, keys({keyDown(KeyCode::Y)}), GameState::Map, [] { EXPECT_TRUE(buses(false)); }},
+    {"PausedNo", inPause, keys({keyDown(KeyCode::N)}), GameState::Play, [] { EXPECT_TRUE(buses(false)); }},
+    {"PausedBothKeysAbort", inPause, keys({keyDown(KeyCode::N), keyDown(KeyCode::Y)}), GameState::Map},
+    {"PausedHeldKeyDoesNotAnswer", inPause, keys({keyDown(KeyCode::Y, true)}), GameState::Paused,
+     [] { EXPECT_TRUE(buses(true)); }},
+    {"PausedEscape", inPause, escape, GameState::Play,
+     [] {
+         EXPECT_TRUE(buses(false));
+         EXPECT_EQ(playWorld.won, 0) << "the bubbles are back";
+     }},
+    {"CreditsEscape", [] { gameState = GameState::Credits; }, escape, GameState::MainMenu},
+    {"CreditsKey", [] { gameState = GameState::Credits; }, space, GameState::MainMenu},
+    {"CreditsClick", [] { gameState = GameState::Credits; }, viewClick, GameState::MainMenu},
+    {"CreditsModifierKey", [] { gameState = GameState::Credits; }, keys({keyDown(KeyCode::LeftShift)}),
+     GameState::Credits},
+    {"CampaignCompleteEscape", [] { inCampaignComplete(0.0f); }, escape, GameState::Credits,
+     [] { EXPECT_NEAR(creditsScreen.startTime, now(), 1e-3f); }},
+    {"CampaignCompleteKeyTooSoon", [] { inCampaignComplete(0.0f); }, space, GameState::CampaignComplete},
+    {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
+    {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
+    {"BriefingKey", inBriefing, space, GameState::Play, [] { EXPECT_TRUE(waitForButtonRelease); }},
+    {"BriefingClick", inBriefing, viewClick, GameState::Play, [] { EXPECT_TRUE(waitForButtonRelease); }},
+    {"BriefingEscape", inBriefing, escape, GameState::Map},
+    {"MissionEndWonGoesToTheNextNode",
+     [] {
+         campaignProgress.add("grass-tutorial");
+         campaignMap.build(brimfall(), campaignProgress);
+         inMissionEnd(true);
+     },
+     space, GameState::Briefing, [] { EXPECT_EQ(currentEntry, step("grass-positive-contact")); }},
+    {"MissionEndWonWithNothingNext",
+     [] {
+         for (const CampaignEntry* level : levelSteps(brimfall())) campaignProgress.add(level->level);
+         campaignMap.build(brimfall(), campaignProgress);
+         inMissionEnd(true);
+     },
+     space, GameState::Map},
+    {"MissionEndLostTriesAgain", [] { inMissionEnd(false); }, space, GameState::Play,
+     [] { EXPECT_EQ(playWorld.state, LevelState::Playing); }},
+    {"MissionEndEscape", [] { inMissionEnd(true); }, escape, GameState::Map},
+};
+
+class ScreenStates : public HeadlessFrontEnd, public testing::WithParamInterface<Row> {};
+}  // namespace
+
+// Every transition of the state machine, each from its own state through one frame
+// with the events that make it.
+TEST_P(ScreenStates, OneFrameMakesTheTransition) {
+    const Row& row = GetParam();
+    row.from();
+    previousState = gameState;
+    frame(row.events());
+    EXPECT_EQ(gameState, row.to);
+    row.also();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, ScreenStates, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+using MainMenuQuit = HeadlessFrontEnd;
+
+// Quitting stays requested for the rest of the process, so it is asked for in one of its own.
+TEST_F(MainMenuQuit, TheQuitRowEndsTheGame) {
+    expectInFreshProcess(
+        [this] {
+            frame(click(rowCentre(2)));
+            std::fputs(quitRequested() ? "quit requested" : "still running", stderr);
+        },
+        "quit requested");
+}
+
+using SkipPrompt = HeadlessFrontEnd;
+
+// While a scene that Escape can skip has control, play says so at the bottom.
+TEST_F(SkipPrompt, ShowsInASkippableScene) {
+    skipPrompt.clear();
+    inScene(&finaleStep);
+    playWorld.tick();
+    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frame();
+    EXPECT_TRUE(skipPrompt.empty()) << "the finale cannot be skipped";
+    inScene(step("hq-plan9"));
+    playWorld.tick();
+    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frame();
+    EXPECT_EQ(skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
+}

@@ -1,0 +1,409 @@
+#include "tests/content/levels/level_winner.h"
+
+#include "game/actors/explosions/blast.h"
+#include "game/actors/level_objects/sheep.h"
+#include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/vehicle.h"
+#include "game/world/core/health.h"
+#include "game/world/levels/trigger.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SpawnedActors* noting = nullptr;
+
+// More than any health in the game, so one hit is deadly, thresholds included.
+constexpr float deadlyHit = 100.0f;
+// The deepest wiring of any level is far shallower; a loop in the wiring stops here.
+constexpr int deepestWiring = 24;
+// Property keys of the level objects read here.
+constexpr std::uint32_t inputKey = 52;
+constexpr std::uint32_t switchOnKey = 83;
+constexpr std::uint32_t pickupKey = 36;
+constexpr std::uint32_t energyTargetKey = 12;
+constexpr std::uint32_t vehicleKey = 53;
+constexpr std::uint32_t runOversKey = 78;
+constexpr std::uint32_t penKey = 35;
+constexpr std::uint32_t areaXKey = 88, areaYKey = 89, areaWidthKey = 87, areaHeightKey = 7;
+constexpr std::uint32_t firstGateInputKey = 15;
+constexpr std::uint32_t lastGateInputKey = 24;
+
+const std::initializer_list<ActorKind> enemyKinds = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall,
+                                                     ActorKind::Robot};
+
+// What a level's layout asks of the squad that its win trigger's wiring does not
+// tell: places to pass first (strips that release what the win counts on) and the
+// corners of an open lap for a car.
+struct Route {
+    std::vector<Vec2> passes;
+    std::vector<Vec2> lap;
+};
+
+const Route* routeOf(std::string_view fileName) {
+    static const std::pair<std::string_view, Route> routes[] = {
+        {"grass-on-a-gravel-road.xml",
+         {{{368, 1780}, {368, 1630}}, {{1000, 1120}, {1600, 1120}, {1600, 650}, {900, 650}}}},
+    };
+    for (const auto& [name, route] : routes)
+        if (name == fileName) return &route;
+    return nullptr;
+}
+
+std::vector<std::uint32_t> gateInputs(const LevelObject& gate) {
+    std::vector<std::uint32_t> inputs;
+    for (std::uint32_t key = firstGateInputKey; key <= lastGateInputKey; ++key)
+        if (gate.findProperty(key) && gate.intProperty(key) > 0)
+            inputs.push_back(static_cast<std::uint32_t>(gate.intProperty(key)));
+    return inputs;
+}
+
+std::uint32_t input(const LevelObject& trigger) { return static_cast<std::uint32_t>(trigger.intProperty(inputKey)); }
+
+Vec2 areaCentre(const LevelObject& area) {
+    const float width = area.floatProperty(areaWidthKey, 0.0f);
+    const float height = area.floatProperty(areaHeightKey, 0.0f);
+    return {area.floatProperty(areaXKey, 0.0f) + width / 2.0f, area.floatProperty(areaYKey, 0.0f) + height / 2.0f};
+}
+
+Vec2 towards(Vec2 from, Vec2 to, float distance) {
+    const Vec2 way = to - from;
+    const float span = length(way);
+    return span > 0.0f ? from + way * (distance / span) : from;
+}
+
+}  // namespace
+
+SpawnedActors::SpawnedActors() : game_(actorClasses()) {
+    for (ActorFactory& factory : actorClasses().byType)
+        if (factory) factory = &note;
+    noting = this;
+}
+
+SpawnedActors::~SpawnedActors() {
+    actorClasses() = game_;
+    noting = nullptr;
+}
+
+std::unique_ptr<Actor> SpawnedActors::note(World& world, const LevelObject& object) {
+    // The first object of a level is built into an emptied world.
+    if (world.actors.empty()) noting->byId_.clear();
+    std::unique_ptr<Actor> actor = noting->game_.byType[static_cast<std::size_t>(object.type)](world, object);
+    if (actor) noting->byId_[object.id] = actor.get();
+    return actor;
+}
+
+Actor* SpawnedActors::built(std::uint32_t id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+Actor* SpawnedActors::present(const World& world, std::uint32_t id) const {
+    Actor* actor = built(id);
+    if (!actor) return nullptr;
+    const bool inWorld = std::any_of(world.actors.begin(), world.actors.end(),
+                                     [&](const std::unique_ptr<Actor>& a) { return a.get() == actor; });
+    return inWorld ? actor : nullptr;
+}
+
+LevelWinner::LevelWinner(World& world, const Level& level, const SpawnedActors& spawned, std::function<void()> frame)
+    : world_(world), level_(level), spawned_(spawned), frame_(std::move(frame)) {}
+
+bool LevelWinner::win(float seconds) {
+    const float end = world_.time + seconds;
+    // The squad shoots what comes at it from the start, as a player would.
+    killing_ = true;
+    if (const Route* route = routeOf(level_.fileName))
+        for (const Vec2 pass : route->passes) {
+            put(pass);
+            frame();
+        }
+    const auto winTrigger = std::find_if(level_.objects.begin(), level_.objects.end(),
+                                         [](const LevelObject& o) { return o.type == LevelObjectType::TriggerWin; });
+    if (winTrigger != level_.objects.end()) meet(input(*winTrigger), 0);
+    // Saucers go last: a level may be lost when they go before the rest is done.
+    if (generatorsWanted_) destroyGenerators();
+    runUntil(end - world_.time,
+             [&] { return world_.state != LevelState::Playing && world_.state != LevelState::Cutscene; });
+    return world_.state == LevelState::Completed;
+}
+
+void LevelWinner::frame() {
+    if (killing_) shootEnemies();
+    frame_();
+}
+
+void LevelWinner::run(float seconds) {
+    const float end = world_.time + seconds;
+    while (world_.time < end) frame();
+}
+
+bool LevelWinner::runUntil(float seconds, const std::function<bool()>& done) {
+    const float end = world_.time + seconds;
+    while (!done()) {
+        if (world_.time >= end) return false;
+        frame();
+    }
+    return true;
+}
+
+void LevelWinner::blastAt(Vec2 point) { spawnBlast(world_, point, BlastDesc::standard()); }
+
+void LevelWinner::hit(Actor& actor) { actor.health()->damage(deadlyHit); }
+
+std::vector<Soldier*> LevelWinner::squad() const { return world_.soldiers.soldiers(); }
+
+void LevelWinner::killSquad() {
+    for (Soldier* soldier : squad()) hit(*soldier);
+}
+
+void LevelWinner::put(Vec2 point) {
+    // A cut-scene holds the squad; the unit is back when it ends.
+    runUntil(60.0f, [&] { return world_.controller.controlled != nullptr; });
+    Controllable* unit = world_.controller.controlled;
+    if (!unit) return;
+    unit->body()->setPosition(point);
+    unit->stop();
+}
+
+const LevelObject* LevelWinner::object(std::uint32_t id) const {
+    const auto found =
+        std::find_if(level_.objects.begin(), level_.objects.end(), [&](const LevelObject& o) { return o.id == id; });
+    return found == level_.objects.end() ? nullptr : &*found;
+}
+
+Actor* LevelWinner::actor(std::uint32_t id) const { return spawned_.present(world_, id); }
+
+void LevelWinner::meet(std::uint32_t id, int depth) {
+    const LevelObject* o = object(id);
+    if (!o || depth > deepestWiring) return;
+    using T = LevelObjectType;
+    switch (o->type) {
+    case T::TriggerWin:
+    case T::TriggerDelay:
+    case T::TriggerDelayRandom:
+    case T::TriggerTimeLimit: meet(input(*o), depth + 1); break;
+    // A switch that starts on goes off when its input comes on.
+    case T::TriggerSwitch:
+        if (o->boolProperty(switchOnKey))
+            fail(input(*o), depth + 1);
+        else
+            meet(input(*o), depth + 1);
+        break;
+    case T::TriggerLogicalAnd:
+        for (std::uint32_t in : gateInputs(*o)) meet(in, depth + 1);
+        break;
+    case T::TriggerLogicalOr:
+        if (!gateInputs(*o).empty()) meet(gateInputs(*o).front(), depth + 1);
+        break;
+    case T::TriggerLogicalNot: fail(input(*o), depth + 1); break;
+    case T::TriggerDestroyEnemyGenerators: generatorsWanted_ = true; break;
+    case T::TriggerEnter: enter(o->id); break;
+    case T::TriggerPickup: take(static_cast<std::uint32_t>(o->intProperty(pickupKey))); break;
+    case T::TriggerMoney: takeMoney(); break;
+    case T::TriggerRemoveMines: setOffMines(); break;
+    case T::TriggerCheckpoints: runCheckpoints(); break;
+    case T::TriggerSheepInPen: penSheep(); break;
+    case T::TriggerRunOverCount:
+        meet(input(*o), depth + 1);
+        runOver(*o);
+        break;
+    // Enemies are shot all along; what must stay alive is left alone.
+    default: break;
+    }
+}
+
+void LevelWinner::fail(std::uint32_t id, int depth) {
+    const LevelObject* o = object(id);
+    if (!o || depth > deepestWiring) return;
+    using T = LevelObjectType;
+    switch (o->type) {
+    case T::TriggerDelay:
+    case T::TriggerDelayRandom: fail(input(*o), depth + 1); break;
+    case T::TriggerSwitch:
+        if (o->boolProperty(switchOnKey)) meet(input(*o), depth + 1);
+        break;
+    case T::TriggerLogicalNot: meet(input(*o), depth + 1); break;
+    case T::TriggerLogicalAnd:
+        if (!gateInputs(*o).empty()) fail(gateInputs(*o).front(), depth + 1);
+        break;
+    case T::TriggerLogicalOr:
+        for (std::uint32_t in : gateInputs(*o)) fail(in, depth + 1);
+        break;
+    case T::TriggerEnergy:
+        if (Actor* target = actor(static_cast<std::uint32_t>(o->intProperty(energyTargetKey)));
+            target && target->health()) {
+            hit(*target);
+            run(0.5f);
+        }
+        break;
+    // An area stays off while nobody goes in.
+    default: break;
+    }
+}
+
+// The living actors of the kinds, gathered first: hitting or blasting one may add
+// actors to the world.
+std::vector<Actor*> LevelWinner::living(std::initializer_list<ActorKind> kinds) const {
+    std::vector<Actor*> found;
+    for (const std::unique_ptr<Actor>& a : world_.actors)
+        if (std::find(kinds.begin(), kinds.end(), a->kind()) != kinds.end() && a->health() && isLiving(*a))
+            found.push_back(a.get());
+    return found;
+}
+
+void LevelWinner::destroyGenerators() {
+    for (Actor* saucer : living({ActorKind::Saucer})) blastAt(saucer->body()->position());
+    if (runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; })) return;
+    // A generator without a saucer is shot where it stands.
+    for (Actor* generator : living({ActorKind::EnemyGenerator})) hit(*generator);
+    runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; });
+}
+
+void LevelWinner::shootEnemies() {
+    for (Actor* enemy : living(enemyKinds)) hit(*enemy);
+}
+
+void LevelWinner::enter(std::uint32_t areaId) {
+    const LevelObject* area = object(areaId);
+    if (!area) return;
+    put(areaCentre(*area));
+    run(0.5f);
+}
+
+void LevelWinner::take(std::uint32_t pickupId) {
+    Actor* pickup = actor(pickupId);
+    if (!pickup) return;
+    put(pickup->body()->position());
+    runUntil(2.0f, [&] { return actor(pickupId) == nullptr; });
+}
+
+void LevelWinner::takeMoney() {
+    for (const LevelObject& o : level_.objects)
+        if (o.type == LevelObjectType::PickupMoney) take(o.id);
+}
+
+void LevelWinner::setOffMines() {
+    for (const LevelObject& o : level_.objects)
+        if (Actor* mine = o.type == LevelObjectType::Mine ? actor(o.id) : nullptr; mine && isLiving(*mine)) hit(*mine);
+    runUntil(5.0f, [&] { return countLiving(world_, ActorKind::Mine) == 0; });
+}
+
+// Marks may wait for a trigger of their own before they can be taken; each round
+// runs to every mark still standing.
+void LevelWinner::runCheckpoints() {
+    runUntil(300.0f, [&] {
+        bool standing = false;
+        for (const LevelObject& o : level_.objects) {
+            if (o.type != LevelObjectType::CheckpointMark || !actor(o.id)) continue;
+            standing = true;
+            put(o.position());
+            run(0.1f);
+        }
+        return !standing;
+    });
+}
+
+// The furthest point of the way from one point to another, over the world's
+// navigation graph, that a walker the filter blocks can go to straight; the end
+// itself when no way is found.
+Vec2 LevelWinner::wayTowards(Vec2 from, Vec2 to, const LayerFilter& filter) {
+    NavGraph& graph = world_.spatialIndex.navGraph();
+    const std::vector<NavNode*> path =
+        graph.findPath(graph.nearestNode(from, filter), graph.nearestNode(to, filter), filter);
+    if (path.empty()) return to;
+    for (auto node = path.rbegin(); node != path.rend(); ++node)
+        if (!filter.blocksSegment(from, (*node)->position)) return (*node)->position;
+    return path.front()->position;
+}
+
+// Each sheep is driven along the way to its pen until it sees the pen and walks in
+// by itself: a grenade's blast behind it, out of its reach, starts it running, and
+// a soldier at its heels keeps it running.
+void LevelWinner::penSheep() {
+    // Mines would kill the sheep driven over them.
+    setOffMines();
+    for (const LevelObject& o : level_.objects) {
+        if (o.type != LevelObjectType::Sheep) continue;
+        auto* sheep = dynamic_cast<Sheep*>(actor(o.id));
+        Actor* pen = actor(static_cast<std::uint32_t>(o.intProperty(penKey)));
+        if (!sheep || !pen) continue;
+        Vec2 lastAt;
+        int stuck = 0;
+        runUntil(150.0f, [&] {
+            const SheepState state = sheep->state();
+            if (state == SheepState::Penned || state == SheepState::Dead || !isLiving(*sheep)) return true;
+            if (state == SheepState::GoingToPen) {
+                run(0.3f);
+                return false;
+            }
+            const Vec2 at = sheep->body()->position();
+            Vec2 way = wayTowards(at, pen->body()->position(), sheep->filter);
+            // A sheep caught on a corner is sent sideways for a while, by turns.
+            stuck = length(at - lastAt) < 3.0f ? stuck + 1 : 0;
+            lastAt = at;
+            if (stuck >= 3) {
+                const Vec2 ahead = way - at;
+                const float side = (stuck / 6) % 2 ? 1.0f : -1.0f;
+                way = at + Vec2{-ahead.y, ahead.x} * side;
+            }
+            if (state != SheepState::Fleeing) {
+                blastAt(towards(at, way, -160.0f));
+                run(0.3f);
+            }
+            drive(sheep->body()->position(), way);
+            run(0.3f);
+            return false;
+        });
+    }
+}
+
+// The squad stands in a row behind the point, seen from the way it should go.
+void LevelWinner::drive(Vec2 point, Vec2 way) {
+    put(towards(point, way, -40.0f));
+    const Vec2 back = towards(point, way, -40.0f) - point;
+    const Vec2 across{-back.y / 2.0f, back.x / 2.0f};
+    float side = 1.0f;
+    for (Soldier* soldier : squad()) {
+        if (soldier == world_.controller.controlled || !isLiving(*soldier)) continue;
+        soldier->body()->setPosition(point + back + across * side);
+        soldier->stop();
+        side = side > 0.0f ? -side : -side + 1.0f;
+    }
+}
+
+// The squad takes the car and races it round the middle of the world; whenever it
+// is fast enough to run a unit over, the nearest enemy comes into its way.
+void LevelWinner::runOver(const LevelObject& count) {
+    auto* car = dynamic_cast<Vehicle*>(actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))));
+    if (!car) return;
+    put(car->body()->position() + Vec2{0.0f, 40.0f});
+    if (Controllable* unit = world_.controller.controlled) unit->enterVehicle();
+    runUntil(3.0f, [&] { return world_.controller.controlled == car; });
+    const Vec2 middle{level_.worldWidth / 2.0f, level_.worldHeight / 2.0f};
+    const Vec2 half{level_.worldWidth / 4.0f, level_.worldHeight / 4.0f};
+    const Route* route = routeOf(level_.fileName);
+    const std::vector<Vec2> corners = route && !route->lap.empty()
+                                          ? route->lap
+                                          : std::vector<Vec2>{middle - half, middle + Vec2{half.x, -half.y},
+                                                              middle + half, middle + Vec2{-half.x, half.y}};
+    std::size_t next = 0;
+    const std::int32_t needed = count.intProperty(runOversKey);
+    killing_ = false;
+    runUntil(300.0f, [&] {
+        if (!actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))) || car->runOverCount >= needed)
+            return true;
+        if (length(corners[next] - car->body()->position()) < 100.0f) next = (next + 1) % corners.size();
+        world_.controller.moveTo(corners[next]);
+        if (car->speed <= car->params.runOverMinSpeed) return false;
+        const Vec2 ahead = towards(car->body()->position(), corners[next], 30.0f);
+        const std::vector<Actor*> enemies = living(enemyKinds);
+        const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](Actor* a, Actor* b) {
+            return length(a->body()->position() - ahead) < length(b->body()->position() - ahead);
+        });
+        if (nearest != enemies.end()) (*nearest)->body()->setPosition(ahead);
+        return false;
+    });
+    killing_ = true;
+}
