@@ -1,5 +1,6 @@
 // The sprite batch: textured quads cut from one array-texture atlas, collected
-// in layers, sorted into painter's order and drawn with one call per layer.
+// in layers, sorted into painter's order and drawn with one call per layer (three when
+// the opaque key splits it).
 #pragma once
 
 #include "backend/gfx.h"
