@@ -46,7 +46,7 @@ class TriggeredLevelScene : public testing::TestWithParam<TriggeredScene> {};
 
 TEST_P(TriggeredLevelScene, PlaysOnceAfterItsTrigger) {
     const TriggeredScene& expected = GetParam();
-    LevelPlay play(*levelAt(expected.level));
+    LevelPlay play(expected.level);
     const auto started = [&] {
         const CutscenePlaybackActor* scene = play.scene(expected.script);
         return !scene || scene->started;

@@ -2,11 +2,12 @@
 // cars and tanks the squad drives, the waves their generators send and the ones that
 // never come, rivers and rafts, teleports, clouds in the wind, rain and thunder,
 // mines going off together, and the cut-scenes behind trigger areas and hints.
-#include "tests/content/levels/level_run.h"
+#include "tests/content/levels/level_play.h"
 #include "world/sound_test_bus.h"
 
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/weather.h"
+#include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 std::string slotName(std::uint32_t level) { return "Slot" + std::to_string(level); }
 
 // Whether more of the kind than now live within the time.
-bool arrivesWithin(LevelRun& run, ActorKind kind, float seconds) {
+bool arrivesWithin(LevelPlay& run, ActorKind kind, float seconds) {
     const std::size_t now = run.living(kind);
     return run.runUntil(seconds, [&] { return run.living(kind) > now; });
 }
@@ -35,8 +36,8 @@ class DrivableOf : public testing::TestWithParam<Drivable> {};
 
 TEST_P(DrivableOf, TheSoldierGetsInAndDrivesIt) {
     const Drivable& c = GetParam();
-    LevelRun run(c.level);
-    auto& vehicle = *run.objectAs<Vehicle>(c.vehicle);
+    LevelPlay run(c.level);
+    auto& vehicle = *run.placed<Vehicle>(c.vehicle);
     const Vec2 parked = vehicle.position();
     ASSERT_TRUE(run.board(vehicle));
     EXPECT_EQ(vehicle.passengers.size(), 1u);
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Slots17To27, DrivableOf,
 TEST(Routes, AliensAndCalmSheepWalkTheirLoops) {
     for (const auto& [level, walker] : {std::pair{17u, 505u}, std::pair{17u, 517u}, std::pair{19u, 502u},
                                         std::pair{19u, 589u}, std::pair{22u, 509u}}) {
-        LevelRun run(level);
+        LevelPlay run(level);
         const Vec2 start = run.positionOf(walker);
         run.run(10.0f);
         EXPECT_GT(length(run.positionOf(walker) - start), 30.0f) << slotName(level) << " object " << walker;
@@ -67,14 +68,14 @@ TEST(Routes, AliensAndCalmSheepWalkTheirLoops) {
 // and its generator with it.
 TEST(Tanks, AShellDestroysTheSaucerOfGrass221And225) {
     for (const auto& [level, tank, saucer] : {std::tuple{21u, 577u, 575u}, std::tuple{25u, 393u, 372u}}) {
-        LevelRun run(level);
-        auto& vehicle = *run.objectAs<Vehicle>(tank);
+        LevelPlay run(level);
+        auto& vehicle = *run.placed<Vehicle>(tank);
         const Vec2 target = run.positionOf(saucer);
         vehicle.body_.setPosition(target + Vec2{0, 250});
         ASSERT_TRUE(run.board(vehicle)) << slotName(level);
         run.world.controller.aimAt(target);
         run.world.controller.startFiring();
-        EXPECT_TRUE(run.runUntil(5.0f, [&] { return !run.object(saucer); })) << slotName(level);
+        EXPECT_TRUE(run.runUntil(5.0f, [&] { return !run.placed(saucer); })) << slotName(level);
         run.world.controller.stopFiring();
         EXPECT_TRUE(run.runUntil(1.0f, [&] { return run.count(ActorKind::EnemyGenerator) == 0; })) << slotName(level);
     }
@@ -85,17 +86,17 @@ TEST(Tanks, AShellDestroysTheSaucerOfGrass221And225) {
 TEST(Generators, TheWavesOfGrass222530ComeFromTheirSaucers) {
     for (const auto& [level, kind] : {std::pair{22u, ActorKind::Alien}, std::pair{25u, ActorKind::Brain},
                                       std::pair{30u, ActorKind::Alien}}) {
-        LevelRun run(level);
+        LevelPlay run(level);
         EXPECT_TRUE(arrivesWithin(run, kind, 5.0f)) << slotName(level);
     }
 }
 
 TEST(Generators, TheAliensOfGrass222ComeOutAtTheirMarkUntilThreeStand) {
-    LevelRun run(22);
+    LevelPlay run(22);
     const std::size_t placed = run.count(ActorKind::Alien);
     run.run(11.0f);
     EXPECT_EQ(run.count(ActorKind::Alien), placed + 6) << "six, two seconds apart";
-    run.killEnemies();
+    run.shootEnemies();
     run.run(1.0f);
     EXPECT_TRUE(arrivesWithin(run, ActorKind::Alien, 15.0f)) << "the next six, once fewer than three stand";
 }
@@ -103,7 +104,7 @@ TEST(Generators, TheAliensOfGrass222ComeOutAtTheirMarkUntilThreeStand) {
 // Programs that never spawn: empty ones, and one written all in the wrong case.
 TEST(Generators, TheSaucersOfGrass221And224SendNothing) {
     for (const std::uint32_t level : {21u, 24u}) {
-        LevelRun run(level);
+        LevelPlay run(level);
         ASSERT_GT(run.count(ActorKind::EnemyGenerator), 0u);
         const std::size_t aliens = run.count(ActorKind::Alien), brains = run.count(ActorKind::Brain);
         run.run(60.0f);
@@ -115,7 +116,7 @@ TEST(Generators, TheSaucersOfGrass221And224SendNothing) {
 namespace {
 
 // Brains shot dead until that many live.
-void thinBrainsTo(LevelRun& run, std::size_t left) {
+void thinBrainsTo(LevelPlay& run, std::size_t left) {
     for (const auto& actor : run.world.actors)
         if (actor->kind() == ActorKind::Brain && run.living(ActorKind::Brain) > left && actor->health()->value() > 0.0f)
             run.hit(*actor, 100.0f);
@@ -126,7 +127,7 @@ void thinBrainsTo(LevelRun& run, std::size_t left) {
 // The generator waits while at least its limit of Brains lives: 16 are placed
 // against a limit of 15, so it starts only once two have died.
 TEST(Generators, BatallaGrandeSendsBrainsOnlyOnceFewerThanFifteenLive) {
-    LevelRun run(26);
+    LevelPlay run(26);
     EXPECT_EQ(run.count(ActorKind::Brain), 16u);
     EXPECT_FALSE(arrivesWithin(run, ActorKind::Brain, 20.0f));
     thinBrainsTo(run, 15);
@@ -141,7 +142,7 @@ TEST(Generators, BatallaGrandeSendsBrainsOnlyOnceFewerThanFifteenLive) {
 // Six Brains hold the generator back; with five left its next test, at most 4 s
 // later, starts a wave.
 TEST(Generators, CarsThatGoBoomTopsTheBrainsUpOnlyBelowSix) {
-    LevelRun run(27);
+    LevelPlay run(27);
     ASSERT_GT(run.count(ActorKind::Brain), 6u);
     thinBrainsTo(run, 6);
     run.run(1.0f);
@@ -152,8 +153,8 @@ TEST(Generators, CarsThatGoBoomTopsTheBrainsUpOnlyBelowSix) {
 }
 
 TEST(Generators, FirstDayInTheMinesKeepsAliensComing) {
-    LevelRun run(28);
-    run.killEnemies();
+    LevelPlay run(28);
+    run.shootEnemies();
     run.run(1.0f);
     EXPECT_TRUE(arrivesWithin(run, ActorKind::Alien, 15.0f));
 }
@@ -161,11 +162,11 @@ TEST(Generators, FirstDayInTheMinesKeepsAliensComing) {
 // The Brains of grass-lay-my-burden-down come 3 s after the squad reaches the
 // saucer's yard.
 TEST(Generators, LayMyBurdenDownSendsBrainsThreeSecondsAfterTheYardIsEntered) {
-    LevelRun run(31);
+    LevelPlay run(31);
     run.run(12.0f);  // past the opening scene
     EXPECT_FALSE(arrivesWithin(run, ActorKind::Brain, 10.0f));
-    ASSERT_NE(run.controlled(), nullptr);
-    run.put(*run.controlled(), {280, 1900});
+    ASSERT_NE(run.player(), nullptr);
+    run.put(*run.player(), {280, 1900});
     run.step();
     const float entered = run.world.time;
     ASSERT_TRUE(arrivesWithin(run, ActorKind::Brain, 5.0f));
@@ -175,7 +176,7 @@ TEST(Generators, LayMyBurdenDownSendsBrainsThreeSecondsAfterTheYardIsEntered) {
 // --- rivers and rafts ---
 
 TEST(Rivers, TheWesternFloatsOfGrass219DriftEastAndRestWhileTheEasternNeverMove) {
-    LevelRun run(19);
+    LevelPlay run(19);
     const Vec2 west = run.positionOf(459), east = run.positionOf(470);
     run.run(2.0f);
     EXPECT_GT(run.positionOf(459).x, west.x + 40.0f);
@@ -189,7 +190,7 @@ TEST(Rivers, TheWesternFloatsOfGrass219DriftEastAndRestWhileTheEasternNeverMove)
 
 // The squad's raft lies on the lake inside the ring, out of the current's reach.
 TEST(Rivers, TheRingOfGrass223CarriesItsFloatsRoundForeverButNotTheRafts) {
-    LevelRun run(23);
+    LevelPlay run(23);
     const Vec2 still = run.positionOf(493), raft = run.positionOf(514), shore = run.positionOf(556);
     run.run(60.0f);
     EXPECT_EQ(run.positionOf(493), still) << "beyond the current's reach";
@@ -203,7 +204,7 @@ TEST(Rivers, TheRingOfGrass223CarriesItsFloatsRoundForeverButNotTheRafts) {
 
 // Rafts on still water move only by the recoil of the soldiers firing from them.
 TEST(Rafts, TheSquadsRaftOfGrass220MovesOnlyWhenTheyFire) {
-    LevelRun run(20);
+    LevelPlay run(20);
     const Vec2 start = run.positionOf(567);
     run.run(3.0f);
     EXPECT_LT(length(run.positionOf(567) - start), 1.0f);
@@ -216,7 +217,7 @@ TEST(Rafts, TheSquadsRaftOfGrass220MovesOnlyWhenTheyFire) {
 
 TEST(Rafts, TheRaftsOfGrass218And222WaitWhereTheyLie) {
     for (const auto& [level, raft] : {std::pair{18u, 572u}, std::pair{22u, 421u}}) {
-        LevelRun run(level);
+        LevelPlay run(level);
         const Vec2 start = run.positionOf(raft);
         run.run(10.0f);
         EXPECT_LT(length(run.positionOf(raft) - start), 1.0f) << slotName(level);
@@ -226,10 +227,10 @@ TEST(Rafts, TheRaftsOfGrass218And222WaitWhereTheyLie) {
 // --- teleports and weather ---
 
 TEST(Teleports, LayMyBurdenDownsPadsSendTheSoldierAcrossTheFenceAndBack) {
-    LevelRun run(31);
+    LevelPlay run(31);
     run.run(12.0f);
     const Vec2 west = run.positionOf(280), east = run.positionOf(281);
-    Soldier& soldier = *run.controlled();
+    Soldier& soldier = *run.player();
     run.put(soldier, west);
     ASSERT_TRUE(run.runUntil(1.0f, [&] { return length(soldier.body_.position() - east) < 80.0f; }));
     run.put(soldier, east + Vec2{120, 0});
@@ -241,20 +242,20 @@ TEST(Teleports, LayMyBurdenDownsPadsSendTheSoldierAcrossTheFenceAndBack) {
 // A cloud drifts with its level's wind and comes back in from the other side.
 TEST(Weather, CloudsDriftWithTheWindAndWrap) {
     for (const auto& [level, cloud, speed] : {std::tuple{18u, 588u, 20.0f}, std::tuple{30u, 242u, 6.0f}}) {
-        LevelRun run(level);
+        LevelPlay run(level);
         const Vec2 start = run.positionOf(cloud);
         run.run(5.0f);
         EXPECT_NEAR(run.positionOf(cloud).x - start.x, 5.0f * speed, 0.5f * speed) << slotName(level);
         EXPECT_EQ(run.positionOf(cloud).y, start.y);
     }
-    LevelRun run(18);
+    LevelPlay run(18);
     const float width = run.world.spatialIndex.worldSize.x;
     ASSERT_TRUE(run.runUntil(width / 20.0f + 60.0f, [&] { return run.positionOf(588).x < 400.0f; }))
         << "back from the west edge";
 }
 
 TEST(Weather, LayMyBurdenDownRainsAndThunders) {
-    LevelRun run(31);
+    LevelPlay run(31);
     EXPECT_EQ(run.count(ActorKind::WeatherEffect), 1u);
     EXPECT_TRUE(run.runUntil(60.0f, [&] { return run.count(ActorKind::ThunderClap) > 0; }));
 }
@@ -262,12 +263,12 @@ TEST(Weather, LayMyBurdenDownRainsAndThunders) {
 // --- mines, hints and trigger areas ---
 
 TEST(Mines, FirstDayInTheMinesNeighboursGoOffTogether) {
-    LevelRun run(28);
+    LevelPlay run(28);
     EXPECT_EQ(run.world.mineDetector, 0);
     EXPECT_EQ(run.count(ActorKind::Mine), 12u);
-    run.hit(*run.object(388), 1.0f);
-    EXPECT_TRUE(run.runUntil(3.0f, [&] { return !run.object(388) && !run.object(389); }));
-    EXPECT_NE(run.object(337), nullptr) << "one far off stays";
+    run.hit(*run.placed(388), 1.0f);
+    EXPECT_TRUE(run.runUntil(3.0f, [&] { return !run.placed(388) && !run.placed(389); }));
+    EXPECT_NE(run.placed(337), nullptr) << "one far off stays";
 }
 
 struct TriggeredScene {
@@ -281,11 +282,11 @@ class TriggeredSceneOf : public testing::TestWithParam<TriggeredScene> {};
 
 TEST_P(TriggeredSceneOf, WaitsForTheSoldierAndThenPlays) {
     const TriggeredScene& c = GetParam();
-    LevelRun run(c.level);
+    LevelPlay run(c.level);
     run.run(c.settle + 3.0f);
     EXPECT_LT(run.sceneStart(c.script), 0.0f);
-    ASSERT_NE(run.controlled(), nullptr);
-    run.put(*run.controlled(), c.where);
+    ASSERT_NE(run.player(), nullptr);
+    run.put(*run.player(), c.where);
     EXPECT_TRUE(run.runUntil(0.5f, [&] { return run.sceneStart(c.script) >= 0.0f; }));
 }
 
@@ -299,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The car of grass-cars-that-go-boom stands in a trigger area from the start: the
 // driving lesson plays at once.
 TEST(TriggeredScenes, CarsThatGoBoomOpensWithTheDrivingLesson) {
-    LevelRun run(27);
+    LevelPlay run(27);
     run.step();
     run.step();
     EXPECT_GE(run.sceneStart("in-drivingnexttime"), 0.0f);
@@ -309,7 +310,7 @@ TEST(TriggeredScenes, CarsThatGoBoomOpensWithTheDrivingLesson) {
 TEST(TriggeredScenes, CarsThatGoBoomBeepsTheCarsRemoteAtTheStart) {
     constexpr SoundId remoteBeep = 1024;
     SoundTestBus sounds({remoteBeep, 9001, 9002, 9003});
-    LevelRun run(27);
+    LevelPlay run(27);
     run.step();
     run.step();
     EXPECT_EQ(sounds.starts(), 1u) << "the beep, of the level's sounds the only one in the bank";
@@ -318,20 +319,20 @@ TEST(TriggeredScenes, CarsThatGoBoomBeepsTheCarsRemoteAtTheStart) {
 // The lose chain watches the car, but together with the win trigger, and the lose
 // test runs only while that is off: losing the car loses nothing.
 TEST(TriggeredScenes, CarsThatGoBoomGoesOnWithoutItsCar) {
-    LevelRun run(27);
-    run.hit(*run.object(206), 100.0f);
-    EXPECT_TRUE(run.runUntil(3.0f, [&] { return !run.object(206); }));
+    LevelPlay run(27);
+    run.hit(*run.placed(206), 100.0f);
+    EXPECT_TRUE(run.runUntil(3.0f, [&] { return !run.placed(206); }));
     run.run(5.0f);
     EXPECT_EQ(run.world.state, LevelState::Playing);
 }
 
 // Reaching the area by the road first throws a latch that keeps the party away.
 TEST(TriggeredScenes, CarsThatGoBoomHasNoPartyForThoseWhoCameByTheRoad) {
-    LevelRun run(27);
-    run.put(*run.controlled(), {960, 608});
+    LevelPlay run(27);
+    run.put(*run.player(), {960, 608});
     run.run(0.5f);
-    ASSERT_NE(run.controlled(), nullptr);
-    run.put(*run.controlled(), {400, 738});
+    ASSERT_NE(run.player(), nullptr);
+    run.put(*run.player(), {400, 738});
     run.run(1.0f);
     EXPECT_LT(run.sceneStart("bastardsparty"), 0.0f);
 }
@@ -341,12 +342,12 @@ TEST(TriggeredScenes, CarsThatGoBoomHasNoPartyForThoseWhoCameByTheRoad) {
 // Brains hover in place until a soldier comes within 600: the one over the lake
 // beyond that reach of the start waits.
 TEST(Grass217, TheBrainsWaitForTheSquadToComeNear) {
-    LevelRun run(17);
+    LevelPlay run(17);
     const Vec2 start = run.positionOf(532);
     run.run(1.5f);
     EXPECT_LT(length(run.positionOf(532) - start), 1.0f);
-    ASSERT_NE(run.controlled(), nullptr);
-    run.put(*run.controlled(), start + Vec2{-450, -100});
+    ASSERT_NE(run.player(), nullptr);
+    run.put(*run.player(), start + Vec2{-450, -100});
     run.run(1.5f);
     EXPECT_GT(length(run.positionOf(532) - start), 5.0f);
 }
@@ -354,18 +355,18 @@ TEST(Grass217, TheBrainsWaitForTheSquadToComeNear) {
 // Bullets cannot harm the saucer; a blast can, and its hum stops with it.
 TEST(Grass221, TheSaucerFallsOnlyToABlastAndItsHumStops) {
     SoundTestBus sounds;
-    LevelRun run(21);
+    LevelPlay run(21);
     const Vec2 saucer = run.positionOf(575);
-    run.put(*run.controlled(), saucer + Vec2{0, 150});
+    run.put(*run.player(), saucer + Vec2{0, 150});
     run.world.controller.aimAt(saucer);
     run.world.controller.startFiring();
     run.run(2.0f);
     run.world.controller.stopFiring();
     EXPECT_EQ(run.healthOf(575), 1.0f);
-    const auto* hum = run.objectAs<AmbientSound>(583);
+    const auto* hum = run.placed<AmbientSound>(583);
     ASSERT_NE(hum, nullptr);
     EXPECT_EQ(sounds.playing(hum->voice), 1110);
     run.blastAt(saucer);
-    EXPECT_TRUE(run.runUntil(2.0f, [&] { return !run.object(575); }));
-    EXPECT_TRUE(run.runUntil(2.0f, [&] { return !run.object(583); }));
+    EXPECT_TRUE(run.runUntil(2.0f, [&] { return !run.placed(575); }));
+    EXPECT_TRUE(run.runUntil(2.0f, [&] { return !run.placed(583); }));
 }
