@@ -2,7 +2,6 @@
 // headless run of the level: the waves of the enemy generators and what holds them
 // back, the barrels that bring saucers down, the rivers and the things afloat on
 // them, the teleports, the weather, the tank and the car, and the sheep.
-#include "content/level_registry.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/saucer.h"
 #include "game/actors/level_objects/ambient_sound.h"

@@ -1,7 +1,6 @@
 // The sixteen numbered grass levels played headless to their end: each is won once
 // its condition has held for the level's delay, and lost in the first step in which
 // no soldier of the squad is alive, also while that delay runs.
-#include "content/level_registry.h"
 #include "game/actors/squad/soldier.h"
 #include "tests/content/levels/level_play.h"
 

@@ -1,6 +1,5 @@
 // The cut-scenes of the numbered grass levels that wait for the squad: a soldier in
 // a trigger area, or the player taking one money pickup and no other.
-#include "content/level_registry.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/content/levels/level_play.h"

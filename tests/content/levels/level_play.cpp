@@ -21,6 +21,9 @@ namespace {
 
 SpawnedActors* noting = nullptr;
 
+// The kinds that a level's kill-all trigger waits for.
+constexpr ActorKind enemyKinds[] = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot};
+
 // The frame clock of a headless run: speech bubbles and the like stand still.
 class StillFrameClock final : public FrameClock {
 public:

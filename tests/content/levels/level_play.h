@@ -11,7 +11,8 @@
 //     LevelPlay play(1);
 //     play.destroySaucers();
 //     EXPECT_TRUE(play.killEnemies(60.0f));
-//     EXPECT_EQ(play.playOut(3.0f), LevelState::Completed);
+//     ASSERT_TRUE(play.runToEnd(3.0f));
+//     EXPECT_EQ(play.world.state, LevelState::Completed);
 //
 // The campaign walk plays the front end's world, started by the front end; it says
 // what one frame of play is:
@@ -40,9 +41,6 @@ class CutscenePlaybackActor;
 class LayerFilter;
 class Soldier;
 class Vehicle;
-
-// The kinds that a level's kill-all trigger waits for.
-inline constexpr ActorKind enemyKinds[] = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot};
 
 // While it notes, the spawner's factories note the actor built for each placed
 // object of the level that was started last.
@@ -185,7 +183,8 @@ private:
     void drive(Vec2 point, Vec2 way);
     void runOver(const LevelObject& count);
 
-    std::unique_ptr<Headless> headless_;  // a fresh world's own parts
+    // A fresh world's own parts, built before the references to them.
+    std::unique_ptr<Headless> headless_;
     std::unique_ptr<SpawnedActors> ownSpawned_;
 
 public:

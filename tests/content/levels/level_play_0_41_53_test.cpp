@@ -5,9 +5,6 @@
 // behind areas, pickups and deaths, waves held back by a clock or an area, a mine
 // field that goes up at once, a robot factory, pads, a car, a laser beam, calm
 // sheep, a mine detector, a storm and an air strike.
-#include "content/cutscenes.h"
-#include "content/level_registry.h"
-#include "engine/random.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
@@ -15,18 +12,13 @@
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
-#include "game/world/core/player_control.h"
-#include "game/world/levels/cutscene_playback_actor.h"
-#include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
-#include "tests/content/levels/level_record_cases.h"
 #include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
 
 namespace {
