@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
@@ -64,7 +65,9 @@ Actor* SpawnedActors::present(const World& world, std::uint32_t id) const {
 }
 
 void SpawnedActors::forgetRemoved(const World& world) {
-    std::erase_if(byId_, [&](const auto& entry) { return !present(world, entry.first); });
+    std::unordered_set<const Actor*> inWorld;
+    for (const auto& actor : world.actors) inWorld.insert(actor.get());
+    std::erase_if(byId_, [&](const auto& entry) { return !inWorld.contains(entry.second); });
 }
 
 struct LevelPlay::Headless {

@@ -153,10 +153,10 @@ TEST(NewShepherdInTown, ASheepStartledByAnotherSheepsPenStaysOut) {
 
 TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
     LevelPlay play(shepherd);
-    play.hit(*play.placed(274), 100.0f);
+    play.hit(*play.placed(274));
     play.run(0.5f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.hit(*play.placed(277), 100.0f);
+    play.hit(*play.placed(277));
     ASSERT_TRUE(play.runToEnd(1.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }

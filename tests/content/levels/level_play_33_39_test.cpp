@@ -102,7 +102,7 @@ TEST(GravelRoad, IsLostWhenBothSaucersGoBeforeTheRunOvers) {
 
 TEST(GravelRoad, IsLostWhenTheCarGoesBeforeTheRunOvers) {
     LevelPlay play(33);
-    play.hit(*play.placed(gravelCar), 100.0f);
+    play.hit(*play.placed(gravelCar));
     ASSERT_TRUE(play.runToEnd(1.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
@@ -188,7 +188,7 @@ TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
     play.put(*play.player(), {600, 640});
     play.step();
     EXPECT_GE(play.sceneStart("in-bring"), 0.0f);
-    play.hit(*play.placed(253), 100.0f);
+    play.hit(*play.placed(253));
     const float killed = play.world.time;
     ASSERT_TRUE(play.runUntil(2.0f, [&] { return play.sceneStart("welcome") >= 0.0f; }));
     EXPECT_GT(play.sceneStart("welcome") - killed, 0.75f);
@@ -200,9 +200,9 @@ TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
 TEST(PositiveContact, TheWelcomeOfTheLastAlienPlaysIntoTheWin) {
     LevelPlay play(35);
     for (const auto& actor : play.world.actors)
-        if (actor->kind() == ActorKind::Alien && actor.get() != play.placed(253)) play.hit(*actor, 100.0f);
+        if (actor->kind() == ActorKind::Alien && actor.get() != play.placed(253)) play.hit(*actor);
     play.run(1.0f);
-    play.hit(*play.placed(253), 100.0f);
+    play.hit(*play.placed(253));
     ASSERT_TRUE(play.runToEnd(3.0f));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     const float welcome = play.sceneStart("welcome");
@@ -292,11 +292,11 @@ TEST(StayinAlive, ASecondDeadSheepWarnsAndAThirdLoses) {
     LevelPlay play(36);
     play.run(12.0f);
     ASSERT_EQ(play.living(ActorKind::Sheep), 4u);
-    play.hit(*play.placed(317), 100.0f);
+    play.hit(*play.placed(317));
     play.run(0.5f);
     EXPECT_GE(play.sceneStart("protectsheep"), 0.0f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.hit(*play.placed(316), 100.0f);
+    play.hit(*play.placed(316));
     ASSERT_TRUE(play.runToEnd(4.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
@@ -472,7 +472,7 @@ TEST(WalkThisWay, TheGeneratorWaitsForFewerThanFiveBrains) {
     LevelPlay play(39);
     play.run(10.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 9u);
-    for (const std::uint32_t brain : {249u, 250u, 251u, 252u, 253u}) play.hit(*play.placed(brain), 100.0f);
+    for (const std::uint32_t brain : {249u, 250u, 251u, 252u, 253u}) play.hit(*play.placed(brain));
     play.run(1.0f);
     ASSERT_LE(play.count(ActorKind::Brain), 4u);
     EXPECT_TRUE(play.runUntil(6.0f, [&] { return play.count(ActorKind::Brain) >= 5; }));
