@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # "--soak NAME" runs 3600 steps of a level under a scripted player and ends with
 # exit code 0, for every registered level; an unknown name lists the levels on
-# standard error. Usage: soak_levels.sh GAME
+# standard error. Every level starts the whole game, so the list is dealt into
+# COUNT shards that run as separate tests; this one soaks shard SHARD (0-based).
+# Usage: soak_levels.sh GAME [SHARD COUNT]
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
+shard=${2:-0}
+count=${3:-1}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -17,9 +21,13 @@ list=$("$game" --mute --soak no-such-level 2>&1 > /dev/null)
 grep -qx "No level named 'no-such-level'. Levels are:" <<< "$list" || fail "unknown name: '$list'"
 mapfile -t levels < <(sed -nE 's/^ +[0-9]+  (.+)\.xml$/\1/p' <<< "$list" | sort -u)
 ((${#levels[@]} > 0)) || fail "no level listed"
-# Three at a time: every run starts the whole game. A run takes about 10 s under the
-# sanitizers; the limit only catches a hang, and a busy machine is several times slower.
-printf '%s\n' "${levels[@]}" | xargs -d '\n' -P 3 -I{} bash -c \
-    'timeout 240 "$0" --mute --soak "$1" > /dev/null || { echo "FAIL: --soak $1 ended with exit code $?" >&2; exit 255; }' \
-    "$game" {} || fail "a soak run failed"
-echo "soaked ${#levels[@]} levels"
+# A run takes about 10 s under the sanitizers; the limit only catches a hang, and a
+# busy machine is several times slower.
+soaked=0
+for ((i = shard; i < ${#levels[@]}; i += count)); do
+    code=0
+    timeout 240 "$game" --mute --soak "${levels[i]}" > /dev/null || code=$?
+    ((code == 0)) || fail "--soak ${levels[i]} ended with exit code $code"
+    soaked=$((soaked + 1))
+done
+echo "soaked $soaked of ${#levels[@]} levels"
