@@ -191,7 +191,7 @@ void drawWorld() {
     const Vec2 view = appContext.screen.viewSize;
     playWorld.viewTransform = appContext.view.viewTransform(view);
     SoundLayer::setListener(appContext.view.screenToWorld(view, view * 0.5f));
-    spriteSet.drawTileMap(playWorld.viewTransform, playWorld.terrain, 1);
+    spriteSet.drawTileMap(playWorld.viewTransform, playWorld.terrain, terrainSortKey);
     playWorld.drawActors(spriteSet);
     if (launchOptions.overlays) {
         spriteSet.drawCrosshair(playWorld.viewTransform, cameraTarget, 12.0f);

@@ -52,6 +52,7 @@ void loadAtlas() {
     sprites.atlasHeight = 2048;
     sprites.atlasImage = loadArrayTexture("textures.lz4", 2048, 2048, 4);
     sprites.init(spriteShader(), {10000, 100, 100});
+    sprites.opaqueSortKey = terrainSortKey;
 }
 
 void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* file) {

@@ -73,7 +73,7 @@ void MenuBackdrop::draw() {
     view.translation = view.targetTranslation = Vec2{} - camera.output;
     const Vec2 screen = appContext.screen.viewSize;
     world.viewTransform = view.viewTransform(screen);
-    spriteSet.drawTileMap(world.viewTransform, world.terrain, 1);
+    spriteSet.drawTileMap(world.viewTransform, world.terrain, terrainSortKey);
     world.drawActors(spriteSet);
     world.effects.draw(spriteSet, world.time, appContext.screen, view, appContext.sprites);
 }

@@ -13,4 +13,8 @@ void fitScreenToWindow() {
     VirtualScreen& screen = appContext.screen;
     screen.update(window, dpiScale(), safeAreaInsets());
     appContext.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
+    // Without bars the post pass covers every pixel of the window, so a clear
+    // before it would only be painted over: a whole window's fill saved a frame.
+    const bool bars = screen.bars.x > 0.0f || screen.bars.y > 0.0f;
+    appContext.swapchainAction.colourLoad = bars ? gfx::LoadAction::Clear : gfx::LoadAction::Load;
 }

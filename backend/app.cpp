@@ -2,8 +2,8 @@
 
 #include "backend/events_sdl.h"
 #include "backend/frame_pacer.h"
+#include "backend/frame_timing.h"
 
-#include <epoxy/gl.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -140,18 +140,15 @@ void pumpEvents(const AppDesc& desc) {
 }
 
 void present() {
+    gfx::timing::mark(gfx::timing::processorStep);
     SDL_GL_SwapWindow(state.window);
+    gfx::timing::mark("present");
     const double sleep = state.pacer.afterPresent(secondsNow());
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    gfx::timing::mark("pacing sleep");
+    gfx::timing::frameDone();
 }
 
-// The window starts each frame cleared, so a frame that draws nothing shows black.
-void clearWindow() {
-    const PixelSize size = framebufferSize();
-    glViewport(0, 0, size.width, size.height);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
 }  // namespace
 
 int runApp(const AppDesc& desc) {
@@ -166,7 +163,6 @@ int runApp(const AppDesc& desc) {
         pumpEvents(desc);
         // A quit asked for before the frame (a signal during start-up, say) needs no frame.
         if (state.quit) break;
-        clearWindow();
         if (desc.frame) desc.frame();
         present();
     }

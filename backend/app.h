@@ -11,7 +11,9 @@ struct AppDesc {
     const char* title = "";
     bool highDpi = false;  // ask for a framebuffer at the screen's full resolution
     void (*init)() = nullptr;
-    void (*frame)() = nullptr;  // the layer presents the window right after it returns
+    // Draws the whole window, clearing it in its window pass; the layer presents the
+    // window right after it returns.
+    void (*frame)() = nullptr;
     void (*event)(const AppEvent&) = nullptr;
     void (*cleanup)() = nullptr;
 };

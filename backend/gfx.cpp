@@ -1,5 +1,6 @@
 #include "backend/gfx.h"
 
+#include "backend/frame_timing.h"
 #include "backend/gfx_pool.h"
 
 #include <epoxy/gl.h>
@@ -408,10 +409,12 @@ void beginPass(const Pass& pass) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     if (pass.action.colourLoad == LoadAction::Clear) {
+        timing::mark(timing::processorStep);
         const auto& c = pass.action.clearColour;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(c[0], c[1], c[2], c[3]);
         glClear(GL_COLOR_BUFFER_BIT);
+        if constexpr (timing::enabled) timing::mark("clear: " + pass.label);
     }
 }
 
@@ -484,11 +487,16 @@ void draw(int first, int count, int instances) {
     if (!device.pipeline || count <= 0) return;
     const PipelineDesc& desc = device.pipeline->desc;
     const GLenum mode = desc.primitive == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
+    timing::mark(timing::processorStep);
     if (desc.indexType == IndexType::UInt16) {
         const auto offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * 2);
         glDrawElementsInstanced(mode, count, GL_UNSIGNED_SHORT, offset, instances);
     } else {
         glDrawArraysInstanced(mode, first, count, instances);
+    }
+    if constexpr (timing::enabled) {
+        const ShaderRecord* shader = device.shaders.get(desc.shader.id);
+        timing::mark("draw: " + (shader ? shader->label : desc.label));
     }
 }
 

@@ -14,6 +14,19 @@ namespace {
 
 std::uint32_t identityLevel(int index) { return std::uint32_t(std::lround(float(index) * 255.0f / 31.0f)); }
 
+// Texel i of the identity strip: column s × 32 + k, row j holds (red k, green j, blue s).
+std::uint32_t identityTexel(std::size_t i) {
+    const int column = int(i % 1024), row = int(i / 1024);
+    return identityLevel(column % 32) | identityLevel(row) << 8 | identityLevel(column / 32) << 16 | 0xff000000u;
+}
+
+bool isIdentity(const std::vector<std::uint32_t>& table, std::int32_t width, std::int32_t height) {
+    if (width != 1024 || height != 32) return false;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i] != identityTexel(i)) return false;
+    return true;
+}
+
 std::uint32_t blendTexel(std::uint32_t from, std::uint32_t to, float f) {
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -45,11 +58,7 @@ void ColourLutBank::allocate(std::int32_t w, std::int32_t h, std::int32_t n) {
 
 void ColourLutBank::setIdentity() {
     allocate(1024, 32, 1);
-    for (int s = 0; s < 32; ++s)
-        for (int j = 0; j < 32; ++j)
-            for (int k = 0; k < 32; ++k)
-                tables[std::size_t(j) * 1024 + s * 32 + k] =
-                    identityLevel(k) | identityLevel(j) << 8 | identityLevel(s) << 16 | 0xff000000u;
+    for (std::size_t i = 0; i < tables.size(); ++i) tables[i] = identityTexel(i);
     std::copy_n(tables.begin(), current.size(), current.begin());
     upload();
 }
@@ -102,10 +111,12 @@ void ColourLutBank::update(float seconds) {
 
 void ColourLutBank::upload() {
     dirty = 0;
+    imageIsIdentity = isIdentity(current, width, height);
     gfx::updateImage(image, {current.data(), current.size() * 4});
 }
 
 void ColourLutBank::release() {
     gfx::destroyImage(image);
     image = {};
+    imageIsIdentity = 0;
 }

@@ -19,6 +19,7 @@ struct ColourLutBank {
     std::vector<std::uint32_t> current;  // the table being shown
     float fadeRemaining = 0.0f;          // seconds left of the running cross-fade
     std::uint8_t dirty = 1;              // current differs from the image
+    std::uint8_t imageIsIdentity = 0;    // the image holds the identity table: grading changes nothing
 
     void allocate(std::int32_t width, std::int32_t height, std::int32_t count);
     void setIdentity();

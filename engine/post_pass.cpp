@@ -12,13 +12,13 @@ struct FsqParams {
 
 constexpr float quadUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
 
-gfx::PipelineDesc fsqPipeline(gfx::Shader shader) {
+gfx::PipelineDesc fsqPipeline(gfx::Shader shader, const char* label) {
     gfx::PipelineDesc desc;
     desc.shader = shader;
     desc.attributes[0] = {gfx::VertexFormat::Float2, 0, 0};
     desc.attributes[1] = {gfx::VertexFormat::Float2, 1, 0};
     desc.primitive = gfx::Primitive::TriangleStrip;
-    desc.label = "fsq pipeline";
+    desc.label = label;
     return desc;
 }
 
@@ -28,7 +28,9 @@ void FsqPass::init() {
     offscreenAction.colourLoad = gfx::LoadAction::Clear;
     offscreenAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
     shader = gfx::makeShader(fsqShader());
-    pipeline = gfx::makePipeline(fsqPipeline(shader));
+    pipeline = gfx::makePipeline(fsqPipeline(shader, "fsq pipeline"));
+    plainShader = gfx::makeShader(fsqPlainShader());
+    plainPipeline = gfx::makePipeline(fsqPipeline(plainShader, "fsq plain pipeline"));
     gfx::BufferDesc uv;
     uv.data = {quadUv, sizeof quadUv};
     uv.label = "fsq uv0";
@@ -64,16 +66,30 @@ void FsqPass::draw() {
         gfx::updateBuffer(bindings.vertexBuffers[1], {corners.data(), sizeof corners});
         cornersDirty = 0;
     }
-    const FsqParams params{brightness, saturation, crop, 0.0f};
-    gfx::applyPipeline(pipeline);
-    gfx::applyBindings(bindings);
-    gfx::applyUniforms(0, {&params, sizeof params});
+    // Grading through the identity table moves a colour by at most rounding, so
+    // the plain copy shows the picture the grade would, for a third of the texture reads.
+    if (leavesColoursUnchanged()) {
+        gfx::applyPipeline(plainPipeline);
+        gfx::applyBindings(bindings);
+    } else {
+        const FsqParams params{brightness, saturation, crop, 0.0f};
+        gfx::applyPipeline(pipeline);
+        gfx::applyBindings(bindings);
+        gfx::applyUniforms(0, {&params, sizeof params});
+    }
     gfx::draw(0, 4, 1);
+}
+
+bool FsqPass::leavesColoursUnchanged() const {
+    // A crop of 0 or less blacks out no row of the picture.
+    return brightness == 1.0f && saturation == 1.0f && crop <= 0.0f && luts.imageIsIdentity;
 }
 
 void FsqPass::destroy() {
     gfx::destroyPipeline(pipeline);
     gfx::destroyShader(shader);
+    gfx::destroyPipeline(plainPipeline);
+    gfx::destroyShader(plainShader);
     gfx::destroyView(offscreenAttachments);
     gfx::destroyView(bindings.views[0]);
     gfx::destroyImage(colourImage);

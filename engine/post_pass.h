@@ -19,6 +19,8 @@ struct FsqPass {
     gfx::View offscreenAttachments; // "fsq color attachment": the frame's "offscreen fsq pass" renders into it
     gfx::Image colourImage;         // "fsq color image"
     gfx::Shader shader;
+    gfx::Pipeline plainPipeline;    // draws the scene as it is, when grading would change nothing
+    gfx::Shader plainShader;
     float brightness = 1.0f;
     float saturation = 1.0f;
     float crop = 0.0f;              // fraction of the height blacked out at top and bottom
@@ -29,6 +31,8 @@ struct FsqPass {
     void init();
     void resize(Vec2 contentSize, float dpiScale, Vec2 bars);
     void draw();
+    // Brightness and saturation 1, no crop and the identity table: the picture passes unchanged.
+    bool leavesColoursUnchanged() const;
     void destroy();
     void resetLuts();
     void refreshLutView();

@@ -53,7 +53,7 @@ void growLayer(SpriteLayer& layer, std::size_t sprites) {
     makeLayerBuffers(layer);
 }
 
-gfx::PipelineDesc spritePipeline(gfx::Shader shader) {
+gfx::PipelineDesc spritePipeline(gfx::Shader shader, bool blend) {
     gfx::PipelineDesc desc;
     desc.shader = shader;
     desc.attributes[0] = {gfx::VertexFormat::Float2, 0, offsetof(SpriteVertex, x)};
@@ -61,10 +61,10 @@ gfx::PipelineDesc spritePipeline(gfx::Shader shader) {
     desc.attributes[2] = {gfx::VertexFormat::Int, 0, offsetof(SpriteVertex, layer)};
     desc.attributes[3] = {gfx::VertexFormat::UByte4N, 0, offsetof(SpriteVertex, colour)};
     desc.strides[0] = sizeof(SpriteVertex);
-    desc.blend = {true, gfx::BlendFactor::SrcAlpha, gfx::BlendFactor::OneMinusSrcAlpha, gfx::BlendFactor::One,
+    desc.blend = {blend, gfx::BlendFactor::SrcAlpha, gfx::BlendFactor::OneMinusSrcAlpha, gfx::BlendFactor::One,
                   gfx::BlendFactor::Zero};
     desc.indexType = gfx::IndexType::UInt16;
-    desc.label = "sprite-pipeline";
+    desc.label = blend ? "sprite-pipeline" : "opaque sprite-pipeline";
     return desc;
 }
 
@@ -144,7 +144,8 @@ void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std:
         layer.bindings.views[0] = gfx::makeView({gfx::ViewType::Texture, atlasImage, "sprite atlas texture"});
         layer.bindings.samplers[0] = gfx::makeSampler({});
         layer.shader = gfx::makeShader(shader);
-        layer.pipeline = gfx::makePipeline(spritePipeline(layer.shader));
+        layer.pipeline = gfx::makePipeline(spritePipeline(layer.shader, true));
+        layer.opaquePipeline = gfx::makePipeline(spritePipeline(layer.shader, false));
     }
 }
 
@@ -171,10 +172,22 @@ void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t i
                               {std::int32_t(screenSize.x), std::int32_t(screenSize.y)},
                               {view.tx, view.ty},
                               {view.a, view.d}};
-    gfx::applyPipeline(layer.pipeline);
-    gfx::applyUniforms(0, {&params, sizeof params});
-    gfx::applyBindings(layer.bindings);
-    gfx::draw(0, int(6 * layer.sprites.size()), 1);
+    // Sorted by key, the opaque key's sprites are one run between the keys below and above it.
+    std::size_t below = 0, opaque = 0;
+    for (const Sprite& s : layer.sprites) {
+        below += s.sortKey < opaqueSortKey;
+        opaque += s.sortKey == opaqueSortKey;
+    }
+    const auto drawRun = [&](gfx::Pipeline pipeline, std::size_t first, std::size_t count) {
+        if (count == 0) return;
+        gfx::applyPipeline(pipeline);
+        gfx::applyUniforms(0, {&params, sizeof params});
+        gfx::applyBindings(layer.bindings);
+        gfx::draw(int(6 * first), int(6 * count), 1);
+    };
+    drawRun(layer.pipeline, 0, below);
+    drawRun(layer.opaquePipeline, below, opaque);
+    drawRun(layer.pipeline, below + opaque, layer.sprites.size() - below - opaque);
     layer.sprites.clear();
 }
 
@@ -186,6 +199,7 @@ void SpriteBatch::destroy() {
         gfx::destroyBuffer(layer.bindings.indexBuffer);
         gfx::destroySampler(layer.bindings.samplers[0]);
         gfx::destroyPipeline(layer.pipeline);
+        gfx::destroyPipeline(layer.opaquePipeline);
         gfx::destroyShader(layer.shader);
         gfx::destroyView(layer.bindings.views[0]);
     }

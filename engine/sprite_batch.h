@@ -1,5 +1,6 @@
 // The sprite batch: textured quads cut from one array-texture atlas, collected
-// in layers, sorted into painter's order and drawn with one call per layer.
+// in layers, sorted into painter's order and drawn with one call per layer (three when
+// the opaque key splits it).
 #pragma once
 
 #include "backend/gfx.h"
@@ -42,6 +43,7 @@ constexpr std::size_t maxSpritesPerLayer = 16384;
 struct SpriteLayer {
     gfx::Shader shader;
     gfx::Pipeline pipeline;
+    gfx::Pipeline opaquePipeline;  // the same without blending, for the batch's opaque key
     gfx::Bindings bindings;
     std::vector<Sprite> sprites;
     std::vector<SpriteVertex> vertices;
@@ -58,6 +60,10 @@ struct SpriteBatch {
     gfx::Image atlasImage;
     std::vector<SpriteLayer> layers;
     std::int32_t currentLayer = 0;
+    // Sprites of this sort key cover their whole quad with opaque texels (the
+    // terrain), so they are drawn without blending, which a software renderer
+    // fills much faster; the picture is the same. -1: every key is blended.
+    std::int32_t opaqueSortKey = -1;
     const gfx::ShaderDesc* shaderDesc = nullptr;
 
     void init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities);

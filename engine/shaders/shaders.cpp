@@ -46,6 +46,12 @@ const gfx::ShaderDesc& fsqShader() {
     return desc;
 }
 
+const gfx::ShaderDesc& fsqPlainShader() {
+    static const gfx::ShaderDesc desc = describe("fsq_plain_shader", withHeader("", fsq_vert),
+                                                 withHeader("", fsq_plain_frag), nullptr, {{"fsq_tex0", 0, 0}});
+    return desc;
+}
+
 const gfx::ShaderDesc& boxShader() {
     static const gfx::ShaderDesc desc =
         describe("box_shader", withHeader("", box_vert), withHeader("", box_frag), "box_params", {});

@@ -7,5 +7,7 @@
 const gfx::ShaderDesc& spriteShader();
 const gfx::ShaderDesc& sdfShader();
 const gfx::ShaderDesc& fsqShader();
+// The post pass without grading, for when grading would change nothing.
+const gfx::ShaderDesc& fsqPlainShader();
 const gfx::ShaderDesc& boxShader();
 const gfx::ShaderDesc& canvasShader();

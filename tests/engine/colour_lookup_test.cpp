@@ -20,6 +20,24 @@ TEST(ColourLut, IdentityTable) {
     EXPECT_EQ(bank.current[31 * 1024 + 1023], rgba(255, 255, 255, 255));
     EXPECT_EQ(bank.current[16 * 1024 + 15 * 32 + 16], rgba(132, 132, 123, 255));  // 16 × 255 / 31 = 131.6
     EXPECT_EQ(bank.dirty, 0);
+    EXPECT_EQ(bank.imageIsIdentity, 1);
+}
+
+// The post pass skips grading only while the shown image is the identity table:
+// one texel off, or a table of another size, and it grades again.
+TEST(ColourLut, ImageIsIdentityFollowsWhatWasUploaded) {
+    ColourLutBank bank;
+    bank.setIdentity();
+    bank.current[5 * 1024 + 7] ^= 1;
+    EXPECT_EQ(bank.imageIsIdentity, 1);  // not shown until uploaded
+    bank.upload();
+    EXPECT_EQ(bank.imageIsIdentity, 0);
+    bank.current[5 * 1024 + 7] ^= 1;
+    bank.upload();
+    EXPECT_EQ(bank.imageIsIdentity, 1);
+    bank.allocate(2, 1, 1);
+    bank.upload();
+    EXPECT_EQ(bank.imageIsIdentity, 0);
 }
 
 // Three tables of 2 × 1 texels, each filled with one value.

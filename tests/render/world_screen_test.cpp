@@ -89,4 +89,34 @@ TEST(WorldScreen, TestLevelThroughTheSpriteSet) {
     atlas.destroy();
 }
 
+// The game draws the terrain's key without blending, which keeps the picture only
+// while every tile picture is opaque to its edges: all 62 tiles, scaled down and
+// off the pixel grid over red, look the same drawn either way.
+TEST(WorldScreen, TilesDrawTheSameWithoutBlending) {
+    RenderScene scene(800, 600);
+    SpriteBatch atlas;
+    loadGameAtlas(atlas, gameDir);
+    SpriteSet& sprites = sharedSpriteSet();
+    sprites.batch = &atlas;
+    std::vector<std::uint16_t> ids(64);
+    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = std::uint16_t(i % 62);
+    TerrainGrid grid;
+    grid.init(&tileTypeTable());
+    grid.setMap(8, 8, 256, 256, ids);
+    const auto draw = [&](std::int32_t opaqueKey) {
+        atlas.opaqueSortKey = opaqueKey;
+        return scene.frame([&] {
+            atlas.add(Sprite{Transform2D::fromScale(50.0f, 37.5f), sprites.plainSprite, 0xff0000ff, 0, Anchor::Left | Anchor::Top});
+            sprites.drawTileMap(Transform2D::fromTranslationScale(3.3f, 1.7f, 0.29f, 0.29f), grid, terrainSortKey);
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const std::vector<Rgba> blended = draw(-1);
+    const std::vector<Rgba> opaque = draw(terrainSortKey);
+    EXPECT_NE(scene.at(opaque, 300, 300), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(scene.differingPixels(blended, opaque, {0, 0, 800, 600}), 0);
+    sprites.batch = nullptr;
+    atlas.destroy();
+}
+
 }  // namespace

@@ -45,6 +45,10 @@ struct CharacterPose {
 inline constexpr int debrisListCount = 15;
 inline constexpr std::size_t boardPictureCount = 11;
 
+// The terrain's sort key, below every other picture of the world. Only tiles use
+// it, and tile pictures are opaque, so the batch may draw it without blending.
+inline constexpr std::uint16_t terrainSortKey = 1;
+
 class SpriteSet {
 public:
     ScaledSprite soldierShadow;
