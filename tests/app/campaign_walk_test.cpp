@@ -14,7 +14,7 @@
 #include "content/cutscenes.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/app/save_file.h"
-#include "tests/content/levels/level_winner.h"
+#include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ protected:
     void winLevel(std::string_view stem) {
         ASSERT_EQ(gameState, GameState::Play) << stem;
         ASSERT_EQ(currentLevel.fileName, std::string(stem) + ".xml");
-        LevelWinner winner(playWorld, currentLevel, spawned, playFrame);
-        ASSERT_TRUE(winner.win(levelSeconds)) << stem << " ended as " << static_cast<int>(playWorld.state);
+        LevelPlay play(playWorld, currentLevel, spawned, playFrame);
+        ASSERT_TRUE(play.win(levelSeconds)) << stem << " ended as " << static_cast<int>(playWorld.state);
         const double end = Clock::now + 6.0;
         while (gameState == GameState::Play && Clock::now < end) playFrame();
         levelsWon.emplace_back(stem);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # "--level NAME" opens the game in play on the named level with the view on its
-# squad. Levels of different ground: grass-2-01, whose squad starts in a meadow,
-# shows grass; grass-2-07, whose squad starts wading off an island, mostly open
-# water with the island's grass; grass-2-04, whose squad starts on a raft on a lake,
-# nothing but water; grass-2-15, whose squad starts in a pen on a tongue of land,
-# grass and shore amid water under rain. Usage: level_screens.sh GAME
+# squad. Levels of different ground: the tutorial's field is grass; grass-2-01,
+# whose squad starts in a meadow, shows grass; grass-2-07, whose squad starts
+# wading off an island, mostly open water with the island's grass; grass-2-04,
+# whose squad starts on a raft on a lake, nothing but water; grass-2-15, whose
+# squad starts in a pen on a tongue of land, grass and shore amid water under rain;
+# grass-2-19 starts its squad on the north bank of a river, with the water below;
+# and grass-2-20 on a raft in the middle of a lake. Every picture starts the whole
+# game. Usage: level_screens.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 game=$1
@@ -28,32 +31,60 @@ ground_shares() {
              END { printf "%d %d\n", 100 * g / n, 100 * b / n }'
 }
 
-# show LEVEL MIN_GREEN MAX_GREEN MIN_BLUE MAX_BLUE: the picture of the level settles
-# within those shares; a busy machine may take a while to show the first frames.
-show() {
-    local level=$1 green=0 blue=0
+# shares MIN_GREEN MAX_GREEN MIN_BLUE MAX_BLUE PNG: green and blue lead within those
+# shares of the picture; what they lead in goes to $seen.
+shares() {
+    local green blue
+    read -r green blue < <(ground_shares "$5")
+    seen="green leads in $green% and blue in $blue% of the picture"
+    ((green >= $1 && green <= $2 && blue >= $3 && blue <= $4))
+}
+
+# mostly COLOUR [north|south] PNG: green or blue is the picture's (or that
+# quarter's) strongest channel by a clear margin; its mean colour goes to $seen.
+mostly() {
+    local colour=$1 quarter="" red green blue
+    shift
+    (($# == 2)) && quarter=$1 && shift
+    read -r red green blue < <(mean_colour "$1" $quarter)
+    seen="mean colour $red $green $blue ${quarter:+in the $quarter quarter }where $colour should lead"
+    case $colour in
+    green) ((green > red + 20 && green > blue + 20)) ;;
+    blue) ((blue > red + 20 && blue > green + 20)) ;;
+    esac
+}
+
+river() { mostly green north "$1" && mostly blue south "$1"; }
+
+# photograph LEVEL CHECK...: starts the level and takes its picture until CHECK
+# passes on it (a busy machine may take a while to show the first frames), then
+# ends the game, which must exit cleanly.
+photograph() {
+    local level=$1 png="$work/$1.png" seen=""
+    shift
     "$game" --level "$level" --mute 2> /dev/null &
     pid=$!
-    local window
+    local window passed=false
     window=$(find_game_window "$pid") || fail "$level: no Brimfall window appeared"
     for _ in $(seq 30); do
         sleep 0.5
-        import -window "$window" "$work/$level.png"
-        read -r green blue < <(ground_shares "$work/$level.png")
-        ((green >= $2 && green <= $3 && blue >= $4 && blue <= $5)) && break
+        import -window "$window" "$png"
+        "$@" "$png" && passed=true && break
     done
-    ((green >= $2 && green <= $3 && blue >= $4 && blue <= $5)) ||
-        fail "$level: green leads in $green% and blue in $blue% of the picture"
+    $passed || fail "$level: $seen"
     focus_game_window "$window"
     press_super_q_until_gone "$pid" || fail "$level: Super+Q did not end the game"
     local code=0
     wait "$pid" || code=$?
     pid=""
     [[ $code == 0 ]] || fail "$level: the game ended with exit code $code"
-    echo "$level: green $green%, blue $blue%"
+    echo "$level: $seen"
 }
 
-show grass-2-01 70 100 0 5
-show grass-2-07 5 60 40 95
-show grass-2-04 0 5 85 100
-show grass-2-15 10 45 30 70
+photograph grass-tutorial mostly green
+photograph grass-2-01 shares 70 100 0 5
+photograph grass-2-07 shares 5 60 40 95
+photograph grass-2-04 shares 0 5 85 100
+photograph grass-2-15 shares 10 45 30 70
+photograph grass-2-19 river
+photograph grass-2-20 mostly blue

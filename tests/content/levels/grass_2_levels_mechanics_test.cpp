@@ -2,7 +2,6 @@
 // headless run of the level: the waves of the enemy generators and what holds them
 // back, the barrels that bring saucers down, the rivers and the things afloat on
 // them, the teleports, the weather, the tank and the car, and the sheep.
-#include "content/level_registry.h"
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/saucer.h"
 #include "game/actors/level_objects/ambient_sound.h"
@@ -103,10 +102,10 @@ std::vector<float> arrivals(LevelPlay& play, ActorKind kind, Vec2 at, float seco
 void openGate(LevelPlay& play, const WaveCase& wave) {
     switch (wave.gate) {
     case Gate::None: break;
-    case Gate::RobotDies: play.hit(play.placed<Actor>(wave.robot)); break;
+    case Gate::RobotDies: play.hit(*play.placed(wave.robot)); break;
     case Gate::SquadInArea: play.placeSquad(wave.area); break;
     case Gate::PlacedKindGone:
-        for (Actor* enemy : play.all(wave.kind)) play.hit(enemy);
+        for (Actor* enemy : play.all(wave.kind)) play.hit(*enemy);
         break;
     }
 }
@@ -119,7 +118,7 @@ class GeneratorWave : public testing::TestWithParam<WaveCase> {};
 // a generator behind a gate sends nothing until the gate opens.
 TEST_P(GeneratorWave, ComesOnItsClockOnceItsGateIsOpen) {
     const WaveCase& wave = GetParam();
-    LevelPlay play(*levelAt(wave.level));
+    LevelPlay play(wave.level);
     const EnemyGenerator* generator = generatorOn(play, wave.saucer);
     ASSERT_NE(generator, nullptr);
     ASSERT_NE(generator->spawnMark(), nullptr);
@@ -146,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GeneratorWave, testing::ValuesIn(w
 // after each wave, however few of its Brains are left.
 TEST(NumberedGrassLevels, EachWaveOfThePenGeneratorWaitsForTheSquadAtTheOpening) {
     constexpr Vec2 opening{932, 1142}, westOfIt{720, 1120};
-    LevelPlay play(*levelAt(14));
+    LevelPlay play(14);
     play.run(0.5f);
     const EnemyGenerator* generator = generatorOn(play, 470);
     ASSERT_NE(generator, nullptr);
     const Vec2 at = generator->spawnMark()->body()->position();
     const auto killBrains = [&] {
         for (Actor* brain : play.all(ActorKind::Brain))
-            if (brain->health()->value() > 0.0f) play.hit(brain);
+            if (brain->health()->value() > 0.0f) play.hit(*brain);
     };
 
     play.placeSquad(opening);
@@ -168,14 +167,14 @@ TEST(NumberedGrassLevels, EachWaveOfThePenGeneratorWaitsForTheSquadAtTheOpening)
 // Grass-2-05's generator sends one wave of ten Brains from its first program, then
 // goes over to its second, which sends five at a time for good.
 TEST(NumberedGrassLevels, TheIslandGeneratorGoesOverToSmallerWaves) {
-    LevelPlay play(*levelAt(5));
+    LevelPlay play(5);
     play.run(0.5f);
     const EnemyGenerator* generator = generatorOn(play, 459);
     ASSERT_NE(generator, nullptr);
     const Vec2 at = generator->spawnMark()->body()->position();
-    const auto killEnemies = [&] { play.hitEnemies(); };
+    const auto killEnemies = [&] { play.shootEnemies(); };
 
-    play.hit(play.placed<Actor>(465));
+    play.hit(*play.placed(465));
     const std::vector<float> times = arrivals(play, ActorKind::Brain, at, 100.0f, killEnemies);
     // Waves are the runs of Brains 2 s apart.
     std::vector<int> waves{1};
@@ -193,7 +192,7 @@ TEST(NumberedGrassLevels, TheIslandGeneratorGoesOverToSmallerWaves) {
 // Grass-2-08's hum of two of its saucers plays from the start and stops, leaving
 // the level, with the saucer it is on; the other goes on.
 TEST(NumberedGrassLevels, ASaucersHumStopsWithTheSaucer) {
-    LevelPlay play(*levelAt(8));
+    LevelPlay play(8);
     // A sound has no body: it is known by the point it was placed at.
     const auto hum = [&](std::uint32_t id) -> AmbientSound* {
         for (auto* sound : play.all<AmbientSound>(ActorKind::AmbientSound))
@@ -244,12 +243,12 @@ class SaucerBarrel : public testing::TestWithParam<BarrelCase> {};
 
 TEST_P(SaucerBarrel, BurstingTakesTheSaucerAndItsGenerator) {
     const BarrelCase& expected = GetParam();
-    LevelPlay play(*levelAt(expected.level));
+    LevelPlay play(expected.level);
     play.run(0.5f);
     ASSERT_NE(generatorOn(play, expected.saucer), nullptr);
     Actor* barrel = play.placed<Actor>(expected.barrel);
     ASSERT_NE(barrel, nullptr);
-    play.hit(barrel);
+    play.hit(*barrel);
     EXPECT_TRUE(play.runUntil(2.0f, [&] { return play.placed<Saucer>(expected.saucer) == nullptr; }));
     play.step();
     EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
@@ -276,7 +275,7 @@ class LevelTeleport : public testing::TestWithParam<TeleportCase> {};
 }  // namespace
 
 TEST_P(LevelTeleport, SendsThePlayersSoldierToItsPartnerAndNotStraightBack) {
-    LevelPlay play(*levelAt(13));
+    LevelPlay play(13);
     const Teleport* from = play.placed<Teleport>(GetParam().from);
     const Teleport* to = play.placed<Teleport>(GetParam().to);
     ASSERT_NE(from, nullptr);
@@ -284,7 +283,7 @@ TEST_P(LevelTeleport, SendsThePlayersSoldierToItsPartnerAndNotStraightBack) {
     ASSERT_EQ(from->partner, to);
     play.run(1.0f);
     Soldier* soldier = play.player();
-    play.placePlayer(from->body_.position());
+    play.put(*soldier, from->body_.position());
     const auto near = [&](const Teleport* pad) {
         return length(soldier->body()->position() - pad->body_.position()) < 80.0f;
     };
@@ -321,7 +320,7 @@ class LevelWeather : public testing::TestWithParam<WeatherCase> {};
 // thunderstorm, which no trigger holds, claps now and then.
 TEST_P(LevelWeather, CloudsDriftWithTheWindAndStormsClap) {
     const WeatherCase& weather = GetParam();
-    LevelPlay play(*levelAt(weather.level));
+    LevelPlay play(weather.level);
     const Cloud* cloud = play.placed<Cloud>(weather.cloud);
     ASSERT_NE(cloud, nullptr);
     const Vec2 start = cloud->body_.position();
@@ -389,7 +388,7 @@ class LevelFlotsam : public testing::TestWithParam<FlotsamCase> {};
 
 TEST_P(LevelFlotsam, DriftsAsItsRiverRuns) {
     const FlotsamCase& expected = GetParam();
-    LevelPlay play(*levelAt(expected.level));
+    LevelPlay play(expected.level);
     const FloatingObject* flotsam = play.placed<FloatingObject>(expected.flotsam);
     ASSERT_NE(flotsam, nullptr);
     const auto at = [&] { return flotsam->body_.position(); };
@@ -481,7 +480,7 @@ void fireFromRaft(LevelPlay& play, Vec2 aim, float seconds) {
 }  // namespace
 
 TEST_P(LevelRaft, WaitsUntilSoldiersAboardPushItByFiring) {
-    LevelPlay play(*levelAt(GetParam().level));
+    LevelPlay play(GetParam().level);
     const Raft* raft = play.placed<Raft>(GetParam().raft);
     ASSERT_NE(raft, nullptr);
     const Vec2 start = raft->body_.position();
@@ -494,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelRaft, testing::ValuesIn(raftC
 // Grass-2-04 starts the squad on a raft in open water: fire moves it away from the
 // aim, never faster than its top speed, and it carries the squad along.
 TEST(NumberedGrassLevels, TheOpeningRaftMovesOnlyByItsPassengersFire) {
-    LevelPlay play(*levelAt(4));
+    LevelPlay play(4);
     const Raft* raft = play.placed<Raft>(464);
     ASSERT_NE(raft, nullptr);
     play.run(3.0f);
@@ -523,7 +522,7 @@ TEST(NumberedGrassLevels, TheOpeningRaftMovesOnlyByItsPassengersFire) {
 // Grass-2-01's raft lies just out of the river's reach: pushed into it, it drifts
 // downstream with the squad aboard, nobody firing.
 TEST(NumberedGrassLevels, ARaftPushedIntoTheCurrentDriftsDownstream) {
-    LevelPlay play(*levelAt(1));
+    LevelPlay play(1);
     const Raft* raft = play.placed<Raft>(568);
     ASSERT_NE(raft, nullptr);
     play.run(0.5f);
@@ -570,7 +569,7 @@ bool driveTo(LevelPlay& play, std::uint32_t vehicleId, Vec2 point, float near, f
 // Driven out past the pen's south wall onto the bridge, it fires across the lake's
 // south arm.
 TEST(NumberedGrassLevels, TheTanksShellsBringASaucerAndItsGeneratorDown) {
-    LevelPlay play(*levelAt(14));
+    LevelPlay play(14);
     play.run(1.0f);
     Tank* tank = play.placed<Tank>(406);
     ASSERT_NE(tank, nullptr);
@@ -595,12 +594,12 @@ TEST(NumberedGrassLevels, TheTanksShellsBringASaucerAndItsGeneratorDown) {
 // once the battery from the northern tongue is in, the car runs; driven round the
 // ring to the saucer and left there, its own blast is what brings the saucer down.
 TEST(NumberedGrassLevels, TheCarRunsOnTheBatteryAndItsBlastBringsTheSaucerDown) {
-    LevelPlay play(*levelAt(15));
+    LevelPlay play(15);
     Car* car = play.placed<Car>(453);
     ASSERT_NE(car, nullptr);
-    ASSERT_TRUE(play.runUntil(4.0f, [&] { return !play.messageLines.lines.empty(); }));
+    ASSERT_TRUE(play.runUntil(4.0f, [&] { return !play.captions().lines.empty(); }));
     EXPECT_GT(play.world.time, 3.0f);
-    EXPECT_EQ(play.messageLines.lines, (std::vector<std::string>{"You need to find", "the battery first."}));
+    EXPECT_EQ(play.captions().lines, (std::vector<std::string>{"You need to find", "the battery first."}));
 
     const Vec2 parked = car->position();
     getIn(play, *car);
@@ -632,7 +631,7 @@ TEST(NumberedGrassLevels, TheCarRunsOnTheBatteryAndItsBlastBringsTheSaucerDown) 
     play.placeSquad(saucer + Vec2{0, 700});
     ASSERT_NE(play.placed<Saucer>(413), nullptr) << "bullets never bring it down";
 
-    play.hit(car);
+    play.hit(*car);
     EXPECT_TRUE(play.runUntil(2.0f, [&] { return play.placed<Saucer>(413) == nullptr; }));
     play.step();
     EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
@@ -661,7 +660,7 @@ class LevelSheep : public testing::TestWithParam<SheepCase> {};
 // fearless ones, which walk on.
 TEST_P(LevelSheep, FleesFromAnEnemyUnlessFearless) {
     const SheepCase& expected = GetParam();
-    LevelPlay play(*levelAt(expected.level));
+    LevelPlay play(expected.level);
     const Sheep* sheep = play.placed<Sheep>(expected.sheep);
     ASSERT_NE(sheep, nullptr);
     std::vector<Actor*> enemies;

@@ -1,7 +1,6 @@
 // The sixteen numbered grass levels played headless to their end: each is won once
 // its condition has held for the level's delay, and lost in the first step in which
 // no soldier of the squad is alive, also while that delay runs.
-#include "content/level_registry.h"
 #include "game/actors/squad/soldier.h"
 #include "tests/content/levels/level_play.h"
 
@@ -63,7 +62,7 @@ class GrassLevelPlay : public testing::TestWithParam<WinCase> {};
 
 TEST_P(GrassLevelPlay, IsWonOnceItsConditionHeldForTheDelay) {
     const WinCase& level = GetParam();
-    LevelPlay play(*levelAt(level.index));
+    LevelPlay play(level.index);
     play.run(0.5f);
     const ConditionMet met = meetCondition(play, level);
     ASSERT_EQ(play.world.state, LevelState::Playing);
@@ -71,13 +70,14 @@ TEST_P(GrassLevelPlay, IsWonOnceItsConditionHeldForTheDelay) {
     play.runUntil(level.delay, [&] { return play.world.time > met.all + level.delay - play.world.stepDuration(); });
     EXPECT_EQ(play.world.state, LevelState::Playing) << "not before the delay has passed";
     const float latest = std::max(met.lastKill + recountInterval, met.all) + level.delay + 2 * play.world.stepDuration();
-    EXPECT_EQ(play.playOut(latest - play.world.time), LevelState::Completed);
+    play.runToEnd(latest - play.world.time);
+    EXPECT_EQ(play.world.state, LevelState::Completed);
     EXPECT_LE(play.world.time, latest);
 }
 
 TEST_P(GrassLevelPlay, IsLostInTheFirstStepWithNoSoldierAliveEvenWhileTheDelayRuns) {
     const WinCase& level = GetParam();
-    LevelPlay play(*levelAt(level.index));
+    LevelPlay play(level.index);
     play.run(0.5f);
     meetCondition(play, level);
     play.run(1.0f);
@@ -85,10 +85,10 @@ TEST_P(GrassLevelPlay, IsLostInTheFirstStepWithNoSoldierAliveEvenWhileTheDelayRu
 
     const std::vector<Soldier*> squad = play.squad();
     ASSERT_GE(squad.size(), 2u);
-    for (std::size_t k = 1; k < squad.size(); ++k) play.hit(squad[k]);
+    for (std::size_t k = 1; k < squad.size(); ++k) play.hit(*squad[k]);
     play.step();
     EXPECT_EQ(play.world.state, LevelState::Playing) << "one soldier still lives";
-    play.hit(squad.front());
+    play.hit(*squad.front());
     play.step();
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
@@ -131,10 +131,10 @@ class GrassLevelCondition : public testing::TestWithParam<MissingPart> {};
 TEST_P(GrassLevelCondition, EveryPartIsNeeded) {
     const WinCase& level = GetParam().level;
     const Part missing = GetParam().missing;
-    LevelPlay play(*levelAt(level.index));
+    LevelPlay play(level.index);
     play.run(0.5f);
     // Grass-2-12 has no enemy until its generator sends the first.
-    if (missing == Part::Kills) ASSERT_TRUE(play.runUntil(10.0f, [&] { return play.livingEnemies() > 0; }));
+    if (missing == Part::Kills) ASSERT_TRUE(play.runUntil(10.0f, [&] { return !play.livingEnemies().empty(); }));
     if (level.generators && missing != Part::Generators) play.destroySaucers();
     if (level.money) {
         std::vector<std::uint32_t> pickups;
@@ -147,11 +147,11 @@ TEST_P(GrassLevelCondition, EveryPartIsNeeded) {
     if (missing == Part::Kills) {
         play.run(level.delay + 1.0f);
         EXPECT_NE(play.world.state, LevelState::Completed);
-        EXPECT_GT(play.livingEnemies(), 0u);
+        EXPECT_FALSE(play.livingEnemies().empty());
         return;
     }
     play.runUntil(level.delay + 1.0f, [&] {
-        play.hitEnemies();
+        play.shootEnemies();
         return play.world.state != LevelState::Playing;
     });
     EXPECT_EQ(play.world.state, LevelState::Playing);

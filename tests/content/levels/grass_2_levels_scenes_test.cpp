@@ -1,6 +1,5 @@
 // The cut-scenes of the numbered grass levels that wait for the squad: a soldier in
 // a trigger area, or the player taking one money pickup and no other.
-#include "content/level_registry.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/content/levels/level_play.h"
@@ -46,7 +45,7 @@ class TriggeredLevelScene : public testing::TestWithParam<TriggeredScene> {};
 
 TEST_P(TriggeredLevelScene, PlaysOnceAfterItsTrigger) {
     const TriggeredScene& expected = GetParam();
-    LevelPlay play(*levelAt(expected.level));
+    LevelPlay play(expected.level);
     const auto started = [&] {
         const CutscenePlaybackActor* scene = play.scene(expected.script);
         return !scene || scene->started;

@@ -3,7 +3,7 @@
 // delay later; lost when the whole squad dies. The levels whose win asks for more
 // (dots, sheep in the pen, a run-over count, an air strike, a time limit, a finale,
 // a hut, mines) are played in their own tests.
-#include "tests/content/levels/level_run.h"
+#include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ class ShortestWinOf : public testing::TestWithParam<ShortestWin> {};
 // counts again at most every 0.5 s, sees the last enemy dead.
 TEST_P(ShortestWinOf, IsWonTwoSecondsAfterTheLastEnemyDies) {
     const ShortestWin& c = GetParam();
-    LevelRun play(c.level);
+    LevelPlay play(c.level);
     play.run(c.settle);
     play.destroySaucers(c.saucers);
-    play.killEnemies();
+    play.shootEnemies();
     const float killed = play.world.time;
     play.run(1.9f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
@@ -62,10 +62,10 @@ TEST_P(ShortestWinOf, IsWonTwoSecondsAfterTheLastEnemyDies) {
 // Dying within the delay loses: the win trigger is still off in that step.
 TEST_P(ShortestWinOf, IsLostWhenTheSquadDiesWithinTheWinDelay) {
     const ShortestWin& c = GetParam();
-    LevelRun play(c.level);
+    LevelPlay play(c.level);
     play.run(c.settle);
     play.destroySaucers(c.saucers);
-    play.killEnemies();
+    play.shootEnemies();
     play.run(1.0f);
     play.killSquad();
     play.step();
@@ -97,7 +97,7 @@ std::vector<SquadLoss> squadLosses() {
 
 TEST_P(SquadLossOf, IsLostWhenTheWholeSquadDies) {
     const SquadLoss& c = GetParam();
-    LevelRun play(c.level);
+    LevelPlay play(c.level);
     play.run(c.settle);
     ASSERT_EQ(play.world.state, LevelState::Playing);
     play.killSquad();

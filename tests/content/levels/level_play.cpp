@@ -1,37 +1,140 @@
 #include "tests/content/levels/level_play.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unordered_set>
 
 #include "content/cutscenes.h"
+#include "content/level_registry.h"
 #include "engine/random.h"
 #include "game/actors/explosions/blast.h"
-#include "game/actors/level_objects/pickup.h"
 #include "game/actors/squad/soldier.h"
+#include "game/actors/vehicles/vehicle.h"
+#include "game/world/core/health.h"
+#include "game/world/core/player_control.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/trigger.h"
+#include "tests/content/levels/level_record_cases.h"
 
 namespace {
 
-// More than any health in the game, so one hit is deadly, thresholds included.
-constexpr float deadlyHit = 100.0f;
+SpawnedActors* noting = nullptr;
+
+// The kinds that a level's kill-all trigger waits for.
+constexpr ActorKind enemyKinds[] = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot};
+
+// The frame clock of a headless run: speech bubbles and the like stand still.
+class StillFrameClock final : public FrameClock {
+public:
+    double now() const override { return 0.0; }
+};
 
 }  // namespace
 
-LevelPlay::LevelPlay(const Level& level) : level(level) {
-    // The same draws in every run, whatever ran before in the program.
-    seedRandom(1);
-    world.frameClock = &clock;
-    world.messageLines = &messageLines;
-    startLevel(world, level, recruits);
-    for (const auto& actor : world.actors)
-        if (const Body* body = actor->body()) startPositions_.emplace_back(actor.get(), body->position());
+SpawnedActors::SpawnedActors() : game_(actorClasses()) {
+    for (ActorFactory& factory : actorClasses().byType)
+        if (factory) factory = &note;
+    noting = this;
 }
 
-const LevelObject* LevelPlay::levelObject(std::uint32_t id) const {
-    for (const LevelObject& object : level.objects)
-        if (object.id == id) return &object;
-    return nullptr;
+SpawnedActors::~SpawnedActors() { stopNoting(); }
+
+void SpawnedActors::stopNoting() {
+    if (!noting_) return;
+    actorClasses() = game_;
+    noting = nullptr;
+    noting_ = false;
 }
+
+std::unique_ptr<Actor> SpawnedActors::note(World& world, const LevelObject& object) {
+    // The first object of a level is built into an emptied world.
+    if (world.actors.empty()) noting->byId_.clear();
+    std::unique_ptr<Actor> actor = noting->game_.byType[static_cast<std::size_t>(object.type)](world, object);
+    if (actor) noting->byId_[object.id] = actor.get();
+    return actor;
+}
+
+Actor* SpawnedActors::present(const World& world, std::uint32_t id) const {
+    const auto found = byId_.find(id);
+    if (found == byId_.end()) return nullptr;
+    const bool inWorld = std::any_of(world.actors.begin(), world.actors.end(),
+                                     [&](const std::unique_ptr<Actor>& a) { return a.get() == found->second; });
+    return inWorld ? found->second : nullptr;
+}
+
+void SpawnedActors::forgetRemoved(const World& world) {
+    std::unordered_set<const Actor*> inWorld;
+    for (const auto& actor : world.actors) inWorld.insert(actor.get());
+    std::erase_if(byId_, [&](const auto& entry) { return !inWorld.contains(entry.second); });
+}
+
+struct LevelPlay::Headless {
+    NumberedRecruits recruits;
+    PlayerControl control;
+    StillFrameClock clock;
+    FakeLines messageLines;
+    World world;
+};
+
+LevelPlay::LevelPlay(std::uint32_t index, std::uint32_t seed)
+    : headless_(std::make_unique<Headless>()),
+      ownSpawned_(std::make_unique<SpawnedActors>()),
+      world(headless_->world),
+      level(*levelAt(index)),
+      spawned_(*ownSpawned_),
+      frame_([this] {
+          headless_->control.handOver(world, world.controller);
+          world.tick();
+      }) {
+    seedRandom(seed);
+    world.frameClock = &headless_->clock;
+    world.messageLines = &headless_->messageLines;
+    startLevel(world, level, headless_->recruits);
+    // Later spawns, the generators' included, are none of the placed objects.
+    spawned_.stopNoting();
+    headless_->control.handOver(world, world.controller);
+}
+
+LevelPlay::LevelPlay(World& world, const Level& level, SpawnedActors& spawned, std::function<void()> frame)
+    : world(world), level(level), spawned_(spawned), frame_(std::move(frame)) {}
+
+LevelPlay::~LevelPlay() = default;
+
+const LevelObject* LevelPlay::levelObject(std::uint32_t id) const {
+    const auto found =
+        std::find_if(level.objects.begin(), level.objects.end(), [&](const LevelObject& o) { return o.id == id; });
+    return found == level.objects.end() ? nullptr : &*found;
+}
+
+Vec2 LevelPlay::positionOf(std::uint32_t id) const {
+    Actor* actor = placed(id);
+    EXPECT_TRUE(actor && actor->body()) << "object " << id;
+    return actor && actor->body() ? actor->body()->position() : Vec2{};
+}
+
+float LevelPlay::healthOf(std::uint32_t id) const {
+    Actor* actor = placed(id);
+    EXPECT_TRUE(actor && actor->health()) << "object " << id;
+    return actor && actor->health() ? actor->health()->value() : 0.0f;
+}
+
+std::size_t LevelPlay::count(ActorKind kind) const { return all(kind).size(); }
+
+std::size_t LevelPlay::living(ActorKind kind) const { return static_cast<std::size_t>(countLiving(world, kind)); }
+
+std::vector<Actor*> LevelPlay::livingEnemies() const {
+    std::vector<Actor*> enemies;
+    for (const auto& actor : world.actors)
+        if (std::ranges::find(enemyKinds, actor->kind()) != std::end(enemyKinds) && isLiving(*actor))
+            enemies.push_back(actor.get());
+    return enemies;
+}
+
+std::vector<Soldier*> LevelPlay::squad() const { return world.soldiers.soldiers(); }
+
+Soldier* LevelPlay::player() const { return dynamic_cast<Soldier*>(world.controller.controlled); }
 
 CutscenePlaybackActor* LevelPlay::scene(std::string_view script) const {
     for (auto* scene : all<CutscenePlaybackActor>(ActorKind::CutscenePlayback))
@@ -39,33 +142,27 @@ CutscenePlaybackActor* LevelPlay::scene(std::string_view script) const {
     return nullptr;
 }
 
-std::size_t LevelPlay::living(ActorKind kind) const {
-    std::size_t count = 0;
-    for (const auto& actor : world.actors)
-        if (actor->kind() == kind && actor->health() && actor->health()->value() > 0.0f) ++count;
-    return count;
+float LevelPlay::sceneStart(std::string_view script) const {
+    const auto found = sceneStarts_.find(script);
+    return found == sceneStarts_.end() ? -1.0f : found->second;
 }
 
-std::size_t LevelPlay::livingEnemies() const {
-    std::size_t count = 0;
-    for (const ActorKind kind : enemyKinds) count += living(kind);
-    return count;
-}
+const FakeLines& LevelPlay::captions() const { return headless_->messageLines; }
 
-std::vector<Soldier*> LevelPlay::squad() const { return world.soldiers.soldiers(); }
+bool LevelPlay::ended() const { return world.state != LevelState::Playing && world.state != LevelState::Cutscene; }
 
-Soldier* LevelPlay::player() const { return dynamic_cast<Soldier*>(world.controller.controlled); }
+float LevelPlay::steps(int count) const { return static_cast<float>(count) * world.stepDuration(); }
 
 void LevelPlay::step() {
-    control.handOver(world, world.controller);
-    world.tick();
-    forgetRemoved();
+    if (shooting_) shootEnemies();
+    frame_();
+    spawned_.forgetRemoved(world);
+    noteScenes();
 }
 
-void LevelPlay::forgetRemoved() {
-    std::unordered_set<const Actor*> present;
-    for (const auto& actor : world.actors) present.insert(actor.get());
-    std::erase_if(startPositions_, [&](const auto& entry) { return !present.contains(entry.first); });
+void LevelPlay::noteScenes() {
+    for (auto* scene : all<CutscenePlaybackActor>(ActorKind::CutscenePlayback))
+        if (scene->started && scene->script) sceneStarts_.try_emplace(std::string(scene->script->name), world.time);
 }
 
 void LevelPlay::run(float seconds) {
@@ -82,62 +179,96 @@ bool LevelPlay::runUntil(float seconds, const std::function<bool()>& done) {
     return true;
 }
 
-LevelState LevelPlay::playOut(float seconds) {
-    runUntil(seconds, [this] { return world.state != LevelState::Playing; });
-    return world.state;
+bool LevelPlay::runToEnd(float seconds) {
+    return runUntil(seconds, [this] { return ended(); });
 }
 
 void LevelPlay::blastAt(Vec2 point) { spawnBlast(world, point, BlastDesc::standard()); }
 
-void LevelPlay::destroySaucers() {
-    for (Actor* saucer : all(ActorKind::Saucer)) blastAt(saucer->body()->position());
-    runUntil(2.0f, [this] { return all(ActorKind::EnemyGenerator).empty(); });
-}
+void LevelPlay::hit(Actor& actor, float damage) { actor.health()->damage(damage); }
 
-bool LevelPlay::take(std::uint32_t pickupId) {
-    const Pickup* pickup = placed<Pickup>(pickupId);
-    if (!pickup || !player()) return false;
-    placePlayer(pickup->body_.position());
-    return runUntil(2.0f, [&] { return placed<Pickup>(pickupId) == nullptr; });
-}
-
-void LevelPlay::collectMoney() {
-    for (const LevelObject& object : level.objects)
-        if (object.type == LevelObjectType::PickupMoney) take(object.id);
-}
-
-void LevelPlay::hit(Actor* actor) { actor->health()->damage(deadlyHit); }
-
-void LevelPlay::hitEnemies() {
-    for (const ActorKind kind : enemyKinds)
-        for (Actor* enemy : all(kind))
-            if (enemy->health()->value() > 0.0f) hit(enemy);
+std::size_t LevelPlay::shootEnemies() {
+    const std::vector<Actor*> enemies = livingEnemies();
+    for (Actor* enemy : enemies) hit(*enemy);
+    return enemies.size();
 }
 
 bool LevelPlay::killEnemies(float seconds) {
     return runUntil(seconds, [this] {
-        hitEnemies();
-        return livingEnemies() == 0 && all(ActorKind::EnemyGenerator).empty();
+        shootEnemies();
+        return livingEnemies().empty() && count(ActorKind::EnemyGenerator) == 0;
     });
 }
 
 void LevelPlay::killSquad() {
-    for (Soldier* soldier : squad()) hit(soldier);
+    for (Soldier* soldier : squad()) hit(*soldier);
 }
 
-void LevelPlay::placePlayer(Vec2 point) {
-    Soldier* soldier = player();
-    soldier->body()->setPosition(point);
-    soldier->moveTo(point);
+void LevelPlay::destroySaucers() {
+    for (Actor* saucer : all(ActorKind::Saucer))
+        if (isLiving(*saucer)) blastAt(saucer->body()->position());
+    runUntil(3.0f, [this] { return count(ActorKind::EnemyGenerator) == 0; });
+}
+
+void LevelPlay::destroySaucers(const std::vector<std::uint32_t>& saucers) {
+    if (saucers.empty()) return;
+    for (const std::uint32_t id : saucers) blastAt(positionOf(id));
+    const std::size_t generators = count(ActorKind::EnemyGenerator);
+    const bool gone = runUntil(3.0f, [&] {
+        for (const std::uint32_t id : saucers)
+            if (placed(id)) return false;
+        return count(ActorKind::EnemyGenerator) < generators;
+    });
+    EXPECT_TRUE(gone) << "the saucers and their generators went";
+}
+
+void LevelPlay::put(Soldier& soldier, Vec2 point) {
+    soldier.body()->setPosition(point);
+    soldier.stop();
+}
+
+void LevelPlay::put(Vec2 point) {
+    // A cut-scene holds the squad; the unit is back when it ends.
+    runUntil(60.0f, [&] { return world.controller.controlled != nullptr; });
+    Controllable* unit = world.controller.controlled;
+    if (!unit) return;
+    unit->body()->setPosition(point);
+    unit->stop();
 }
 
 void LevelPlay::placeSquad(Vec2 point) {
     float offset = 20.0f;
     for (Soldier* soldier : squad()) {
         if (soldier == player()) continue;
-        soldier->body()->setPosition(point + Vec2{offset, 0});
-        soldier->moveTo(point + Vec2{offset, 0});
+        put(*soldier, point + Vec2{offset, 0});
         offset += 20.0f;
     }
-    placePlayer(point);
+    put(*player(), point);
+}
+
+bool LevelPlay::walkTo(Vec2 point, float seconds) {
+    world.controller.moveTo(point);
+    return runUntil(seconds, [&] {
+        const Soldier* unit = player();
+        return unit && length(unit->body_.position() - point) < 12.0f;
+    });
+}
+
+bool LevelPlay::board(Vehicle& vehicle) {
+    Soldier& driver = *player();
+    driver.enterVehicle();
+    put(driver, vehicle.position() + Vec2{0, 40});
+    return runUntil(3.0f, [&] { return world.controller.controlled == &vehicle; });
+}
+
+bool LevelPlay::take(std::uint32_t pickupId) {
+    Actor* pickup = placed(pickupId);
+    if (!pickup) return false;
+    put(pickup->body()->position());
+    return runUntil(2.0f, [&] { return placed(pickupId) == nullptr; });
+}
+
+void LevelPlay::collectMoney() {
+    for (const LevelObject& object : level.objects)
+        if (object.type == LevelObjectType::PickupMoney) take(object.id);
 }

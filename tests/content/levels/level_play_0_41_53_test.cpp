@@ -5,9 +5,6 @@
 // behind areas, pickups and deaths, waves held back by a clock or an area, a mine
 // field that goes up at once, a robot factory, pads, a car, a laser beam, calm
 // sheep, a mine detector, a storm and an air strike.
-#include "content/cutscenes.h"
-#include "content/level_registry.h"
-#include "engine/random.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
@@ -15,70 +12,16 @@
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
-#include "game/world/core/player_control.h"
-#include "game/world/levels/cutscene_playback_actor.h"
-#include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
-#include "tests/content/levels/level_record_cases.h"
-#include "tests/content/levels/level_winner.h"
+#include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
 
 namespace {
-
-class StillClock final : public FrameClock {
-public:
-    double now() const override { return 0.0; }
-};
-
-// A registry level started as the game starts it, with a fixed draw of chances;
-// each frame hands the squad over and ticks, and notes when each scene started.
-class PlayedLevel {
-public:
-    explicit PlayedLevel(std::uint32_t index) : level(*levelAt(index)) {
-        seedRandom(1);
-        world.frameClock = &clock;
-        startLevel(world, level, recruits);
-    }
-
-    void frame() {
-        control.handOver(world, world.controller);
-        world.tick();
-        for (const std::unique_ptr<Actor>& actor : world.actors) {
-            const auto* scene = dynamic_cast<const CutscenePlaybackActor*>(actor.get());
-            if (scene && scene->started && scene->script)
-                sceneStarts.try_emplace(std::string(scene->script->name), world.time);
-        }
-    }
-
-    // The world time after the step in which the scene started; -1 while it has not.
-    float sceneStart(const std::string& script) const {
-        const auto found = sceneStarts.find(script);
-        return found == sceneStarts.end() ? -1.0f : found->second;
-    }
-
-    bool ended() const { return world.state != LevelState::Playing && world.state != LevelState::Cutscene; }
-    std::int32_t living(ActorKind kind) const { return countLiving(world, kind); }
-    std::int32_t livingEnemies() const {
-        return living(ActorKind::Alien) + living(ActorKind::Brain) + living(ActorKind::FurBall) +
-               living(ActorKind::Robot);
-    }
-    float steps(int count) const { return static_cast<float>(count) * world.stepDuration(); }
-
-    SpawnedActors spawned;
-    StillClock clock;
-    NumberedRecruits recruits;
-    PlayerControl control;
-    World world;
-    const Level& level;
-    LevelWinner winner{world, level, spawned, [this] { frame(); }};
-    std::map<std::string, float> sceneStarts;
-};
 
 std::string slotName(std::uint32_t level) { return "Slot" + std::to_string(level); }
 
@@ -105,29 +48,29 @@ class LevelOutcome : public testing::TestWithParam<Outcome> {};
 class PlainWin : public testing::TestWithParam<Outcome> {};
 
 // Blasts the saucers and shoots every enemy until none is left and none can come.
-void clearTheLevel(PlayedLevel& play) {
-    play.winner.destroyGenerators();
-    ASSERT_TRUE(play.winner.runUntil(5.0f, [&] {
-        play.winner.shootEnemies();
-        return play.livingEnemies() == 0 && play.living(ActorKind::EnemyGenerator) == 0;
+void clearTheLevel(LevelPlay& play) {
+    play.destroyGenerators();
+    ASSERT_TRUE(play.runUntil(5.0f, [&] {
+        play.shootEnemies();
+        return play.livingEnemies().empty() && play.living(ActorKind::EnemyGenerator) == 0;
     }));
 }
 
 }  // namespace
 
 TEST_P(LevelOutcome, IsWonThroughItsWorld) {
-    PlayedLevel play(GetParam().level);
-    EXPECT_TRUE(play.winner.win(400.0f)) << "ended as " << static_cast<int>(play.world.state);
+    LevelPlay play(GetParam().level);
+    EXPECT_TRUE(play.win(400.0f)) << "ended as " << static_cast<int>(play.world.state);
     EXPECT_GT(play.living(ActorKind::Soldier), 0);
 }
 
 TEST_P(LevelOutcome, IsLostWhenTheWholeSquadDies) {
-    PlayedLevel play(GetParam().level);
-    play.winner.run(3.0f);
+    LevelPlay play(GetParam().level);
+    play.run(3.0f);
     ASSERT_FALSE(play.ended());
-    play.winner.killSquad();
+    play.killSquad();
     const float died = play.world.time;
-    ASSERT_TRUE(play.winner.runUntil(1.0f, [&] { return play.ended(); }));
+    ASSERT_TRUE(play.runUntil(1.0f, [&] { return play.ended(); }));
     EXPECT_EQ(play.world.state, LevelState::Failed);
     EXPECT_LE(play.world.time - died, play.steps(2));
 }
@@ -139,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Slots0And41To53, LevelOutcome, testing::ValuesIn(outcom
 // the count that finds nobody.
 TEST_P(PlainWin, IsWonItsDelayAfterTheLastEnemyFalls) {
     const Outcome& c = GetParam();
-    PlayedLevel play(c.level);
+    LevelPlay play(c.level);
     clearTheLevel(play);
     const float cleared = play.world.time;
-    play.winner.run(c.delay - 0.1f);
+    play.run(c.delay - 0.1f);
     EXPECT_FALSE(play.ended());
-    ASSERT_TRUE(play.winner.runUntil(1.0f, [&] { return play.ended(); }));
+    ASSERT_TRUE(play.runUntil(1.0f, [&] { return play.ended(); }));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     EXPECT_GT(play.world.time - cleared, c.delay);
     EXPECT_LE(play.world.time - cleared, c.delay + 0.5f + play.steps(2));
@@ -152,11 +95,11 @@ TEST_P(PlainWin, IsWonItsDelayAfterTheLastEnemyFalls) {
 
 TEST_P(PlainWin, IsLostWhenTheSquadDiesWithinTheDelay) {
     const Outcome& c = GetParam();
-    PlayedLevel play(c.level);
+    LevelPlay play(c.level);
     clearTheLevel(play);
-    play.winner.run(c.delay / 2.0f);
-    play.winner.killSquad();
-    play.frame();
+    play.run(c.delay / 2.0f);
+    play.killSquad();
+    play.step();
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
 
@@ -190,8 +133,8 @@ class OpeningSceneOf : public testing::TestWithParam<OpeningScene> {};
 
 TEST_P(OpeningSceneOf, StartsAtTheFirstStepPastItsTime) {
     const OpeningScene& c = GetParam();
-    PlayedLevel play(c.level);
-    ASSERT_TRUE(play.winner.runUntil(c.after + 1.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
+    LevelPlay play(c.level);
+    ASSERT_TRUE(play.runUntil(c.after + 1.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
     EXPECT_GT(play.sceneStart(c.script), c.after);
     EXPECT_LE(play.sceneStart(c.script), c.after + play.steps(3));
 }
@@ -229,20 +172,20 @@ class DeedSceneOf : public testing::TestWithParam<DeedScene> {};
 
 TEST_P(DeedSceneOf, StartsItsDelayAfterTheDeed) {
     const DeedScene& c = GetParam();
-    PlayedLevel play(c.level);
-    play.winner.run(8.0f);  // past the opening scene
+    LevelPlay play(c.level);
+    play.run(8.0f);  // past the opening scene
     EXPECT_LT(play.sceneStart(c.script), 0.0f);
     const float before = play.world.time;
     float done = before;
     switch (c.deed) {
-    case Deed::Enter: play.winner.enter(c.object); break;
-    case Deed::Take: play.winner.take(c.object); break;
-    case Deed::Kill: LevelWinner::hit(*play.winner.actor(c.object)); break;
+    case Deed::Enter: play.enter(c.object); break;
+    case Deed::Take: play.take(c.object); break;
+    case Deed::Kill: play.hit(*play.placed(c.object)); break;
     }
     // An area counts from the step that sees the unit in it; a pickup from the step
     // that takes it.
     if (c.deed == Deed::Take) done = play.world.time - play.steps(1);
-    ASSERT_TRUE(play.winner.runUntil(c.delay + 2.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
+    ASSERT_TRUE(play.runUntil(c.delay + 2.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
     EXPECT_GT(play.sceneStart(c.script), done + c.delay);
     EXPECT_LE(play.sceneStart(c.script), (c.deed == Deed::Take ? play.world.time : done) + c.delay + 0.5f);
 }
@@ -268,23 +211,23 @@ class HeldWaveOf : public testing::TestWithParam<HeldWave> {};
 }  // namespace
 
 TEST_P(HeldWaveOf, TheBrainsComeOnlyOnceTheSquadWalksIntoTheArea) {
-    PlayedLevel play(GetParam().level);
+    LevelPlay play(GetParam().level);
     // The squad holds its own against what else comes meanwhile.
-    std::int32_t brains = 0;
-    play.winner.runUntil(25.0f, [&] {
+    std::size_t brains = 0;
+    play.runUntil(25.0f, [&] {
         brains = std::max(brains, play.living(ActorKind::Brain));
-        play.winner.shootEnemies();
+        play.shootEnemies();
         return false;
     });
     EXPECT_EQ(brains, 0);
     ASSERT_GT(play.living(ActorKind::Soldier), 0);
     if (GetParam().padIn != 0) {
-        play.winner.put(play.winner.actor(GetParam().padIn)->body()->position());
-        play.winner.run(0.5f);
+        play.put(play.placed(GetParam().padIn)->body()->position());
+        play.run(0.5f);
     } else {
-        play.winner.enter(GetParam().area);
+        play.enter(GetParam().area);
     }
-    EXPECT_TRUE(play.winner.runUntil(30.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
+    EXPECT_TRUE(play.runUntil(30.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots0And41To53, HeldWaveOf, testing::ValuesIn(heldWaves),
@@ -293,21 +236,21 @@ INSTANTIATE_TEST_SUITE_P(Slots0And41To53, HeldWaveOf, testing::ValuesIn(heldWave
 // --- sand-boom-boom ---
 
 TEST(BoomBoom, OneMineSetsOffTheWholeField) {
-    PlayedLevel play(41);
+    LevelPlay play(41);
     ASSERT_EQ(play.living(ActorKind::Mine), 8);
-    LevelWinner::hit(*play.winner.actor(238));
-    EXPECT_TRUE(play.winner.runUntil(5.0f, [&] { return play.living(ActorKind::Mine) == 0; }));
+    play.hit(*play.placed(238));
+    EXPECT_TRUE(play.runUntil(5.0f, [&] { return play.living(ActorKind::Mine) == 0; }));
 }
 
 TEST(BoomBoom, TheRobotFactoryKeepsTwoRobotsGoing) {
-    PlayedLevel play(41);
-    play.winner.run(1.0f);
-    play.winner.shootEnemies();
-    play.winner.run(1.0f);
+    LevelPlay play(41);
+    play.run(1.0f);
+    play.shootEnemies();
+    play.run(1.0f);
     ASSERT_EQ(play.living(ActorKind::Robot), 0);
-    ASSERT_TRUE(play.winner.runUntil(15.0f, [&] { return play.living(ActorKind::Robot) > 0; }));
-    std::int32_t most = 0;
-    play.winner.runUntil(60.0f, [&] {
+    ASSERT_TRUE(play.runUntil(15.0f, [&] { return play.living(ActorKind::Robot) > 0; }));
+    std::size_t most = 0;
+    play.runUntil(60.0f, [&] {
         most = std::max(most, play.living(ActorKind::Robot));
         return false;
     });
@@ -317,75 +260,75 @@ TEST(BoomBoom, TheRobotFactoryKeepsTwoRobotsGoing) {
 // --- sand-dead-road ---
 
 TEST(DeadRoad, FiveBrainsComeAtOnceAndFiveMoreEightSecondsLater) {
-    PlayedLevel play(42);
-    play.winner.run(0.6f);
+    LevelPlay play(42);
+    play.run(0.6f);
     EXPECT_EQ(play.living(ActorKind::Brain), 5);
-    play.winner.run(7.0f);
+    play.run(7.0f);
     EXPECT_EQ(play.living(ActorKind::Brain), 5);
-    EXPECT_TRUE(play.winner.runUntil(3.0f, [&] { return play.living(ActorKind::Brain) > 5; }));
+    EXPECT_TRUE(play.runUntil(3.0f, [&] { return play.living(ActorKind::Brain) > 5; }));
 }
 
 TEST(DeadRoad, APadSendsTheSoldierToItsPartnerAcrossTheWorld) {
-    PlayedLevel play(42);
-    play.winner.run(3.0f);
-    const Vec2 pad = play.winner.actor(288)->body()->position();
-    const Vec2 partner = play.winner.actor(239)->body()->position();
-    play.winner.put(pad);
+    LevelPlay play(42);
+    play.run(3.0f);
+    const Vec2 pad = play.placed(288)->body()->position();
+    const Vec2 partner = play.placed(239)->body()->position();
+    play.put(pad);
     auto* soldier = dynamic_cast<Soldier*>(play.world.controller.controlled);
     ASSERT_NE(soldier, nullptr);
-    EXPECT_TRUE(play.winner.runUntil(2.0f, [&] { return length(soldier->body()->position() - partner) < 100.0f; }));
+    EXPECT_TRUE(play.runUntil(2.0f, [&] { return length(soldier->body()->position() - partner) < 100.0f; }));
 }
 
 // --- sand-it's-tricky ---
 
 TEST(ItsTricky, ThePadFromTheStartLeadsOneWay) {
-    PlayedLevel play(44);
-    play.winner.run(2.0f);
+    LevelPlay play(44);
+    play.run(2.0f);
     Controllable& unit = *play.world.controller.controlled;
-    const Vec2 far = play.winner.actor(274)->body()->position();
-    play.winner.put(play.winner.actor(368)->body()->position());
-    ASSERT_TRUE(play.winner.runUntil(1.0f, [&] { return length(unit.body()->position() - far) < 100.0f; }));
-    play.winner.run(3.0f);
-    play.winner.put(far);
-    play.winner.run(1.5f);
+    const Vec2 far = play.placed(274)->body()->position();
+    play.put(play.placed(368)->body()->position());
+    ASSERT_TRUE(play.runUntil(1.0f, [&] { return length(unit.body()->position() - far) < 100.0f; }));
+    play.run(3.0f);
+    play.put(far);
+    play.run(1.5f);
     EXPECT_EQ(unit.body()->position(), far) << "the far pad names no partner";
 }
 
 // --- sand-triple-trouble ---
 
 TEST(TripleTrouble, TheSquadTakesTheCarAndDrivesIt) {
-    PlayedLevel play(45);
-    play.winner.run(2.0f);
-    auto* car = dynamic_cast<Vehicle*>(play.winner.actor(239));
+    LevelPlay play(45);
+    play.run(2.0f);
+    auto* car = dynamic_cast<Vehicle*>(play.placed(239));
     ASSERT_NE(car, nullptr);
-    play.winner.put(car->body()->position() + Vec2{0.0f, 40.0f});
+    play.put(car->body()->position() + Vec2{0.0f, 40.0f});
     play.world.controller.controlled->enterVehicle();
-    ASSERT_TRUE(play.winner.runUntil(3.0f, [&] { return play.world.controller.controlled == car; }));
+    ASSERT_TRUE(play.runUntil(3.0f, [&] { return play.world.controller.controlled == car; }));
     const Vec2 start = car->body()->position();
     play.world.controller.moveTo(start + Vec2{300.0f, 0.0f});
-    play.winner.run(3.0f);
+    play.run(3.0f);
     EXPECT_GT(length(car->body()->position() - start), 200.0f);
 }
 
 // --- snow-against-robots ---
 
 TEST(AgainstRobots, TheBeamAcrossTheSouthKillsASoldier) {
-    PlayedLevel play(48);
-    play.winner.run(2.0f);
+    LevelPlay play(48);
+    play.run(2.0f);
     Controllable& unit = *play.world.controller.controlled;
-    play.winner.put({300.0f, 611.0f});  // between the turrets 284 and 237
-    EXPECT_TRUE(play.winner.runUntil(0.5f, [&] { return unit.health()->value() <= 0.0f; }));
+    play.put({300.0f, 611.0f});  // between the turrets 284 and 237
+    EXPECT_TRUE(play.runUntil(0.5f, [&] { return unit.health()->value() <= 0.0f; }));
 }
 
 // --- snow-found-my-rosebud ---
 
 TEST(FoundMyRosebud, TheBrainsWaitThirtySecondsThenComeOneByOneUpToTen) {
-    PlayedLevel play(49);
-    play.winner.run(29.9f);
+    LevelPlay play(49);
+    play.run(29.9f);
     EXPECT_EQ(play.living(ActorKind::Brain), 0);
-    ASSERT_TRUE(play.winner.runUntil(5.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
-    std::int32_t most = 0;
-    play.winner.runUntil(60.0f, [&] {
+    ASSERT_TRUE(play.runUntil(5.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
+    std::size_t most = 0;
+    play.runUntil(60.0f, [&] {
         most = std::max(most, play.living(ActorKind::Brain));
         return false;
     });
@@ -395,38 +338,38 @@ TEST(FoundMyRosebud, TheBrainsWaitThirtySecondsThenComeOneByOneUpToTen) {
 // --- snow-gunz-yo ---
 
 TEST(GunzYo, ItsSheepNeverTakeFright) {
-    PlayedLevel play(50);
-    play.winner.run(1.0f);
-    auto* sheep = dynamic_cast<Sheep*>(play.winner.actor(322));
-    play.winner.blastAt(sheep->body()->position() + Vec2{160.0f, 0.0f});
-    play.winner.run(1.0f);
+    LevelPlay play(50);
+    play.run(1.0f);
+    auto* sheep = dynamic_cast<Sheep*>(play.placed(322));
+    play.blastAt(sheep->body()->position() + Vec2{160.0f, 0.0f});
+    play.run(1.0f);
     EXPECT_EQ(sheep->state(), SheepState::FollowingMarks);
 }
 
 // --- grass-one-more-mission ---
 
 TEST(OneMoreMission, TheStormBreaksElevenSecondsAfterTheOpening) {
-    PlayedLevel play(52);
+    LevelPlay play(52);
     const auto claps = [&] {
         return std::count_if(play.world.actors.begin(), play.world.actors.end(),
                              [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::ThunderClap; });
     };
     bool early = false;
-    play.winner.runUntil(13.0f, [&] {
+    play.runUntil(13.0f, [&] {
         early = early || claps() > 0;
         return false;
     });
     EXPECT_FALSE(early) << "thunder before the storm";
-    EXPECT_TRUE(play.winner.runUntil(120.0f, [&] { return claps() > 0; }));
+    EXPECT_TRUE(play.runUntil(120.0f, [&] { return claps() > 0; }));
 }
 
 TEST(OneMoreMission, TheDetectorShowsTheMinesRoundTheStart) {
-    PlayedLevel play(52);
-    play.winner.run(1.0f);
+    LevelPlay play(52);
+    play.run(1.0f);
     auto& soldier = *dynamic_cast<Soldier*>(play.world.controller.controlled);
     EXPECT_FALSE(soldier.mineDetector.current.empty());
-    play.winner.put({1500.0f, 1900.0f});
-    play.winner.run(1.0f);
+    play.put({1500.0f, 1900.0f});
+    play.run(1.0f);
     EXPECT_TRUE(soldier.mineDetector.current.empty());
 }
 
@@ -435,9 +378,9 @@ TEST(OneMoreMission, TheDetectorShowsTheMinesRoundTheStart) {
 // The generator's first pass brings two brains and three aliens beside the placed
 // ones; its limits, read after the spawns, then hold it while they live.
 TEST(SureShot, TheFirstWaveJoinsThePlacedEnemiesAndNoMoreCome) {
-    PlayedLevel play(53);
-    std::int32_t brains = 0, aliens = 0;
-    play.winner.runUntil(40.0f, [&] {
+    LevelPlay play(53);
+    std::size_t brains = 0, aliens = 0;
+    play.runUntil(40.0f, [&] {
         brains = std::max(brains, play.living(ActorKind::Brain));
         aliens = std::max(aliens, play.living(ActorKind::Alien));
         return false;
@@ -451,28 +394,28 @@ TEST(SureShot, TheFirstWaveJoinsThePlacedEnemiesAndNoMoreCome) {
 // The strike waits for the three lamps and for the south-east corner, where the
 // parked car already stands: it comes 3 s after the third lamp.
 TEST(AcceptMySacrifice, ThreeLampsCallTheStrikeThatTakesTheSaucers) {
-    PlayedLevel play(47);
-    play.winner.run(3.0f);
-    auto& strike = *dynamic_cast<AirStrike*>(play.winner.actor(274));
+    LevelPlay play(47);
+    play.run(3.0f);
+    auto& strike = *dynamic_cast<AirStrike*>(play.placed(274));
     const std::pair<std::uint32_t, std::uint32_t> lamps[] = {{280, 211}, {281, 212}, {282, 214}};
     float lastLamp = 0.0f;
     for (const auto& [area, bulb] : lamps) {
-        EXPECT_FALSE(dynamic_cast<Bulb*>(play.winner.actor(bulb))->lit()) << "bulb " << bulb;
+        EXPECT_FALSE(dynamic_cast<Bulb*>(play.placed(bulb))->lit()) << "bulb " << bulb;
         EXPECT_EQ(strike.startTime(), 0.0f);
         lastLamp = play.world.time;
-        play.winner.enter(area);
-        EXPECT_TRUE(dynamic_cast<Bulb*>(play.winner.actor(bulb))->lit()) << "bulb " << bulb;
+        play.enter(area);
+        EXPECT_TRUE(dynamic_cast<Bulb*>(play.placed(bulb))->lit()) << "bulb " << bulb;
     }
     EXPECT_GE(play.sceneStart("gosoutheast"), 0.0f);
-    EXPECT_TRUE(dynamic_cast<Pickup*>(play.winner.actor(267))->active) << "the rank badge shows";
-    ASSERT_TRUE(play.winner.runUntil(5.0f, [&] { return strike.startTime() > 0.0f; }));
+    EXPECT_TRUE(dynamic_cast<Pickup*>(play.placed(267))->active) << "the rank badge shows";
+    ASSERT_TRUE(play.runUntil(5.0f, [&] { return strike.startTime() > 0.0f; }));
     EXPECT_GT(strike.startTime() - lastLamp, 3.0f);
     EXPECT_LE(strike.startTime() - lastLamp, 3.0f + play.steps(3));
-    EXPECT_TRUE(play.winner.runUntil(30.0f, [&] {
+    EXPECT_TRUE(play.runUntil(30.0f, [&] {
         return play.living(ActorKind::Saucer) == 0 && play.living(ActorKind::EnemyGenerator) == 0;
     })) << "the bombs take every saucer and its generator";
-    ASSERT_TRUE(play.winner.runUntil(20.0f, [&] {
-        play.winner.shootEnemies();
+    ASSERT_TRUE(play.runUntil(20.0f, [&] {
+        play.shootEnemies();
         return play.ended();
     }));
     EXPECT_EQ(play.world.state, LevelState::Completed);
@@ -482,12 +425,12 @@ TEST(AcceptMySacrifice, ThreeLampsCallTheStrikeThatTakesTheSaucers) {
 
 TEST(IfIShouldFallBehind, AnyOneTurretOfTheFieldFreesTheComrade) {
     for (const std::uint32_t turret : {333u, 199u, 200u, 201u}) {
-        PlayedLevel play(51);
-        play.winner.run(2.0f);
-        LevelWinner::hit(*play.winner.actor(turret));
-        ASSERT_TRUE(play.winner.runUntil(30.0f,
+        LevelPlay play(51);
+        play.run(2.0f);
+        play.hit(*play.placed(turret));
+        ASSERT_TRUE(play.runUntil(30.0f,
                                          [&] {
-                                             play.winner.shootEnemies();
+                                             play.shootEnemies();
                                              return play.ended();
                                          }))
             << "turret " << turret;
@@ -496,9 +439,9 @@ TEST(IfIShouldFallBehind, AnyOneTurretOfTheFieldFreesTheComrade) {
 }
 
 TEST(IfIShouldFallBehind, WithTheFieldWholeKillingEveryEnemyIsNotEnough) {
-    PlayedLevel play(51);
-    EXPECT_FALSE(play.winner.runUntil(30.0f, [&] {
-        play.winner.shootEnemies();
+    LevelPlay play(51);
+    EXPECT_FALSE(play.runUntil(30.0f, [&] {
+        play.shootEnemies();
         return play.ended();
     }));
 }

@@ -1,7 +1,7 @@
 // The two levels of the named grass ones whose wins are not a fight: the dots of
 // grass-hold-on-to-your-genre and the pen of grass-new-shepherd-in-town, each
 // played to its end, with the other ways the shepherd's level is lost.
-#include "tests/content/levels/level_run.h"
+#include "tests/content/levels/level_play.h"
 
 #include "game/actors/level_objects/sheep.h"
 
@@ -14,10 +14,10 @@ namespace {
 constexpr std::uint32_t genre = 29;
 
 // The controlled soldier stands on each dot in turn until every one has gone.
-void eatTheDots(LevelRun& play) {
+void eatTheDots(LevelPlay& play) {
     for (const LevelObject& object : play.level.objects) {
         if (object.type != LevelObjectType::CheckpointMark) continue;
-        play.put(*play.controlled(), {object.x, object.y});
+        play.put(*play.player(), {object.x, object.y});
         play.step();
     }
     play.step();
@@ -26,7 +26,7 @@ void eatTheDots(LevelRun& play) {
 }  // namespace
 
 TEST(HoldOnToYourGenre, EatingEveryDotWinsTwoSecondsLater) {
-    LevelRun play(genre);
+    LevelPlay play(genre);
     ASSERT_EQ(play.count(ActorKind::CheckpointMark), 71u);
     eatTheDots(play);
     EXPECT_EQ(play.count(ActorKind::CheckpointMark), 0u);
@@ -40,8 +40,8 @@ TEST(HoldOnToYourGenre, EatingEveryDotWinsTwoSecondsLater) {
 // The delay counts world time: with the fast pickup in force its 2 s take three
 // times the steps.
 TEST(HoldOnToYourGenre, TheWinDelayTakesThreeTimesTheStepsWhenTimeRunsFast) {
-    LevelRun play(genre);
-    play.put(*play.controlled(), play.positionOf(361));
+    LevelPlay play(genre);
+    play.put(*play.player(), play.positionOf(361));
     ASSERT_TRUE(play.runUntil(0.5f, [&] { return play.world.timeScale == 3.0f; }));
     eatTheDots(play);
     int steps = 0;
@@ -55,26 +55,26 @@ TEST(HoldOnToYourGenre, TheWinDelayTakesThreeTimesTheStepsWhenTimeRunsFast) {
 }
 
 TEST(HoldOnToYourGenre, ADotIsEatenOnlyByTheControlledSoldier) {
-    LevelRun play(genre);
+    LevelPlay play(genre);
     const LevelObject* dot = nullptr;
     for (const LevelObject& object : play.level.objects)
         if (object.type == LevelObjectType::CheckpointMark) dot = &object;
     ASSERT_NE(dot, nullptr);
     Soldier* other = play.squad().back();
-    ASSERT_NE(other, play.controlled());
+    ASSERT_NE(other, play.player());
     play.put(*other, {dot->x, dot->y});
     play.run(0.2f);
-    EXPECT_NE(play.object(dot->id), nullptr);
-    play.put(*play.controlled(), {dot->x + 25.0f, dot->y});
+    EXPECT_NE(play.placed(dot->id), nullptr);
+    play.put(*play.player(), {dot->x + 25.0f, dot->y});
     play.run(0.2f);
-    EXPECT_EQ(play.object(dot->id), nullptr);
+    EXPECT_EQ(play.placed(dot->id), nullptr);
 }
 
 // The fast pickup speeds the world three times for 600 steps, the slow one slows it.
 TEST(HoldOnToYourGenre, TheTimePickupsScaleTheWorldFor600Steps) {
     for (const auto& [pickup, factor] : {std::pair{361u, 3.0f}, std::pair{373u, 0.3f}}) {
-        LevelRun play(genre);
-        play.put(*play.controlled(), play.positionOf(pickup));
+        LevelPlay play(genre);
+        play.put(*play.player(), play.positionOf(pickup));
         ASSERT_TRUE(play.runUntil(0.5f, [&] { return play.world.timeScale != 1.0f; })) << "pickup " << pickup;
         EXPECT_FLOAT_EQ(play.world.timeScale, factor);
         for (int i = 0; i < 590; ++i) play.step();
@@ -85,10 +85,10 @@ TEST(HoldOnToYourGenre, TheTimePickupsScaleTheWorldFor600Steps) {
 }
 
 TEST(HoldOnToYourGenre, TheScenesPlayOnTheirTriggersAndASheepParksOnItsOwnMark) {
-    LevelRun play(genre);
+    LevelPlay play(genre);
     play.run(1.2f);
     EXPECT_GT(play.sceneStart("in-pacman"), 1.0f);
-    play.put(*play.controlled(), {1136, 1857});  // in the area of the mushrooms
+    play.put(*play.player(), {1136, 1857});  // in the area of the mushrooms
     play.run(0.9f);
     EXPECT_LT(play.sceneStart("yummy"), 0.0f);
     play.run(0.3f);
@@ -109,8 +109,8 @@ const std::vector<std::pair<std::uint32_t, std::uint32_t>> sheepAndPens = {
 
 // The sheep is brought near its pen and startled by the herder's shots (through a
 // reload if need be), so it runs for the pen.
-void herd(LevelRun& play, Sheep& sheep, Vec2 pen) {
-    Soldier& herder = *play.controlled();
+void herd(LevelPlay& play, Sheep& sheep, Vec2 pen) {
+    Soldier& herder = *play.player();
     sheep.body_.setPosition(pen + Vec2{120, 100});
     play.put(herder, pen + Vec2{150, 100});
     play.world.controller.aimAt(pen + Vec2{400, 100});
@@ -123,11 +123,11 @@ void herd(LevelRun& play, Sheep& sheep, Vec2 pen) {
 }  // namespace
 
 TEST(NewShepherdInTown, PenningEverySheepWins) {
-    LevelRun play(shepherd);
+    LevelPlay play(shepherd);
     play.run(0.5f);
-    play.killEnemies();
+    play.shootEnemies();
     for (const auto& [id, pen] : sheepAndPens) {
-        auto& sheep = *play.objectAs<Sheep>(id);
+        auto& sheep = *play.placed<Sheep>(id);
         herd(play, sheep, play.positionOf(pen));
         EXPECT_TRUE(play.runUntil(20.0f, [&] { return sheep.state() == SheepState::Penned; }))
             << "sheep " << id;
@@ -140,10 +140,10 @@ TEST(NewShepherdInTown, PenningEverySheepWins) {
 
 // Only a sheep's own pen draws it: frightened beside another's, it just runs.
 TEST(NewShepherdInTown, ASheepStartledByAnotherSheepsPenStaysOut) {
-    LevelRun play(shepherd);
+    LevelPlay play(shepherd);
     play.run(0.5f);
-    play.killEnemies();
-    auto& sheep = *play.objectAs<Sheep>(274);
+    play.shootEnemies();
+    auto& sheep = *play.placed<Sheep>(274);
     herd(play, sheep, play.positionOf(276));
     play.run(10.0f);
     EXPECT_NE(sheep.state(), SheepState::Penned);
@@ -152,11 +152,11 @@ TEST(NewShepherdInTown, ASheepStartledByAnotherSheepsPenStaysOut) {
 }
 
 TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
-    LevelRun play(shepherd);
-    play.hit(*play.object(274), 100.0f);
+    LevelPlay play(shepherd);
+    play.hit(*play.placed(274));
     play.run(0.5f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.hit(*play.object(277), 100.0f);
+    play.hit(*play.placed(277));
     ASSERT_TRUE(play.runToEnd(1.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
@@ -165,19 +165,19 @@ TEST(NewShepherdInTown, IsLostWhenFewerThanFourSheepLive) {
 // time limit begin 14 s after that. Running out, the limit leaves the world in the
 // same step, before the lose test can see it on: this level never loses by time.
 TEST(NewShepherdInTown, LeavingTheStartStartsTheRemarkAndTheTimeLimit) {
-    LevelRun play(shepherd);
+    LevelPlay play(shepherd);
     play.run(1.2f);
     EXPECT_GE(play.sceneStart("in-comegetsome"), 1.0f);
-    play.killEnemies();
+    play.shootEnemies();
     for (Soldier* soldier : play.squad()) play.put(*soldier, {1500, 300});
     play.step();
     const float left = play.world.time;
     ASSERT_TRUE(play.runUntil(16.0f, [&] { return play.sceneStart("sheep") >= 0.0f; }));
     EXPECT_NEAR(play.sceneStart("sheep") - left, 15.0f, 0.1f);
-    ASSERT_NE(play.object(258), nullptr);
+    ASSERT_NE(play.placed(258), nullptr);
     play.run(14.0f + 480.0f - 0.5f);
-    EXPECT_NE(play.object(258), nullptr) << "the limit still runs";
+    EXPECT_NE(play.placed(258), nullptr) << "the limit still runs";
     play.run(1.0f);
-    EXPECT_EQ(play.object(258), nullptr) << "the limit ran out";
+    EXPECT_EQ(play.placed(258), nullptr) << "the limit ran out";
     EXPECT_EQ(play.world.state, LevelState::Playing);
 }

@@ -1,13 +1,14 @@
 // Levels 33 to 39 played through the world: the wins that ask for more than saucers
 // and dead enemies (a run-over count, an air strike, a time limit, a finale, a hut,
 // mines), the losses of their own, and the mechanics their scripts set going.
-#include "tests/content/levels/level_run.h"
+#include "tests/content/levels/level_play.h"
 #include "world/test_actor.h"
 
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/actors/squad/recruit_impostor.h"
+#include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,15 @@ namespace {
 
 // Seconds from `from` to the end of the level: more than the delay, and within the
 // steps the level's triggers take to see it.
-void expectWonAfter(LevelRun& play, float from, float delay, float slack) {
+void expectWonAfter(LevelPlay& play, float from, float delay, float slack) {
     ASSERT_TRUE(play.runToEnd(delay + slack + 0.5f));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     EXPECT_GT(play.world.time - from, delay);
     EXPECT_LE(play.world.time - from, delay + slack);
 }
 
-bool shows(const LevelRun& play, std::uint32_t pickup) {
-    const auto* p = play.objectAs<Pickup>(pickup);
+bool shows(const LevelPlay& play, std::uint32_t pickup) {
+    const auto* p = play.placed<Pickup>(pickup);
     return p && p->active;
 }
 
@@ -38,12 +39,12 @@ constexpr std::uint32_t gravelCar = 219;
 constexpr Vec2 firstStrip{368, 1780}, secondStrip{368, 1630};
 
 // The squad crosses both strips north of its start and gets into the car.
-Vehicle& crossTheStripsAndBoard(LevelRun& play) {
-    play.put(*play.controlled(), firstStrip);
+Vehicle& crossTheStripsAndBoard(LevelPlay& play) {
+    play.put(*play.player(), firstStrip);
     play.step();
-    play.put(*play.controlled(), secondStrip);
+    play.put(*play.player(), secondStrip);
     play.step();
-    auto& car = *play.objectAs<Vehicle>(gravelCar);
+    auto& car = *play.placed<Vehicle>(gravelCar);
     EXPECT_TRUE(play.board(car));
     return car;
 }
@@ -51,11 +52,11 @@ Vehicle& crossTheStripsAndBoard(LevelRun& play) {
 // A driver who never misses: the car races round an open rectangle of the field
 // (the first corner lies ahead of it, so it sets off forwards), and whenever it is
 // fast enough to run a unit over, the nearest brain flies into its way.
-bool runOverUntil(LevelRun& play, float seconds, const std::function<bool()>& done) {
+bool runOverUntil(LevelPlay& play, float seconds, const std::function<bool()>& done) {
     const std::vector<Vec2> corners = {{1000, 1120}, {1600, 1120}, {1600, 650}, {900, 650}, {900, 1120}};
     std::size_t next = 0;
     return play.runUntil(seconds, [&] {
-        const auto* car = play.objectAs<Vehicle>(gravelCar);
+        const auto* car = play.placed<Vehicle>(gravelCar);
         if (!car || done()) return true;
         if (length(corners[next] - car->position()) < 100.0f) next = next % (corners.size() - 1) + 1;
         play.world.controller.moveTo(corners[next]);
@@ -75,23 +76,23 @@ bool runOverUntil(LevelRun& play, float seconds, const std::function<bool()>& do
 }  // namespace
 
 TEST(GravelRoad, RunningOverAHundredBrainsLetsTheSaucersAndTheLastEnemiesWin) {
-    LevelRun play(33);
+    LevelPlay play(33);
     crossTheStripsAndBoard(play);
     EXPECT_GE(play.sceneStart("runover"), 0.0f);
     EXPECT_TRUE(runOverUntil(play, 300.0f, [&] { return play.sceneStart("nowsaucers") >= 0.0f; }));
-    const auto* car = play.objectAs<Vehicle>(gravelCar);
+    const auto* car = play.placed<Vehicle>(gravelCar);
     ASSERT_NE(car, nullptr) << "the car was lost at " << play.world.time;
     EXPECT_GE(car->runOverCount, 100);
     EXPECT_EQ(play.world.state, LevelState::Playing);
     // Now the saucers may go: losing them no longer loses the level.
     play.destroySaucers({197, 196});
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.killEnemies();
+    play.shootEnemies();
     expectWonAfter(play, play.world.time, 2.0f, 0.5f + 2.0f * play.world.stepDuration());
 }
 
 TEST(GravelRoad, IsLostWhenBothSaucersGoBeforeTheRunOvers) {
-    LevelRun play(33);
+    LevelPlay play(33);
     play.destroySaucers({197});
     EXPECT_EQ(play.world.state, LevelState::Playing) << "one saucer only stops its generator";
     play.destroySaucers({196});
@@ -100,14 +101,14 @@ TEST(GravelRoad, IsLostWhenBothSaucersGoBeforeTheRunOvers) {
 }
 
 TEST(GravelRoad, IsLostWhenTheCarGoesBeforeTheRunOvers) {
-    LevelRun play(33);
-    play.hit(*play.object(gravelCar), 100.0f);
+    LevelPlay play(33);
+    play.hit(*play.placed(gravelCar));
     ASSERT_TRUE(play.runToEnd(1.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
 
 TEST(GravelRoad, TheSecondStripReleasesTheBrainsFiveSecondsLater) {
-    LevelRun play(33);
+    LevelPlay play(33);
     play.run(20.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 0u);
     crossTheStripsAndBoard(play);
@@ -120,22 +121,22 @@ TEST(GravelRoad, TheSecondStripReleasesTheBrainsFiveSecondsLater) {
 // --- grass-pit-stop-boys ---
 
 TEST(PitStopBoys, FourLampsAndTheCoverCallTheAirStrikeThatWins) {
-    LevelRun play(34);
-    Soldier& runner = *play.controlled();
+    LevelPlay play(34);
+    Soldier& runner = *play.player();
     const std::vector<std::pair<std::uint32_t, Vec2>> lamps = {
         {271, {80, 80}}, {272, {1040, 128}}, {273, {1296, 416}}, {274, {1776, 96}}};
     for (const auto& [bulb, area] : lamps) {
-        EXPECT_FALSE(play.objectAs<Bulb>(bulb)->lit());
+        EXPECT_FALSE(play.placed<Bulb>(bulb)->lit());
         play.put(runner, area);
         play.run(0.1f);
-        EXPECT_TRUE(play.objectAs<Bulb>(bulb)->lit()) << "bulb " << bulb;
+        EXPECT_TRUE(play.placed<Bulb>(bulb)->lit()) << "bulb " << bulb;
     }
     EXPECT_GE(play.sceneStart("gohide"), 0.0f);
     play.put(runner, {1900, 1000});
     play.step();
     const float inCover = play.world.time;
     EXPECT_GE(play.sceneStart("smooth"), 0.0f);
-    auto& strike = *play.objectAs<AirStrike>(277);
+    auto& strike = *play.placed<AirStrike>(277);
     ASSERT_TRUE(play.runUntil(7.0f, [&] { return strike.startTime() > 0.0f; }));
     EXPECT_GT(strike.startTime() - inCover, 6.0f);
     EXPECT_EQ(strike.planes().size(), 2u);
@@ -145,7 +146,7 @@ TEST(PitStopBoys, FourLampsAndTheCoverCallTheAirStrikeThatWins) {
     const std::vector<std::pair<std::uint32_t, float>> saucers = {
         {213, 2.33f}, {214, 5.47f}, {215, 7.89f}, {216, 10.85f}};
     for (const auto& [saucer, drop] : saucers) {
-        ASSERT_TRUE(play.runUntil(15.0f, [&] { return !play.object(saucer) || play.healthOf(saucer) <= 0.0f; }))
+        ASSERT_TRUE(play.runUntil(15.0f, [&] { return !play.placed(saucer) || play.healthOf(saucer) <= 0.0f; }))
             << "saucer " << saucer;
         EXPECT_GT(play.world.time - start, drop + 3.2f) << "saucer " << saucer;
         EXPECT_LT(play.world.time - start, drop + 3.35f + 2.0f * play.world.stepDuration()) << "saucer " << saucer;
@@ -155,8 +156,8 @@ TEST(PitStopBoys, FourLampsAndTheCoverCallTheAirStrikeThatWins) {
 }
 
 TEST(PitStopBoys, TheSaucerRemarksWaitForTheirAreas) {
-    LevelRun play(34);
-    Soldier& runner = *play.controlled();
+    LevelPlay play(34);
+    Soldier& runner = *play.player();
     play.put(runner, {574, 434});
     play.step();
     EXPECT_GE(play.sceneStart("noparking"), 0.0f);
@@ -170,9 +171,9 @@ TEST(PitStopBoys, TheSaucerRemarksWaitForTheirAreas) {
 // --- the sky of 34, 35 and 37 ---
 
 TEST(Skies, TheRainbowStandsAndTheCloudsDriftWithTheirWind) {
-    EXPECT_EQ(LevelRun(34).count(ActorKind::Rainbow), 1u);
+    EXPECT_EQ(LevelPlay(34).count(ActorKind::Rainbow), 1u);
     for (const auto& [level, cloud, speed] : {std::tuple{35u, 251u, 5.0f}, std::tuple{37u, 418u, 50.0f}}) {
-        LevelRun play(level);
+        LevelPlay play(level);
         const Vec2 start = play.positionOf(cloud);
         play.run(4.0f);
         EXPECT_NEAR(play.positionOf(cloud).x - start.x, 4.0f * speed, 0.5f * speed) << "level " << level;
@@ -183,11 +184,11 @@ TEST(Skies, TheRainbowStandsAndTheCloudsDriftWithTheirWind) {
 // --- grass-positive-contact ---
 
 TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
-    LevelRun play(35);
-    play.put(*play.controlled(), {600, 640});
+    LevelPlay play(35);
+    play.put(*play.player(), {600, 640});
     play.step();
     EXPECT_GE(play.sceneStart("in-bring"), 0.0f);
-    play.hit(*play.object(253), 100.0f);
+    play.hit(*play.placed(253));
     const float killed = play.world.time;
     ASSERT_TRUE(play.runUntil(2.0f, [&] { return play.sceneStart("welcome") >= 0.0f; }));
     EXPECT_GT(play.sceneStart("welcome") - killed, 0.75f);
@@ -197,17 +198,17 @@ TEST(PositiveContact, TheStripBringsThemOnAndTheSouthernAlienIsWelcomed) {
 // With Alien 253 the last to die, "welcome" starts within the win's delay and is
 // still playing when the level is won.
 TEST(PositiveContact, TheWelcomeOfTheLastAlienPlaysIntoTheWin) {
-    LevelRun play(35);
+    LevelPlay play(35);
     for (const auto& actor : play.world.actors)
-        if (actor->kind() == ActorKind::Alien && actor.get() != play.object(253)) play.hit(*actor, 100.0f);
+        if (actor->kind() == ActorKind::Alien && actor.get() != play.placed(253)) play.hit(*actor);
     play.run(1.0f);
-    play.hit(*play.object(253), 100.0f);
+    play.hit(*play.placed(253));
     ASSERT_TRUE(play.runToEnd(3.0f));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     const float welcome = play.sceneStart("welcome");
     ASSERT_GE(welcome, 0.0f);
     EXPECT_LT(play.world.time - welcome, 3.0f);
-    EXPECT_NE(play.object(208), nullptr);
+    EXPECT_NE(play.placed(208), nullptr);
 }
 
 // --- grass-stayin'-alive ---
@@ -215,10 +216,10 @@ TEST(PositiveContact, TheWelcomeOfTheLastAlienPlaysIntoTheWin) {
 namespace {
 
 // Shoots every enemy as soon as it appears, for the given time.
-void holdThePen(LevelRun& play, float seconds) {
+void holdThePen(LevelPlay& play, float seconds) {
     const float end = play.world.time + seconds;
     while (play.world.time < end && play.world.state == LevelState::Playing) {
-        play.killEnemies();
+        play.shootEnemies();
         play.step();
     }
 }
@@ -226,10 +227,10 @@ void holdThePen(LevelRun& play, float seconds) {
 }  // namespace
 
 TEST(StayinAlive, LastingTheTimeLimitWithThreeSheepWins) {
-    LevelRun play(36);
+    LevelPlay play(36);
     play.run(15.0f);
     EXPECT_EQ(play.living(ActorKind::Sheep), 4u) << "sheep 368 walks into the north beam";
-    EXPECT_TRUE(!play.object(368) || play.healthOf(368) <= 0.0f);
+    EXPECT_TRUE(!play.placed(368) || play.healthOf(368) <= 0.0f);
     holdThePen(play, 14.5f);
     EXPECT_EQ(play.sceneStart("resisthere"), -1.0f);
     holdThePen(play, 3.0f);
@@ -245,14 +246,14 @@ TEST(StayinAlive, LastingTheTimeLimitWithThreeSheepWins) {
     const std::size_t brainsAtWin = play.living(ActorKind::Brain);
     EXPECT_GT(brainsAtWin, 0u);
     play.run(1.2f);
-    EXPECT_EQ(play.object(361), nullptr) << "the win's kill-all has acted";
+    EXPECT_EQ(play.placed(361), nullptr) << "the win's kill-all has acted";
     EXPECT_LT(play.living(ActorKind::Brain), brainsAtWin) << "the win kills what is left";
 }
 
 // The squad's death latches the loss 3 s ahead; a time limit that runs out first,
 // with the sheep alive, still wins, since the win is tested first.
 TEST(StayinAlive, ASquadThatDiesJustBeforeTheEndStillWins) {
-    LevelRun play(36);
+    LevelPlay play(36);
     holdThePen(play, 268.5f);
     ASSERT_EQ(play.world.state, LevelState::Playing);
     play.killSquad();
@@ -262,7 +263,7 @@ TEST(StayinAlive, ASquadThatDiesJustBeforeTheEndStillWins) {
 }
 
 TEST(StayinAlive, TheBrainsComeOnceTheSiegeBegins) {
-    LevelRun play(36);
+    LevelPlay play(36);
     play.run(30.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 0u);
     play.run(3.0f);
@@ -270,7 +271,7 @@ TEST(StayinAlive, TheBrainsComeOnceTheSiegeBegins) {
 }
 
 TEST(StayinAlive, TheBeamsKillASoldierAndAnOuterStripLosesThreeSecondsLater) {
-    LevelRun play(36);
+    LevelPlay play(36);
     std::vector<Soldier*> squad = play.squad();
     ASSERT_EQ(squad.size(), 4u);
     play.put(*squad[3], {720, 1100});  // on the west beam
@@ -288,14 +289,14 @@ TEST(StayinAlive, TheBeamsKillASoldierAndAnOuterStripLosesThreeSecondsLater) {
 }
 
 TEST(StayinAlive, ASecondDeadSheepWarnsAndAThirdLoses) {
-    LevelRun play(36);
+    LevelPlay play(36);
     play.run(12.0f);
     ASSERT_EQ(play.living(ActorKind::Sheep), 4u);
-    play.hit(*play.object(317), 100.0f);
+    play.hit(*play.placed(317));
     play.run(0.5f);
     EXPECT_GE(play.sceneStart("protectsheep"), 0.0f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.hit(*play.object(316), 100.0f);
+    play.hit(*play.placed(316));
     ASSERT_TRUE(play.runToEnd(4.0f));
     EXPECT_EQ(play.world.state, LevelState::Failed);
 }
@@ -303,14 +304,14 @@ TEST(StayinAlive, ASecondDeadSheepWarnsAndAThirdLoses) {
 // --- grass-take-me-to-your-leader- ---
 
 TEST(TakeMeToYourLeader, TheFinaleDestroysTheGoldenSaucerAndWinsWhateverTheSquadDoes) {
-    LevelRun play(37);
-    play.hit(*play.object(196), 0.5f);
+    LevelPlay play(37);
+    play.hit(*play.placed(196), 0.5f);
     EXPECT_EQ(play.healthOf(196), 10.0f) << "rifles cannot harm it";
-    auto& impostor373 = *play.objectAs<RecruitImpostor>(373);
-    auto& impostor441 = *play.objectAs<RecruitImpostor>(441);
+    auto& impostor373 = *play.placed<RecruitImpostor>(373);
+    auto& impostor441 = *play.placed<RecruitImpostor>(441);
     play.step();
     EXPECT_TRUE(impostor441.isHidden());
-    play.put(*play.controlled(), {858, 220});  // the gap in the field's fence
+    play.put(*play.player(), {858, 220});  // the gap in the field's fence
     play.step();
     EXPECT_GE(play.sceneStart("sucka"), 0.0f);
     play.put(*play.squad().front(), {2128, 300});  // the strip across the world
@@ -323,7 +324,7 @@ TEST(TakeMeToYourLeader, TheFinaleDestroysTheGoldenSaucerAndWinsWhateverTheSquad
     play.run(0.4f);
     EXPECT_TRUE(impostor373.walking());
     play.killSquad();  // the finale cannot be lost
-    ASSERT_TRUE(play.runUntil(30.0f, [&] { return !play.object(196); }));
+    ASSERT_TRUE(play.runUntil(30.0f, [&] { return !play.placed(196); }));
     EXPECT_TRUE(impostor441.walking());
     play.runUntil(20.0f, [&] { return !impostor441.speech().empty(); });
     EXPECT_EQ(impostor441.speech(), (std::vector<std::string>{"The party is over,", "suckers!"}));
@@ -334,8 +335,8 @@ TEST(TakeMeToYourLeader, TheFinaleDestroysTheGoldenSaucerAndWinsWhateverTheSquad
 // The finale holds the camera on the saucer's field and keeps it there once the
 // level is won.
 TEST(TakeMeToYourLeader, TheFinaleKeepsTheCameraOnTheSaucer) {
-    LevelRun play(37);
-    play.put(*play.controlled(), {2128, 300});
+    LevelPlay play(37);
+    play.put(*play.player(), {2128, 300});
     ASSERT_TRUE(play.runToEnd(40.0f));
     EXPECT_EQ(play.world.state, LevelState::Completed);
     play.run(1.0f);
@@ -350,7 +351,7 @@ namespace {
 constexpr std::uint32_t tutorialHut = 199;
 
 // The soldier walks to the first pickup and takes its grenades.
-void takeTheFirstGrenades(LevelRun& play) {
+void takeTheFirstGrenades(LevelPlay& play) {
     EXPECT_TRUE(play.walkTo(play.positionOf(176), 10.0f));
     EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.world.grenades == 3; }));
 }
@@ -358,7 +359,7 @@ void takeTheFirstGrenades(LevelRun& play) {
 }  // namespace
 
 TEST(Tutorial, TheGrenadesTeachThrowingAndOneOnTheHutWinsFiveSecondsLater) {
-    LevelRun play(38);
+    LevelPlay play(38);
     const Vec2 hut = play.positionOf(tutorialHut);
     play.world.controller.aimAt(hut);
     play.world.controller.startFiring();
@@ -386,9 +387,9 @@ TEST(Tutorial, TheGrenadesTeachThrowingAndOneOnTheHutWinsFiveSecondsLater) {
 }
 
 TEST(Tutorial, ASoldierCaughtInTheHutsExplosionLoses) {
-    LevelRun play(38);
+    LevelPlay play(38);
     takeTheFirstGrenades(play);
-    play.put(*play.controlled(), {410, 430});
+    play.put(*play.player(), {410, 430});
     play.world.controller.aimAt(play.positionOf(tutorialHut));
     play.world.controller.throwGrenade();
     ASSERT_TRUE(play.runToEnd(4.0f));
@@ -398,7 +399,7 @@ TEST(Tutorial, ASoldierCaughtInTheHutsExplosionLoses) {
 // Until the first grenades are taken no lesson follows, no pickup shows and the hut
 // stands: the level can be neither won nor lost.
 TEST(Tutorial, WithoutTheFirstGrenadesNothingFollows) {
-    LevelRun play(38);
+    LevelPlay play(38);
     play.run(60.0f);
     EXPECT_EQ(play.world.state, LevelState::Playing);
     EXPECT_LT(play.sceneStart("tutorial2"), 0.0f);
@@ -410,7 +411,7 @@ TEST(Tutorial, WithoutTheFirstGrenadesNothingFollows) {
 // The first lesson's captions run on its clock; the second lesson's caption shows
 // over them while it lasts, and then they come back.
 TEST(Tutorial, TheSecondLessonsCaptionShowsOverTheFirstLessons) {
-    LevelRun play(38);
+    LevelPlay play(38);
     FakeLines lines;
     play.world.messageLines = &lines;
     const auto caption = [&] { return lines.lines.empty() ? std::string() : lines.lines.front(); };
@@ -430,7 +431,7 @@ TEST(Tutorial, TheSecondLessonsCaptionShowsOverTheFirstLessons) {
 
 // The hut may go before the third lesson: the win follows all the same.
 TEST(Tutorial, TheHutDestroyedAtOnceStillWins) {
-    LevelRun play(38);
+    LevelPlay play(38);
     takeTheFirstGrenades(play);
     ASSERT_TRUE(play.walkTo({450, 250}, 10.0f));
     play.world.controller.aimAt(play.positionOf(tutorialHut));
@@ -443,7 +444,7 @@ TEST(Tutorial, TheHutDestroyedAtOnceStillWins) {
 // The cloud starts on the world's right edge and drifts east at 25 units a second,
 // coming back in from the west once its picture and shadow are out of the world.
 TEST(Tutorial, TheCloudWrapsRoundTheField) {
-    LevelRun play(38);
+    LevelPlay play(38);
     EXPECT_EQ(play.positionOf(200), (Vec2{800, -32}));
     play.run(2.0f);
     EXPECT_NEAR(play.positionOf(200).x, 850.0f, 1.0f);
@@ -454,35 +455,35 @@ TEST(Tutorial, TheCloudWrapsRoundTheField) {
 // --- grass-walk-this-way ---
 
 TEST(WalkThisWay, AMineBesideTheSaucerTheOtherMinesAndTheBrainsWin) {
-    LevelRun play(39);
-    play.hit(*play.object(273), 1.0f);  // shot until it goes off
-    ASSERT_TRUE(play.runUntil(3.0f, [&] { return !play.object(193); })) << "its blast reached the saucer";
+    LevelPlay play(39);
+    play.hit(*play.placed(273), 1.0f);  // shot until it goes off
+    ASSERT_TRUE(play.runUntil(3.0f, [&] { return !play.placed(193); })) << "its blast reached the saucer";
     EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.count(ActorKind::EnemyGenerator) == 0; }));
     play.run(1.0f);
     for (const LevelObject& object : play.level.objects)
-        if (Actor* mine = object.type == LevelObjectType::Mine ? play.object(object.id) : nullptr) play.hit(*mine, 1.0f);
+        if (Actor* mine = object.type == LevelObjectType::Mine ? play.placed(object.id) : nullptr) play.hit(*mine, 1.0f);
     ASSERT_TRUE(play.runUntil(3.0f, [&] { return play.count(ActorKind::Mine) == 0; }));
     EXPECT_EQ(play.world.state, LevelState::Playing);
-    play.killEnemies();
+    play.shootEnemies();
     expectWonAfter(play, play.world.time, 2.0f, 0.5f + 2.0f * play.world.stepDuration());
 }
 
 TEST(WalkThisWay, TheGeneratorWaitsForFewerThanFiveBrains) {
-    LevelRun play(39);
+    LevelPlay play(39);
     play.run(10.0f);
     EXPECT_EQ(play.count(ActorKind::Brain), 9u);
-    for (const std::uint32_t brain : {249u, 250u, 251u, 252u, 253u}) play.hit(*play.object(brain), 100.0f);
+    for (const std::uint32_t brain : {249u, 250u, 251u, 252u, 253u}) play.hit(*play.placed(brain));
     play.run(1.0f);
     ASSERT_LE(play.count(ActorKind::Brain), 4u);
     EXPECT_TRUE(play.runUntil(6.0f, [&] { return play.count(ActorKind::Brain) >= 5; }));
 }
 
 TEST(WalkThisWay, TheDetectorFindsMinesNearTheControlledSoldierAndTheMushroomsAreGoodStuff) {
-    LevelRun play(39);
+    LevelPlay play(39);
     EXPECT_EQ(play.world.mineDetector, 1);
-    play.put(*play.controlled(), play.positionOf(286) + Vec2{0, 120});
+    play.put(*play.player(), play.positionOf(286) + Vec2{0, 120});
     play.run(0.5f);
-    EXPECT_FALSE(play.controlled()->mineDetector.current.empty());
+    EXPECT_FALSE(play.player()->mineDetector.current.empty());
     play.put(*play.squad().back(), {760, 1915});
     play.step();
     EXPECT_GE(play.sceneStart("goodstuff"), 0.0f);

@@ -1,4 +1,4 @@
-#include "tests/content/levels/level_winner.h"
+#include "tests/content/levels/level_play.h"
 
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/sheep.h"
@@ -12,10 +12,6 @@
 
 namespace {
 
-SpawnedActors* noting = nullptr;
-
-// More than any health in the game, so one hit is deadly, thresholds included.
-constexpr float deadlyHit = 100.0f;
 // The deepest wiring of any level is far shallower; a loop in the wiring stops here.
 constexpr int deepestWiring = 24;
 // Property keys of the level objects read here.
@@ -29,9 +25,6 @@ constexpr std::uint32_t penKey = 35;
 constexpr std::uint32_t areaXKey = 88, areaYKey = 89, areaWidthKey = 87, areaHeightKey = 7;
 constexpr std::uint32_t firstGateInputKey = 15;
 constexpr std::uint32_t lastGateInputKey = 24;
-
-const std::initializer_list<ActorKind> enemyKinds = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall,
-                                                     ActorKind::Robot};
 
 // What a level's layout asks of the squad that its win trigger's wiring does not
 // tell: places to pass first (strips that release what the win counts on) and the
@@ -75,108 +68,26 @@ Vec2 towards(Vec2 from, Vec2 to, float distance) {
 
 }  // namespace
 
-SpawnedActors::SpawnedActors() : game_(actorClasses()) {
-    for (ActorFactory& factory : actorClasses().byType)
-        if (factory) factory = &note;
-    noting = this;
-}
-
-SpawnedActors::~SpawnedActors() {
-    actorClasses() = game_;
-    noting = nullptr;
-}
-
-std::unique_ptr<Actor> SpawnedActors::note(World& world, const LevelObject& object) {
-    // The first object of a level is built into an emptied world.
-    if (world.actors.empty()) noting->byId_.clear();
-    std::unique_ptr<Actor> actor = noting->game_.byType[static_cast<std::size_t>(object.type)](world, object);
-    if (actor) noting->byId_[object.id] = actor.get();
-    return actor;
-}
-
-Actor* SpawnedActors::built(std::uint32_t id) const {
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? nullptr : found->second;
-}
-
-Actor* SpawnedActors::present(const World& world, std::uint32_t id) const {
-    Actor* actor = built(id);
-    if (!actor) return nullptr;
-    const bool inWorld = std::any_of(world.actors.begin(), world.actors.end(),
-                                     [&](const std::unique_ptr<Actor>& a) { return a.get() == actor; });
-    return inWorld ? actor : nullptr;
-}
-
-LevelWinner::LevelWinner(World& world, const Level& level, const SpawnedActors& spawned, std::function<void()> frame)
-    : world_(world), level_(level), spawned_(spawned), frame_(std::move(frame)) {}
-
-bool LevelWinner::win(float seconds) {
-    const float end = world_.time + seconds;
+bool LevelPlay::win(float seconds) {
+    const float end = world.time + seconds;
     // The squad shoots what comes at it from the start, as a player would.
-    killing_ = true;
-    if (const Route* route = routeOf(level_.fileName))
+    shooting_ = true;
+    if (const Route* route = routeOf(level.fileName))
         for (const Vec2 pass : route->passes) {
             put(pass);
-            frame();
+            step();
         }
-    const auto winTrigger = std::find_if(level_.objects.begin(), level_.objects.end(),
+    const auto winTrigger = std::find_if(level.objects.begin(), level.objects.end(),
                                          [](const LevelObject& o) { return o.type == LevelObjectType::TriggerWin; });
-    if (winTrigger != level_.objects.end()) meet(input(*winTrigger), 0);
+    if (winTrigger != level.objects.end()) meet(input(*winTrigger), 0);
     // Saucers go last: a level may be lost when they go before the rest is done.
     if (generatorsWanted_) destroyGenerators();
-    runUntil(end - world_.time,
-             [&] { return world_.state != LevelState::Playing && world_.state != LevelState::Cutscene; });
-    return world_.state == LevelState::Completed;
+    runToEnd(end - world.time);
+    return world.state == LevelState::Completed;
 }
 
-void LevelWinner::frame() {
-    if (killing_) shootEnemies();
-    frame_();
-}
-
-void LevelWinner::run(float seconds) {
-    const float end = world_.time + seconds;
-    while (world_.time < end) frame();
-}
-
-bool LevelWinner::runUntil(float seconds, const std::function<bool()>& done) {
-    const float end = world_.time + seconds;
-    while (!done()) {
-        if (world_.time >= end) return false;
-        frame();
-    }
-    return true;
-}
-
-void LevelWinner::blastAt(Vec2 point) { spawnBlast(world_, point, BlastDesc::standard()); }
-
-void LevelWinner::hit(Actor& actor) { actor.health()->damage(deadlyHit); }
-
-std::vector<Soldier*> LevelWinner::squad() const { return world_.soldiers.soldiers(); }
-
-void LevelWinner::killSquad() {
-    for (Soldier* soldier : squad()) hit(*soldier);
-}
-
-void LevelWinner::put(Vec2 point) {
-    // A cut-scene holds the squad; the unit is back when it ends.
-    runUntil(60.0f, [&] { return world_.controller.controlled != nullptr; });
-    Controllable* unit = world_.controller.controlled;
-    if (!unit) return;
-    unit->body()->setPosition(point);
-    unit->stop();
-}
-
-const LevelObject* LevelWinner::object(std::uint32_t id) const {
-    const auto found =
-        std::find_if(level_.objects.begin(), level_.objects.end(), [&](const LevelObject& o) { return o.id == id; });
-    return found == level_.objects.end() ? nullptr : &*found;
-}
-
-Actor* LevelWinner::actor(std::uint32_t id) const { return spawned_.present(world_, id); }
-
-void LevelWinner::meet(std::uint32_t id, int depth) {
-    const LevelObject* o = object(id);
+void LevelPlay::meet(std::uint32_t id, int depth) {
+    const LevelObject* o = levelObject(id);
     if (!o || depth > deepestWiring) return;
     using T = LevelObjectType;
     switch (o->type) {
@@ -201,7 +112,7 @@ void LevelWinner::meet(std::uint32_t id, int depth) {
     case T::TriggerDestroyEnemyGenerators: generatorsWanted_ = true; break;
     case T::TriggerEnter: enter(o->id); break;
     case T::TriggerPickup: take(static_cast<std::uint32_t>(o->intProperty(pickupKey))); break;
-    case T::TriggerMoney: takeMoney(); break;
+    case T::TriggerMoney: collectMoney(); break;
     case T::TriggerRemoveMines: setOffMines(); break;
     case T::TriggerCheckpoints: runCheckpoints(); break;
     case T::TriggerSheepInPen: penSheep(); break;
@@ -214,8 +125,8 @@ void LevelWinner::meet(std::uint32_t id, int depth) {
     }
 }
 
-void LevelWinner::fail(std::uint32_t id, int depth) {
-    const LevelObject* o = object(id);
+void LevelPlay::fail(std::uint32_t id, int depth) {
+    const LevelObject* o = levelObject(id);
     if (!o || depth > deepestWiring) return;
     using T = LevelObjectType;
     switch (o->type) {
@@ -232,7 +143,7 @@ void LevelWinner::fail(std::uint32_t id, int depth) {
         for (std::uint32_t in : gateInputs(*o)) fail(in, depth + 1);
         break;
     case T::TriggerEnergy:
-        if (Actor* target = actor(static_cast<std::uint32_t>(o->intProperty(energyTargetKey)));
+        if (Actor* target = placed(static_cast<std::uint32_t>(o->intProperty(energyTargetKey)));
             target && target->health()) {
             hit(*target);
             run(0.5f);
@@ -243,60 +154,33 @@ void LevelWinner::fail(std::uint32_t id, int depth) {
     }
 }
 
-// The living actors of the kinds, gathered first: hitting or blasting one may add
-// actors to the world.
-std::vector<Actor*> LevelWinner::living(std::initializer_list<ActorKind> kinds) const {
-    std::vector<Actor*> found;
-    for (const std::unique_ptr<Actor>& a : world_.actors)
-        if (std::find(kinds.begin(), kinds.end(), a->kind()) != kinds.end() && a->health() && isLiving(*a))
-            found.push_back(a.get());
-    return found;
+void LevelPlay::destroyGenerators() {
+    destroySaucers();
+    for (Actor* generator : all(ActorKind::EnemyGenerator))
+        if (isLiving(*generator)) hit(*generator);
+    runUntil(3.0f, [&] { return living(ActorKind::EnemyGenerator) == 0; });
 }
 
-void LevelWinner::destroyGenerators() {
-    for (Actor* saucer : living({ActorKind::Saucer})) blastAt(saucer->body()->position());
-    if (runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; })) return;
-    // A generator without a saucer is shot where it stands.
-    for (Actor* generator : living({ActorKind::EnemyGenerator})) hit(*generator);
-    runUntil(3.0f, [&] { return countLiving(world_, ActorKind::EnemyGenerator) == 0; });
-}
-
-void LevelWinner::shootEnemies() {
-    for (Actor* enemy : living(enemyKinds)) hit(*enemy);
-}
-
-void LevelWinner::enter(std::uint32_t areaId) {
-    const LevelObject* area = object(areaId);
+void LevelPlay::enter(std::uint32_t areaId) {
+    const LevelObject* area = levelObject(areaId);
     if (!area) return;
     put(areaCentre(*area));
     run(0.5f);
 }
 
-void LevelWinner::take(std::uint32_t pickupId) {
-    Actor* pickup = actor(pickupId);
-    if (!pickup) return;
-    put(pickup->body()->position());
-    runUntil(2.0f, [&] { return actor(pickupId) == nullptr; });
-}
-
-void LevelWinner::takeMoney() {
-    for (const LevelObject& o : level_.objects)
-        if (o.type == LevelObjectType::PickupMoney) take(o.id);
-}
-
-void LevelWinner::setOffMines() {
-    for (const LevelObject& o : level_.objects)
-        if (Actor* mine = o.type == LevelObjectType::Mine ? actor(o.id) : nullptr; mine && isLiving(*mine)) hit(*mine);
-    runUntil(5.0f, [&] { return countLiving(world_, ActorKind::Mine) == 0; });
+void LevelPlay::setOffMines() {
+    for (const LevelObject& o : level.objects)
+        if (Actor* mine = o.type == LevelObjectType::Mine ? placed(o.id) : nullptr; mine && isLiving(*mine)) hit(*mine);
+    runUntil(5.0f, [&] { return countLiving(world, ActorKind::Mine) == 0; });
 }
 
 // Marks may wait for a trigger of their own before they can be taken; each round
 // runs to every mark still standing.
-void LevelWinner::runCheckpoints() {
+void LevelPlay::runCheckpoints() {
     runUntil(300.0f, [&] {
         bool standing = false;
-        for (const LevelObject& o : level_.objects) {
-            if (o.type != LevelObjectType::CheckpointMark || !actor(o.id)) continue;
+        for (const LevelObject& o : level.objects) {
+            if (o.type != LevelObjectType::CheckpointMark || !placed(o.id)) continue;
             standing = true;
             put(o.position());
             run(0.1f);
@@ -308,8 +192,8 @@ void LevelWinner::runCheckpoints() {
 // The furthest point of the way from one point to another, over the world's
 // navigation graph, that a walker the filter blocks can go to straight; the end
 // itself when no way is found.
-Vec2 LevelWinner::wayTowards(Vec2 from, Vec2 to, const LayerFilter& filter) {
-    NavGraph& graph = world_.spatialIndex.navGraph();
+Vec2 LevelPlay::wayTowards(Vec2 from, Vec2 to, const LayerFilter& filter) {
+    NavGraph& graph = world.spatialIndex.navGraph();
     const std::vector<NavNode*> path =
         graph.findPath(graph.nearestNode(from, filter), graph.nearestNode(to, filter), filter);
     if (path.empty()) return to;
@@ -321,13 +205,13 @@ Vec2 LevelWinner::wayTowards(Vec2 from, Vec2 to, const LayerFilter& filter) {
 // Each sheep is driven along the way to its pen until it sees the pen and walks in
 // by itself: a grenade's blast behind it, out of its reach, starts it running, and
 // a soldier at its heels keeps it running.
-void LevelWinner::penSheep() {
+void LevelPlay::penSheep() {
     // Mines would kill the sheep driven over them.
     setOffMines();
-    for (const LevelObject& o : level_.objects) {
+    for (const LevelObject& o : level.objects) {
         if (o.type != LevelObjectType::Sheep) continue;
-        auto* sheep = dynamic_cast<Sheep*>(actor(o.id));
-        Actor* pen = actor(static_cast<std::uint32_t>(o.intProperty(penKey)));
+        auto* sheep = dynamic_cast<Sheep*>(placed(o.id));
+        Actor* pen = placed(static_cast<std::uint32_t>(o.intProperty(penKey)));
         if (!sheep || !pen) continue;
         Vec2 lastAt;
         int stuck = 0;
@@ -360,13 +244,13 @@ void LevelWinner::penSheep() {
 }
 
 // The squad stands in a row behind the point, seen from the way it should go.
-void LevelWinner::drive(Vec2 point, Vec2 way) {
+void LevelPlay::drive(Vec2 point, Vec2 way) {
     put(towards(point, way, -40.0f));
     const Vec2 back = towards(point, way, -40.0f) - point;
     const Vec2 across{-back.y / 2.0f, back.x / 2.0f};
     float side = 1.0f;
     for (Soldier* soldier : squad()) {
-        if (soldier == world_.controller.controlled || !isLiving(*soldier)) continue;
+        if (soldier == world.controller.controlled || !isLiving(*soldier)) continue;
         soldier->body()->setPosition(point + back + across * side);
         soldier->stop();
         side = side > 0.0f ? -side : -side + 1.0f;
@@ -375,35 +259,35 @@ void LevelWinner::drive(Vec2 point, Vec2 way) {
 
 // The squad takes the car and races it round the middle of the world; whenever it
 // is fast enough to run a unit over, the nearest enemy comes into its way.
-void LevelWinner::runOver(const LevelObject& count) {
-    auto* car = dynamic_cast<Vehicle*>(actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))));
+void LevelPlay::runOver(const LevelObject& count) {
+    auto* car = dynamic_cast<Vehicle*>(placed(static_cast<std::uint32_t>(count.intProperty(vehicleKey))));
     if (!car) return;
     put(car->body()->position() + Vec2{0.0f, 40.0f});
-    if (Controllable* unit = world_.controller.controlled) unit->enterVehicle();
-    runUntil(3.0f, [&] { return world_.controller.controlled == car; });
-    const Vec2 middle{level_.worldWidth / 2.0f, level_.worldHeight / 2.0f};
-    const Vec2 half{level_.worldWidth / 4.0f, level_.worldHeight / 4.0f};
-    const Route* route = routeOf(level_.fileName);
+    if (Controllable* unit = world.controller.controlled) unit->enterVehicle();
+    runUntil(3.0f, [&] { return world.controller.controlled == car; });
+    const Vec2 middle{level.worldWidth / 2.0f, level.worldHeight / 2.0f};
+    const Vec2 half{level.worldWidth / 4.0f, level.worldHeight / 4.0f};
+    const Route* route = routeOf(level.fileName);
     const std::vector<Vec2> corners = route && !route->lap.empty()
                                           ? route->lap
                                           : std::vector<Vec2>{middle - half, middle + Vec2{half.x, -half.y},
                                                               middle + half, middle + Vec2{-half.x, half.y}};
     std::size_t next = 0;
     const std::int32_t needed = count.intProperty(runOversKey);
-    killing_ = false;
+    shooting_ = false;
     runUntil(300.0f, [&] {
-        if (!actor(static_cast<std::uint32_t>(count.intProperty(vehicleKey))) || car->runOverCount >= needed)
+        if (!placed(static_cast<std::uint32_t>(count.intProperty(vehicleKey))) || car->runOverCount >= needed)
             return true;
         if (length(corners[next] - car->body()->position()) < 100.0f) next = (next + 1) % corners.size();
-        world_.controller.moveTo(corners[next]);
+        world.controller.moveTo(corners[next]);
         if (car->speed <= car->params.runOverMinSpeed) return false;
         const Vec2 ahead = towards(car->body()->position(), corners[next], 30.0f);
-        const std::vector<Actor*> enemies = living(enemyKinds);
+        const std::vector<Actor*> enemies = livingEnemies();
         const auto nearest = std::min_element(enemies.begin(), enemies.end(), [&](Actor* a, Actor* b) {
             return length(a->body()->position() - ahead) < length(b->body()->position() - ahead);
         });
         if (nearest != enemies.end()) (*nearest)->body()->setPosition(ahead);
         return false;
     });
-    killing_ = true;
+    shooting_ = true;
 }
