@@ -4,21 +4,24 @@
 // mechanics their scripts set going happen: opening scenes on their clocks, scenes
 // behind areas, pickups and deaths, waves held back by a clock or an area, a mine
 // field that goes up at once, a robot factory, pads, a car, a laser beam, calm
-// sheep, a mine detector, a storm and an air strike.
+// sheep, a mine detector, a storm, an air strike and falling snow.
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/actors/level_objects/sheep.h"
+#include "game/actors/level_objects/weather.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
 #include "game/world/levels/trigger.h"
 #include "tests/content/levels/level_play.h"
+#include "tests/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -279,6 +282,61 @@ TEST(DeadRoad, APadSendsTheSoldierToItsPartnerAcrossTheWorld) {
     EXPECT_TRUE(play.runUntil(2.0f, [&] { return length(soldier->body()->position() - partner) < 100.0f; }));
 }
 
+// --- sand-desert-skies ---
+
+// The first turret's beam, the second's beam to its own partner and the second's
+// beam back to the first.
+TEST(DesertSkies, EachBeamBurnsTheSoldierWhoCrossesIt) {
+    const std::pair<std::uint32_t, std::uint32_t> beams[] = {{295, 296}, {316, 317}, {316, 295}};
+    for (const auto& [from, to] : beams) {
+        LevelPlay play(43);
+        play.run(2.0f);
+        Controllable& unit = *play.world.controller.controlled;
+        play.put((play.positionOf(from) + play.positionOf(to)) * 0.5f);
+        EXPECT_TRUE(play.runUntil(0.5f, [&] { return unit.health()->value() <= 0.0f; }))
+            << "beam " << from << " -> " << to;
+    }
+}
+
+// The car sets off once the whole squad is in; it stands far from the start, so
+// the squad is brought beside it first.
+TEST(DesertSkies, TheSquadTakesTheCarAndDrivesIt) {
+    LevelPlay play(43);
+    play.run(2.0f);
+    auto* car = play.placed<Vehicle>(258);
+    ASSERT_NE(car, nullptr);
+    play.placeSquad(car->position() + Vec2{0.0f, 60.0f});
+    ASSERT_TRUE(play.board(*car));
+    ASSERT_TRUE(play.runUntil(3.0f, [&] { return car->state == VehicleState::Driving; }));
+    const Vec2 start = car->position();
+    play.world.controller.moveTo(start + Vec2{-300.0f, 0.0f});
+    play.run(3.0f);
+    EXPECT_GT(length(car->position() - start), 200.0f);
+}
+
+// Each generator brings its brains in at its own spawn mark: the eastern one from
+// the first step, the western one only after its 30 s wait. The brains are shot as they
+// come, so that neither generator's limit holds it back.
+TEST(DesertSkies, TheWesternGeneratorWaitsThirtySecondsWhileTheEasternSendsAtOnce) {
+    LevelPlay play(43);
+    const Vec2 west = play.positionOf(270), east = play.positionOf(272);
+    float firstWest = -1.0f, firstEast = -1.0f;
+    play.runUntil(40.0f, [&] {
+        for (Actor* brain : play.all(ActorKind::Brain)) {
+            if (brain->health()->value() <= 0.0f) continue;
+            const Vec2 at = brain->body()->position();
+            if (firstWest < 0.0f && length(at - west) < 40.0f) firstWest = play.world.time;
+            if (firstEast < 0.0f && length(at - east) < 40.0f) firstEast = play.world.time;
+            play.hit(*brain);
+        }
+        return false;
+    });
+    EXPECT_GE(firstEast, 0.0f);
+    EXPECT_LE(firstEast, play.steps(1)) << "the eastern generator sends from the start";
+    EXPECT_GT(firstWest, 30.0f);
+    EXPECT_LE(firstWest, 30.0f + play.steps(3));
+}
+
 // --- sand-it's-tricky ---
 
 TEST(ItsTricky, ThePadFromTheStartLeadsOneWay) {
@@ -445,3 +503,49 @@ TEST(IfIShouldFallBehind, WithTheFieldWholeKillingEveryEnemyIsNotEnough) {
         return play.ended();
     }));
 }
+
+// --- snow ---
+
+namespace {
+
+struct SnowLevel {
+    std::uint32_t level;
+    std::uint32_t snow;  // the placed weather object
+};
+
+const SnowLevel snowLevels[] = {{0, 259}, {49, 196}, {50, 334}};
+
+class SnowOf : public testing::TestWithParam<SnowLevel> {};
+
+// The flakes' heights as drawn, taken back to the ground under a moving camera.
+std::vector<float> flakeHeights(LevelPlay& play, WeatherEffect& snow) {
+    SpriteRecorder recorder;
+    snow.draw(recorder.set);
+    std::vector<float> heights;
+    for (const Sprite& flake : recorder.sprites()) heights.push_back(flake.transform.ty + play.world.cameraPosition.y);
+    return heights;
+}
+
+}  // namespace
+
+TEST_P(SnowOf, FallsOverTheLevel) {
+    LevelPlay play(GetParam().level);
+    play.run(3.0f);
+    auto* snow = play.placed<WeatherEffect>(GetParam().snow);
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->weather, WeatherEffect::Snow);
+    EXPECT_EQ(play.count(ActorKind::WeatherEffect), 1);
+    const std::vector<float> before = flakeHeights(play, *snow);
+    ASSERT_EQ(before.size(), snow->particleCount);
+    play.run(0.5f);
+    const std::vector<float> after = flakeHeights(play, *snow);
+    ASSERT_EQ(after.size(), before.size());
+    // A flake that passes the bottom of the view comes in again at the top.
+    std::size_t falling = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (after[i] > before[i]) ++falling;
+    EXPECT_GE(falling, before.size() - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SnowLevels, SnowOf, testing::ValuesIn(snowLevels),
+                         [](const auto& info) { return slotName(info.param.level); });
