@@ -315,8 +315,8 @@ TEST(DesertSkies, TheSquadTakesTheCarAndDrivesIt) {
 }
 
 // Each generator brings its brains in at its own spawn mark: the eastern one from
-// the first step, the western one only after its 30 s wait. The brains are shot as they
-// come, so that neither generator's limit holds it back.
+// the first step, the western one only after its 30 s wait. The brains are shot
+// as they come, so that neither generator's limit holds it back.
 TEST(DesertSkies, TheWesternGeneratorWaitsThirtySecondsWhileTheEasternSendsAtOnce) {
     LevelPlay play(43);
     const Vec2 west = play.positionOf(270), east = play.positionOf(272);
