@@ -11,5 +11,4 @@ void openSavedCampaign() {
     saves.loadProgress(playedCampaign, campaignProgress);
     saves.loadRecruits(playedCampaign, roster.records, appContext.nextRecruitId);
     campaignMap.build(*campaign, campaignProgress);
-    completedCount = static_cast<int>(campaignProgress.levels.size());
 }
