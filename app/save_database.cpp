@@ -120,7 +120,10 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
     if (!writable) return false;
     const std::string reason = lastError();
     rollBack();
-    fmt::print(stderr, "{}: saving progress failed: {}; what was saved before stays.\n", path.string(), reason);
+    fmt::print(stderr,
+               "{}: saving progress failed: {}; what was saved before stays, and the next save writes what this "
+               "one could not.\n",
+               path.string(), reason);
     return false;
 }
 

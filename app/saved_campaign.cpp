@@ -12,3 +12,12 @@ void openSavedCampaign() {
     saves.loadRecruits(playedCampaign, roster.records, appContext.nextRecruitId);
     campaignMap.build(*campaign, campaignProgress);
 }
+
+void saveCampaign() {
+    SaveDatabase& saves = appContext.saveDatabase;
+    saves.inOneTransaction([&] {
+        for (const std::string& level : campaignProgress.levels)
+            if (!saves.addProgress(playedCampaign, level)) return false;
+        return saves.saveRecruits(playedCampaign, roster);
+    });
+}

@@ -201,6 +201,40 @@ TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
 }
 
+// A win whose save failed (another program held the file) is kept in memory, and
+// the next save, after a win or a loss, writes it with its own rows.
+TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
+    struct Case {
+        const char* failed;
+        const char* next;
+        LevelState nextEnd;
+        Rows stored;
+    };
+    const Case cases[] = {
+        {"grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
+        {"grass-2-07", "grass-2-08", LevelState::Failed, {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
+    };
+    sqlite3_busy_timeout(appContext.saveDatabase.connection, 50);
+    for (const Case& c : cases) {
+        {
+            SqlConnection other(file());
+            other.run("BEGIN IMMEDIATE");
+            play(smallLevel(std::string(c.failed) + ".xml", 1, false), LevelState::Completed);
+            testing::internal::CaptureStderr();
+            waitAfterEnd(4.2);
+            const std::string message = testing::internal::GetCapturedStderr();
+            EXPECT_NE(message.find("the next save writes what this one could not"), std::string::npos) << message;
+            other.run("ROLLBACK");
+        }
+        EXPECT_TRUE(campaignProgress.contains(c.failed)) << c.failed;
+        gameState = GameState::Play;
+        play(smallLevel(std::string(c.next) + ".xml", 1, false), c.nextEnd);
+        waitAfterEnd(4.2);
+        EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"), c.stored) << c.failed;
+        EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{std::to_string(roster.records.size())}}));
+    }
+}
+
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing
 // leave the roster; the unsent stay as they were.
 TEST_F(LevelStartEnd, SettlingTheSquad) {
