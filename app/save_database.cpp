@@ -33,22 +33,29 @@ bool SaveDatabase::execute(std::string_view sql, const Values&... values) {
 
 void SaveDatabase::open(const std::filesystem::path& file) {
     // A second open replaces the first file.
-    sqlite3_close(connection);
-    connection = nullptr;
-    loadable = false;
-    writable = false;
+    closeConnection();
     opened = true;
     path = file;
+    reported = false;
     if (sqlite3_open(path.string().c_str(), &connection) != SQLITE_OK) {
         giveUp(lastError());
         return;
     }
     sqlite3_busy_timeout(connection, busyTimeoutMs);
-    if (!migrate()) return;
+    if (!checkIntegrity() || !migrate()) return;
     loadable = true;
     // A file the game may only read still shows the progress it holds.
     writable = sqlite3_db_readonly(connection, "main") == 0;
-    if (!writable) fmt::print(stderr, "{}: the file is read-only; progress will not be saved.\n", path.string());
+    if (!writable) report("the file is read-only; progress will not be saved.");
+}
+
+// A damaged file can read back only some of its rows, and writes into it can
+// store a level twice; at a save file's size the full check costs next to nothing.
+bool SaveDatabase::checkIntegrity() {
+    const std::optional<std::string> finding = firstIntegrityFinding();
+    if (finding == "ok") return true;
+    giveUp(finding ? "the file is damaged" : lastError());
+    return false;
 }
 
 bool SaveDatabase::migrate() {
@@ -70,6 +77,12 @@ bool SaveDatabase::migrate() {
         giveUp(reason);
     }
     return migrated;
+}
+
+std::optional<std::string> SaveDatabase::firstIntegrityFinding() {
+    const StatementPtr statement = prepareStatement(connection, "PRAGMA integrity_check(1)");
+    if (!statement || executeStatement(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return columnText(statement.get(), 0);
 }
 
 std::optional<int> SaveDatabase::userVersion() {
@@ -94,17 +107,26 @@ std::string SaveDatabase::lastError() const {
 }
 
 void SaveDatabase::giveUp(std::string_view reason) {
-    fmt::print(stderr, "{}: {}; progress will not be saved.\n", path.string(), reason);
+    report(fmt::format("{}; progress will not be saved.", reason));
+    closeConnection();
+}
+
+void SaveDatabase::stopSaving(std::string_view reason) {
+    report(fmt::format("the saved progress could not be read: {}; progress will not be saved.", reason));
+    writable = false;
+}
+
+void SaveDatabase::closeConnection() {
     sqlite3_close(connection);
     connection = nullptr;
     loadable = false;
     writable = false;
 }
 
-void SaveDatabase::stopSaving(std::string_view reason) {
-    fmt::print(stderr, "{}: the saved progress could not be read: {}; progress will not be saved.\n", path.string(),
-               reason);
-    writable = false;
+void SaveDatabase::report(std::string_view text) {
+    if (reported) return;
+    reported = true;
+    fmt::print(stderr, "{}: {}\n", path.string(), text);
 }
 
 bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {

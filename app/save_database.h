@@ -1,7 +1,7 @@
 // The save file "Progress.db": which levels of a campaign have been won and the
 // campaign's squad roster, kept between runs in SQLite. Every query names its
-// campaign. A file that cannot be used is reported once and the game plays on
-// without saving; a write that fails leaves the stored rows as they were.
+// campaign. A file that cannot be used is reported in one line and the game plays
+// on without saving; a write that fails leaves the stored rows as they were.
 #pragma once
 
 #include "game/world/core/squad_roster.h"
@@ -34,9 +34,10 @@ public:
     SaveDatabase& operator=(const SaveDatabase&) = delete;
     ~SaveDatabase();
 
-    // Opens or creates the file and brings its schema to the current version. A
-    // file that cannot be opened, is no database, or comes from a newer game is
-    // reported on standard error and left untouched; a read-only one is read.
+    // Opens or creates the file, checks it and brings its schema to the current
+    // version. A file that cannot be opened, is no database, is damaged or comes
+    // from a newer game is reported on standard error and left untouched; a
+    // read-only one is read.
     void open(const std::filesystem::path& path);
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
@@ -59,6 +60,10 @@ public:
     bool inOneTransaction(const std::function<bool()>& writes);
 
 private:
+    bool checkIntegrity();
+    // The connection cannot be closed while a statement of it lives, so the
+    // queries of open hand their answer back before open acts on it.
+    std::optional<std::string> firstIntegrityFinding();  // "ok" for a sound file
     std::optional<int> userVersion();
     bool begin();
     bool setUserVersion(int version);
@@ -73,11 +78,16 @@ private:
     // Says why progress will not be saved and leaves the file alone from then on.
     void giveUp(std::string_view reason);
     void stopSaving(std::string_view reason);
+    void closeConnection();
+    // The file's one line on standard error when it cannot be used: what follows
+    // the first reason tells the player nothing more to act on.
+    void report(std::string_view text);
     std::string lastError() const;
 
     std::filesystem::path path;
     bool writable = false;
     bool loadable = false;
+    bool reported = false;
     int transactionDepth = 0;
     bool transactionFailed = false;
 };
