@@ -32,12 +32,17 @@ bool SaveDatabase::execute(std::string_view sql, const Values&... values) {
 }
 
 void SaveDatabase::open(const std::filesystem::path& file) {
-    // A second open replaces the first file.
+    // A second open replaces the first file. The old claim goes first: a claim the
+    // game still held would keep it from claiming the same folder again.
     closeConnection();
+    claim = {};
     opened = true;
     path = file;
     reported = false;
-    if (sqlite3_open(path.string().c_str(), &connection) != SQLITE_OK) {
+    claim = ExclusiveClaim(path.has_parent_path() ? path.parent_path() : ".");
+    const bool anotherCopySaves = claim.heldElsewhere();
+    const int mode = anotherCopySaves ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.string().c_str(), &connection, mode, nullptr) != SQLITE_OK) {
         giveUp(lastError());
         return;
     }
@@ -45,8 +50,12 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     if (!checkIntegrity() || !migrate()) return;
     loadable = true;
     // A file the game may only read still shows the progress it holds.
-    writable = sqlite3_db_readonly(connection, "main") == 0;
-    if (!writable) report("the file is read-only; progress will not be saved.");
+    writable = !anotherCopySaves && sqlite3_db_readonly(connection, "main") == 0;
+    if (anotherCopySaves) {
+        report("progress is being saved by another copy of the game; this one shows it and saves nothing.");
+    } else if (!writable) {
+        report("the file is read-only; progress will not be saved.");
+    }
 }
 
 // A damaged file can read back only some of its rows, and writes into it can

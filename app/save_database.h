@@ -1,9 +1,12 @@
 // The save file "Progress.db": which levels of a campaign have been won and the
 // campaign's squad roster, kept between runs in SQLite. Every query names its
 // campaign. A file that cannot be used is reported in one line and the game plays
-// on without saving; a write that fails leaves the stored rows as they were.
+// on without saving; a write that fails leaves the stored rows as they were. One
+// copy of the game at a time saves into a folder: a second one started beside it
+// only reads, so that it never writes back a squad the first has moved on from.
 #pragma once
 
+#include "engine/platform_claim.h"
 #include "game/world/core/squad_roster.h"
 
 #include <sqlite3.h>
@@ -34,10 +37,11 @@ public:
     SaveDatabase& operator=(const SaveDatabase&) = delete;
     ~SaveDatabase();
 
-    // Opens or creates the file, checks it and brings its schema to the current
-    // version. A file that cannot be opened, is no database, is damaged or comes
-    // from a newer game is reported on standard error and left untouched; a
-    // read-only one is read.
+    // Claims the file's folder for this copy of the game, opens or creates the
+    // file, checks it and brings its schema to the current version. A file that
+    // cannot be opened, is no database, is damaged or comes from a newer game is
+    // reported on standard error and left untouched; a read-only one, or one that
+    // another copy has claimed, is read and never written.
     void open(const std::filesystem::path& path);
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
@@ -85,6 +89,7 @@ private:
     std::string lastError() const;
 
     std::filesystem::path path;
+    ExclusiveClaim claim;  // of the file's folder, held until the next open or the end
     bool writable = false;
     bool loadable = false;
     bool reported = false;

@@ -243,6 +243,39 @@ TEST_F(SaveDatabaseTest, AnUnusableFileIsReportedInOneLineAndNeverWritten) {
     }
 }
 
+// Two copies of the game on one file: the first claims it for its run. The second
+// shows what is stored, says once that it saves nothing, and writes nothing even
+// after the first has quit, so that no soldier the first lost comes back.
+TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameReadsTheFileAndNeverWritesIt) {
+    writeSavedGame();
+    SaveDatabase second;
+    CampaignProgress progress;
+    Roster secondSquad(nextId);
+    {
+        SaveDatabase first;
+        first.open(file());
+        testing::internal::CaptureStderr();
+        second.open(file());
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("progress is being saved by another copy of the game"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        second.loadProgress("brimfall", progress);
+        second.loadRecruits("brimfall", secondSquad.records, nextId);
+        Roster firstSquad(nextId);
+        firstSquad.records = {{4, "Ace Adams", 3, 0}};  // Doc Baker fell
+        EXPECT_TRUE(first.saveRecruits("brimfall", firstSquad));
+        EXPECT_TRUE(first.addProgress("brimfall", "grass-2-03"));
+    }
+    EXPECT_EQ(progress.levels.size(), 2u);
+    EXPECT_EQ(secondSquad.records.size(), 2u);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(second.saveRecruits("brimfall", secondSquad));
+    EXPECT_FALSE(second.addProgress("brimfall", "grass-2-04"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(storedRecruits(), (Rows{{"brimfall", "4", "Ace Adams", "3"}, {"developer", "50", "Kong Zane", "6"}}));
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
 TEST_F(SaveDatabaseTest, BeforeOpeningLoadsAreEmptyAndWritesDoNothing) {
     CampaignProgress progress{{"stale"}};
     db.loadProgress("brimfall", progress);
