@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 // Each creates its table only where it is missing, so that a file that lost a
@@ -39,7 +40,18 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     opened = true;
     path = file;
     reported = false;
+    lockReported = false;
     claim = ExclusiveClaim(path.has_parent_path() ? path.parent_path() : ".");
+    connect();
+}
+
+bool SaveDatabase::openAgain() {
+    if (lockedOut) connect();
+    return loadable;
+}
+
+void SaveDatabase::connect() {
+    lockedOut = false;
     const bool anotherCopySaves = claim.heldElsewhere();
     const int mode = anotherCopySaves ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.string().c_str(), &connection, mode, nullptr) != SQLITE_OK) {
@@ -62,15 +74,19 @@ void SaveDatabase::open(const std::filesystem::path& file) {
 // store a level twice; at a save file's size the full check costs next to nothing.
 bool SaveDatabase::checkIntegrity() {
     const std::optional<std::string> finding = firstIntegrityFinding();
-    if (finding == "ok") return true;
-    giveUp(finding ? "the file is damaged" : lastError());
+    if (!finding) {
+        stopOpening();
+        return false;
+    }
+    if (*finding == "ok") return true;
+    giveUp("the file is damaged");
     return false;
 }
 
 bool SaveDatabase::migrate() {
     const std::optional<int> version = userVersion();
     if (!version) {
-        giveUp(lastError());
+        stopOpening();
         return false;
     }
     if (*version > currentVersion) {
@@ -80,11 +96,7 @@ bool SaveDatabase::migrate() {
     bool migrated = begin();
     for (const std::string_view create : createTables) migrated = migrated && execute(create);
     migrated = migrated && (*version == currentVersion || setUserVersion(currentVersion)) && commit();
-    if (!migrated) {
-        const std::string reason = lastError();
-        rollBack();
-        giveUp(reason);
-    }
+    if (!migrated) stopOpening();
     return migrated;
 }
 
@@ -115,6 +127,23 @@ std::string SaveDatabase::lastError() const {
     return connection ? sqlite3_errmsg(connection) : "out of memory";
 }
 
+void SaveDatabase::stopOpening() {
+    // Another copy of the game only reads; a lock then is nothing to wait for.
+    const bool locked = sqlite3_errcode(connection) == SQLITE_BUSY && !claim.heldElsewhere();
+    const std::string reason = lastError();
+    rollBack();
+    if (!locked) {
+        giveUp(reason);
+        return;
+    }
+    closeConnection();
+    lockedOut = true;
+    // Said once: every later try that meets the lock is as quiet as a save that waits.
+    if (std::exchange(lockReported, true)) return;
+    fmt::print(stderr, "{}: another program holds the file locked; the game tries again when it next saves.\n",
+               path.string());
+}
+
 void SaveDatabase::giveUp(std::string_view reason) {
     report(fmt::format("{}; progress will not be saved.", reason));
     closeConnection();
@@ -130,6 +159,7 @@ void SaveDatabase::closeConnection() {
     connection = nullptr;
     loadable = false;
     writable = false;
+    lockedOut = false;
 }
 
 void SaveDatabase::report(std::string_view text) {

@@ -41,10 +41,17 @@ public:
     // file, checks it and brings its schema to the current version. A file that
     // cannot be opened, is no database, is damaged or comes from a newer game is
     // reported on standard error and left untouched; a read-only one, or one that
-    // another copy has claimed, is read and never written.
+    // another copy has claimed, is read and never written. A lock another program
+    // holds past the busy timeout is reported, and the file is opened again by
+    // openAgain.
     void open(const std::filesystem::path& path);
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
+    // Whether open found the file locked, so that nothing could be read yet.
+    bool waitsForLock() const { return lockedOut; }
+    // Opens the file once more after such a lock, quietly; true when its rows can
+    // now be read.
+    bool openAgain();
 
     // Each load empties its output first, so a failed load never leaves old
     // entries behind. A load that fails stops all saving, so that the rows it could
@@ -64,6 +71,7 @@ public:
     bool inOneTransaction(const std::function<bool()>& writes);
 
 private:
+    void connect();
     bool checkIntegrity();
     // The connection cannot be closed while a statement of it lives, so the
     // queries of open hand their answer back before open acts on it.
@@ -79,6 +87,9 @@ private:
     // A write of the game: joins the open transaction, or runs in one of its own.
     bool save(const std::function<bool()>& statements);
     void rollBack();
+    // Ends the open after a failed statement: a lock another program holds waits
+    // for openAgain, anything else gives the file up.
+    void stopOpening();
     // Says why progress will not be saved and leaves the file alone from then on.
     void giveUp(std::string_view reason);
     void stopSaving(std::string_view reason);
@@ -92,7 +103,9 @@ private:
     ExclusiveClaim claim;  // of the file's folder, held until the next open or the end
     bool writable = false;
     bool loadable = false;
+    bool lockedOut = false;
     bool reported = false;
+    bool lockReported = false;
     int transactionDepth = 0;
     bool transactionFailed = false;
 };

@@ -7,5 +7,6 @@
 // the campaign map from them. Without the campaign nothing is loaded.
 void openSavedCampaign();
 // Writes every won level not stored yet, and the roster, in one transaction: a
-// save that failed is made good by the next one.
+// save that failed is made good by the next one. When start-up found the file
+// locked, the file is opened again first and the stored campaign joins this run's.
 void saveCampaign();
