@@ -28,19 +28,15 @@ Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo,
     return s;
 }
 
-using Shape = double (*)(double phase, double step);
-
-double pulse(double phase, double step) { return square(phase, step); }
-
 // A pitched tone gliding from one frequency to another, fading out.
-Samples glide(double seconds, double from, double to, double fade, Shape shape, double attack = 0.003) {
+Samples glide(double seconds, double from, double to, double fade, Wave wave, double attack = 0.003) {
     Samples s(frameCount(seconds));
     double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / sampleRate, u = double(i) / s.size();
-        const double step = from * std::pow(to / from, u) / sampleRate;
-        phase += step;
-        s[i] = float(shape(phase, step) * attackDecay(t, attack, fade));
+        const double frequency = from * std::pow(to / from, u);
+        phase += frequency / sampleRate;
+        s[i] = float(partials(wave, phase, frequency) * attackDecay(t, attack, fade));
     }
     fadeEdges(s, 0, pieceEnd);
     return s;
@@ -115,7 +111,7 @@ Samples squelch(int v, Rng& rng) {
 }
 
 Samples plop(int v, Rng& rng) {
-    Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, sine);
+    Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, Wave::sine);
     mixInto(body, noiseBurst(rng, 0.12, 5000, 800, 0.03), 0, 0.5);
     return body;
 }
@@ -183,7 +179,7 @@ Samples meadow(int v, Rng& rng) {
         double start = rng.range(0.2, 9), base = rng.range(2500, 4500) * (v ? 0.8 : 1);
         const int notes = 2 + int(rng.next() % 4);
         for (int n = 0; n < notes; ++n) {
-            Samples chirp = glide(0.07, base * rng.range(0.9, 1.1), base * rng.range(1.2, 1.6), 0.03, sine);
+            Samples chirp = glide(0.07, base * rng.range(0.9, 1.1), base * rng.range(1.2, 1.6), 0.03, Wave::sine);
             mixInto(bed, chirp, frameCount(start + n * 0.09), 0.12);
         }
     }
@@ -200,7 +196,7 @@ Samples snowWind(int, Rng& rng) {
 }
 
 Samples fleshHit(int v, Rng& rng) {
-    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, sine);
+    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.1, 1800, 400, 0.02), 0, 0.8);
     return s;
 }
@@ -212,7 +208,7 @@ Samples crash(int v, Rng& rng) {
 }
 
 Samples door(int, Rng& rng) {
-    Samples s = glide(0.1, 130, 70, 0.03, sine);
+    Samples s = glide(0.1, 130, 70, 0.03, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.06, 3000, 500, 0.01), 0, 0.7);
     mixInto(s, metalHit(rng, 900, 0.12, 0.3), frameCount(0.004), 0.2);
     return s;
@@ -291,8 +287,8 @@ Samples failedStarter(int v, Rng& rng) {
 }
 
 Samples remoteBeep(int, Rng&) {
-    Samples s = glide(0.09, 2000, 2000, 0.2, pulse);
-    mixInto(s, glide(0.09, 2600, 2600, 0.2, pulse), frameCount(0.13), 1);
+    Samples s = glide(0.09, 2000, 2000, 0.2, Wave::square);
+    mixInto(s, glide(0.09, 2600, 2600, 0.2, Wave::square), frameCount(0.13), 1);
     fadeEdges(s, 0.003, 0.01);
     return s;
 }
@@ -327,7 +323,7 @@ Samples grenadeBounce(int v, Rng& rng) {
     double at = 0, strength = 1;
     for (int k = 0; k < 3 + v % 2; ++k) {
         mixInto(s, metalHit(rng, 1700 + 150 * v, 0.12, 0.4), frameCount(at), strength * 0.7);
-        mixInto(s, glide(0.06, 120, 60, 0.02, sine), frameCount(at), strength);
+        mixInto(s, glide(0.06, 120, 60, 0.02, Wave::sine), frameCount(at), strength);
         at += 0.18 * strength + 0.05;
         strength *= 0.6;
     }
@@ -353,8 +349,8 @@ Samples throwWhoosh(int v, Rng& rng) {
 }
 
 Samples alienFire(int v, Rng& rng) {
-    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, pulse, 0.001);
-    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, saw, 0.001), 0, 0.5);
+    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, Wave::square, 0.001);
+    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, Wave::saw, 0.001), 0, 0.5);
     mixInto(s, noiseBurst(rng, 0.05, 8000, 2000, 0.01), 0, 0.3);
     return s;
 }
@@ -370,14 +366,14 @@ Samples energyBurst(int v, Rng& rng) {
 }
 
 Samples zapImpact(int v, Rng& rng) {
-    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, saw, 0.001);
+    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, Wave::saw, 0.001);
     mixInto(s, noiseBurst(rng, 0.25, 7000, 1500, 0.05), 0, 0.8);
     return s;
 }
 
 Samples fizzle(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.5, 6000, 2000, 0.15, 0.5);
-    mixInto(s, glide(0.3, 900 + 80 * v, 300, 0.1, triangle), 0, 0.2);
+    mixInto(s, glide(0.3, 900 + 80 * v, 300, 0.1, Wave::triangle), 0, 0.2);
     return s;
 }
 
@@ -395,18 +391,18 @@ Samples laserHum(int, Rng& rng) {
 
 Samples rifle(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.25, 9000 - 600 * v, 600, 0.035, 0.6);
-    mixInto(s, glide(0.08, 180, 60, 0.03, sine), 0, 0.9);
+    mixInto(s, glide(0.08, 180, 60, 0.03, Wave::sine), 0, 0.9);
     return s;
 }
 
 Samples uiClick(int, Rng& rng) {
-    Samples s = glide(0.05, 2200, 1800, 0.012, sine, 0.0005);
+    Samples s = glide(0.05, 2200, 1800, 0.012, Wave::sine, 0.0005);
     mixInto(s, noiseBurst(rng, 0.01, 9000, 3000, 0.002), 0, 0.5);
     return s;
 }
 
 Samples uiTick(int, Rng&) {
-    Samples s = glide(0.03, 3200, 3000, 0.006, sine, 0.0005);
+    Samples s = glide(0.03, 3200, 3000, 0.006, Wave::sine, 0.0005);
     s.resize(frameCount(0.09), 0.0f);
     return s;
 }
@@ -415,7 +411,7 @@ Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
 
 Samples ricochet(int v, Rng& rng) {
     Samples s = metalHit(rng, 1900 + 200 * v, 0.15, 0.8);
-    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, sine), frameCount(0.02), 0.5);
+    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, Wave::sine), frameCount(0.02), 0.5);
     return s;
 }
 
@@ -431,7 +427,7 @@ Samples soldierCall(int v, Rng& rng) {
 }
 
 Samples masonryThud(int v, Rng& rng) {
-    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, sine);
+    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.3, 2500, 300, 0.06), 0, 0.8);
     return s;
 }
@@ -455,7 +451,7 @@ Samples robotHum(int, Rng& rng) {
 Samples robotChirp(int v, Rng&) {
     Samples s;
     constexpr double notes[3][3] = {{1200, 1800, 900}, {1600, 1100, 2000}, {900, 1500, 1300}};
-    for (int k = 0; k < 3; ++k) mixInto(s, glide(0.08, notes[v][k], notes[v][k] * 1.1, 0.04, pulse), frameCount(0.09 * k), 0.5);
+    for (int k = 0; k < 3; ++k) mixInto(s, glide(0.08, notes[v][k], notes[v][k] * 1.1, 0.04, Wave::square), frameCount(0.09 * k), 0.5);
     return s;
 }
 
@@ -467,7 +463,7 @@ Samples robotWalk(int, Rng& rng) {
         s[i] = float(whine);
     }
     for (double step : {0.0, 0.5}) {
-        Samples thud = glide(0.15, 90, 45, 0.05, sine);
+        Samples thud = glide(0.15, 90, 45, 0.05, Wave::sine);
         mixInto(thud, metalHit(rng, 300, 0.15, 0.3), 0, 0.4);
         mixInto(s, thud, frameCount(step + 0.02), 1);
     }
@@ -505,7 +501,7 @@ Samples saucerHum(int v, Rng&) {
 
 Samples saucerBlast(int, Rng& rng) {
     Samples s = explosion(rng, 4, 1.5, 1.2);
-    mixInto(s, glide(3, 1500, 80, 1, saw), frameCount(0.3), 0.3);
+    mixInto(s, glide(3, 1500, 80, 1, Wave::saw), frameCount(0.3), 0.3);
     return s;
 }
 
@@ -514,7 +510,7 @@ Samples saucerNoise(int v, Rng& rng) {
     switch (v) {
     case 0: {  // warbling beeps
         Samples s;
-        for (int k = 0; k < 7; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, triangle), frameCount(0.12 * k), 0.6);
+        for (int k = 0; k < 7; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, Wave::triangle), frameCount(0.12 * k), 0.6);
         return s;
     }
     case 1: {  // a whirr rising and falling
@@ -548,14 +544,14 @@ Samples saucerNoise(int v, Rng& rng) {
         Samples s;
         for (int k = 0; k < 22; ++k) {
             const double f = 400 * std::pow(2, int(rng.next() % 12) / 4.0);
-            mixInto(s, glide(0.035, f, f, 0.03, pulse, 0.001), frameCount(0.055 * k), 0.35);
+            mixInto(s, glide(0.035, f, f, 0.03, Wave::square, 0.001), frameCount(0.055 * k), 0.35);
         }
         return s;
     }
     case 5: {  // a ratchet of clanks winding something heavy, then a thud
         Samples s;
         for (int k = 0; k < 9; ++k) mixInto(s, metalHit(rng, 700 + 25 * k, 0.12, 0.7), frameCount(0.11 * k), 0.5);
-        mixInto(s, glide(0.3, 90, 40, 0.1, sine), frameCount(1.05), 1);
+        mixInto(s, glide(0.3, 90, 40, 0.1, Wave::sine), frameCount(1.05), 1);
         mixInto(s, noiseBurst(rng, 0.3, 1500, 300, 0.08), frameCount(1.05), 0.5);
         return s;
     }
@@ -575,8 +571,8 @@ Samples saucerNoise(int v, Rng& rng) {
     default: {  // a scanning ping with its echoes
         Samples s;
         for (int k = 0; k < 4; ++k) {
-            mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k), 0.8);
-            for (int echo = 1; echo < 4; ++echo) mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k + 0.16 * echo), 0.8 * std::pow(0.4, echo));
+            mixInto(s, glide(0.25, 2400, 2200, 0.12, Wave::sine, 0.002), frameCount(0.7 * k), 0.8);
+            for (int echo = 1; echo < 4; ++echo) mixInto(s, glide(0.25, 2400, 2200, 0.12, Wave::sine, 0.002), frameCount(0.7 * k + 0.16 * echo), 0.8 * std::pow(0.4, echo));
         }
         return s;
     }
@@ -610,7 +606,7 @@ Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
 
 Samples robotBlast(int v, Rng& rng) {
     Samples s = explosion(rng, 1.5, 1.3, 0.8);
-    mixInto(s, glide(0.8, 2000 + 150 * v, 100, 0.25, saw), 0, 0.4);
+    mixInto(s, glide(0.8, 2000 + 150 * v, 100, 0.25, Wave::saw), 0, 0.4);
     return s;
 }
 
@@ -627,7 +623,7 @@ Samples tankStart(int, Rng& rng) { return engineStart(rng, 1.6, 0.75, 22, 10, 45
 Samples tankStop(int v, Rng& rng) { return engineStop(22, 1.1 + 0.2 * v, 400, rng); }
 
 Samples teleportZap(int v, Rng& rng) {
-    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, saw, 0.001);
+    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, Wave::saw, 0.001);
     mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.4);
     return s;
 }
@@ -647,14 +643,14 @@ Samples teleportWhoosh(int, Rng& rng) {
 
 Samples wadeStep(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.45, 3500 + 300 * v, 600, 0.1, 0.7);
-    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, sine), frameCount(0.02), 0.5);
+    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, Wave::sine), frameCount(0.02), 0.5);
     s.resize(frameCount(0.66), 0.0f);
     return s;
 }
 
 Samples footstep(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.12, 2200 + 90 * (v % 5), 500, 0.025 + 0.002 * (v % 3), 0.8);
-    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, sine), 0, 0.6);
+    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, Wave::sine), 0, 0.6);
     s.resize(frameCount(0.37), 0.0f);
     return s;
 }
@@ -663,7 +659,7 @@ Samples chime(int v, Rng&) {
     Samples s;
     const double root = 880 * std::pow(2, v / 12.0);
     constexpr double steps[] = {1, 1.25, 1.5, 2};
-    for (int k = 0; k < 4; ++k) mixInto(s, glide(0.5, root * steps[k], root * steps[k], 0.15, sine), frameCount(0.07 * k), 0.5);
+    for (int k = 0; k < 4; ++k) mixInto(s, glide(0.5, root * steps[k], root * steps[k], 0.15, Wave::sine), frameCount(0.07 * k), 0.5);
     return s;
 }
 
@@ -684,7 +680,7 @@ Samples crickets(int, Rng& rng) {
 Samples blast(int v, Rng& rng) { return explosion(rng, 1.8 + 0.2 * v, 1.2, 0.8); }
 
 Samples detectorBeep(int, Rng&) {
-    Samples s = glide(0.12, 1760, 1760, 0.05, pulse);
+    Samples s = glide(0.12, 1760, 1760, 0.05, Wave::square);
     fadeEdges(s, 0.002, 0.01);
     return s;
 }
@@ -698,7 +694,7 @@ Samples brainChatter(int v, Rng& rng) {
         s.push_back({pool[rng.next() % 4], rng.range(0.08, 0.18), p, p * rng.range(0.7, 1.4), rng.range(0.5, 1), 0});
     }
     Samples out = speak(s, tone, rng);
-    for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, sine), frameCount(rng.range(0, 0.4)), 0.15);
+    for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, Wave::sine), frameCount(rng.range(0, 0.4)), 0.15);
     return out;
 }
 
@@ -832,14 +828,14 @@ bool isLoopSound(int id) {
 Sound synthesiseSound(int id) {
     if (id >= 1177 && id <= 1180) {
         Sound music = composeMusic(id);
-        levelTo(music.data, 2, musicLoudness, peakCeiling);
+        levelTo(music.data, 2, musicLoudness, 0.4, peakCeiling, isLoopSound(id));
         return music;
     }
     const Recipe& recipe = recipeFor(id);
     Rng rng{0x5eed0000ull + std::uint64_t(id)};
     Sound sound;
     sound.data = recipe.make(id - recipe.firstId, rng);
-    if (recipe.family != Family::silent) levelTo(sound.data, 1, targetOf(recipe.family), peakCeiling);
+    if (recipe.family != Family::silent) levelTo(sound.data, 1, targetOf(recipe.family), 0.4, peakCeiling, recipe.loop);
     if (!recipe.loop) {
         fadeEdges(sound.data, 0.001, 0.004);
         appendSilence(sound.data, 0.01);  // the codec smears a little across boundaries
