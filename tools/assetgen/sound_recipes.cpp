@@ -3,99 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "tools/assetgen/ambience.h"
+#include "tools/assetgen/explosions.h"
+#include "tools/assetgen/sound_shapes.h"
 #include "tools/assetgen/speech.h"
 #include "tools/assetgen/voice.h"
 
 namespace {
 
 using Make = Samples (*)(int variant, Rng& rng);
-
-// ---- shared shapes ------------------------------------------------------------
-
-// Every piece ends in a short ramp, so that pieces mixed into a sound never stop
-// with a step.
-constexpr double pieceEnd = 0.004;
-
-// Filtered noise with an exponential fade and a sweeping cutoff.
-Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo, double fade, double q = 0.8) {
-    Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, u = double(i) / s.size();
-        s[i] = float(f.lowpass(white(rng), cutoffFrom + (cutoffTo - cutoffFrom) * u, q) * decay(t, fade));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-// A pitched tone gliding from one frequency to another, fading out.
-Samples glide(double seconds, double from, double to, double fade, Wave wave, double attack = 0.003) {
-    Samples s(frameCount(seconds));
-    double phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, u = double(i) / s.size();
-        const double frequency = from * std::pow(to / from, u);
-        phase += frequency / sampleRate;
-        s[i] = float(partials(wave, phase, frequency) * attackDecay(t, attack, fade));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-// Crackle: short blips of noise at random moments, each rising over a fraction of
-// a millisecond and dying in a couple, so that they crackle without being clicks.
-struct Crackle {
-    double level = 0, target = 0;
-    Filter tone;
-    double next(Rng& rng, double chance, double cutoff) {
-        if (rng.uniform() < chance) target = rng.range(0.5, 1);
-        level += (target - level) * 0.08;
-        target *= 0.985;
-        return tone.bandpass(white(rng), cutoff, 1.2) * level;
-    }
-};
-
-Samples explosion(Rng& rng, double seconds, double body, double crackle) {
-    Samples s(frameCount(seconds));
-    Filter low, mid;
-    Rumble rumble;
-    Crackle debris;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        double boom = std::sin(twoPi * (55 * t - 20 * t * t)) * decay(t, 0.25) * body;
-        double roar = low.lowpass(white(rng), 300 + 2500 * decay(t, 0.15), 0.7) * decay(t, seconds / 3.5) * 1.5;
-        double grit = debris.next(rng, 0.0015 * decay(t, seconds / 3), 2500) * crackle * 2;
-        double tail = rumble.next(rng, 0.01) * 0.3 * decay(t, seconds / 2);
-        s[i] = float(softClip((boom + roar + grit + mid.bandpass(tail, 120, 1)) * 1.6) * std::min(1.0, t * 400));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-Samples metalHit(Rng& rng, double base, double seconds, double noiseLevel) {
-    constexpr double ratios[] = {1, 2.76, 5.4, 8.93};
-    Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, v = 0;
-        for (int k = 0; k < 4; ++k) v += std::sin(twoPi * base * ratios[k] * t) * decay(t, seconds / (2 + k)) / (k + 1);
-        v += f.highpass(white(rng), 3000) * noiseLevel * decay(t, 0.02);
-        s[i] = float(v);
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-// An ambience bed rendered long and folded into a loop.
-template <typename Step>
-Samples loopBed(double seconds, Step step) {
-    Samples s(frameCount(seconds + 0.5));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(step(double(i) / sampleRate));
-    makeLoop(s, 0.5);
-    return s;
-}
-
-// ---- recipes ---------------------------------------------------------------------
 
 Samples shortSilence(int, Rng&) { return Samples(frameCount(0.05), 0.0f); }
 
@@ -114,27 +30,6 @@ Samples plop(int v, Rng& rng) {
     Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, Wave::sine);
     mixInto(body, noiseBurst(rng, 0.12, 5000, 800, 0.03), 0, 0.5);
     return body;
-}
-
-Samples airport(int, Rng& rng) {
-    Filter wind, engine, tannoy, runFilter;
-    Rumble rumble;
-    double runPhase = 0, voicePhase = 0;
-    return loopBed(12, [&](double t) {
-        double w = wind.lowpass(white(rng), 400, 0.6) * 0.5;
-        double prop = engine.bandpass(rumble.next(rng, 0.05), 90 + 10 * std::sin(twoPi * 0.05 * t), 3) *
-                      (0.5 + 0.5 * std::sin(twoPi * t / 12)) * (1 + 0.3 * std::sin(twoPi * 28 * t));
-        // A distant engine run-up and a tannoy murmur, each faded in and out.
-        const double runStep = (140 + 30 * std::clamp(t - 5, 0.0, 4.0)) / sampleRate;
-        runPhase += runStep;
-        double run = (t > 5 && t < 9) ? std::sin(M_PI * (t - 5) / 4) * square(runPhase, runStep, 0.3) * 0.08 : 0;
-        const double voiceStep = 170 * (1 + 0.1 * std::sin(twoPi * 4 * t)) / sampleRate;
-        voicePhase += voiceStep;
-        double voice = (t > 1.5 && t < 3.2) ? tannoy.bandpass(saw(voicePhase, voiceStep), 1100, 3) * 0.15 *
-                                                  (0.5 + 0.5 * std::sin(twoPi * 5 * t)) * std::sin(M_PI * (t - 1.5) / 1.7)
-                                            : 0;
-        return w + prop + runFilter.lowpass(run, 2500) + voice;
-    });
 }
 
 // Aliens: a small, squeaky voice with a fast warble and a metallic ring.
@@ -158,41 +53,6 @@ Samples alienChatter(int v, Rng& rng) {
                      rng.uniform() < 0.5 ? 0.6 : 0});
     }
     return speak(s, tone, rng);
-}
-
-Samples desertWind(int, Rng& rng) {
-    Filter f, g;
-    return loopBed(10, [&](double t) {
-        double gust = 0.55 + 0.45 * std::sin(twoPi * t / 5) * std::sin(twoPi * t / 10 + 1);
-        return f.bandpass(white(rng), 500 + 700 * gust, 1.5) * gust + g.highpass(white(rng), 5000) * 0.05 * gust;
-    });
-}
-
-Samples meadow(int v, Rng& rng) {
-    Filter breeze;
-    Samples bed = loopBed(10, [&](double t) {
-        return breeze.lowpass(white(rng), 600, 0.6) * (0.3 + 0.1 * std::sin(twoPi * t / (v ? 2.5 : 5))) * (v ? 1.6 : 1);
-    });
-    // Birds: short chirps sweeping up and down, placed away from the loop seam.
-    const int birds = v ? 9 : 14;
-    for (int k = 0; k < birds; ++k) {
-        double start = rng.range(0.2, 9), base = rng.range(2500, 4500) * (v ? 0.8 : 1);
-        const int notes = 2 + int(rng.next() % 4);
-        for (int n = 0; n < notes; ++n) {
-            Samples chirp = glide(0.07, base * rng.range(0.9, 1.1), base * rng.range(1.2, 1.6), 0.03, Wave::sine);
-            mixInto(bed, chirp, frameCount(start + n * 0.09), 0.12);
-        }
-    }
-    bed.resize(frameCount(10));
-    return bed;
-}
-
-Samples snowWind(int, Rng& rng) {
-    Filter f;
-    return loopBed(10, [&](double t) {
-        double howl = 0.6 + 0.4 * std::sin(twoPi * t / 10) * std::sin(twoPi * t / 3.3);
-        return f.bandpass(white(rng), 250 + 250 * howl, 3) * howl;
-    });
 }
 
 Samples fleshHit(int v, Rng& rng) {
@@ -262,13 +122,6 @@ Samples engineStop(double rate, double seconds, double cutoff, Rng& rng) {
 }
 
 Samples carStop(int, Rng& rng) { return engineStop(30, 0.9, 700, rng); }
-
-Samples vehicleBlast(int, Rng& rng) {
-    Samples s = explosion(rng, 2.2, 1.2, 1);
-    for (int k = 0; k < 8; ++k)
-        mixInto(s, metalHit(rng, rng.range(400, 1200), 0.3, 0.6), frameCount(rng.range(0.3, 1.5)), 0.15);
-    return s;
-}
 
 Samples failedStarter(int v, Rng& rng) {
     Filter f;
@@ -478,12 +331,6 @@ Samples shellWhistle(int, Rng& rng) {
     });
 }
 
-Samples cannon(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.2, 1.4, 0.3);
-    mixInto(s, noiseBurst(rng, 0.1, 8000, 2000, 0.02), 0, 0.5 + 0.1 * v);
-    return s;
-}
-
 Samples saucerHum(int v, Rng&) {
     // Every partial and the wobble complete whole cycles over the loop.
     const double seconds = 4, base = 40 + 10 * v;
@@ -496,12 +343,6 @@ Samples saucerHum(int v, Rng&) {
         double pulse = 0.7 + 0.3 * std::sin(twoPi * (2 + v) * t);
         s[i] = float(tone * pulse);
     }
-    return s;
-}
-
-Samples saucerBlast(int, Rng& rng) {
-    Samples s = explosion(rng, 4, 1.5, 1.2);
-    mixInto(s, glide(3, 1500, 80, 1, Wave::saw), frameCount(0.3), 0.3);
     return s;
 }
 
@@ -604,12 +445,6 @@ Samples bleat(int v, Rng& rng, double seconds) {
 Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35); }
 Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
 
-Samples robotBlast(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.5, 1.3, 0.8);
-    mixInto(s, glide(0.8, 2000 + 150 * v, 100, 0.25, Wave::saw), 0, 0.4);
-    return s;
-}
-
 Samples tankIdle(int, Rng& rng) {
     Filter f, clatter;
     return loopBed(2, [&](double t) {
@@ -663,22 +498,6 @@ Samples chime(int v, Rng&) {
     return s;
 }
 
-Samples crickets(int, Rng& rng) {
-    Samples s(frameCount(6));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        // Chirp trains in whole periods of the 6 s loop.
-        double trainA = std::max(0.0, std::sin(twoPi * t * 1.5)) * gate(t * 30, 0.5, 0.12);
-        double trainB = std::max(0.0, std::sin(twoPi * t * 2 + 1)) * gate(t * 36, 0.5, 0.12);
-        s[i] = float(std::sin(twoPi * 4400 * t) * trainA * 0.5 + std::sin(twoPi * 5200 * t) * trainB * 0.35 +
-                     f.lowpass(white(rng), 400) * 0.1);
-    }
-    return s;
-}
-
-Samples blast(int v, Rng& rng) { return explosion(rng, 1.8 + 0.2 * v, 1.2, 0.8); }
-
 Samples detectorBeep(int, Rng&) {
     Samples s = glide(0.12, 1760, 1760, 0.05, Wave::square);
     fadeEdges(s, 0.002, 0.01);
@@ -696,22 +515,6 @@ Samples brainChatter(int v, Rng& rng) {
     Samples out = speak(s, tone, rng);
     for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, Wave::sine), frameCount(rng.range(0, 0.4)), 0.15);
     return out;
-}
-
-Samples rain(int, Rng& rng) {
-    Filter f, g;
-    return loopBed(6, [&](double) {
-        double drop = rng.uniform() < 0.004 ? white(rng) * 2 : 0;
-        return f.bandpass(white(rng), 3000, 0.8) * 0.5 + g.highpass(drop, 2000) * 0.6;
-    });
-}
-
-Samples buildingBlast(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.5, 1.4, 1);
-    Samples collapse = noiseBurst(rng, 2.2 + 0.3 * v, 900, 200, 0.9, 0.6);
-    for (std::size_t i = 0; i < collapse.size(); ++i) collapse[i] *= float(0.6 + 0.4 * std::sin(i * 0.0005 * (3 + v)));
-    mixInto(s, collapse, frameCount(0.4), 0.9);
-    return s;
 }
 
 Samples thunder(int v, Rng& rng) {
