@@ -286,8 +286,8 @@ Samples masonryThud(int v, Rng& rng) {
 }
 
 Samples robotExplode(int, Rng& rng) {
-    Samples s = explosion(rng, 1.6, 1, 1);
-    mixInto(s, energyBurst(0, rng), 0, 0.8);
+    Samples s = explosion(rng, 1.6, 1.3, 0.8);
+    mixInto(s, energyBurst(0, rng), frameCount(0.08), 0.4);
     return s;
 }
 
@@ -539,28 +539,38 @@ Samples dryClick(int v, Rng& rng) {
 }
 
 // Families share a loudness (dBFS over the loudest 400 ms): loops sit 8-10 dB
-// below the one-shots, since several play at once under the action.
-enum class Family { silent, blast, weapon, impact, voice, machine, interface, step, hum, tune, bed };
+// below the one-shots, since several play at once under the action. Explosions are
+// held by their punch instead, the loudest 100 ms, 4.75 dB over a rifle shot's
+// (whose loudest 100 ms come out near -11.45 dB); crashes and thunder stay a step
+// below them.
+enum class Family { silent, blast, heavy, weapon, impact, voice, machine, interface, step, hum, tune, bed };
 
-double targetOf(Family family) {
+struct Loudness {
+    double db, window;
+    // The limiter's ceiling: the codec overshoots sharp noisy attacks by up to 2 dB,
+    // and the dense roar of an explosion by up to 4.
+    double ceiling = 0.7;
+};
+
+Loudness targetOf(Family family) {
     switch (family) {
-    case Family::blast: return -12;
-    case Family::weapon: return -15;
+    case Family::blast: return {-6.7, 0.1, 0.6};
+    case Family::heavy: return {-12, 0.4};
+    case Family::weapon: return {-15, 0.4};
     case Family::impact:
-    case Family::voice: return -17;
-    case Family::machine: return -18;
-    case Family::interface: return -20;
-    case Family::step: return -24;
-    case Family::tune: return -24;
-    case Family::hum: return -25;
-    case Family::bed: return -27;
+    case Family::voice: return {-17, 0.4};
+    case Family::machine: return {-18, 0.4};
+    case Family::interface: return {-20, 0.4};
+    case Family::step:
+    case Family::tune: return {-24, 0.4};
+    case Family::hum: return {-25, 0.4};
+    case Family::bed: return {-27, 0.4};
     case Family::silent: break;
     }
-    return 0;
+    return {0, 0.4};
 }
 
-constexpr double musicLoudness = -16;
-constexpr double peakCeiling = 0.7;  // -3 dBFS: the codec overshoots sharp noisy attacks by up to 2 dB
+constexpr Loudness musicLevel{-16, 0.4};
 
 struct Recipe {
     int firstId, lastId;
@@ -577,7 +587,7 @@ constexpr Recipe recipes[] = {
     {962, 1000, alienChatter, F::voice, false},   {1001, 1001, desertWind, F::bed, true},
     {1002, 1003, meadow, F::bed, true},           {1004, 1004, snowWind, F::bed, true},
     {1005, 1011, shortSilence, F::silent, false}, {1012, 1014, fleshHit, F::impact, false},
-    {1015, 1016, crash, F::blast, false},         {1017, 1017, door, F::machine, false},
+    {1015, 1016, crash, F::heavy, false},         {1017, 1017, door, F::machine, false},
     {1018, 1018, carIdle, F::hum, true},          {1019, 1019, carStart, F::machine, false},
     {1020, 1020, carStop, F::hum, false},         {1021, 1021, vehicleBlast, F::blast, false},
     {1022, 1023, failedStarter, F::machine, false}, {1024, 1024, remoteBeep, F::interface, false},
@@ -608,7 +618,7 @@ constexpr Recipe recipes[] = {
     {1168, 1169, blast, F::blast, false},         {1170, 1170, detectorBeep, F::interface, false},
     {1171, 1176, shortSilence, F::silent, false}, {1181, 1203, brainChatter, F::voice, false},
     {1204, 1204, rain, F::bed, true},             {1205, 1206, buildingBlast, F::blast, false},
-    {1207, 1208, thunder, F::blast, false},       {1209, 1210, tucka, F::tune, true},
+    {1207, 1208, thunder, F::heavy, false},       {1209, 1210, tucka, F::tune, true},
     {1211, 1212, dryClick, F::interface, false},
 };
 
@@ -631,17 +641,23 @@ bool isLoopSound(int id) {
 Sound synthesiseSound(int id) {
     if (id >= 1177 && id <= 1180) {
         Sound music = composeMusic(id);
-        levelTo(music.data, 2, musicLoudness, 0.4, peakCeiling, isLoopSound(id));
+        levelTo(music.data, 2, musicLevel.db, musicLevel.window, musicLevel.ceiling, isLoopSound(id));
         return music;
     }
     const Recipe& recipe = recipeFor(id);
     Rng rng{0x5eed0000ull + std::uint64_t(id)};
     Sound sound;
     sound.data = recipe.make(id - recipe.firstId, rng);
-    if (recipe.family != Family::silent) levelTo(sound.data, 1, targetOf(recipe.family), 0.4, peakCeiling, recipe.loop);
+    if (recipe.family != Family::silent) {
+        const Loudness target = targetOf(recipe.family);
+        levelTo(sound.data, 1, target.db, target.window, target.ceiling, recipe.loop);
+    }
     if (!recipe.loop) {
         fadeEdges(sound.data, 0.001, 0.004);
         appendSilence(sound.data, 0.01);  // the codec smears a little across boundaries
+        // It smears a sharp attack back over the end of the sound before it too: a
+        // loop's end would no longer meet its start.
+        if (id > firstSoundId && isLoopSound(id - 1)) sound.data.insert(sound.data.begin(), frameCount(0.008), 0.0f);
     }
     if (isStereoSound(id)) {
         Samples stereo(sound.data.size() * 2);
