@@ -148,11 +148,25 @@ TEST(SoundTable, LengthsThatTheGameTimesByStayInRange) {
         double low, high;
     } ranges[] = {{1019, 1019, 1.0, 1.5}, {1134, 1134, 1.2, 2.0}, {1022, 1023, 1.5, 2.5}, {1141, 1143, 0.6, 0.8},
                   {1144, 1157, 0.35, 0.4}, {1170, 1170, 0.01, 0.34}, {1178, 1178, 20, 30}, {1070, 1072, 0.1, 0.3},
-                  {1115, 1122, 0.1, 8}};
+                  {1115, 1122, 0.1, 8}, {1025, 1025, 4, 6}};
     for (const auto& r : ranges)
         for (int id = r.first; id <= r.last; ++id) {
             EXPECT_GE(seconds(id), r.low) << id;
             EXPECT_LE(seconds(id), r.high) << id;
+        }
+}
+
+// The levels' ambience loops run long enough that their events (a plane passing,
+// a bird's phrase, a gust) do not come round again every few seconds.
+TEST(SoundTable, AmbienceLoopsRunLongEnoughNotToRepeatNoticeably) {
+    const struct {
+        int first, last;
+        double low;
+    } loops[] = {{944, 944, 18}, {1001, 1001, 12}, {1002, 1003, 15}, {1004, 1004, 12}, {1167, 1167, 8}, {1204, 1204, 8}};
+    for (const auto& loop : loops)
+        for (int id = loop.first; id <= loop.last; ++id) {
+            EXPECT_GE(seconds(id), loop.low) << id;
+            EXPECT_LE(seconds(id), 30) << id << " costs the game's start-up more than it gives";
         }
 }
 

@@ -287,17 +287,23 @@ Song saucerTune(bool gold) {
     return s;
 }
 
+// Rising minor chords a semitone a beat over a swelling drum roll, then the brass
+// stabbing a dark chord with a low hit, left to ring.
 Song finaleSting() {
-    Song s{90, 8, false, {}};
-    for (int k = 0; k < 8; ++k) {
-        add(s, k, 1.1, 45 + k, 0.3 + 0.08 * k, pad);
-        add(s, k, 1.1, 52 + k, 0.3 + 0.08 * k, pad);
-        add(s, k, 0.2, 0, 0.2 + 0.1 * k, kick);
-        add(s, k + 0.5, 0.2, 0, 0.1 + 0.08 * k, snare);
+    Song s{104, 7, false, {}};
+    for (int k = 0; k < 5; ++k) {
+        const double swell = 0.3 + 0.14 * k;
+        for (int note : {45 + k, 48 + k, 52 + k}) add(s, k, 1.02, note, swell, pad);
+        add(s, k, 0.9, 33 + k, swell, bass);
+        add(s, k, 0.2, 0, swell, kick);
+        for (int roll = 0; roll < 4; ++roll) add(s, k + roll * 0.25, 0.1, 0, (0.15 + 0.12 * k) * (roll ? 0.8 : 1), snare);
     }
-    add(s, 6, 2, 69, 0.9, brass);
-    add(s, 6, 2, 72, 0.9, brass);
-    add(s, 6, 2, 76, 0.8, brass);
+    for (int note : {62, 65, 68, 74}) add(s, 5, 1.5, note, 0.95, brass);
+    for (int note : {38, 41, 44}) add(s, 5, 1.5, note, 0.7, pad);
+    add(s, 5, 1.5, 26, 1, bass);
+    add(s, 5, 0.2, 0, 1, kick);
+    add(s, 5, 0.2, 0, 0.9, clap);
+    add(s, 5, 1, 86, 0.5, bell);
     return s;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Make = Samples (*)(int variant, Rng& rng);
 
-Samples shortSilence(int, Rng&) { return Samples(frameCount(0.05), 0.0f); }
+Samples shortSilence(int, Rng&) { return Samples(frameCount(0.005), 0.0f); }
 
 Samples squelch(int v, Rng& rng) {
     Samples s(frameCount(0.35 + 0.05 * v));

@@ -39,7 +39,18 @@ Samples resample(const short* in, int count, int rate, double speed) {
     return out;
 }
 
-Samples synthesise(const RadioLine& line) {
+// Squelch: a burst of band-limited static as the key is pressed or released.
+Samples squelch(Rng& rng, double seconds) {
+    Samples s(frameCount(seconds));
+    Filter f;
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(f.bandpass(white(rng), 2200, 0.8) * 0.35);
+    fadeEdges(s, 0.004, seconds * 0.6);
+    return s;
+}
+
+}  // namespace
+
+Samples spokenLine(const RadioLine& line) {
     std::lock_guard<std::mutex> hold(synthesiserLock);
     cst_voice* voice = soldierVoice();
     // The voice mixes noise from the C library's generator into its excitation:
@@ -55,19 +66,8 @@ Samples synthesise(const RadioLine& line) {
     return out;
 }
 
-// Squelch: a burst of band-limited static as the key is pressed or released.
-Samples squelch(Rng& rng, double seconds) {
-    Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(f.bandpass(white(rng), 2200, 0.8) * 0.35);
-    fadeEdges(s, 0.004, seconds * 0.6);
-    return s;
-}
-
-}  // namespace
-
 Samples radioVoice(const RadioLine& line, Rng& rng) {
-    Samples speech = synthesise(line);
+    Samples speech = spokenLine(line);
     normalise(speech, 1);
     // The radio: a narrow 300-3400 Hz band, driven into mild saturation, over a
     // bed of faint hiss.

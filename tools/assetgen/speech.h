@@ -11,4 +11,7 @@ struct RadioLine {
     double speed = 1;    // tape speed afterwards: above 1 faster and higher
 };
 
+// The line as the synthesiser speaks it, untreated, at 44100 Hz.
+Samples spokenLine(const RadioLine& line);
+
 Samples radioVoice(const RadioLine& line, Rng& rng);
