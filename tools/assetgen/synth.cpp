@@ -115,6 +115,51 @@ double Rumble::next(Rng& rng, double smoothing) {
     return state / std::sqrt(smoothing);
 }
 
+namespace {
+constexpr double roomFeedback = 0.83, damping = 0.3, diffusion = 0.5;
+}  // namespace
+
+double Reverb::Comb::next(double in) {
+    const double out = line[at];
+    damped = out * (1 - damping) + damped * damping;
+    line[at] = in + damped * roomFeedback;
+    at = (at + 1) % line.size();
+    return out;
+}
+
+double Reverb::AllPass::next(double in) {
+    const double delayed = line[at];
+    line[at] = in + delayed * diffusion;
+    at = (at + 1) % line.size();
+    return delayed - in;
+}
+
+double Reverb::Side::next(double in) {
+    double wet = 0;
+    for (Comb& c : combs) wet += c.next(in);
+    for (AllPass& a : diffusers) wet = a.next(wet);
+    return wet;
+}
+
+Reverb::Reverb() {
+    constexpr int combDelays[] = {1103, 1171, 1259, 1327, 1409, 1487, 1553, 1627}, allPassDelays[] = {547, 433, 337, 223};
+    constexpr int spread = 27;  // samples
+    for (int d : combDelays) {
+        left_.combs.push_back({std::vector<double>(d, 0.0)});
+        right_.combs.push_back({std::vector<double>(d + spread, 0.0)});
+    }
+    for (int d : allPassDelays) {
+        left_.diffusers.push_back({std::vector<double>(d, 0.0)});
+        right_.diffusers.push_back({std::vector<double>(d + spread, 0.0)});
+    }
+}
+
+void Reverb::next(double in, double& left, double& right) {
+    constexpr double inputGain = 0.015;
+    left += left_.next(in * inputGain);
+    right += right_.next(in * inputGain);
+}
+
 void normalise(Samples& s, double peak) {
     float high = 0;
     for (float v : s) high = std::max(high, std::abs(v));

@@ -61,6 +61,34 @@ struct Rumble {
     double next(Rng& rng, double smoothing);
 };
 
+// A hall: parallel comb filters whose feedback is damped (high notes die sooner),
+// then all-pass diffusers; the right channel's delays run a little longer than the
+// left's, which spreads the sound across the stereo field.
+class Reverb {
+public:
+    Reverb();
+    void next(double in, double& left, double& right);  // adds the wet signal
+
+private:
+    struct Comb {
+        std::vector<double> line;
+        std::size_t at = 0;
+        double damped = 0;
+        double next(double in);
+    };
+    struct AllPass {
+        std::vector<double> line;
+        std::size_t at = 0;
+        double next(double in);
+    };
+    struct Side {
+        std::vector<Comb> combs;
+        std::vector<AllPass> diffusers;
+        double next(double in);
+    };
+    Side left_, right_;
+};
+
 void normalise(Samples& s, double peak);
 // Loudness in dBFS: the RMS of the loudest `window` seconds (the whole sound if
 // shorter), the figure the asset checks hold each family of sounds to.
