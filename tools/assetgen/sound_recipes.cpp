@@ -272,9 +272,10 @@ Samples ricochet(int v, Rng& rng) {
 // faster (higher) or slower (deeper), like tape.
 Samples soldierCall(int v, Rng& rng) {
     static const RadioLine lines[11] = {
-        {"Grenades!", 0.9},         {"Got some grenades.", 0.85}, {"Nice, grenades!", 0.85}, {"Hmm, what's this?", 0.95},
-        {"Money!"},                 {"Cash!"},                    {"We're rich!"},           {"Got the battery.", 0.85},
-        {"Promotion!", 0.9},        {"Whoa!", 0.8, 1.5},          {"Slow.", 2.0, 0.62},
+        {"Grenades!", 0.95, 1.06, 0.1},    {"Got some grenades.", 0.85, 1.0, 0.05}, {"Nice, grenades!", 0.9, 1.04, 0.08},
+        {"Hmm, what's this?", 1.0, 0.98, -0.12}, {"Money!", 1.05, 1.08, 0.12},   {"Cash!", 0.95, 1.03, 0.08},
+        {"We're rich!", 1.0, 1.07, 0.12},  {"Got the battery.", 0.88, 0.96, 0.03},   {"Promotion!", 0.95, 1.05, 0.1},
+        {"Whoa!", 0.8, 1.5, 0.1},          {"Slow.", 2.0, 0.62},
     };
     return radioVoice(lines[v], rng);
 }
