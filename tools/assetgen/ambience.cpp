@@ -164,6 +164,12 @@ void cricket(Samples& loop, double pitch, double pulsesPerSecond, int pulses, do
         mixWrapped(loop, chirp, at, gain * rng.range(0.7, 1));
 }
 
+// A wind over a loop: its voice given the gusts' level at each moment.
+template <typename Voice>
+Samples gustingWind(double seconds, const Swells& gusts, Voice voice) {
+    return loopBed(seconds, [&](double t) { return voice(gusts.at(t)); });
+}
+
 }  // namespace
 
 // Propeller planes, one passing over and one further off, an engine idling on the
@@ -190,10 +196,8 @@ Samples airport(int, Rng& rng) {
 // Dry gusts coming and going unevenly, blowing sand hissing in the strong ones.
 Samples desertWind(int, Rng& rng) {
     constexpr double seconds = 12;
-    const Swells gusts(seconds, 0.6, 6, 1.5, 4.5, rng);
     Filter body, moan, sand;
-    return loopBed(seconds, [&](double t) {
-        const double g = gusts.at(t);
+    return gustingWind(seconds, Swells(seconds, 0.6, 6, 1.5, 4.5, rng), [&](double g) {
         return body.bandpass(white(rng), 450 + 650 * g, 1.3) * g + moan.bandpass(white(rng), 220 + 90 * g, 6) * 0.6 * g +
                sand.highpass(white(rng), 4500) * 0.04 * g * g;
     });
@@ -220,10 +224,8 @@ Samples meadow(int v, Rng& rng) {
 // a faint whistle high above it.
 Samples snowWind(int, Rng& rng) {
     constexpr double seconds = 12;
-    const Swells gusts(seconds, 0.5, 5, 2, 5, rng);
     Filter howl, whistle, muffle;
-    return loopBed(seconds, [&](double t) {
-        const double g = gusts.at(t);
+    return gustingWind(seconds, Swells(seconds, 0.5, 5, 2, 5, rng), [&](double g) {
         const double v = howl.bandpass(white(rng), 230 + 220 * g, 3) * g + whistle.bandpass(white(rng), 900 + 300 * g, 25) * 0.25 * g * g;
         return muffle.lowpass(v, 1400, 0.7);
     });

@@ -16,6 +16,22 @@ double held(double t, double length, double attack, double release) {
 
 Samples buffer(double seconds) { return Samples(frameCount(seconds), 0.0f); }
 
+using Oscillator = double (*)(double phase, double step);
+double squareWave(double phase, double step) { return square(phase, step); }
+
+// The mean of a bank of oscillators at `base` Hz times their ratios, each phase
+// advanced one sample.
+template <std::size_t n>
+double ensemble(std::array<double, n>& phase, const double (&ratios)[n], double base, Oscillator wave) {
+    double sum = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double step = base * ratios[k] / sampleRate;
+        phase[k] += step;
+        sum += wave(phase[k], step);
+    }
+    return sum / n;
+}
+
 // Three players a few cents apart, each scooping up into the pitch with a vibrato
 // that grows as the note is held; the harder they blow, the brighter, with a blat
 // at the attack and a breath of air.
@@ -27,12 +43,7 @@ Samples brass(double f, double length, double velocity, Rng& rng) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
         const double bend = 1 - 0.02 * decay(t, 0.03) + 0.004 * std::sin(twoPi * 5.2 * t) * smoothstep(0.15, 0.5, t);
-        double v = 0;
-        for (int k = 0; k < 3; ++k) {
-            const double step = f * detune[k] * bend / sampleRate;
-            phase[k] += step;
-            v += saw(phase[k], step) / 3;
-        }
+        const double v = ensemble(phase, detune, f * bend, saw);
         const double cutoff = f * (1.5 + 7 * velocity * (0.75 + 0.45 * decay(t, 0.08)));
         const double air = breath.bandpass(white(rng), 1800, 1) * 0.06 * decay(t, 0.05);
         s[i] = float((tone.lowpass(v, cutoff, 1.1) + air) * held(t, length, 0.03, 0.08));
@@ -80,12 +91,7 @@ Samples strings(double f, double length, double velocity) {
     Filter tone;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
-        double v = 0;
-        for (int k = 0; k < 5; ++k) {
-            const double step = f * spread[k] / sampleRate;
-            phase[k] += step;
-            v += saw(phase[k], step) / 5;
-        }
+        const double v = ensemble(phase, spread, f, saw);
         const double cutoff = 700 + 1000 * velocity + 250 * std::sin(twoPi * 0.3 * t);
         s[i] = float(tone.lowpass(v, cutoff, 0.8) * held(t, length, 0.25, 0.5) * 0.9);
     }
@@ -167,12 +173,7 @@ Samples cymbal(Rng& rng, double base, double cutoff, double ring) {
     Filter top;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
-        double metal = 0;
-        for (int k = 0; k < 6; ++k) {
-            const double step = base * ratios[k] / sampleRate;
-            phase[k] += step;
-            metal += square(phase[k], step) / 6;
-        }
+        const double metal = ensemble(phase, ratios, base, squareWave);
         s[i] = float(top.highpass(metal + white(rng) * 0.6, cutoff, 0.7) * (decay(t, ring) + 0.5 * decay(t, 0.01)));
     }
     return s;
