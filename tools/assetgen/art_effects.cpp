@@ -1,4 +1,5 @@
 // Shots, flashes, explosions, smoke, dust, splashes and the other effect pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
@@ -50,6 +51,7 @@ void paintMuzzleFlash(Canvas& c) {
 void paintGrenade(Canvas& c) {
     cairo_translate(c.cr, 8, 8);
     cairo_rotate(c.cr, c.a * 2 * M_PI / 25);
+    cairo_scale(c.cr, 0.9, 0.9);  // the cap's corners stay inside the frame at every turn
     ellipsePath(c.cr, 0, 1, 4.6, 5.6);
     fillStroke(c.cr, rgb(70, 100, 45), rgb(25, 35, 15), 1);
     cairo_rectangle(c.cr, -2, -7, 4, 3);
@@ -226,6 +228,7 @@ void paintSpray(Canvas& c) {
     const double spread = 0.35 + 0.1 * c.a;
     for (int k = 0; k < 26; ++k) {
         double a = -M_PI / 2 + c.rng.range(-spread, spread), d = c.rng.range(8, 88);
+        d = std::min(d, 27 / std::max(std::abs(std::cos(a)), 0.01));  // the widest drops stay inside
         double r = 3.2 - d / 40;
         ellipsePath(c.cr, 32 + std::cos(a) * d, 94 + std::sin(a) * d, r, r * 1.4);
         cairo_fill(c.cr);

@@ -62,6 +62,10 @@ void edgePiece(Canvas& c, int side, Colour fill, Colour line, double lineWidth) 
     cairo_fill(c.cr);
 }
 
+void colourStop(cairo_pattern_t* p, double offset, Colour c, double alpha = 1) {
+    cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
+}
+
 void fillPiece(Canvas& c, Colour fill) {
     cairo_set_source_rgb(c.cr, fill.r, fill.g, fill.b);
     cairo_paint(c.cr);
@@ -363,38 +367,61 @@ void paintCampaignMap(Canvas& c) {
 }
 
 void paintBackButton(Canvas& c) {
-    ellipsePath(c.cr, 8, 10.5, 7.5, 9.5);
+    ellipsePath(c.cr, 8, 10.5, 6.3, 8.8);
     fillStroke(c.cr, c.b ? rgb(255, 220, 90) : rgb(200, 60, 50), rgb(40, 20, 10), 1.2);
-    cairo_move_to(c.cr, 11, 5);
-    cairo_line_to(c.cr, 5, 10.5);
-    cairo_line_to(c.cr, 11, 16);
+    cairo_move_to(c.cr, 10.5, 5.5);
+    cairo_line_to(c.cr, 5.5, 10.5);
+    cairo_line_to(c.cr, 10.5, 15.5);
     cairo_set_line_width(c.cr, 2);
     setColour(c.cr, {1, 1, 1});
     cairo_stroke(c.cr);
 }
 
+// A white dot with a dark red core and a thin dark rim, so that it shows on the
+// snow and the desert as well as on the grass.
 void paintRouteDot(Canvas& c) {
-    ellipsePath(c.cr, 4.5, 4, 4, 3.6);
-    setColour(c.cr, {1, 1, 1});
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, 4.5, 4, 2, 1.8);
+    ellipsePath(c.cr, 4.5, 4, 3, 2.6);
+    fillStroke(c.cr, {1, 1, 1}, rgb(70, 30, 20), 0.8);
+    ellipsePath(c.cr, 4.5, 4, 1.6, 1.4);
     setColour(c.cr, rgb(150, 20, 20));
     cairo_fill(c.cr);
 }
 
+// The level markers: one grey-blue pin in every picture, so that the level on
+// offer, which steps through plain, glowing, plain and brightest, pulses with a
+// warm glow instead of changing colour. The brightest picture bounces the pin up.
 void paintMapPin(Canvas& c) {
-    const double px = c.ox, py = c.oy;  // the pin's point on the node
-    const Colour body = c.a == 0 ? rgb(110, 125, 150) : c.a == 1 ? rgb(230, 90, 60) : rgb(255, 150, 80);
-    if (c.a) glow(c.cr, px, py - 34, 34, rgb(255, 200, 80), c.a == 2 ? 0.8 : 0.5);
-    softBlob(c.cr, px + 4, py, 10, 4, {0, 0, 0}, 0.5);
-    cairo_move_to(c.cr, px, py);
-    cairo_curve_to(c.cr, px - 8, py - 16, px - 22, py - 26, px - 22, py - 40);
-    cairo_arc(c.cr, px, py - 40, 22, M_PI, 2 * M_PI);
-    cairo_curve_to(c.cr, px + 22, py - 26, px + 8, py - 16, px, py);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, body, shade(body, 0.4), 3);
-    ellipsePath(c.cr, px, py - 40, 9, 9);
-    setColour(c.cr, {1, 1, 1}, 0.9);
+    const double px = c.ox, groundY = c.oy, lift = c.a == 2 ? 5 : 0;
+    const double tipY = groundY - lift, radius = 16, headY = tipY - 31;
+    const Colour edge = rgb(36, 44, 62), gold = rgb(255, 204, 88);
+    const double strength = c.a == 2 ? 0.95 : c.a == 1 ? 0.7 : 0;
+    const Colour body = mix(rgb(108, 126, 158), gold, strength * 0.25);  // lit by its own glow
+    if (c.a) {
+        softBlob(c.cr, px, groundY, 30, 10, gold, strength * 0.6);  // light thrown on the map around the node
+        glow(c.cr, px, headY, 25, gold, strength);
+    }
+    softBlob(c.cr, px + 4, groundY, 9 - lift * 0.6, 3.5, {0, 0, 0}, 0.45);
+    auto pinPath = [&] {
+        cairo_move_to(c.cr, px, tipY);
+        cairo_curve_to(c.cr, px - 5, tipY - 10, px - radius, headY + 11, px - radius, headY);
+        cairo_arc(c.cr, px, headY, radius, M_PI, 2 * M_PI);
+        cairo_curve_to(c.cr, px + radius, headY + 11, px + 5, tipY - 10, px, tipY);
+        cairo_close_path(c.cr);
+    };
+    pinPath();
+    cairo_pattern_t* p = cairo_pattern_create_linear(px - radius, headY - radius, px + radius, tipY);
+    colourStop(p, 0, shade(body, 1.35));
+    colourStop(p, 1, shade(body, 0.6));
+    cairo_set_source(c.cr, p);
+    cairo_fill_preserve(c.cr);
+    cairo_pattern_destroy(p);
+    setColour(c.cr, c.a ? mix(edge, gold, 0.5) : edge);
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, px, headY, radius * 0.42, radius * 0.42);
+    fillStroke(c.cr, c.a ? rgb(255, 244, 210) : rgb(236, 240, 246), edge, 1.5);
+    ellipsePath(c.cr, px - radius * 0.45, headY - radius * 0.5, radius * 0.22, radius * 0.14);  // a glint
+    setColour(c.cr, {1, 1, 1}, 0.7);
     cairo_fill(c.cr);
 }
 
