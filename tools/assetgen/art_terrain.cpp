@@ -41,6 +41,11 @@ double fbm(double x, double y, std::uint32_t seed) {
     return sum / total;
 }
 
+double smooth(double edge0, double edge1, double v) {
+    const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 Colour grassAt(double x, double y) {
     const double n = fbm(x, y, 11), fine = valueNoise(x, y, 4, 97);
     Colour c = mix(rgb(70, 120, 40), rgb(118, 162, 62), n);
@@ -58,25 +63,31 @@ Colour snowAt(double x, double y) {
     return mix(rgb(212, 224, 238), rgb(248, 250, 255), n);
 }
 
-Colour shallowAt(double x, double y) {
-    const double n = fbm(x, y, 41), ripple = valueNoise(x, y, 8, 43);
-    return shade(mix(rgb(96, 122, 98), rgb(132, 140, 100), n), 0.92 + 0.16 * ripple);
+// Shallow water: the sandy, muddy bottom shows through, clearer near the bank, with
+// the bright ripples of light that small waves throw on it.
+Colour shallowAt(double x, double y, double fromBank) {
+    const double n = fbm(x, y, 41);
+    const Colour bottom = mix(rgb(146, 138, 98), rgb(170, 158, 112), n);
+    const Colour water = mix(bottom, rgb(64, 118, 118), 0.3 + 0.5 * smooth(0, 48, fromBank));
+    const double ripple = 1 - std::abs(2 * valueNoise(x + 9 * valueNoise(x, y, 32, 45), y, 8, 43) - 1);
+    const double grain = valueNoise(x, y, 4, 47);  // sand and pebbles on the bottom
+    return shade(water, 0.95 + 0.08 * std::pow(ripple, 3) + 0.05 * grain);
 }
 
+// Deep water: dark blue with broad darker and lighter swells, and a few soft
+// glints lying along the waves, wider than they are tall.
 Colour deepAt(double x, double y) {
-    const double n = fbm(x, y, 53), glint = valueNoise(x, y, 8, 59);
-    Colour c = mix(rgb(22, 58, 112), rgb(38, 86, 146), n);
-    return glint > 0.82 ? mix(c, rgb(120, 170, 210), (glint - 0.82) * 2.5) : c;
+    const double n = fbm(x, y, 53);
+    Colour c = mix(rgb(22, 58, 112), rgb(38, 88, 146), n);
+    const double waves = std::sin((y / 16 + 2.5 * fbm(x, y, 57)) * 2 * M_PI);  // 16 rows of waves a tile
+    c = shade(c, 1 + 0.035 * waves * valueNoise(x, y, 64, 61));
+    const double glint = smooth(0.9, 1.0, waves) * smooth(0.66, 0.86, valueNoise(x, y, 32, 59));
+    return mix(c, rgb(150, 196, 232), 0.55 * glint);
 }
 
 Colour roadAt(double x, double y) {
     const double n = fbm(x, y, 61);
     return mix(rgb(104, 88, 66), rgb(140, 118, 88), n);
-}
-
-double smooth(double edge0, double edge1, double v) {
-    const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
 }
 
 // Distance of (x, y) from a corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
@@ -85,53 +96,76 @@ double cornerDistance(double x, double y, int corner) {
     return std::hypot(x - cx, y - cy);
 }
 
+// Distance from a point to the quarter of the tile beyond (a, a) from the top-left
+// corner, its corner rounded with `radius`: > 0 outside that quarter.
+double outsideRoundedQuarter(double x, double y, double a, double radius) {
+    const double qx = a + radius - x, qy = a + radius - y;
+    if (qx > 0 && qy > 0) return std::hypot(qx, qy) - radius;
+    return std::max(qx, qy) - radius;
+}
+
 // The river tiles: signed distances (texels) into land and into deep water.
 struct Shore {
     double land;  // > 0 on land
     double deep;  // > 0 in deep water
 };
 
-Shore riverShore(int tile, double x, double y) {
+// Every bank keeps its shallows 56 texels wide, so that the deep water of one tile
+// meets its neighbour's at the same place. Where the zones of neighbours put that
+// line 16 texels apart (112 against 128, 128 against 144), it lies midway.
+constexpr double shallowWidth = 56;
+
+double riverLand(int tile, double x, double y) {
     switch (tile) {
-    case 16: return {cornerDistance(x, y, 0) - 192, 136 - cornerDistance(x, y, 0)};
-    case 17: return {cornerDistance(x, y, 1) - 192, 136 - cornerDistance(x, y, 1)};
-    case 20: return {cornerDistance(x, y, 3) - 192, 128 - cornerDistance(x, y, 3)};
-    case 21: return {cornerDistance(x, y, 2) - 192, std::min(x - 120, y - 132)};  // its deep zone is nearly square
-    case 18: return {y - 192, 128 - y};
-    case 22: return {64 - y, y - 112};
-    case 24: return {x - 192, 144 - x};
-    case 25: return {64 - x, x - 112};
-    case 28: return {64 - cornerDistance(x, y, 1), cornerDistance(x, y, 1) - 128};
+    case 16: return cornerDistance(x, y, 0) - 192;
+    case 17: return cornerDistance(x, y, 1) - 192;
+    case 20: return cornerDistance(x, y, 3) - 192;
+    case 21: return outsideRoundedQuarter(x, y, 64, 104);  // its zones turn in a nearly square bend
+    case 18: return y - 192;
+    case 22: return 64 - y;
+    case 24: return x - 192;
+    case 25: return 64 - x;
+    case 28: return 64 - cornerDistance(x, y, 1);
     case 29:
-    case 23: return {64 - cornerDistance(x, y, 0), cornerDistance(x, y, 0) - 128};
-    case 30: return {64 - cornerDistance(x, y, 2), cornerDistance(x, y, 2) - 112};
+    case 23: return 64 - cornerDistance(x, y, 0);
+    case 30: return 64 - cornerDistance(x, y, 2);
     case 31:
-    case 19: return {64 - cornerDistance(x, y, 3), cornerDistance(x, y, 3) - 136};
-    case 26: {
+    case 19: return 64 - cornerDistance(x, y, 3);
+    default: return -999;  // 26 has its own island, 27 is open deep water
+    }
+}
+
+Shore riverShore(int tile, double x, double y) {
+    if (tile == 27) return {-999, 999};
+    if (tile == 26) {
         // Shallows around an island, deep water beyond them; the deep pool at the
         // bottom left has a rounded corner and a wavering edge, not a square one.
+        // Open deep water lies all round the tile, so the shallows deepen toward every edge.
         const double island = 56 - std::hypot(x - 108, y - 112);
         const double a = y - 224, b = 176 - x, k = 20, h = std::max(k - std::abs(a - b), 0.0);
         const double deepBottom = std::min(a, b) - h * h / (4 * k);
         const double waver = (valueNoise(x, y, 32, 73) - 0.5) * 14;
-        return {island, std::max(x - 208, deepBottom) + waver};
+        const double edge = std::min({x, y, 256 - x, 256 - y});
+        return {island, std::max({x - 208, deepBottom + waver, 16 - edge})};
     }
-    default: return {-999, 999};  // 27: open deep water
-    }
+    const double land = riverLand(tile, x, y);
+    return {land, -land - shallowWidth};
 }
 
 Colour riverTexel(int tile, double x, double y) {
     Shore s = riverShore(tile, x, y);
-    // A wobble makes the bank look natural without moving it far from the zone line.
+    // A wobble makes the bank look natural without moving it far from the zone line;
+    // the deep edge wavers on its own, from noise that repeats with the tiles.
     const double wobble = (valueNoise(x, y, 16, 71) - 0.5) * 8;
-    const double land = s.land + wobble, deep = s.deep + wobble * 0.5;
+    const double land = s.land + wobble, deep = s.deep + (valueNoise(x, y, 32, 75) - 0.5) * 10;
     if (land > 0) {
-        const Colour bank = mix(rgb(150, 130, 90), grassAt(x, y), smooth(0, 7, land));
-        return bank;
+        const Colour mud = mix(rgb(104, 86, 58), rgb(140, 120, 84), smooth(0, 3, land));
+        return mix(mud, grassAt(x, y), smooth(2, 8, land));
     }
-    const Colour water = mix(shallowAt(x, y), deepAt(x, y), smooth(-12, 12, deep));
-    const double foam = std::exp(-std::abs(land) / 2.5) * 0.5;
-    return mix(water, rgb(200, 215, 205), foam);
+    // A gradient 32 texels wide from the shallows into the deep.
+    const Colour water = mix(shallowAt(x, y, -land), deepAt(x, y), smooth(-16, 16, deep));
+    const double foam = std::exp(land / 2.2) * 0.45;  // a thin lap of foam along the bank
+    return mix(water, rgb(214, 226, 218), foam);
 }
 
 // Grass roads: straight bands 46-210 or quarter rings around a corner.
