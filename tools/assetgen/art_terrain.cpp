@@ -6,46 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "tools/assetgen/noise.h"
 #include "tools/assetgen/painters.h"
 
 namespace {
-
-// Value noise that repeats every 256 texels (cell sizes divide 256), or every
-// repeatX by repeatY texels for the airfield slabs.
-double lattice(int x, int y, int cell, std::uint32_t seed, int repeatX = 256, int repeatY = 256) {
-    const int periodX = repeatX / cell, periodY = repeatY / cell;
-    x = ((x % periodX) + periodX) % periodX;
-    y = ((y % periodY) + periodY) % periodY;
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
-}
-
-double valueNoise(double x, double y, int cell, std::uint32_t seed, int repeatX = 256, int repeatY = 256) {
-    const double fx = x / cell, fy = y / cell;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-    const double tx = fx - ix, ty = fy - iy;
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double a = lattice(ix, iy, cell, seed, repeatX, repeatY), b = lattice(ix + 1, iy, cell, seed, repeatX, repeatY);
-    const double c = lattice(ix, iy + 1, cell, seed, repeatX, repeatY);
-    const double d = lattice(ix + 1, iy + 1, cell, seed, repeatX, repeatY);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
-}
-
-double fbm(double x, double y, std::uint32_t seed) {
-    double sum = 0, weight = 0.5, total = 0;
-    for (int cell : {64, 32, 16, 8, 4}) {
-        sum += valueNoise(x, y, cell, seed + cell) * weight;
-        total += weight;
-        weight *= 0.6;
-    }
-    return sum / total;
-}
-
-double smooth(double edge0, double edge1, double v) {
-    const double t = std::clamp((v - edge0) / (edge1 - edge0), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 // Meadow grass: broad patches of lush and drier green, clumps, and short blades
 // (noise twice as fine across as down, so it streaks like grass seen from above).
@@ -53,7 +17,7 @@ Colour grassAt(double x, double y) {
     const double patch = fbm(x, y, 11), clump = valueNoise(x, y, 8, 13), blade = valueNoise(2 * x, y, 4, 97);
     Colour c = mix(rgb(62, 108, 36), rgb(104, 150, 54), patch);
     c = mix(c, rgb(136, 170, 66), 0.35 * clump * patch);        // sunlit tops of the clumps
-    c = mix(c, rgb(146, 152, 78), 0.3 * smooth(0.58, 0.8, fbm(x, y, 17)));  // drier patches
+    c = mix(c, rgb(146, 152, 78), 0.3 * smoothStep(0.58, 0.8, fbm(x, y, 17)));  // drier patches
     return shade(c, 0.84 + 0.3 * blade);
 }
 
@@ -63,7 +27,7 @@ Colour sandAt(double x, double y) {
     const double dune = fbm(x, y, 23);
     const double bend = 10 * valueNoise(x, y, 64, 25);
     const double ripple = std::sin((y + bend + 5 * std::sin(x * 2 * M_PI / 128)) * 2 * M_PI / 12);
-    const double strength = smooth(0.3, 0.7, valueNoise(x, y, 32, 27));
+    const double strength = smoothStep(0.3, 0.7, valueNoise(x, y, 32, 27));
     Colour c = mix(rgb(200, 168, 112), rgb(236, 208, 152), dune);
     c = shade(c, 1 + 0.045 * ripple * strength);
     const double grain = valueNoise(x, y, 2, 29);
@@ -84,7 +48,7 @@ Colour snowAt(double x, double y) {
 Colour shallowAt(double x, double y, double fromBank) {
     const double n = fbm(x, y, 41);
     const Colour bottom = mix(rgb(146, 138, 98), rgb(170, 158, 112), n);
-    const Colour water = mix(bottom, rgb(64, 118, 118), 0.3 + 0.5 * smooth(0, 48, fromBank));
+    const Colour water = mix(bottom, rgb(64, 118, 118), 0.3 + 0.5 * smoothStep(0, 48, fromBank));
     const double ripple = 1 - std::abs(2 * valueNoise(x + 9 * valueNoise(x, y, 32, 45), y, 8, 43) - 1);
     const double grain = valueNoise(x, y, 4, 47);  // sand and pebbles on the bottom
     return shade(water, 0.95 + 0.08 * std::pow(ripple, 3) + 0.05 * grain);
@@ -97,7 +61,7 @@ Colour deepAt(double x, double y) {
     Colour c = mix(rgb(22, 58, 112), rgb(38, 88, 146), n);
     const double waves = std::sin((y / 16 + 2.5 * fbm(x, y, 57)) * 2 * M_PI);  // 16 rows of waves a tile
     c = shade(c, 1 + 0.035 * waves * valueNoise(x, y, 64, 61));
-    const double glint = smooth(0.9, 1.0, waves) * smooth(0.66, 0.86, valueNoise(x, y, 32, 59));
+    const double glint = smoothStep(0.9, 1.0, waves) * smoothStep(0.66, 0.86, valueNoise(x, y, 32, 59));
     return mix(c, rgb(150, 196, 232), 0.55 * glint);
 }
 
@@ -178,11 +142,11 @@ Colour riverTexel(int tile, double x, double y) {
     const double wobble = (valueNoise(x, y, 16, 71) - 0.5) * 8;
     const double land = s.land + wobble, deep = s.deep + (valueNoise(x, y, 32, 75) - 0.5) * 10;
     if (land > 0) {
-        const Colour mud = mix(rgb(104, 86, 58), rgb(140, 120, 84), smooth(0, 3, land));
-        return mix(mud, grassAt(x, y), smooth(2, 8, land));
+        const Colour mud = mix(rgb(104, 86, 58), rgb(140, 120, 84), smoothStep(0, 3, land));
+        return mix(mud, grassAt(x, y), smoothStep(2, 8, land));
     }
     // A gradient 32 texels wide from the shallows into the deep.
-    const Colour water = mix(shallowAt(x, y, -land), deepAt(x, y), smooth(-16, 16, deep));
+    const Colour water = mix(shallowAt(x, y, -land), deepAt(x, y), smoothStep(-16, 16, deep));
     const double foam = std::exp(land / 2.2) * 0.45;  // a thin lap of foam along the bank
     return mix(water, rgb(214, 226, 218), foam);
 }
@@ -214,8 +178,8 @@ Colour grassRoadTexel(int tile, double x, double y) {
         road = mix(road, rgb(72, 60, 48), 0.55 * std::exp(-d * d));
         road = mix(road, rgb(156, 136, 104), 0.25 * std::exp(-(std::abs(d) - 1.6) * (std::abs(d) - 1.6) * 4));
     }
-    road = shade(road, 0.86 + 0.14 * smooth(0, 10, edge));  // the verge, trodden darker
-    return mix(grass, road, smooth(-3, 3, edge));
+    road = shade(road, 0.86 + 0.14 * smoothStep(0, 10, edge));  // the verge, trodden darker
+    return mix(grass, road, smoothStep(-3, 3, edge));
 }
 
 // Sand and snow tracks: arms of 96 texels (80-176) toward the joined edges.
@@ -276,7 +240,7 @@ Colour trackTexel(int tile, bool snow, double x, double y) {
     const double d = (fromCentre - 24) / 6;
     const double tread = 0.85 + 0.2 * valueNoise(x, y, 2, 97);  // the tyres' tread pressed in
     track = mix(track, shade(rut, tread), 0.7 * std::exp(-d * d));
-    return mix(ground, track, smooth(-3, 4, inside));
+    return mix(ground, track, smoothStep(-3, 4, inside));
 }
 
 Colour plainTexel(int tile, double x, double y) {
