@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -174,5 +175,30 @@ TEST(PictureSeams, StretchedPiecesRepeatTheirEdgeTexelsIntoTheMargin) {
                 wrong += !std::equal(margin, margin + 4, edge);
             }
         EXPECT_EQ(wrong, 0) << "frame " << i;
+    }
+}
+
+// The level on offer steps through marker pictures 413, 414, 413 and 415 six times
+// a second: the pin itself must keep its colour from picture to picture, only its
+// glow may come and go, or the marker flickers.
+TEST(PictureColours, TheOfferedLevelsMarkerKeepsOnePinColour) {
+    // Mean colour of the opaque texels: the pin, without its translucent glow.
+    const auto pinColour = [](const AtlasSprite& s) {
+        std::array<double, 3> sum{};
+        int count = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                if (const std::uint8_t* t = texel(s, x, y); t[3] == 255) {
+                    for (int k = 0; k < 3; ++k) sum[std::size_t(k)] += t[k];
+                    ++count;
+                }
+        for (double& channel : sum) channel /= std::max(count, 1);
+        return sum;
+    };
+    const std::array<double, 3> plain = pinColour(atlasSprites[413]);
+    for (int frame : {414, 415}) {
+        const std::array<double, 3> lit = pinColour(atlasSprites[frame]);
+        const double difference = (std::abs(lit[0] - plain[0]) + std::abs(lit[1] - plain[1]) + std::abs(lit[2] - plain[2])) / 3;
+        EXPECT_LT(difference, 30) << "frame " << frame;
     }
 }
