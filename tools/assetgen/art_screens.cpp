@@ -159,9 +159,15 @@ void paintTitleBanner(Canvas& c) {
     }
 }
 
+// Stretched over the screen below the rows: a shade that deepens downward from
+// nothing, so that it meets the untinted rows without an edge.
 void paintMenuFiller(Canvas& c) {
-    cairo_set_source_rgba(c.cr, 0, 0, 0, 0.25);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.height);
+    colourStop(p, 0, {0, 0, 0}, 0.02);
+    colourStop(p, 1, {0, 0, 0}, 0.3);
+    cairo_set_source(c.cr, p);
     cairo_paint(c.cr);
+    cairo_pattern_destroy(p);
 }
 
 namespace {
@@ -236,9 +242,23 @@ void paintBriefing(Canvas& c) {
         setColour(c.cr, rgb(40, 48, 24), 0.15);
         cairo_fill(c.cr);
     }
-    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard
-    fillStroke(c.cr, rgb(150, 110, 70), rgb(70, 50, 30), 3);
-    cairo_rectangle(c.cr, 310, 92, 478, 458);  // paper
+    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // the clipboard's shadow on the canvas
+    setColour(c.cr, {0, 0, 0}, 0.35);
+    cairo_fill(c.cr);
+    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard: hardboard, lit from the upper left
+    cairo_pattern_t* board = cairo_pattern_create_linear(300, 70, 794, 560);
+    colourStop(board, 0, rgb(176, 132, 86));
+    colourStop(board, 1, rgb(128, 90, 54));
+    cairo_set_source(c.cr, board);
+    cairo_fill_preserve(c.cr);
+    cairo_pattern_destroy(board);
+    setColour(c.cr, rgb(70, 50, 30));
+    cairo_set_line_width(c.cr, 3);
+    cairo_stroke(c.cr);
+    cairo_rectangle(c.cr, 313, 95, 478, 458);  // the paper's shadow, then the paper
+    setColour(c.cr, {0, 0, 0}, 0.25);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 310, 92, 478, 458);
     fillStroke(c.cr, rgb(250, 246, 232), rgb(160, 150, 130), 1.5);
     cairo_set_line_width(c.cr, 1);
     setColour(c.cr, rgb(170, 190, 215), 0.6);
@@ -247,8 +267,21 @@ void paintBriefing(Canvas& c) {
         cairo_line_to(c.cr, 780, y);
     }
     cairo_stroke(c.cr);
-    roundRectPath(c.cr, 490, 58, 120, 34, 6);  // the clip
-    fillStroke(c.cr, rgb(190, 190, 200), rgb(80, 80, 90), 2.5);
+    roundRectPath(c.cr, 490, 58, 120, 34, 6);  // the clip, polished steel
+    cairo_pattern_t* steel = cairo_pattern_create_linear(0, 58, 0, 92);
+    colourStop(steel, 0, rgb(226, 228, 236));
+    colourStop(steel, 0.5, rgb(170, 172, 184));
+    colourStop(steel, 1, rgb(120, 122, 134));
+    cairo_set_source(c.cr, steel);
+    cairo_fill_preserve(c.cr);
+    cairo_pattern_destroy(steel);
+    setColour(c.cr, rgb(80, 80, 90));
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    for (double x : {506.0, 594.0}) {  // its rivets
+        ellipsePath(c.cr, x, 75, 4, 4);
+        fillStroke(c.cr, rgb(200, 202, 212), rgb(80, 80, 90), 1.2);
+    }
     outlinedText(c.cr, "MISSION BRIEFING", 200, 52, 30, rgb(240, 210, 80), rgb(30, 30, 20), 3);
     // Emblem on the left: a shield with a star and crossed rifles.
     cairo_move_to(c.cr, 70, 140);
@@ -258,13 +291,16 @@ void paintBriefing(Canvas& c) {
     cairo_curve_to(c.cr, 130, 410, 70, 370, 70, 300);
     cairo_close_path(c.cr);
     fillStroke(c.cr, rgb(60, 90, 45), rgb(230, 200, 80), 6);
-    cairo_set_line_width(c.cr, 10);
-    setColour(c.cr, rgb(40, 35, 30));
-    cairo_move_to(c.cr, 100, 360);
-    cairo_line_to(c.cr, 220, 180);
-    cairo_move_to(c.cr, 220, 360);
-    cairo_line_to(c.cr, 100, 180);
-    cairo_stroke(c.cr);
+    for (int side : {-1, 1}) {  // crossed rifles: a wooden stock, a dark barrel
+        cairo_save(c.cr);
+        cairo_translate(c.cr, 160, 270);
+        cairo_rotate(c.cr, side * 0.59);
+        roundRectPath(c.cr, -6, 30, 12, 62, 4);
+        fillStroke(c.cr, rgb(120, 80, 44), rgb(40, 30, 20), 2);
+        cairo_rectangle(c.cr, -3, -100, 6, 132);
+        fillStroke(c.cr, rgb(44, 44, 48), rgb(20, 20, 22), 1.5);
+        cairo_restore(c.cr);
+    }
     cairo_new_path(c.cr);
     for (int k = 0; k < 10; ++k) {
         double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 22 : 55;
@@ -272,7 +308,15 @@ void paintBriefing(Canvas& c) {
     }
     cairo_close_path(c.cr);
     fillStroke(c.cr, rgb(240, 210, 80), rgb(100, 80, 20), 3);
-    outlinedText(c.cr, "TOP SECRET", 160, 490, 26, rgb(210, 40, 40), rgb(60, 10, 10), 1.5);
+    cairo_save(c.cr);  // a rubber stamp, a little askew
+    cairo_translate(c.cr, 160, 490);
+    cairo_rotate(c.cr, -0.12);
+    roundRectPath(c.cr, -100, -24, 200, 48, 4);
+    cairo_set_line_width(c.cr, 3.5);
+    setColour(c.cr, rgb(200, 40, 36), 0.85);
+    cairo_stroke(c.cr);
+    outlinedText(c.cr, "TOP SECRET", 0, 0, 26, rgb(210, 40, 40), rgb(120, 20, 20), 1);
+    cairo_restore(c.cr);
 }
 
 void paintCampaignTitle(Canvas& c) {
@@ -537,7 +581,7 @@ void paintMapPin(Canvas& c) {
     const double tipY = groundY - lift, radius = 16, headY = tipY - 31;
     const Colour edge = rgb(36, 44, 62), gold = rgb(255, 204, 88);
     const double strength = c.a == 2 ? 0.95 : c.a == 1 ? 0.7 : 0;
-    const Colour body = mix(rgb(108, 126, 158), gold, strength * 0.25);  // lit by its own glow
+    const Colour body = shade(rgb(108, 126, 158), 1 + 0.2 * strength);  // lit by its own glow
     if (c.a) {
         softBlob(c.cr, px, groundY, 30, 10, gold, strength * 0.6);  // light thrown on the map around the node
         glow(c.cr, px, headY, 25, gold, strength);

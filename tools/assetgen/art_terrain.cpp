@@ -17,7 +17,7 @@ Colour grassAt(double x, double y) {
     const double patch = fbm(x, y, 11), clump = valueNoise(x, y, 8, 13), blade = valueNoise(2 * x, y, 4, 97);
     Colour c = mix(rgb(62, 108, 36), rgb(104, 150, 54), patch);
     c = mix(c, rgb(136, 170, 66), 0.35 * clump * patch);        // sunlit tops of the clumps
-    c = mix(c, rgb(146, 152, 78), 0.3 * smoothStep(0.58, 0.8, fbm(x, y, 17)));  // drier patches
+    c = mix(c, rgb(146, 152, 78), 0.25 * smoothStep(0.55, 0.85, patch));  // the lightest patches dry out
     return shade(c, 0.84 + 0.3 * blade);
 }
 
@@ -51,7 +51,7 @@ Colour shallowAt(double x, double y, double fromBank) {
     const Colour water = mix(bottom, rgb(64, 118, 118), 0.3 + 0.5 * smoothStep(0, 48, fromBank));
     const double ripple = 1 - std::abs(2 * valueNoise(x + 9 * valueNoise(x, y, 32, 45), y, 8, 43) - 1);
     const double grain = valueNoise(x, y, 4, 47);  // sand and pebbles on the bottom
-    return shade(water, 0.95 + 0.08 * std::pow(ripple, 3) + 0.05 * grain);
+    return shade(water, 0.96 + 0.05 * std::pow(ripple, 4) + 0.05 * grain);
 }
 
 // Deep water: dark blue with broad darker and lighter swells, and a few soft
@@ -61,8 +61,8 @@ Colour deepAt(double x, double y) {
     Colour c = mix(rgb(22, 58, 112), rgb(38, 88, 146), n);
     const double waves = std::sin((y / 16 + 2.5 * fbm(x, y, 57)) * 2 * M_PI);  // 16 rows of waves a tile
     c = shade(c, 1 + 0.035 * waves * valueNoise(x, y, 64, 61));
-    const double glint = smoothStep(0.9, 1.0, waves) * smoothStep(0.66, 0.86, valueNoise(x, y, 32, 59));
-    return mix(c, rgb(150, 196, 232), 0.55 * glint);
+    const double glint = smoothStep(0.92, 1.0, waves) * smoothStep(0.7, 0.9, valueNoise(x, y, 32, 59));
+    return mix(c, rgb(120, 170, 215), 0.4 * glint);
 }
 
 // Packed earth with a scatter of gravel.
