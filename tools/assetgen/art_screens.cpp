@@ -2,6 +2,7 @@
 // briefing background, the campaign map and its markers, titles and credits.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/assetgen/noise.h"
 #include "tools/assetgen/painters.h"
@@ -63,8 +64,19 @@ void edgePiece(Canvas& c, int side, Colour fill, Colour line, double lineWidth) 
     cairo_fill(c.cr);
 }
 
-void colourStop(cairo_pattern_t* p, double offset, Colour c, double alpha = 1) {
-    cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
+struct Stop {
+    double offset;
+    Colour colour;
+    double alpha = 1;
+};
+
+// Fills the current path, keeping it, with a linear gradient from (x0, y0) to (x1, y1).
+void fillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.colour.r, s.colour.g, s.colour.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
 }
 
 void fillPiece(Canvas& c, Colour fill) {
@@ -162,12 +174,9 @@ void paintTitleBanner(Canvas& c) {
 // Stretched over the screen below the rows: a shade that deepens downward from
 // nothing, so that it meets the untinted rows without an edge.
 void paintMenuFiller(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.height);
-    colourStop(p, 0, {0, 0, 0}, 0.02);
-    colourStop(p, 1, {0, 0, 0}, 0.3);
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
+    cairo_rectangle(c.cr, 0, 0, c.width, c.height);
+    fillGradient(c.cr, 0, 0, 0, c.height, {{0, {0, 0, 0}, 0.02}, {1, {0, 0, 0}, 0.3}});
+    cairo_new_path(c.cr);
 }
 
 namespace {
@@ -186,15 +195,10 @@ const Colour ruleColour = rgb(236, 230, 214), litColour = rgb(255, 214, 90);
 void menuRule(cairo_t* cr, double x0, double x1, double rowTexels, bool lit) {
     const double unit = rowTexels / rowHeight, y = ruleY * unit;
     if (lit) {
-        cairo_pattern_t* band = cairo_pattern_create_linear(0, y - 8.5 * unit, 0, y + 8.5 * unit);
-        colourStop(band, 0, litColour, 0);
-        colourStop(band, 0.3, litColour, 0.42);
-        colourStop(band, 0.7, litColour, 0.42);
-        colourStop(band, 1, litColour, 0);
         cairo_rectangle(cr, x0, y - 8.5 * unit, x1 - x0, 17 * unit);
-        cairo_set_source(cr, band);
-        cairo_fill(cr);
-        cairo_pattern_destroy(band);
+        fillGradient(cr, 0, y - 8.5 * unit, 0, y + 8.5 * unit,
+                     {{0, litColour, 0}, {0.3, litColour, 0.42}, {0.7, litColour, 0.42}, {1, litColour, 0}});
+        cairo_new_path(cr);
     }
     const double thickness = (lit ? 2.4 : 1.6) * unit;
     cairo_rectangle(cr, x0, y - thickness / 2, x1 - x0, thickness);
@@ -246,12 +250,7 @@ void paintBriefing(Canvas& c) {
     setColour(c.cr, {0, 0, 0}, 0.35);
     cairo_fill(c.cr);
     roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard: hardboard, lit from the upper left
-    cairo_pattern_t* board = cairo_pattern_create_linear(300, 70, 794, 560);
-    colourStop(board, 0, rgb(176, 132, 86));
-    colourStop(board, 1, rgb(128, 90, 54));
-    cairo_set_source(c.cr, board);
-    cairo_fill_preserve(c.cr);
-    cairo_pattern_destroy(board);
+    fillGradient(c.cr, 300, 70, 794, 560, {{0, rgb(176, 132, 86)}, {1, rgb(128, 90, 54)}});
     setColour(c.cr, rgb(70, 50, 30));
     cairo_set_line_width(c.cr, 3);
     cairo_stroke(c.cr);
@@ -268,13 +267,7 @@ void paintBriefing(Canvas& c) {
     }
     cairo_stroke(c.cr);
     roundRectPath(c.cr, 490, 58, 120, 34, 6);  // the clip, polished steel
-    cairo_pattern_t* steel = cairo_pattern_create_linear(0, 58, 0, 92);
-    colourStop(steel, 0, rgb(226, 228, 236));
-    colourStop(steel, 0.5, rgb(170, 172, 184));
-    colourStop(steel, 1, rgb(120, 122, 134));
-    cairo_set_source(c.cr, steel);
-    cairo_fill_preserve(c.cr);
-    cairo_pattern_destroy(steel);
+    fillGradient(c.cr, 0, 58, 0, 92, {{0, rgb(226, 228, 236)}, {0.5, rgb(170, 172, 184)}, {1, rgb(120, 122, 134)}});
     setColour(c.cr, rgb(80, 80, 90));
     cairo_set_line_width(c.cr, 2.5);
     cairo_stroke(c.cr);
@@ -595,12 +588,7 @@ void paintMapPin(Canvas& c) {
         cairo_close_path(c.cr);
     };
     pinPath();
-    cairo_pattern_t* p = cairo_pattern_create_linear(px - radius, headY - radius, px + radius, tipY);
-    colourStop(p, 0, shade(body, 1.35));
-    colourStop(p, 1, shade(body, 0.6));
-    cairo_set_source(c.cr, p);
-    cairo_fill_preserve(c.cr);
-    cairo_pattern_destroy(p);
+    fillGradient(c.cr, px - radius, headY - radius, px + radius, tipY, {{0, shade(body, 1.35)}, {1, shade(body, 0.6)}});
     setColour(c.cr, c.a ? mix(edge, gold, 0.5) : edge);
     cairo_set_line_width(c.cr, 2.5);
     cairo_stroke(c.cr);
