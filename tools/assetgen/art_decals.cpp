@@ -1,5 +1,6 @@
 // Flat things on the ground: blood and goo, scorches, mud, road dashes, shadows,
 // clouds, and the debris pieces thrown by blasts.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
@@ -18,7 +19,9 @@ Colour splatColour(int kind) {
 
 void paintSplat(Canvas& c) {
     const Colour base = splatColour(c.a);
-    const double rx = c.width * 0.32, ry = c.height * 0.32;
+    // The blob's lobes reach 1.35 times its radii: keep them a texel inside the frame.
+    const double rx = std::min(c.width * 0.32, (c.width / 2.0 - 1) / 1.35);
+    const double ry = std::min(c.height * 0.32, (c.height / 2.0 - 1) / 1.35);
     blobPath(c.cr, c.rng, c.width / 2.0, c.height / 2.0, rx, ry, 9, 0.35);
     setColour(c.cr, shade(base, 0.85), 0.95);
     cairo_fill(c.cr);
@@ -26,6 +29,7 @@ void paintSplat(Canvas& c) {
     for (int k = 0; k < drops; ++k) {
         double angle = c.rng.range(0, 2 * M_PI), dist = c.rng.range(0.7, 1.3);
         double r = c.rng.range(0.5, 1.5) * std::max(1.0, c.width / 24.0);
+        dist = std::min({dist, (c.width / 2.0 - 1 - r) / rx, (c.height / 2.0 - 1 - r) / ry});
         ellipsePath(c.cr, c.width / 2.0 + std::cos(angle) * rx * dist, c.height / 2.0 + std::sin(angle) * ry * dist, r, r);
         cairo_fill(c.cr);
     }
@@ -62,7 +66,7 @@ void paintBurnHole(Canvas& c) {
 
 void paintMudHole(Canvas& c) {
     const double cx = c.width / 2.0, cy = c.height / 2.0;
-    blobPath(c.cr, c.rng, cx, cy, c.width * 0.46, c.height * 0.44, 8, 0.15);
+    blobPath(c.cr, c.rng, cx, cy, (c.width / 2.0 - 1) / 1.15, std::min(c.height * 0.44, (c.height / 2.0 - 1) / 1.15), 8, 0.15);
     setColour(c.cr, rgb(92, 70, 45), 0.9);
     cairo_fill(c.cr);
     blobPath(c.cr, c.rng, cx, cy + 1, c.width * 0.33, c.height * 0.3, 7, 0.15);
@@ -169,6 +173,7 @@ void metalPlate(Canvas& c, Colour fill, Colour line) {
 }
 
 void wheel(Canvas& c, double r, Colour hub) {
+    r = std::min(r, std::min(c.width, c.height) / 2.0 - 1.5);
     ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r, r);
     fillStroke(c.cr, rgb(30, 30, 30), rgb(10, 10, 10), 1);
     ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r * 0.5, r * 0.5);
@@ -197,9 +202,9 @@ void buildingRubble(Canvas& c) {
     } else {  // a few bricks
         for (int k = 0; k < 3; ++k) {
             cairo_save(c.cr);
-            cairo_translate(c.cr, c.rng.range(-0.15, 0.15) * w, (k - 1) * h * 0.22);
+            cairo_translate(c.cr, c.rng.range(-0.1, 0.1) * w, (k - 1) * h * 0.22);
             cairo_rotate(c.cr, c.rng.range(-0.5, 0.5));
-            cairo_rectangle(c.cr, -w * 0.32, -h * 0.12, w * 0.64, h * 0.24);
+            cairo_rectangle(c.cr, -w * 0.26, -h * 0.12, w * 0.52, h * 0.24);
             fillStroke(c.cr, shade(rgb(165, 80, 60), c.rng.range(0.85, 1.1)), rgb(80, 40, 28), 1.2);
             cairo_restore(c.cr);
         }
@@ -233,11 +238,15 @@ void paintChunk(Canvas& c) {
     case brickRubble: return buildingRubble(c);
     case furTuft: {  // shaggy strands from a dense middle
         const double cx = c.width / 2.0, cy = c.height / 2.0;
-        cairo_set_line_width(c.cr, std::max(1.5, small / 10));
+        const double lw = std::max(1.5, small / 10);
+        // The longest strands end, round cap and all, a texel inside the frame.
+        const double rx = std::min(c.width * 0.45, (c.width / 2.0 - lw / 2 - 1) / 0.95);
+        const double ry = std::min(c.height * 0.45, (c.height / 2.0 - lw / 2 - 1) / 0.95);
+        cairo_set_line_width(c.cr, lw);
         for (int k = 0; k < 50; ++k) {
             const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.4, 0.95);
             cairo_move_to(c.cr, cx, cy);
-            cairo_line_to(c.cr, cx + std::cos(a) * c.width * 0.45 * l, cy + std::sin(a) * c.height * 0.45 * l);
+            cairo_line_to(c.cr, cx + std::cos(a) * rx * l, cy + std::sin(a) * ry * l);
             setColour(c.cr, shade(rgb(175, 112, 100), c.rng.range(0.7, 1.15)));
             cairo_stroke(c.cr);
         }
@@ -245,7 +254,8 @@ void paintChunk(Canvas& c) {
     }
     case alienFlesh:
         if (c.b % 4 == 1) {  // an eye
-            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, small * 0.4, small * 0.4);
+            const double r = std::min(small * 0.4, small / 2 - 1.5);
+            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r, r);
             fillStroke(c.cr, rgb(240, 240, 220), rgb(60, 80, 20), 1);
             ellipsePath(c.cr, c.width / 2.0 + 1, c.height / 2.0, small * 0.18, small * 0.22);
             setColour(c.cr, rgb(15, 15, 25));
@@ -263,8 +273,11 @@ void paintChunk(Canvas& c) {
     }
     const MaterialLook look = lookOf(c.a);
     const double cx = c.width / 2.0, cy = c.height / 2.0;
-    const double rx = c.width * 0.4, ry = c.height * 0.4;
     const double lw = std::max(1.0, std::min(c.width, c.height) / 12.0);
+    // The lobes reach (1 + wobble) times the radii, the outline half its width beyond.
+    const double reach = 1 + look.wobble;
+    const double rx = std::min(c.width * 0.4, (c.width / 2.0 - lw / 2 - 1) / reach);
+    const double ry = std::min(c.height * 0.4, (c.height / 2.0 - lw / 2 - 1) / reach);
     blobPath(c.cr, c.rng, cx, cy, rx, ry, look.lobes, look.wobble);
     fillStroke(c.cr, look.fill, look.line, lw);
     // A detail that says what the piece is.

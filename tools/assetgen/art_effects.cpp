@@ -1,4 +1,5 @@
 // Shots, flashes, explosions, smoke, dust, splashes and the other effect pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
@@ -50,6 +51,7 @@ void paintMuzzleFlash(Canvas& c) {
 void paintGrenade(Canvas& c) {
     cairo_translate(c.cr, 8, 8);
     cairo_rotate(c.cr, c.a * 2 * M_PI / 25);
+    cairo_scale(c.cr, 0.9, 0.9);  // the cap's corners stay inside the frame at every turn
     ellipsePath(c.cr, 0, 1, 4.6, 5.6);
     fillStroke(c.cr, rgb(70, 100, 45), rgb(25, 35, 15), 1);
     cairo_rectangle(c.cr, -2, -7, 4, 3);
@@ -65,18 +67,36 @@ void paintGrenade(Canvas& c) {
     cairo_fill(c.cr);
 }
 
+// Only the shape shows (the game draws it in black), so the grenade is told by its
+// outline: a pineapple body with its grooves cut through, the fuse on top, the
+// lever held against the body and the pull ring beside it.
 void paintGrenadeIcon(Canvas& c) {
-    ellipsePath(c.cr, 12, 19, 9, 11);
-    cairo_rectangle(c.cr, 8, 3, 8, 6);
-    setColour(c.cr, {0, 0, 0});
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, 15, 5);
-    cairo_curve_to(c.cr, 21, 5, 22, 9, 21, 15);
-    cairo_set_line_width(c.cr, 2.5);
-    cairo_stroke(c.cr);
-    ellipsePath(c.cr, 7, 5.5, 2.5, 2.5);  // the pin's ring
-    cairo_set_line_width(c.cr, 1.5);
-    cairo_stroke(c.cr);
+    cairo_t* cr = c.cr;
+    setColour(cr, {0, 0, 0});
+    ellipsePath(cr, 12, 20.5, 8.2, 9.5);  // the body
+    cairo_rectangle(cr, 8.5, 6, 7, 6);  // the fuse
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, 5.5);  // the lever, held against the body
+    cairo_curve_to(cr, 19.5, 5.5, 21.5, 8, 20.5, 15);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 8, 4, 8, 2.5);  // the fuse's cap
+    cairo_fill(cr);
+    ellipsePath(cr, 5.5, 7.5, 3.2, 3.2);  // the pull ring
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);  // the grooves between the segments
+    cairo_set_line_width(cr, 0.9);
+    for (double x : {8.5, 15.5}) {
+        cairo_move_to(cr, x, 13);
+        cairo_line_to(cr, x, 29);
+    }
+    for (double y : {16.5, 21.0, 25.5}) {
+        cairo_move_to(cr, 3, y);
+        cairo_line_to(cr, 21, y);
+    }
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void paintSnowflake(Canvas& c) {
@@ -226,6 +246,7 @@ void paintSpray(Canvas& c) {
     const double spread = 0.35 + 0.1 * c.a;
     for (int k = 0; k < 26; ++k) {
         double a = -M_PI / 2 + c.rng.range(-spread, spread), d = c.rng.range(8, 88);
+        d = std::min(d, 27 / std::max(std::abs(std::cos(a)), 0.01));  // the widest drops stay inside
         double r = 3.2 - d / 40;
         ellipsePath(c.cr, 32 + std::cos(a) * d, 94 + std::sin(a) * d, r, r * 1.4);
         cairo_fill(c.cr);

@@ -70,7 +70,7 @@ void paintBarrel(Canvas& c) {
 
 void paintRock(Canvas& c) {
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 4, f.y1 - 4, f.width() / 2 + 4, f.height() / 3);
+    groundShadow(c, f.centreX() + 4, f.y1 - 4, f.width() / 2 + 4, std::min(f.height() / 3, c.height - f.y1 + 3));
     blobPath(c.cr, c.rng, f.centreX(), f.centreY() - f.height() * 0.15, f.width() / 2, f.height() * 0.6, 7, 0.18);
     fillStroke(c.cr, rgb(135, 130, 122), rgb(60, 58, 55), 2);
     blobPath(c.cr, c.rng, f.centreX() - f.width() * 0.12, f.centreY() - f.height() * 0.35, f.width() * 0.25, f.height() * 0.25, 5, 0.2);
@@ -144,7 +144,7 @@ void paintWagon(Canvas& c) {
     blobPath(c.cr, c.rng, f.centreX(), f.y0 + 18, f.width() / 2 - 4, 22, 9, 0.2);  // hay
     fillStroke(c.cr, rgb(225, 195, 90), rgb(150, 120, 40), 1.5);
     cairo_move_to(c.cr, f.x0 + 2, f.y1 - 20);  // shaft
-    cairo_line_to(c.cr, f.x0 - 6, f.y1 - 16);
+    cairo_line_to(c.cr, f.x0 - 4, f.y1 - 17);
     cairo_set_line_width(c.cr, 3);
     setColour(c.cr, rgb(90, 60, 35));
     cairo_stroke(c.cr);
@@ -182,8 +182,8 @@ void paintSnowman(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
     groundPatch(c, rgb(240, 244, 252), rgb(170, 185, 205));  // the drift it was rolled from
-    const double radii[3] = {17, 12, 8};
-    double y = f.y1 - 17;
+    const double radii[3] = {15, 10.5, 7};
+    double y = f.y1 - 15;
     for (double r : radii) {
         ellipsePath(c.cr, cx, y, r, r * 0.9);
         fillStroke(c.cr, rgb(248, 250, 255), rgb(160, 175, 195), 1.5);
@@ -324,7 +324,7 @@ void paintMenhir(Canvas& c) {
 void paintFlagpole(Canvas& c) {
     const double cx = c.ox;
     const Box f = c.footprint;
-    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height(), 4);  // concrete plinth
+    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height() - 1, 4);  // concrete plinth
     fillStroke(c.cr, rgb(176, 174, 168), rgb(90, 88, 84), 2);
     roundRectPath(c.cr, f.x0 + 4, f.y0, f.width() - 8, f.height() * 0.5, 3);
     fillStroke(c.cr, rgb(200, 198, 192), rgb(90, 88, 84), 1.5);
@@ -395,13 +395,15 @@ void paintCarpet(Canvas& c) {
 void paintLamp(Canvas& c) {
     const double cx = c.ox, base = c.oy + 22;
     groundShadow(c, cx + 3, base, 16, 5);
-    cairo_rectangle(c.cr, cx - 3, base - 26, 6, 26);
+    // A short stand, so that the lit lamp's glow fits above it in the frame.
+    const double head = base - 30;
+    cairo_rectangle(c.cr, cx - 3, base - 20, 6, 20);
     fillStroke(c.cr, rgb(90, 90, 95), rgb(40, 40, 45), 1.5);
     const Colour glass = c.b ? rgb(255, 230, 80) : rgb(130, 135, 140);
-    if (c.b) glow(c.cr, cx, base - 36, 26, rgb(255, 220, 60), 0.8);
-    ellipsePath(c.cr, cx, base - 36, 11, 11);
+    if (c.b) glow(c.cr, cx, head, head - 1, rgb(255, 220, 60), 0.8);
+    ellipsePath(c.cr, cx, head, 11, 11);
     fillStroke(c.cr, glass, rgb(50, 50, 50), 2);
-    ellipsePath(c.cr, cx - 3, base - 39, 3.5, 3);
+    ellipsePath(c.cr, cx - 3, head - 3, 3.5, 3);
     setColour(c.cr, {1, 1, 1}, c.b ? 0.9 : 0.4);
     cairo_fill(c.cr);
 }
@@ -432,7 +434,7 @@ void paintLaserTurret(Canvas& c) {
 
 void paintBattery(Canvas& c) {
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 3, f.y1 - 4, f.width() / 2, 8);
+    groundShadow(c, f.centreX() + 3, f.y1 - 5, f.width() / 2, 5);
     roundRectPath(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 14, 4);
     fillStroke(c.cr, rgb(40, 40, 45), rgb(10, 10, 10), 2);
     cairo_rectangle(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
@@ -498,32 +500,33 @@ void paintHint(Canvas& c) {
 
 void paintMoney(Canvas& c) {
     for (int k = 2; k >= 0; --k) {
-        roundRectPath(c.cr, 4 + k * 2, 4 + k * 3, 54, 22, 2);
+        roundRectPath(c.cr, 4 + k * 2, 4 + k * 3, 54, 20, 2);
         fillStroke(c.cr, rgb(110, 170, 90), rgb(40, 80, 30), 1.5);
     }
-    ellipsePath(c.cr, 31, 15, 6, 6);
+    ellipsePath(c.cr, 31, 14, 6, 6);
     setColour(c.cr, rgb(70, 120, 60));
     cairo_fill(c.cr);
-    cairo_rectangle(c.cr, 25, 4, 10, 22);  // paper band
+    cairo_rectangle(c.cr, 25, 4, 10, 20);  // paper band
     fillStroke(c.cr, rgb(245, 240, 220), rgb(150, 140, 110), 1);
-    outlinedText(c.cr, "$", 30, 15, 14, rgb(40, 100, 40), rgb(40, 100, 40));
+    outlinedText(c.cr, "$", 30, 14, 14, rgb(40, 100, 40), rgb(40, 100, 40));
 }
 
 void paintStopwatch(Canvas& c) {
     cairo_rectangle(c.cr, 21, 1, 6, 5);
     setColour(c.cr, rgb(180, 180, 190));
     cairo_fill(c.cr);
-    ellipsePath(c.cr, 24, 18, 13, 13);
+    const double cy = 17;
+    ellipsePath(c.cr, 24, cy, 12.5, 12.5);
     fillStroke(c.cr, rgb(250, 250, 245), rgb(60, 60, 70), 3);
-    cairo_move_to(c.cr, 24, 18);
-    cairo_line_to(c.cr, 24 + 8 * std::sin(c.a * 1.5 + 0.8), 18 - 8 * std::cos(c.a * 1.5 + 0.8));
+    cairo_move_to(c.cr, 24, cy);
+    cairo_line_to(c.cr, 24 + 8 * std::sin(c.a * 1.5 + 0.8), cy - 8 * std::cos(c.a * 1.5 + 0.8));
     cairo_set_line_width(c.cr, 2);
     setColour(c.cr, rgb(200, 30, 30));
     cairo_stroke(c.cr);
     for (int k = 0; k < 12; ++k) {
         double a = k * M_PI / 6;
-        cairo_move_to(c.cr, 24 + 10 * std::sin(a), 18 - 10 * std::cos(a));
-        cairo_line_to(c.cr, 24 + 11.5 * std::sin(a), 18 - 11.5 * std::cos(a));
+        cairo_move_to(c.cr, 24 + 9.5 * std::sin(a), cy - 9.5 * std::cos(a));
+        cairo_line_to(c.cr, 24 + 11 * std::sin(a), cy - 11 * std::cos(a));
     }
     setColour(c.cr, rgb(40, 40, 40));
     cairo_set_line_width(c.cr, 1);
@@ -609,7 +612,7 @@ void paintRankBadge(Canvas& c) {
 
 void paintMineMarker(Canvas& c) {
     cairo_set_line_width(c.cr, 2.5);
-    ellipsePath(c.cr, 15, 10, 13, 8);
+    ellipsePath(c.cr, 15, 10, 12, 7);
     setColour(c.cr, rgb(255, 40, 30));
     cairo_stroke(c.cr);
     ellipsePath(c.cr, 15, 10, 3, 2.2);
@@ -667,7 +670,7 @@ void paintDeadMarker(Canvas& c) {
         cairo_paint_with_alpha(c.cr, 0.35 + 0.65 * fall);
         cairo_restore(c.cr);
         if (c.b >= 5) {
-            const double drop = std::min(1.0, (c.b - 5) / 4.0), hy = fy - 40 - (1 - drop) * 9;
+            const double drop = std::min(1.0, (c.b - 5) / 4.0), hy = fy - 40 - (1 - drop) * 5;
             ellipsePath(c.cr, fx, hy, 10, 6.5);  // the helmet
             fillStroke(c.cr, rgb(122, 136, 66), rgb(22, 28, 10), 1.5);
             ellipsePath(c.cr, fx - 3, hy - 2, 3.5, 2);
@@ -690,10 +693,10 @@ void paintDeadMarker(Canvas& c) {
 void paintBoard(Canvas& c) {
     const double cx = 203, cy = 52;
     for (double lx : {cx - 120, cx + 120}) {  // two legs
-        cairo_rectangle(c.cr, lx - 5, cy, 10, 96);
+        cairo_rectangle(c.cr, lx - 5, cy, 10, 94);
         fillStroke(c.cr, rgb(110, 80, 50), rgb(50, 35, 20), 2);
     }
-    roundRectPath(c.cr, cx - 150, 2, 300, 110, 6);
+    roundRectPath(c.cr, cx - 150, 3, 300, 109, 6);
     fillStroke(c.cr, rgb(120, 88, 55), rgb(55, 38, 22), 3);
     cairo_rectangle(c.cr, cx - 62, cy - 48, 124, 96);  // display window around the slides
     fillStroke(c.cr, rgb(30, 45, 40), rgb(20, 20, 20), 3);
@@ -711,7 +714,7 @@ void paintBoard(Canvas& c) {
 
 void paintSlide(Canvas& c) {
     const double w = c.width, h = c.height;
-    roundRectPath(c.cr, 1, 1, w - 2, h - 2, 3);
+    roundRectPath(c.cr, 2, 2, w - 4, h - 4, 3);
     fillStroke(c.cr, rgb(240, 238, 225), rgb(40, 40, 40), 2);
     const double cx = w / 2, cy = h / 2;
     cairo_set_line_width(c.cr, 2);
