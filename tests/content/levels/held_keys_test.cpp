@@ -1,7 +1,7 @@
 // A movement key held beside the fences, trees and barns of grass-positive-contact
 // and grass-cars-that-go-boom: the player's soldier walks on wherever a short step
 // along the obstacle it touches frees the way, and holds still where the way is
-// shut, as the player's keys give their orders every frame.
+// shut. The keys are read before every step, as the front end reads them.
 #include "tests/content/levels/level_play.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ const HeldKeyCase heldKeyCases[] = {
     {"PastTheTreesSouthWestCorner", positiveContact, {320, 345}, KeyCode::W, {0, -1}, 100},
     {"PastTheTreesNorthWestCorner", positiveContact, {322, 237}, KeyCode::S, {0, 1}, 105},
     {"PastFence211sSouthEnd", positiveContact, {205, 222}, KeyCode::Up, {0, -1}, 150},
+    {"PastTheTreeNorthOfTheStart", carsThatGoBoom, {128, 192}, KeyCode::W, {0, -1}, 150},
     {"ByTheBarnsNorthEastCorner", carsThatGoBoom, {563, 40}, KeyCode::S, {0, 1}, 220},
     {"ByTheBarnsNorthWestCorner", carsThatGoBoom, {300, 125}, KeyCode::D, {1, 0}, 280},
     {"AboveTheMiddleOfTheBarn", carsThatGoBoom, {430, 119}, KeyCode::S, {0, 1}, 0},
