@@ -91,6 +91,11 @@ WindowMetrics keepWithinDevice(const WindowMetrics& m) {
     return currentMetrics();
 }
 
+// Hidden or minimised, the window shows nothing that a frame would draw.
+bool windowUnseen() {
+    return (SDL_GetWindowFlags(state.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 // The display servers the environment names, by the SDL driver that reaches each.
 struct Display {
     const char* driver;
@@ -184,6 +189,12 @@ void present() {
     gfx::timing::frameDone();
 }
 
+// An unseen window gets no frames: the loop only takes events, waking once a
+// refresh interval as the pacer would, or at once for an event.
+void waitUnseen() {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(state.pacer.interval() * 1000.0));
+}
+
 }  // namespace
 
 int runApp(const AppDesc& desc) {
@@ -198,6 +209,10 @@ int runApp(const AppDesc& desc) {
         pumpEvents(desc);
         // A quit asked for before the frame (a signal during start-up, say) needs no frame.
         if (state.quit) break;
+        if (windowUnseen()) {
+            waitUnseen();
+            continue;
+        }
         if (desc.frame) desc.frame();
         present();
     }
