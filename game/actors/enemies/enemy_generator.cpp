@@ -72,7 +72,8 @@ std::vector<std::string> unparsedGeneratorCommands(const LevelObject& object) {
         std::vector<std::string_view> rejected;
         parseGeneratorProgram(object.textProperty(firstProgramKey + k), &rejected);
         for (std::string_view statement : rejected)
-            lines.push_back(fmt::format("enemy generator {}, program {} skips the command \"{}\"", object.id, k, statement));
+            lines.push_back(
+                fmt::format("enemy generator {}, program {} skips the command \"{}\"", object.id, k, statement));
     }
     return lines;
 }
