@@ -6,6 +6,8 @@
 #include "backend/app.h"
 #include "content/level_registry.h"
 #include "engine/random.h"
+#include "game/actors/enemies/enemy_generator.h"
+#include "game/actors/level_objects/board.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/health.h"
@@ -38,6 +40,20 @@ int unresolvedTriggerLinks(const World& world) {
     }
     return count;
 }
+
+// Every command of the level's generator programs and board scripts that does not
+// parse: play leaves them out without a word.
+std::vector<std::string> unparsedCommands(const Level& level) {
+    std::vector<std::string> lines;
+    for (const LevelObject& object : level.objects) {
+        std::vector<std::string> found;
+        if (object.type == LevelObjectType::EnemyGenerator) found = unparsedGeneratorCommands(object);
+        if (object.type == LevelObjectType::BoardPlaybackActor) found = unparsedBoardCommands(object);
+        lines.insert(lines.end(), found.begin(), found.end());
+    }
+    return lines;
+}
+
 constexpr int soakSteps = 3600;
 
 Actor* firstOfKind(const World& world, ActorKind kind) {
@@ -147,6 +163,7 @@ void runLevelCheck() {
         startLevel(playWorld, level, checkRoster);
         const int unresolved = unresolvedTriggerLinks(playWorld);
         if (unresolved != 0) fmt::print("{} {} UNRESOLVED\n", level.fileName, unresolved);
+        for (const std::string& line : unparsedCommands(level)) fmt::print("{}: {}\n", level.fileName, line);
     }
     for (const std::string& line : missingCatalogueNames("brimfall")) fmt::print("{}\n", line);
     playWorld.reset();

@@ -4,8 +4,10 @@
 #include "backend/frame_pacer.h"
 #include "backend/frame_timing.h"
 
+#include <epoxy/gl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +20,7 @@ struct AppState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool quit = false;
+    int maxDrawableSide = 0;  // pixels
     FramePacer pacer;
     EventTranslator events;
 };
@@ -56,6 +59,41 @@ WindowMetrics currentMetrics() {
     SDL_GetWindowSize(state.window, &m.windowWidth, &m.windowHeight);
     SDL_GL_GetDrawableSize(state.window, &m.framebufferWidth, &m.framebufferHeight);
     return m;
+}
+
+// The longest side in pixels that the context's device renders into: a larger
+// window or offscreen image fails to allocate, and far larger ones crashed Mesa's
+// software renderer.
+int deviceMaxSide() {
+    GLint texture = 0, renderbuffer = 0, viewport[2] = {};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    return std::min({texture, renderbuffer, viewport[0], viewport[1]});
+}
+
+// The largest window, in points, whose drawable the device renders.
+void limitWindowSize() {
+    state.maxDrawableSide = deviceMaxSide();
+    const WindowMetrics m = currentMetrics();
+    const int w = state.maxDrawableSide * m.windowWidth / std::max(1, m.framebufferWidth);
+    const int h = state.maxDrawableSide * m.windowHeight / std::max(1, m.framebufferHeight);
+    SDL_SetWindowMaximumSize(state.window, w, h);
+}
+
+// A window manager keeps to the maximum size, but a resize without one (or from a
+// client that ignores it) can pass it: the window is then made smaller again.
+WindowMetrics keepWithinDevice(const WindowMetrics& m) {
+    if (m.framebufferWidth <= state.maxDrawableSide && m.framebufferHeight <= state.maxDrawableSide) return m;
+    int w = 0, h = 0;
+    SDL_GetWindowMaximumSize(state.window, &w, &h);
+    SDL_SetWindowSize(state.window, std::min(m.windowWidth, w), std::min(m.windowHeight, h));
+    return currentMetrics();
+}
+
+// Hidden or minimised, the window shows nothing that a frame would draw.
+bool windowUnseen() {
+    return (SDL_GetWindowFlags(state.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 // The display servers the environment names, by the SDL driver that reaches each.
@@ -108,6 +146,7 @@ std::string openWindow(const AppDesc& desc) {
     // Without vsync (some virtual displays) the frame loop paces itself.
     SDL_GL_SetSwapInterval(1);
     paceToDisplay();
+    limitWindowSize();
     return {};
 }
 
@@ -127,7 +166,8 @@ void pumpEvents(const AppDesc& desc) {
     WindowMetrics metrics = currentMetrics();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) metrics = currentMetrics();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            metrics = keepWithinDevice(currentMetrics());
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) paceToDisplay();
         for (const AppEvent& e : state.events.translate(event, metrics)) deliver(desc, e);
     }
@@ -149,6 +189,12 @@ void present() {
     gfx::timing::frameDone();
 }
 
+// An unseen window gets no frames: the loop only takes events, waking once a
+// refresh interval as the pacer would, or at once for an event.
+void waitUnseen() {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(state.pacer.interval() * 1000.0));
+}
+
 }  // namespace
 
 int runApp(const AppDesc& desc) {
@@ -163,6 +209,10 @@ int runApp(const AppDesc& desc) {
         pumpEvents(desc);
         // A quit asked for before the frame (a signal during start-up, say) needs no frame.
         if (state.quit) break;
+        if (windowUnseen()) {
+            waitUnseen();
+            continue;
+        }
         if (desc.frame) desc.frame();
         present();
     }

@@ -8,6 +8,8 @@ class FramePacer {
 public:
     // In Hz; 0, for a display that does not tell, counts as 60.
     void setRefreshRate(int hz);
+    // Seconds between two refreshes of the display.
+    double interval() const { return interval_; }
     // Called right after each present with the monotonic clock in seconds; returns
     // the seconds to sleep before the next frame begins. A frame that ended well
     // within its interval was not held back by the display, so the rest of the

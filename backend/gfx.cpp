@@ -1,5 +1,6 @@
 #include "backend/gfx.h"
 
+#include "backend/driver_allocations.h"
 #include "backend/frame_timing.h"
 #include "backend/gfx_pool.h"
 
@@ -488,6 +489,7 @@ void draw(int first, int count, int instances) {
     const PipelineDesc& desc = device.pipeline->desc;
     const GLenum mode = desc.primitive == Primitive::TriangleStrip ? GL_TRIANGLE_STRIP : GL_TRIANGLES;
     timing::mark(timing::processorStep);
+    const DriverAllocationScope driverOwned;
     if (desc.indexType == IndexType::UInt16) {
         const auto offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * 2);
         glDrawElementsInstanced(mode, count, GL_UNSIGNED_SHORT, offset, instances);

@@ -1,5 +1,6 @@
 #include "backend/imgui_layer.h"
 
+#include "backend/driver_allocations.h"
 #include "backend/gfx.h"
 
 #include <SDL.h>
@@ -109,6 +110,7 @@ void drawImguiInspector() {
 void renderImgui() {
     if (!isSetUp()) return;
     ImGui::Render();
+    const DriverAllocationScope driverOwned;
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

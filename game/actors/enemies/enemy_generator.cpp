@@ -62,12 +62,20 @@ EnemyGenerator::EnemyGenerator(World& world, const LevelObject& object)
       hostId_(object.intProperty(hostKey)),
       pathMarkId_(object.intProperty(pathMarkKey)),
       spawnMarkId_(object.intProperty(spawnMarkKey)) {
-    for (std::int32_t k = 0; k < programCount; ++k) {
+    for (std::int32_t k = 0; k < programCount; ++k)
+        programs_[std::size_t(k)] = parseGeneratorProgram(object.textProperty(firstProgramKey + k));
+}
+
+std::vector<std::string> unparsedGeneratorCommands(const LevelObject& object) {
+    std::vector<std::string> lines;
+    for (std::int32_t k = 0; k < EnemyGenerator::programCount; ++k) {
         std::vector<std::string_view> rejected;
-        programs_[std::size_t(k)] = parseGeneratorProgram(object.textProperty(firstProgramKey + k), &rejected);
+        parseGeneratorProgram(object.textProperty(firstProgramKey + k), &rejected);
         for (std::string_view statement : rejected)
-            fmt::print(stderr, "Enemy generator {}: program {} skips the command \"{}\".\n", object.id, k, statement);
+            lines.push_back(
+                fmt::format("enemy generator {}, program {} skips the command \"{}\"", object.id, k, statement));
     }
+    return lines;
 }
 
 std::unique_ptr<Actor> createEnemyGenerator(World& world, const LevelObject& object) {

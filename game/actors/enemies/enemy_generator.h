@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/maths.h"
 #include "game/actors/enemies/generator_program.h"
@@ -21,7 +23,6 @@ public:
     // the next step once this many commands have run in one.
     static constexpr std::int32_t maxCommandsPerStep = 64;
 
-    // Reports each statement its programs leave out on standard error.
     EnemyGenerator(World& world, const LevelObject& object);
 
     void link(const ActorIdMap& ids) override;
@@ -67,3 +68,5 @@ private:
 };
 
 std::unique_ptr<Actor> createEnemyGenerator(World& world, const LevelObject& object);
+// A line for each statement that the generator's programs leave out, for the level check.
+std::vector<std::string> unparsedGeneratorCommands(const LevelObject& object);

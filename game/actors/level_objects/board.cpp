@@ -64,11 +64,18 @@ BoardScript parseBoardScript(std::string_view text, std::vector<std::string>* sk
 }
 
 BoardPlaybackActor::BoardPlaybackActor(World& world, const LevelObject& object)
-    : world(&world), triggerId(object.intProperty(triggerKey)), boardId(object.intProperty(boardKey)) {
+    : world(&world),
+      script(parseBoardScript(object.textProperty(scriptKey))),
+      triggerId(object.intProperty(triggerKey)),
+      boardId(object.intProperty(boardKey)) {}
+
+std::vector<std::string> unparsedBoardCommands(const LevelObject& object) {
     std::vector<std::string> skipped;
-    script = parseBoardScript(object.textProperty(scriptKey), &skipped);
+    parseBoardScript(object.textProperty(scriptKey), &skipped);
+    std::vector<std::string> lines;
     for (const std::string& command : skipped)
-        fmt::print(stderr, "Board {}: skipped the script command \"{}\"\n", boardId, command);
+        lines.push_back(fmt::format("board script {} skips the command \"{}\"", object.id, command));
+    return lines;
 }
 
 void BoardPlaybackActor::link(const ActorIdMap& ids) {

@@ -50,6 +50,8 @@ using BoardScript = std::vector<BoardCommand>;
 // argument; each dropped command's text is appended to `skipped` when given. A
 // number that does not start the argument reads as 0.
 BoardScript parseBoardScript(std::string_view text, std::vector<std::string>* skipped = nullptr);
+// A line for each command that the script of a playback object drops, for the level check.
+std::vector<std::string> unparsedBoardCommands(const LevelObject& object);
 
 class BoardPlaybackActor final : public Actor {
 public:
@@ -68,7 +70,6 @@ public:
     TriggerInterface* trigger_ = nullptr;
     Board* board = nullptr;
 
-    // Reports every command it cannot read on standard error.
     BoardPlaybackActor(World& world, const LevelObject& object);
 
     void link(const ActorIdMap& ids) override;

@@ -167,14 +167,15 @@ TEST(EnemyGenerator, DiesWithItsHostButOutlivesAHostThatIsOnlyRemoved) {
     EXPECT_EQ(scene.generator()->body(), nullptr);
 }
 
-TEST(EnemyGenerator, ReportsEachCommandItSkipsAndRunsTheRest) {
+TEST(EnemyGenerator, SkipsWhatItCannotReadSilentlyAndTheLevelCheckListsIt) {
+    const Level level = generatorLevel({{64, "Spawn Alien 3 2, spawn Alien 1 0, delay"}, {66, "jump 4"}});
     testing::internal::CaptureStderr();
-    GeneratorScene scene(generatorLevel({{64, "Spawn Alien 3 2, spawn Alien 1 0, delay"}, {66, "jump 4"}}));
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(report,
-              "Enemy generator 60: program 0 skips the command \"Spawn Alien 3 2\".\n"
-              "Enemy generator 60: program 0 skips the command \"delay\".\n"
-              "Enemy generator 60: program 2 skips the command \"jump 4\".\n");
+    GeneratorScene scene(level);
     scene.run(1.0f);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "play reports nothing";
     EXPECT_EQ(scene.count(ActorKind::Alien), 1u);
+    EXPECT_EQ(unparsedGeneratorCommands(level.objects[4]),
+              (std::vector<std::string>{"enemy generator 60, program 0 skips the command \"Spawn Alien 3 2\"",
+                                        "enemy generator 60, program 0 skips the command \"delay\"",
+                                        "enemy generator 60, program 2 skips the command \"jump 4\""}));
 }

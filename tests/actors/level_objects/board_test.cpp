@@ -19,9 +19,12 @@ struct BoardTest : ::testing::Test {
         board = static_cast<Board*>(world.addActor(std::move(made)));
         ids.set(5, board);
     }
+    static LevelObject playback(std::string_view script, std::string_view boardId = "5") {
+        return {LevelObjectType::BoardPlaybackActor, 6, 0, 0, 2, 0, {{13, boardId}, {63, script}}};
+    }
     BoardPlaybackActor* play(std::string_view script, std::string_view boardId = "5") {
-        const LevelObject object{LevelObjectType::BoardPlaybackActor, 6, 0, 0, 2, 0, {{13, boardId}, {63, script}}};
-        auto* actor = static_cast<BoardPlaybackActor*>(world.addActor(std::make_unique<BoardPlaybackActor>(world, object)));
+        auto* actor = static_cast<BoardPlaybackActor*>(
+            world.addActor(std::make_unique<BoardPlaybackActor>(world, playback(script, boardId))));
         actor->link(ids);
         return actor;
     }
@@ -43,6 +46,18 @@ TEST(BoardScript, ReadsItsCommandsAndSkipsWhatItCannotRead) {
                            {BoardCommand::Pic, 0, 0.0f}}));
     EXPECT_EQ(skipped, (std::vector<std::string>{"wave 3", "delay"}));
     EXPECT_TRUE(parseBoardScript("").empty());
+}
+
+TEST_F(BoardTest, PlaysWhatItCanReadSilentlyAndTheLevelCheckListsTheRest) {
+    const std::string_view script = "wave 3, pic 2, delay";
+    testing::internal::CaptureStderr();
+    play(script);
+    world.tick();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "play reports nothing";
+    EXPECT_EQ(board->picture, 2);
+    EXPECT_EQ(unparsedBoardCommands(playback(script)),
+              (std::vector<std::string>{"board script 6 skips the command \"wave 3\"",
+                                        "board script 6 skips the command \"delay\""}));
 }
 
 TEST_F(BoardTest, ShowsItsSlidesInTurnAndLeavesAfterTheLast) {
