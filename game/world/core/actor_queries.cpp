@@ -20,6 +20,11 @@ std::uint8_t soldierTeamNumber(const Actor& soldier) {
     return query ? query(soldier) : 0;
 }
 
+bool soldierHasLeader(const Actor& soldier) {
+    const auto query = actorQueries().soldierHasLeader;
+    return query && query(soldier);
+}
+
 float pickupTakenTime(const Actor& pickup) {
     const auto query = actorQueries().pickupTakenTime;
     return query ? query(pickup) : -1.0f;
@@ -47,4 +52,9 @@ Actor* checkpointNext(const Actor& mark) {
 
 void activateCheckpoint(Actor& mark) {
     if (const auto query = actorQueries().activateCheckpoint) query(mark);
+}
+
+BlastReach standardBlastReach() {
+    const auto query = actorQueries().standardBlastReach;
+    return query ? query() : BlastReach{};
 }

@@ -9,6 +9,7 @@
 #include "game/actors/enemies/robot.h"
 #include "game/actors/enemies/saucer.h"
 #include "game/actors/explosions/air_strike.h"
+#include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/board.h"
 #include "game/actors/level_objects/mark.h"
@@ -109,6 +110,9 @@ ActorQueries gameActorQueries() {
         return static_cast<const Soldier&>(soldier).surface.inDeepWater != 0;
     };
     queries.soldierTeamNumber = [](const Actor& soldier) { return static_cast<const Soldier&>(soldier).teamNumber; };
+    queries.soldierHasLeader = [](const Actor& soldier) {
+        return static_cast<const Soldier&>(soldier).leader != nullptr;
+    };
     queries.saucerGolden = [](const Actor& saucer) { return static_cast<const Saucer&>(saucer).golden(); };
     queries.checkpointCollected = [](const Actor& mark) { return static_cast<const CheckpointMark&>(mark).collected; };
     queries.checkpointNext = [](const Actor& mark) -> Actor* { return static_cast<const CheckpointMark&>(mark).next; };
@@ -120,6 +124,10 @@ ActorQueries gameActorQueries() {
     queries.vehicleRunOverCount = [](const Actor& vehicle) { return static_cast<const Vehicle&>(vehicle).runOverCount; };
     queries.sheepPenned = [](const Actor& sheep) {
         return static_cast<const Sheep&>(sheep).state() == SheepState::Penned;
+    };
+    queries.standardBlastReach = [] {
+        const BlastDesc blast = BlastDesc::standard();
+        return BlastReach{blast.damage, blast.radius};
     };
     return queries;
 }
