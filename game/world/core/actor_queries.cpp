@@ -1,5 +1,10 @@
 #include "game/world/core/actor_queries.h"
 
+ActorQueries& actorQueries() {
+    static ActorQueries queries;
+    return queries;
+}
+
 std::int32_t vehicleState(const Actor& vehicle) {
     const auto query = actorQueries().vehicleState;
     return query ? query(vehicle) : 0;

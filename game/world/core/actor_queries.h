@@ -1,9 +1,9 @@
 // What world code (triggers, target filters, level actions, player control, the level
 // report) reads of the actor classes built on top of it: the vehicle's state, whether
 // a soldier swims, when a pickup was taken, whether a sheep is penned, how far the
-// standard blast reaches. Each class fills its entries where
-// it registers its construction (spawner_classes.cpp), so the world layer needs no
-// actor headers. An entry left empty answers as no actor of that class would.
+// standard blast reaches. Each class fills its entries where it registers its
+// construction (game/actors/actor_classes.cpp), so the world layer needs no actor
+// headers. An entry left empty answers as no actor of that class would.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ struct ActorQueries {
     BlastReach (*standardBlastReach)() = nullptr;
 };
 
-// The game's entries, built on first use; tests may replace entries with stand-ins.
+// Empty until the actors' side installs the game's entries (installActorClasses);
+// tests may replace entries with stand-ins.
 ActorQueries& actorQueries();
 
 // The entries with their neutral answers when a class has not filled them.
