@@ -19,6 +19,7 @@
 #include "engine/array_texture.h"
 #include "engine/platform.h"
 #include "engine/shaders/shaders.h"
+#include "game/actors/actor_classes.h"
 #include "game/world/levels/level_report.h"
 
 #include <fmt/core.h>
@@ -138,6 +139,7 @@ void startFirstLevel() {
 }  // namespace
 
 void appInit() {
+    installActorClasses();
     enterFolders();
     gfx::setup({logSokolMessage, nullptr});
     setupClock();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/random.h"
+#include "game/actors/actor_classes.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/world.h"
@@ -85,6 +86,7 @@ struct Fight {
 };
 
 void BM_WorldStepAlienFight(benchmark::State& state) {
+    installActorClasses();
     Fight fight;
     constexpr std::int64_t roundSteps = 180, warmUpSteps = 60;
     std::int64_t n = roundSteps;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/level_registry.h"
+#include "game/actors/actor_classes.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
@@ -35,6 +36,7 @@ Level levelInTheFight() {
 }
 
 void BM_CarsThatGoBoomStep(benchmark::State& state) {
+    installActorClasses();
     World world;
     BenchRoster roster;
     startLevel(world, levelInTheFight(), roster);

@@ -1,35 +1,8 @@
-// Compiled-in description of a signed-distance-field font; its atlas is a file
-// beside the game ("font_din.lz4", "font_comic.lz4").
+// The game's two compiled-in signed-distance-field fonts, generated with their atlas
+// files beside the game ("font_din.lz4", "font_comic.lz4").
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "engine/atlas_sprite.h"
-
-struct FontGlyph {
-    std::int32_t code;
-    float xOffset;  // sprite's top-left relative to the pen, y down from the line top
-    float yOffset;
-    float advance;
-};
-
-struct FontDescriptor {
-    float pixelSize;
-    std::uint8_t flag;  // copied with the record, read by nothing
-    std::int32_t atlasWidth;
-    std::int32_t atlasHeight;
-    std::string fixedAdvanceChars;
-    std::string charset;
-    std::vector<FontGlyph> glyphs;
-    std::uint8_t charMap[128];  // glyph index per character code, 0xFF = none
-    float lineHeight;
-    float fixedAdvance;
-    const AtlasSprite* glyphSprites;  // one per glyph, positions in the font atlas
-    std::uint64_t glyphSpriteCount;
-    std::int32_t atlasLayers;
-};
+#include "engine/font_descriptor.h"
 
 extern const FontDescriptor fontDin;
 extern const FontDescriptor fontComic;

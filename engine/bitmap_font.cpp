@@ -1,7 +1,7 @@
 #include "engine/bitmap_font.h"
 
-#include "content/font_descriptor.h"
 #include "engine/array_texture.h"
+#include "engine/font_descriptor.h"
 
 #include <algorithm>
 

@@ -8,5 +8,5 @@ add_custom_command(
     DEPENDS ${shader_files} ${CMAKE_CURRENT_SOURCE_DIR}/shaders/embed_shaders.cmake
     COMMENT "Embedding shaders"
     VERBATIM)
-target_sources(engine PRIVATE ${shader_header} ${CMAKE_CURRENT_SOURCE_DIR}/shaders/shaders.cpp)
+target_sources(engine PRIVATE ${shader_header})
 target_include_directories(engine PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

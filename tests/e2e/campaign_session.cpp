@@ -13,6 +13,7 @@
 #include "app/level_start_end.h"
 #include "app/saved_campaign.h"
 #include "engine/platform.h"
+#include "game/actors/actor_classes.h"
 #include "tests/app/small_level.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ namespace {
 std::filesystem::path saveFile() { return userFolderPath("Pellow Games", "Brimfall") / "Progress.db"; }
 
 void startUp() {
+    installActorClasses();
     setupClock();
     userFolder = saveFile().parent_path();
     std::filesystem::create_directories(userFolder);

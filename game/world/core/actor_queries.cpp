@@ -1,5 +1,10 @@
 #include "game/world/core/actor_queries.h"
 
+ActorQueries& actorQueries() {
+    static ActorQueries queries;
+    return queries;
+}
+
 std::int32_t vehicleState(const Actor& vehicle) {
     const auto query = actorQueries().vehicleState;
     return query ? query(vehicle) : 0;
@@ -18,6 +23,11 @@ bool soldierInDeepWater(const Actor& soldier) {
 std::uint8_t soldierTeamNumber(const Actor& soldier) {
     const auto query = actorQueries().soldierTeamNumber;
     return query ? query(soldier) : 0;
+}
+
+bool soldierHasLeader(const Actor& soldier) {
+    const auto query = actorQueries().soldierHasLeader;
+    return query && query(soldier);
 }
 
 float pickupTakenTime(const Actor& pickup) {
@@ -47,4 +57,9 @@ Actor* checkpointNext(const Actor& mark) {
 
 void activateCheckpoint(Actor& mark) {
     if (const auto query = actorQueries().activateCheckpoint) query(mark);
+}
+
+BlastReach standardBlastReach() {
+    const auto query = actorQueries().standardBlastReach;
+    return query ? query() : BlastReach{};
 }

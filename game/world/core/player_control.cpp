@@ -1,7 +1,7 @@
 #include "game/world/core/player_control.h"
 
 #include "engine/input.h"
-#include "game/actors/squad/soldier.h"
+#include "game/world/core/actor_queries.h"
 #include "game/world/core/body.h"
 #include "game/world/drawing/camera_controller.h"
 #include "game/world/core/controller.h"
@@ -65,8 +65,7 @@ Vec2 cornerSidestep(const World& world, Controllable& unit, Vec2 direction) {
 Controllable* firstFreeSoldier(World& world) {
     for (const auto& actor : world.actors) {
         if (actor->kind() != ActorKind::Soldier) continue;
-        auto& soldier = static_cast<Soldier&>(*actor);
-        if (!soldier.leader && soldier.health_.value() > 0.0f) return &soldier;
+        if (!soldierHasLeader(*actor) && actor->health()->value() > 0.0f) return actor->controllable();
     }
     return nullptr;
 }

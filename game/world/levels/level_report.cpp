@@ -2,7 +2,7 @@
 
 #include "content/campaigns.h"
 #include "content/level_registry.h"
-#include "game/actors/explosions/blast.h"
+#include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
 #include "game/world/drawing/sprite_table.h"
 
@@ -102,13 +102,13 @@ std::vector<Vec2> blastSources(const Level& level) {
 }
 
 // The standard blast draws random values when it is built, so it is built once, when first needed.
-const BlastDesc& standardBlast() {
-    static const BlastDesc blast = BlastDesc::standard();
+const BlastReach& standardBlast() {
+    static const BlastReach blast = standardBlastReach();
     return blast;
 }
 
 bool blastReaches(Vec2 source, const LevelObject& saucer) {
-    const BlastDesc& blast = standardBlast();
+    const BlastReach& blast = standardBlast();
     if (blast.damage < saucer.floatProperty(5, 0.0f)) return false;
     for (const Rect& shape : spriteShapes(66)) {
         const Rect placed{shape.x + saucer.x, shape.y + saucer.y, shape.w, shape.h};

@@ -4,6 +4,10 @@
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/terrain_collider.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/cutscene_playback_actor.h"
+#include "game/world/levels/level_action.h"
+#include "game/world/levels/trigger.h"
+#include "game/world/sound/soundscape_actor.h"
 
 #include <algorithm>
 
@@ -72,7 +76,24 @@ void spawnSquad(World& world, const Level& level, SquadRoster& roster) {
     }
 }
 
+ActorClasses worldClasses() {
+    ActorClasses classes;
+    for (std::uint32_t type = static_cast<std::uint32_t>(LevelObjectType::TriggerCheckpoints);
+         type <= static_cast<std::uint32_t>(LevelObjectType::TriggerWin); ++type)
+        classes.set(static_cast<LevelObjectType>(type), &createTriggerActor);
+    classes.set(LevelObjectType::DestroyGoldenSaucer, &createLevelAction);
+    classes.set(LevelObjectType::KillAllEnemy, &createLevelAction);
+    classes.set(LevelObjectType::SoundScapePlaybackActor, &createSoundScapePlaybackActor);
+    classes.set(LevelObjectType::CutscenePlaybackActor, &createCutscenePlaybackActor);
+    return classes;
+}
+
 }  // namespace
+
+ActorClasses& actorClasses() {
+    static ActorClasses classes = worldClasses();
+    return classes;
+}
 
 void spawnLevel(World& world, const Level& level, SquadRoster& roster) {
     ActorIdMap ids;

@@ -26,10 +26,13 @@ using SoldierFactory = std::unique_ptr<Actor> (*)(World& world, Vec2 position, s
 struct ActorClasses {
     std::array<ActorFactory, levelObjectTypeCount> byType{};
     SoldierFactory soldier = nullptr;
+
+    void set(LevelObjectType type, ActorFactory factory) { byType[static_cast<std::size_t>(type)] = factory; }
 };
 
-// The game's classes, built on first use from spawner_classes.cpp; tests may
-// replace entries with their own stand-ins.
+// The world's own classes (triggers, level actions, the cut-scene and soundscape
+// players) until the actors' side adds the game's others (installActorClasses);
+// tests may replace entries with their own stand-ins.
 ActorClasses& actorClasses();
 
 void spawnLevel(World& world, const Level& level, SquadRoster& roster);

@@ -1,0 +1,2 @@
+#include "backend/events.h"
+#include "engine/maths.h"

@@ -1,0 +1,2 @@
+#include "game/world/levels/level.h"
+#include "game/world/levels/spawner.h"

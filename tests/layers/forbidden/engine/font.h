@@ -1,0 +1,2 @@
+#include "backend/gfx.h"
+#include "content/font_descriptor.h"

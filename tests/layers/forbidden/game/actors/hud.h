@@ -1,0 +1,2 @@
+#include "game/world/core/world.h"
+#include "app/app_statics.h"
