@@ -1,6 +1,6 @@
-// Buildings and other large structures: houses and halls (intact and ruined),
-// walls, sheep-pen fences, saucers and trees. Each stands on the collision
-// footprint the game gives it and rises toward the top of its frame.
+// Large structures: the ruined manor, walls, sheep-pen fences, saucers and trees.
+// Each stands on the collision footprint the game gives it and rises toward the
+// top of its frame.
 #include <algorithm>
 #include <cmath>
 
@@ -8,148 +8,11 @@
 
 namespace {
 
+// The ruined manor: brick walls, a dark slate roof.
 struct BuildingLook {
-    Colour wall, wallEdge, roof, roofEdge;
-    bool snowyRoof, corrugated, curvedRoof, flatRoof;
+    Colour wall, wallEdge, roof;
 };
-
-// Styles in the order of the frame table: manor, hut, ice hut, red ice hut,
-// metal hut, metal barn, chalet, factory hall, small hall.
-BuildingLook lookOf(int style) {
-    switch (style) {
-    case 0: return {rgb(165, 85, 62), rgb(90, 45, 32), rgb(72, 62, 70), rgb(35, 30, 35), false, false, false, false};
-    case 1: return {rgb(150, 108, 66), rgb(80, 55, 30), rgb(120, 86, 52), rgb(60, 40, 22), false, false, false, false};
-    case 2: return {rgb(215, 232, 245), rgb(120, 150, 175), rgb(245, 248, 252), rgb(150, 170, 190), true, false, false, false};
-    case 3: return {rgb(185, 55, 45), rgb(95, 25, 20), rgb(245, 248, 252), rgb(150, 170, 190), true, false, false, false};
-    case 4: return {rgb(118, 135, 112), rgb(55, 65, 52), rgb(140, 155, 132), rgb(60, 70, 58), false, true, false, false};
-    case 5: return {rgb(140, 140, 132), rgb(65, 65, 60), rgb(165, 165, 158), rgb(70, 70, 65), false, true, false, false};
-    case 6: return {rgb(150, 95, 50), rgb(75, 45, 20), rgb(245, 248, 252), rgb(150, 165, 180), true, false, false, false};
-    case 7: return {rgb(135, 140, 148), rgb(60, 62, 68), rgb(165, 170, 178), rgb(70, 72, 80), false, true, true, false};
-    default: return {rgb(170, 165, 150), rgb(80, 78, 70), rgb(120, 120, 115), rgb(55, 55, 52), false, false, false, true};
-    }
-}
-
-void windows(cairo_t* cr, double x0, double x1, double y, double h, double spacing, Colour frame) {
-    const int count = std::max(1, int((x1 - x0) / spacing));
-    const double step = (x1 - x0) / count;
-    for (int k = 0; k < count; ++k) {
-        double cx = x0 + step * (k + 0.5);
-        if (std::abs(cx - (x0 + x1) / 2) < step * 0.4) continue;  // the door goes there
-        cairo_rectangle(cr, cx - step * 0.2, y, step * 0.4, h);
-        fillStroke(cr, rgb(70, 100, 125), frame, 1.5);
-    }
-}
-
-void intactBuilding(Canvas& c, const BuildingLook& look) {
-    const Box f = c.footprint;
-    const double x0 = f.x0 - 3, x1 = f.x1 + 3;
-    const double top = std::max(c.a == 0 ? 8.0 : 2.0, f.y0 - f.height());
-    const double wallTop = f.y1 - std::min(f.height() * 0.55, (f.y1 - top) * 0.4);
-    // Front (south) wall.
-    cairo_rectangle(c.cr, x0, wallTop, x1 - x0, f.y1 - wallTop);
-    fillStroke(c.cr, look.wall, look.wallEdge, 2);
-    if (look.corrugated) {
-        cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, shade(look.wall, 0.8));
-        for (double x = x0 + 4; x < x1; x += 5) {
-            cairo_move_to(c.cr, x, wallTop);
-            cairo_line_to(c.cr, x, f.y1);
-        }
-        cairo_stroke(c.cr);
-    }
-    const double wallH = f.y1 - wallTop;
-    if (c.a == 0) {  // the manor: two storeys of windows
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.1, wallH * 0.26, 30, look.wallEdge);
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.55, wallH * 0.3, 30, look.wallEdge);
-        cairo_move_to(c.cr, x0, wallTop + wallH * 0.45);
-        cairo_line_to(c.cr, x1, wallTop + wallH * 0.45);
-        cairo_set_line_width(c.cr, 2);
-        setColour(c.cr, rgb(220, 210, 190));
-        cairo_stroke(c.cr);
-    } else {
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
-    }
-    const double doorW = std::min(30.0, (x1 - x0) * 0.18) * (look.corrugated && c.a != 4 ? 2 : 1);
-    cairo_rectangle(c.cr, (x0 + x1) / 2 - doorW / 2, wallTop + wallH * 0.3, doorW, wallH * 0.7);
-    fillStroke(c.cr, shade(look.wall, 0.55), look.wallEdge, 1.5);
-    // Roof seen from above.
-    const double eave = 6;
-    if (look.curvedRoof) {
-        cairo_rectangle(c.cr, x0 - 2, top, x1 - x0 + 4, wallTop - top + 2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, look.roof.r * 0.7, look.roof.g * 0.7, look.roof.b * 0.7);
-        cairo_pattern_add_color_stop_rgb(p, 0.45, look.roof.r * 1.1, look.roof.g * 1.1, look.roof.b * 1.1);
-        cairo_pattern_add_color_stop_rgb(p, 1, look.roof.r * 0.6, look.roof.g * 0.6, look.roof.b * 0.6);
-        cairo_set_source(c.cr, p);
-        cairo_fill_preserve(c.cr);
-        cairo_pattern_destroy(p);
-        setColour(c.cr, look.roofEdge);
-        cairo_set_line_width(c.cr, 2);
-        cairo_stroke(c.cr);
-        cairo_set_line_width(c.cr, 1.5);
-        for (double y = top + 10; y < wallTop; y += 12) {
-            cairo_move_to(c.cr, x0, y);
-            cairo_line_to(c.cr, x1, y);
-        }
-        setColour(c.cr, look.roofEdge, 0.6);
-        cairo_stroke(c.cr);
-        return;
-    }
-    cairo_rectangle(c.cr, x0 - eave, top, x1 - x0 + 2 * eave, wallTop - top + eave * 0.6);
-    fillStroke(c.cr, look.roof, look.roofEdge, 2);
-    if (look.flatRoof) {
-        for (int k = 0; k < 4; ++k) {  // vents and skylights
-            double vx = x0 + (x1 - x0) * (0.2 + 0.2 * k), vy = top + (wallTop - top) * (k % 2 ? 0.35 : 0.65);
-            cairo_rectangle(c.cr, vx - 9, vy - 7, 18, 14);
-            fillStroke(c.cr, shade(look.roof, 1.3), look.roofEdge, 1.5);
-        }
-        return;
-    }
-    // Pitched roof: the ridge across the middle, tiles or ribs running down.
-    const double ridge = top + (wallTop - top) * 0.45;
-    cairo_rectangle(c.cr, x0 - eave, top, x1 - x0 + 2 * eave, ridge - top);
-    setColour(c.cr, shade(look.roof, 0.82));
-    cairo_fill(c.cr);
-    cairo_set_line_width(c.cr, 3);
-    cairo_move_to(c.cr, x0 - eave, ridge);
-    cairo_line_to(c.cr, x1 + eave, ridge);
-    setColour(c.cr, look.roofEdge);
-    cairo_stroke(c.cr);
-    cairo_set_line_width(c.cr, 1);
-    setColour(c.cr, look.roofEdge, look.snowyRoof ? 0.25 : 0.5);
-    if (look.corrugated) {
-        for (double x = x0 - eave + 4; x < x1 + eave; x += 6) {
-            cairo_move_to(c.cr, x, top);
-            cairo_line_to(c.cr, x, wallTop);
-        }
-    } else {
-        for (double y = top + 7; y < wallTop; y += 7) {
-            cairo_move_to(c.cr, x0 - eave, y);
-            cairo_line_to(c.cr, x1 + eave, y);
-        }
-    }
-    cairo_stroke(c.cr);
-    if (c.a == 0) {  // the manor's dormers and chimneys
-        for (int k = 0; k < 3; ++k) {
-            const double dx = x0 + (x1 - x0) * (0.25 + 0.25 * k), dy = ridge + (wallTop - ridge) * 0.35;
-            cairo_move_to(c.cr, dx - 16, dy + 26);
-            cairo_line_to(c.cr, dx - 16, dy + 6);
-            cairo_line_to(c.cr, dx, dy - 6);
-            cairo_line_to(c.cr, dx + 16, dy + 6);
-            cairo_line_to(c.cr, dx + 16, dy + 26);
-            cairo_close_path(c.cr);
-            fillStroke(c.cr, shade(look.roof, 1.2), look.roofEdge, 1.5);
-            cairo_rectangle(c.cr, dx - 7, dy + 8, 14, 14);
-            fillStroke(c.cr, rgb(70, 100, 125), rgb(230, 225, 210), 1.5);
-        }
-        for (double cx : {x0 + (x1 - x0) * 0.12, x1 - (x1 - x0) * 0.12}) {
-            cairo_rectangle(c.cr, cx - 9, ridge - 26, 18, 34);
-            fillStroke(c.cr, look.wall, look.wallEdge, 1.5);
-            cairo_rectangle(c.cr, cx - 11, ridge - 28, 22, 5);
-            fillStroke(c.cr, shade(look.wall, 0.7), look.wallEdge, 1);
-        }
-    }
-}
+const BuildingLook manorLook{rgb(165, 85, 62), rgb(90, 45, 32), rgb(72, 62, 70)};
 
 // A burnt-out shell: the charred floor covers the whole footprint, stubs of the
 // back and side walls stand up with jagged broken tops, rubble and beams lie inside.
@@ -211,13 +74,7 @@ void ruinedBuilding(Canvas& c, const BuildingLook& look) {
 
 }  // namespace
 
-void paintBuilding(Canvas& c) {
-    const BuildingLook look = lookOf(c.a);
-    if (c.b)
-        ruinedBuilding(c, look);
-    else
-        intactBuilding(c, look);
-}
+void paintManorRuin(Canvas& c) { ruinedBuilding(c, manorLook); }
 
 void paintWall(Canvas& c) {
     const Box f = c.footprint;

@@ -20,8 +20,10 @@ void paintTankTurret(Canvas&);  // a = direction (16)
 void paintTankShell(Canvas&);   // a = direction (16)
 void paintPlane(Canvas&);
 void paintRaft(Canvas&);
+// art_houses.cpp
+void paintHouse(Canvas&);  // a = style, b = 1 ruined
 // art_buildings.cpp
-void paintBuilding(Canvas&);  // a = style, b = 1 ruined
+void paintManorRuin(Canvas&);
 void paintWall(Canvas&);      // a = 0 horizontal run, 1 vertical run, 2 end or corner
 void paintFence(Canvas&);     // a = kind of pen piece
 void paintSaucer(Canvas&);    // b = 1 gold
@@ -113,6 +115,9 @@ void paintRouteDot(Canvas&);
 void paintMapPin(Canvas&);  // a = 0 locked, 1 glowing, 2 brightest
 void paintDoneFlag(Canvas&);
 void paintMagnifier(Canvas&);
+
+// Building styles for paintHouse, in the order of their frames.
+enum BuildingStyle { manor, hut, iceHut, iceHutRed, metalHut, metalBarn, chalet, factoryHall, smallHall };
 
 // Debris materials for paintChunk.
 enum Material {
