@@ -34,22 +34,48 @@ void paintSplat(Canvas& c) {
     cairo_fill(c.cr);
 }
 
+// Burnt ground: a blotchy ring of soot fading out into the ground, a charred
+// middle with a shallow crater of grey ash, and specks thrown out by the blast.
 void paintScorch(Canvas& c) {
-    const double cx = c.width / 2.0, cy = c.height / 2.0, r = std::min(c.width, c.height) * 0.48;
-    for (int k = 0; k < 6; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.1, 0.35) * r;
-        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * c.rng.range(0.5, 0.7), r * c.rng.range(0.45, 0.65),
-                 rgb(25, 18, 12), 0.45);
+    cairo_t* cr = c.cr;
+    const double cx = c.width / 2.0, cy = c.height / 2.0, r = std::min(c.width, c.height) * 0.44;
+    const Colour soot = rgb(24, 18, 13), ash = rgb(112, 104, 94);
+    for (int k = 0; k < 9; ++k) {  // the blotchy outer edge
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.35, 0.6) * r;
+        softBlob(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * c.rng.range(0.3, 0.45), r * c.rng.range(0.25, 0.4), soot, 0.4);
     }
-    softBlob(c.cr, cx, cy, r * 0.45, r * 0.42, rgb(10, 8, 6), 0.8);
-    // Soot streaks radiating from the blast.
-    cairo_set_line_width(c.cr, 2);
-    for (int k = 0; k < 18; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.6, 1.0) * r;
-        setColour(c.cr, rgb(30, 22, 15), 0.35);
-        cairo_move_to(c.cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3);
-        cairo_line_to(c.cr, cx + std::cos(a) * l, cy + std::sin(a) * l);
-        cairo_stroke(c.cr);
+    blobPath(cr, c.rng, cx, cy, r * 0.72, r * 0.68, 11, 0.16);  // the charred body
+    cairo_pattern_t* body = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.8);
+    cairo_pattern_add_color_stop_rgba(body, 0, soot.r, soot.g, soot.b, 0.92);
+    cairo_pattern_add_color_stop_rgba(body, 0.6, soot.r, soot.g, soot.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(body, 1, soot.r, soot.g, soot.b, 0.1);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    for (int k = 0; k < 7; ++k) {  // broad, fading sweeps where the blast went out
+        const double a = c.rng.range(0, 2 * M_PI), w = c.rng.range(0.2, 0.32), l = r * c.rng.range(0.85, 1.0);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, l, a - w, a + w);
+        cairo_close_path(cr);
+        cairo_pattern_t* sweep = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, l);
+        cairo_pattern_add_color_stop_rgba(sweep, 0, soot.r, soot.g, soot.b, 0.25);
+        cairo_pattern_add_color_stop_rgba(sweep, 1, soot.r, soot.g, soot.b, 0);
+        cairo_set_source(cr, sweep);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sweep);
+    }
+    softBlob(cr, cx + r * 0.05, cy + r * 0.05, r * 0.34, r * 0.3, ash, 0.55);  // the shallow crater's ash
+    softBlob(cr, cx - r * 0.03, cy - r * 0.03, r * 0.18, r * 0.16, rgb(12, 10, 8), 0.6);
+    for (int k = 0; k < 18; ++k) {  // flecks of ash
+        ellipsePath(cr, cx + c.rng.range(-0.28, 0.28) * r, cy + c.rng.range(-0.25, 0.25) * r, c.rng.range(0.6, 1.5), c.rng.range(0.5, 1.2));
+        setColour(cr, shade(ash, c.rng.range(1.0, 1.5)), 0.6);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 40; ++k) {  // specks thrown out
+        const double a = c.rng.range(0, 2 * M_PI), d = r * c.rng.range(0.55, 1.08), s = c.rng.range(0.6, 1.8);
+        ellipsePath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, s, s * 0.8);
+        setColour(cr, soot, 0.75);
+        cairo_fill(cr);
     }
 }
 
