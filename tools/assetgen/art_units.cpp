@@ -333,31 +333,93 @@ void paintBrain(Canvas& c) {
     }
 }
 
+// The commanding officer standing in profile, facing east, his feet in the
+// shadow drawn at the position: peaked cap, blue tunic with a belt and gold buttons,
+// a swagger stick held out toward the east.
 void paintOfficer(Canvas& c) {
-    const Colour blue = rgb(40, 70, 150), blueDark = rgb(20, 35, 80), skin = rgb(230, 185, 150);
-    roundRectPath(c.cr, 11, 42, 5, 18, 2);  // legs
-    roundRectPath(c.cr, 18, 42, 5, 18, 2);
-    fillStroke(c.cr, blueDark, rgb(10, 15, 40), 1);
-    roundRectPath(c.cr, 8, 19, 18, 26, 5);  // jacket
-    fillStroke(c.cr, blue, blueDark, 1.5);
-    cairo_move_to(c.cr, 17, 20);
-    cairo_line_to(c.cr, 17, 44);
-    setColour(c.cr, rgb(240, 200, 60));
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
-    roundRectPath(c.cr, 22, 22, 9, 4, 2);  // arm pointing east
-    fillStroke(c.cr, blue, blueDark, 1);
-    ellipsePath(c.cr, 17, 13, 6, 6.5);  // head
-    fillStroke(c.cr, skin, rgb(120, 80, 60), 1);
-    ellipsePath(c.cr, 20, 12, 1, 1);
-    setColour(c.cr, {0, 0, 0});
-    cairo_fill(c.cr);
-    roundRectPath(c.cr, 10, 4, 14, 5, 2);  // peaked cap
-    fillStroke(c.cr, blue, blueDark, 1);
-    cairo_rectangle(c.cr, 18, 8, 9, 2);
-    setColour(c.cr, rgb(20, 20, 20));
-    cairo_fill(c.cr);
-    cairo_rectangle(c.cr, 14, 5, 4, 2);
-    setColour(c.cr, rgb(240, 200, 60));
-    cairo_fill(c.cr);
+    cairo_t* cr = c.cr;
+    const Colour blue = rgb(44, 74, 156), blueDark = rgb(16, 28, 66), skin = rgb(232, 188, 152), gold = rgb(236, 196, 64);
+    cairo_translate(cr, c.ox - 1, c.oy + 12);  // the feet, in the shadow's lower half
+    cairo_scale(cr, 0.8, 0.8);
+    for (double x : {-5.0, 1.5}) {  // legs and boots, the front one a little ahead
+        roundRectPath(cr, x - 0.5, -16, 5, 14, 1.5);
+        litFillStroke(cr, shade(blue, 0.75), blueDark, 1);
+        roundRectPath(cr, x - 1, -3.5, 7.5, 3.5, 1.5);
+        litFillStroke(cr, rgb(36, 30, 28), rgb(10, 8, 8), 0.8, 0.3);
+    }
+    cairo_move_to(cr, -7, -16);  // the tunic, its chest toward the east
+    cairo_line_to(cr, -7.5, -30);
+    cairo_curve_to(cr, -6, -33, 3, -34, 5.5, -31);
+    cairo_line_to(cr, 6.5, -17);
+    cairo_line_to(cr, 5, -14);
+    cairo_line_to(cr, -6, -14);
+    cairo_close_path(cr);
+    litFillStroke(cr, blue, blueDark, 1.2, 0.25);
+    cairo_rectangle(cr, -7.3, -20, 13.6, 2);  // belt and buckle
+    setColour(cr, rgb(60, 40, 26));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 3.5, -20.3, 2.5, 2.6);
+    setColour(cr, gold);
+    cairo_fill(cr);
+    for (double y : {-29.0, -26.0, -23.0}) {  // buttons
+        ellipsePath(cr, 4.2, y, 0.8, 0.8);
+        setColour(cr, gold);
+        cairo_fill(cr);
+    }
+    roundRectPath(cr, -5, -32.5, 7, 2.2, 1);  // epaulette
+    fillStroke(cr, gold, rgb(120, 90, 20), 0.6);
+    cairo_move_to(cr, -1, -30);  // the arm held out, and the stick in the hand
+    cairo_line_to(cr, 4, -24);
+    cairo_line_to(cr, 9, -25);
+    cairo_set_line_width(cr, 4.2);
+    setColour(cr, blueDark);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2.6);
+    setColour(cr, blue);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 8, -22);
+    cairo_line_to(cr, 15, -30);
+    cairo_set_line_width(cr, 1.3);
+    setColour(cr, rgb(90, 56, 30));
+    cairo_stroke(cr);
+    ellipsePath(cr, 9.5, -25, 1.7, 1.7);  // hand
+    roundFillStroke(cr, skin, rgb(120, 80, 60), 0.6);
+    cairo_rectangle(cr, -1.5, -35, 4, 3);  // neck
+    setColour(cr, skin);
+    cairo_fill(cr);
+    cairo_move_to(cr, -4, -39);  // head in profile: the nose and chin toward the east
+    cairo_curve_to(cr, -4, -44, 4, -44, 4, -40);
+    cairo_line_to(cr, 5.5, -38.5);
+    cairo_line_to(cr, 4, -37.8);
+    cairo_curve_to(cr, 4, -35.5, 2, -34, 0, -34.2);
+    cairo_curve_to(cr, -3, -34.2, -4.2, -36, -4, -39);
+    cairo_close_path(cr);
+    roundFillStroke(cr, skin, rgb(120, 80, 60), 0.8, 0.25);
+    cairo_move_to(cr, -4.2, -41);  // short hair at the back of the head
+    cairo_curve_to(cr, -4.6, -38, -3.8, -36.5, -2.2, -36);
+    cairo_line_to(cr, -1.5, -40.5);
+    cairo_close_path(cr);
+    setColour(cr, rgb(90, 64, 40));
+    cairo_fill(cr);
+    ellipsePath(cr, 2.3, -39.6, 0.8, 0.8);  // eye
+    setColour(cr, rgb(20, 20, 20));
+    cairo_fill(cr);
+    ellipsePath(cr, -1, -38.8, 1.1, 1.5);  // ear
+    setColour(cr, shade(skin, 0.8));
+    cairo_fill(cr);
+    cairo_move_to(cr, -5, -41.5);  // peaked cap: the crown, its gold band, the visor to the east
+    cairo_curve_to(cr, -6, -47, 5, -48, 5, -42.5);
+    cairo_line_to(cr, -5, -41.5);
+    cairo_close_path(cr);
+    litFillStroke(cr, blue, blueDark, 1, 0.3);
+    cairo_rectangle(cr, -4.8, -43.2, 9.6, 1.4);
+    setColour(cr, gold);
+    cairo_fill(cr);
+    cairo_move_to(cr, 2, -42.3);
+    cairo_line_to(cr, 9.5, -41.4);
+    cairo_line_to(cr, 8.5, -40.2);
+    cairo_line_to(cr, 2, -40.6);
+    cairo_close_path(cr);
+    setColour(cr, rgb(18, 18, 20));
+    cairo_fill(cr);
 }
