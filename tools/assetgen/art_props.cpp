@@ -39,33 +39,94 @@ void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double si
 
 }  // namespace
 
+// An oil drum standing on its footprint: a steel cylinder lit from the west, two
+// rolling hoops, a band of yellow and black hazard stripes, and the lid with its
+// rim and bung seen from above. Variants: red, yellow, and a dented, rusting green.
 void paintBarrel(Canvas& c) {
-    const Colour colours[3] = {rgb(200, 45, 35), rgb(230, 190, 40), rgb(80, 120, 60)};
-    const Colour body = colours[c.a % 3];
+    cairo_t* cr = c.cr;
+    const Colour colours[3] = {rgb(196, 44, 34), rgb(226, 184, 38), rgb(78, 118, 58)};
+    const Colour body = colours[c.a % 3], edge = mix(body, rgb(20, 14, 10), 0.75);
     const Box f = c.footprint;
-    const double cx = f.centreX(), rx = f.width() / 2;
-    groundShadow(c, cx + 4, f.y1 - 6, rx + 4, 8);
-    cairo_rectangle(c.cr, cx - rx, f.y0, 2 * rx, f.height() - 8);  // the drum's side
-    setColour(c.cr, shade(body, 0.8));
-    cairo_fill(c.cr);
-    cairo_set_line_width(c.cr, 5);  // hazard band
-    setColour(c.cr, rgb(30, 30, 30));
-    cairo_move_to(c.cr, cx - rx, f.y0 + f.height() * 0.55);
-    cairo_line_to(c.cr, cx + rx, f.y0 + f.height() * 0.55);
-    cairo_stroke(c.cr);
-    ellipsePath(c.cr, cx, f.y1 - 8, rx, 6);
-    setColour(c.cr, shade(body, 0.7));
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, cx, f.y0, rx, 8);  // the lid
-    fillStroke(c.cr, body, shade(body, 0.5), 2);
-    ellipsePath(c.cr, cx + rx * 0.4, f.y0, 3, 2);
-    setColour(c.cr, rgb(40, 40, 40));
-    cairo_fill(c.cr);
-    if (c.a == 2) {  // a dent
-        ellipsePath(c.cr, cx - rx * 0.4, f.y0 + 14, 5, 4);
-        setColour(c.cr, shade(body, 0.55));
-        cairo_fill(c.cr);
+    const double cx = f.centreX(), rx = f.width() / 2 - 0.5, lidY = f.y0 + 6, baseY = f.y1 - 6, ry = 5.5;
+    cairo_rectangle(cr, cx - rx, lidY, 2 * rx, baseY - lidY);
+    ellipsePath(cr, cx, baseY, rx, ry);
+    castShadow(cr, 5, 0.35);
+    auto sidePath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - rx, lidY);
+        cairo_line_to(cr, cx - rx, baseY);
+        cairo_save(cr);
+        cairo_translate(cr, cx, baseY);
+        cairo_scale(cr, rx, ry);
+        cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
+        cairo_restore(cr);
+        cairo_line_to(cr, cx + rx, lidY);
+        cairo_close_path(cr);
+    };
+    sidePath();  // the side: lit on the west, a sheen, dark on the east
+    cairo_pattern_t* side = cairo_pattern_create_linear(cx - rx, 0, cx + rx, 0);
+    const double tones[][2] = {{0, 0.8}, {0.28, 1.25}, {0.45, 1.05}, {1, 0.5}};
+    for (const auto& t : tones) {
+        const Colour k = shade(body, t[1]);
+        cairo_pattern_add_color_stop_rgb(side, t[0], k.r, k.g, k.b);
     }
+    cairo_set_source(cr, side);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint(cr);
+    cairo_pattern_destroy(side);
+    const double band = lidY + (baseY - lidY) * 0.42, bandH = (baseY - lidY) * 0.2;
+    cairo_rectangle(cr, cx - rx, band, 2 * rx, bandH);  // hazard stripes
+    setColour(cr, rgb(238, 196, 30));
+    cairo_fill(cr);
+    for (double x = cx - rx - bandH; x < cx + rx; x += 8) {
+        cairo_move_to(cr, x, band + bandH);
+        cairo_line_to(cr, x + bandH, band);
+        cairo_line_to(cr, x + bandH + 4, band);
+        cairo_line_to(cr, x + 4, band + bandH);
+        cairo_close_path(cr);
+    }
+    setColour(cr, rgb(24, 22, 20));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - rx, band, 2 * rx, bandH);  // the stripes follow the drum's shading
+    cairo_pattern_t* curve = cairo_pattern_create_linear(cx - rx, 0, cx + rx, 0);
+    cairo_pattern_add_color_stop_rgba(curve, 0, 0, 0, 0, 0.2);
+    cairo_pattern_add_color_stop_rgba(curve, 0.3, 1, 1, 1, 0.2);
+    cairo_pattern_add_color_stop_rgba(curve, 1, 0, 0, 0, 0.45);
+    cairo_set_source(cr, curve);
+    cairo_fill(cr);
+    cairo_pattern_destroy(curve);
+    for (double hoop : {lidY + (baseY - lidY) * 0.18, lidY + (baseY - lidY) * 0.8}) {  // rolling hoops
+        cairo_move_to(cr, cx - rx, hoop);
+        cairo_line_to(cr, cx + rx, hoop);
+        cairo_set_line_width(cr, 2.2);
+        setColour(cr, edge, 0.55);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - rx, hoop - 1.4);
+        cairo_line_to(cr, cx + rx, hoop - 1.4);
+        cairo_set_line_width(cr, 0.8);
+        setColour(cr, {1, 1, 1}, 0.3);
+        cairo_stroke(cr);
+    }
+    if (c.a == 2) {  // a dent and rust running down from the lid
+        softBlob(cr, cx - rx * 0.35, lidY + (baseY - lidY) * 0.3, rx * 0.3, 5, rgb(20, 30, 14), 0.5);
+        for (int k = 0; k < 4; ++k)
+            softBlob(cr, cx + c.rng.range(-rx, rx), lidY + c.rng.range(2, 12), c.rng.range(1.5, 3), c.rng.range(4, 9),
+                     rgb(140, 78, 36), 0.6);
+    }
+    cairo_restore(cr);
+    sidePath();
+    setColour(cr, edge);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx, lidY, rx, ry);  // the lid, its rim and the bung
+    litFillStroke(cr, shade(body, 1.05), edge, 1.5, 0.2);
+    ellipsePath(cr, cx, lidY + 0.4, rx - 2.5, ry - 1.5);
+    setColour(cr, edge, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx + rx * 0.45, lidY - 0.5, 2.4, 1.4);
+    roundFillStroke(cr, rgb(150, 150, 145), rgb(40, 40, 40), 0.8);
 }
 
 void paintRock(Canvas& c) {
