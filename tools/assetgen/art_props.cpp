@@ -707,45 +707,69 @@ void paintTeleport(Canvas& c) {
     }
 }
 
-// Variant 0: a rifle drops in (getting sharper and bigger as it falls, its shadow
-// closing in), sticks in the ground with a puff of dirt, then the helmet falls onto
-// its butt. Variant 1: a small white cross rises out of the ground.
+// A soldier's rifle standing upside down, its bayonet in the ground: the wooden
+// stock on top, the receiver and magazine, the barrel.
+void plantedRifle(cairo_t* cr, double x, double top, double bottom) {
+    const double length = bottom - top;
+    cairo_move_to(cr, x - 3.2, top);  // stock, widest at the butt
+    cairo_line_to(cr, x + 3.2, top);
+    cairo_line_to(cr, x + 2, top + length * 0.38);
+    cairo_line_to(cr, x - 2, top + length * 0.38);
+    cairo_close_path(cr);
+    litFillStroke(cr, rgb(128, 86, 48), rgb(40, 26, 14), 0.9, 0.3);
+    roundRectPath(cr, x - 2.2, top + length * 0.36, 4.4, length * 0.2, 1);  // receiver
+    litFillStroke(cr, rgb(60, 62, 64), rgb(18, 18, 20), 0.8, 0.3);
+    roundRectPath(cr, x + 1.5, top + length * 0.42, 3.5, length * 0.13, 0.8);  // magazine
+    fillStroke(cr, rgb(44, 46, 48), rgb(18, 18, 20), 0.7);
+    cairo_rectangle(cr, x - 1, top + length * 0.56, 2, length * 0.44);  // barrel
+    fillStroke(cr, rgb(50, 52, 54), rgb(18, 18, 20), 0.6);
+}
+
+// A helmet seen from the side: a lit dome over a narrow brim, the strap hanging.
+void helmetOnTop(cairo_t* cr, double x, double brim) {
+    cairo_move_to(cr, x - 9.5, brim);
+    cairo_curve_to(cr, x - 9.5, brim - 10.5, x + 9.5, brim - 10.5, x + 9.5, brim);
+    cairo_close_path(cr);
+    roundFillStroke(cr, rgb(122, 136, 66), rgb(22, 28, 10), 1.2, 0.4);
+    ellipsePath(cr, x, brim, 11, 2);
+    litFillStroke(cr, rgb(96, 108, 50), rgb(22, 28, 10), 1);
+    cairo_move_to(cr, x + 7, brim + 1);
+    cairo_curve_to(cr, x + 7, brim + 6, x + 3, brim + 7, x + 2, brim + 4);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(60, 48, 30));
+    cairo_stroke(cr);
+}
+
+// Variant 0: a rifle drops in (getting sharper as it falls, its shadow closing
+// in), sticks in the ground with a puff of dirt, then the helmet falls onto its
+// butt. Variant 1: a small white cross rises out of a mound of earth.
 void paintDeadMarker(Canvas& c) {
+    cairo_t* cr = c.cr;
     const double fx = c.ox, fy = c.oy;
     if (c.a == 0) {
         const double fall = std::min(1.0, c.b / 4.0), lift = (1 - fall) * 10;
-        groundShadow(c, fx, fy, 5 + 11 * fall, 2 + 3 * fall);
-        if (c.b >= 4 && c.b <= 6) softBlob(c.cr, fx, fy - 2, 12 - 2 * (c.b - 4), 5, rgb(130, 105, 70), 0.7 - 0.2 * (c.b - 4));
-        const double top = fy - 40 - lift, bottom = fy - lift * 0.6;
-        cairo_save(c.cr);
-        cairo_push_group(c.cr);
-        roundRectPath(c.cr, fx - 2.5, top, 5, bottom - top, 1.5);  // the rifle, butt up
-        fillStroke(c.cr, rgb(92, 64, 38), rgb(20, 15, 10), 1);
-        cairo_rectangle(c.cr, fx - 1.2, top + 14, 2.4, bottom - top - 14);
-        setColour(c.cr, rgb(30, 30, 32));
-        cairo_fill(c.cr);
-        cairo_pop_group_to_source(c.cr);
-        cairo_paint_with_alpha(c.cr, 0.35 + 0.65 * fall);
-        cairo_restore(c.cr);
-        if (c.b >= 5) {
-            const double drop = std::min(1.0, (c.b - 5) / 4.0), hy = fy - 40 - (1 - drop) * 9;
-            ellipsePath(c.cr, fx, hy, 10, 6.5);  // the helmet
-            fillStroke(c.cr, rgb(122, 136, 66), rgb(22, 28, 10), 1.5);
-            ellipsePath(c.cr, fx - 3, hy - 2, 3.5, 2);
-            setColour(c.cr, rgb(172, 186, 108), 0.9);
-            cairo_fill(c.cr);
-        }
-    } else {
-        groundShadow(c, fx, fy, 16, 5);
-        const double rise = std::min(1.0, (c.b + 1) / 9.0);
-        const double h = 44 * rise;
-        cairo_rectangle(c.cr, fx - 3, fy - h, 6, h);
-        if (h > 30) cairo_rectangle(c.cr, fx - 12, fy - h + 8, 24, 6);
-        fillStroke(c.cr, rgb(245, 245, 240), rgb(120, 120, 115), 1.5);
-        ellipsePath(c.cr, fx, fy, 10 * rise, 3);
-        setColour(c.cr, rgb(100, 75, 45));
-        cairo_fill(c.cr);
+        groundShadow(c, fx + 2, fy, 5 + 9 * fall, 2 + 2.5 * fall);
+        ellipsePath(cr, fx, fy, 7 * fall, 2.2 * fall);  // the dirt it was driven into
+        setColour(cr, rgb(96, 72, 46), fall);
+        cairo_fill(cr);
+        if (c.b >= 4 && c.b <= 6) softBlob(cr, fx, fy - 3, 13 - 2 * (c.b - 4), 6, rgb(140, 112, 76), 0.7 - 0.2 * (c.b - 4));
+        const double top = fy - 34 - lift, bottom = fy - lift * 0.6;
+        cairo_save(cr);
+        cairo_push_group(cr);
+        plantedRifle(cr, fx, top, bottom);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.35 + 0.65 * fall);
+        cairo_restore(cr);
+        if (c.b >= 5) helmetOnTop(cr, fx, top + 1.5 - (1 - std::min(1.0, (c.b - 5) / 4.0)) * 7);
+        return;
     }
+    groundShadow(c, fx + 2, fy, 15, 4.5);
+    const double rise = std::min(1.0, (c.b + 1) / 9.0), h = 40 * rise;
+    blobPath(cr, c.rng, fx, fy - 1, 11, 3.5 + 1.5 * rise, 7, 0.15);  // mound of earth
+    roundFillStroke(cr, rgb(112, 84, 52), rgb(60, 42, 24), 1, 0.25);
+    cairo_rectangle(cr, fx - 2.8, fy - h, 5.6, h);
+    if (h > 28) cairo_rectangle(cr, fx - 11, fy - h + 8, 22, 5.6);
+    litFillStroke(cr, rgb(246, 246, 240), rgb(110, 110, 104), 1.4, 0.15);
 }
 
 void paintBoard(Canvas& c) {
