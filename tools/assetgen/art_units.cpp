@@ -16,50 +16,63 @@ void faceDirection(Canvas& c, int directions) {
 
 // Squad green, lighter than any grass, with a near-black outline and a tan pack:
 // the silhouette reads on grass, sand, snow and concrete alike.
-const Colour olive = rgb(122, 136, 66), oliveDark = rgb(22, 28, 10), oliveLight = rgb(172, 186, 108);
+const Colour olive = rgb(122, 136, 66), oliveDark = rgb(22, 28, 10);
 const Colour packTan = rgb(176, 146, 92), skin = rgb(232, 186, 146);
 
+// An arm from the shoulder to the hand: a dark outline under the sleeve.
+void arm(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_width(cr, pass ? 3.2 : 5.5);
+        setColour(cr, pass ? olive : oliveDark);
+        cairo_stroke(cr);
+    }
+}
+
 void soldierBody(cairo_t* cr, double stride, bool wading) {
-    roundRectPath(cr, -9, 4, 18, 12, 3.5);  // backpack
-    fillStroke(cr, packTan, oliveDark, 1.8);
+    roundRectPath(cr, -9, 4, 18, 12, 3.5);  // backpack, its flap and straps
+    litFillStroke(cr, packTan, oliveDark, 1.8, 0.25);
+    roundRectPath(cr, -6.5, 9, 13, 5.5, 2);
+    litFillStroke(cr, shade(packTan, 0.88), shade(packTan, 0.5), 0.8, 0.2);
     if (!wading) {
         for (int side : {-1, 1}) {  // boots stepping out in front and behind
-            double step = side < 0 ? stride : -stride;
+            const double step = side < 0 ? stride : -stride;
             ellipsePath(cr, side * 7, -step * 11 + 4, 4, 5.5);
-            fillStroke(cr, rgb(62, 44, 26), oliveDark, 1.5);
+            roundFillStroke(cr, rgb(66, 47, 28), oliveDark, 1.5, 0.3);
         }
     }
     ellipsePath(cr, 0, 0, 15, 8.5);  // shoulders
-    fillStroke(cr, olive, oliveDark, 2.2);
-    // Arms reaching forward to the rifle.
-    cairo_set_line_width(cr, 5.5);
-    setColour(cr, oliveDark);
-    cairo_move_to(cr, -11, 0);
-    cairo_line_to(cr, 1, -12);
-    cairo_move_to(cr, 11, 0);
-    cairo_line_to(cr, 5, -7);
+    roundFillStroke(cr, olive, oliveDark, 2.2, 0.3);
+    cairo_set_line_width(cr, 1.4);  // the pack's straps over the shoulders
+    setColour(cr, shade(packTan, 0.6));
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, side * 5, 7);
+        cairo_line_to(cr, side * 6.5, -6);
+    }
     cairo_stroke(cr);
-    cairo_set_line_width(cr, 3.2);
-    setColour(cr, olive);
-    cairo_move_to(cr, -11, 0);
-    cairo_line_to(cr, 1, -12);
-    cairo_move_to(cr, 11, 0);
-    cairo_line_to(cr, 5, -7);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 3.4);  // rifle
-    setColour(cr, rgb(20, 20, 20));
+    arm(cr, -11, 0, 1, -12);  // arms reaching forward to the rifle
+    arm(cr, 11, 0, 5, -7);
+    cairo_set_line_width(cr, 3.4);  // rifle: the barrel, then the wooden fore-end
+    setColour(cr, rgb(22, 22, 24));
     cairo_move_to(cr, 4, 3);
     cairo_line_to(cr, 4, -26);
     cairo_stroke(cr);
+    cairo_set_line_width(cr, 2.2);
+    setColour(cr, rgb(120, 84, 48));
+    cairo_move_to(cr, 4, -6);
+    cairo_line_to(cr, 4, -16);
+    cairo_stroke(cr);
     ellipsePath(cr, 1, -12, 2.6, 2.6);  // hands
     ellipsePath(cr, 5, -7, 2.6, 2.6);
-    setColour(cr, skin);
-    cairo_fill(cr);
-    ellipsePath(cr, 0, -1.5, 9.5, 9.5);  // helmet
-    fillStroke(cr, olive, oliveDark, 2.2);
-    ellipsePath(cr, -2.8, -4.5, 4.2, 3);
-    setColour(cr, oliveLight, 0.9);
-    cairo_fill(cr);
+    roundFill(cr, skin, 0.25);
+    cairo_new_path(cr);
+    ellipsePath(cr, 0, -1.5, 9.5, 9.5);  // helmet, lit from the north-west whichever way he faces
+    roundFillStroke(cr, olive, oliveDark, 2.2, 0.4);
+    ellipsePath(cr, 0, -1.5, 6.2, 6.2);  // its band
+    setColour(cr, oliveDark, 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
 }
 
 }  // namespace
@@ -88,14 +101,14 @@ void paintSwimmer(Canvas& c) {
     setColour(c.cr, rgb(210, 235, 245), 0.8);
     cairo_stroke(c.cr);
     ellipsePath(c.cr, 0, 3, 10.5, 5);  // shoulders just above the water
-    fillStroke(c.cr, olive, oliveDark, 1.5);
+    roundFillStroke(c.cr, olive, oliveDark, 1.5, 0.3);
     cairo_set_line_width(c.cr, 2.5);  // rifle held up
     setColour(c.cr, rgb(20, 20, 20));
     cairo_move_to(c.cr, -9, -5);
     cairo_line_to(c.cr, 9, -5);
     cairo_stroke(c.cr);
-    ellipsePath(c.cr, 0, 0, 6.5, 6.5);
-    fillStroke(c.cr, olive, oliveDark, 1.5);
+    ellipsePath(c.cr, 0, 0, 6.5, 6.5);  // helmet
+    roundFillStroke(c.cr, olive, oliveDark, 1.5, 0.4);
 }
 
 // The alien fills its frame in every direction (a circle of 16 texels around the
