@@ -1,6 +1,7 @@
 // Vehicles seen from above, front toward their direction: the two cars, the tank
 // (hull, turret, shell), the air-strike plane and the raft.
 #include <cmath>
+#include <utility>
 
 #include "tools/assetgen/painters.h"
 
@@ -16,42 +17,73 @@ const Colour tankGreen = rgb(116, 114, 66), tankDark = rgb(40, 40, 22);
 
 }  // namespace
 
-// About 38 x 56 texels: as wide as most of the car's collision rectangle.
+// About 38 x 56 texels: as wide as most of the car's collision rectangle. A
+// glossy body lit from the north-west, the glass catching the sky, bumpers,
+// lights and mirrors; the front toward the direction.
 void paintCar(Canvas& c) {
+    cairo_t* cr = c.cr;
     faceDirection(c);
     const Colour body = c.b ? rgb(236, 236, 230) : rgb(238, 122, 28);
     const Colour edge = c.b ? rgb(70, 72, 78) : rgb(100, 42, 6);
     for (int sx : {-1, 1})
         for (int sy : {-1, 1}) {
-            roundRectPath(c.cr, sx * 19 - 3, sy * 17 - 5.5, 6, 11, 2);  // wheels
-            setColour(c.cr, rgb(22, 22, 22));
-            cairo_fill(c.cr);
+            roundRectPath(cr, sx * 19 - 3, sy * 17 - 5.5, 6, 11, 2);  // wheels
+            litFill(cr, rgb(30, 30, 32), 0.3);
+            cairo_new_path(cr);
         }
-    roundRectPath(c.cr, -18.5, -27.5, 37, 55, 10);
-    fillStroke(c.cr, body, edge, 1.8);
-    roundRectPath(c.cr, -14, -13, 28, 10, 3.5);  // windscreen
-    setColour(c.cr, rgb(80, 130, 165));
-    cairo_fill(c.cr);
-    roundRectPath(c.cr, -14, -3, 28, 16, 3.5);  // roof
-    fillStroke(c.cr, shade(body, 0.88), shade(edge, 1.2), 1);
-    roundRectPath(c.cr, -12, 14, 24, 6, 2.5);  // rear window
-    setColour(c.cr, rgb(70, 110, 140));
-    cairo_fill(c.cr);
-    cairo_set_line_width(c.cr, 1.2);  // bonnet crease
-    setColour(c.cr, shade(body, 0.8));
-    cairo_move_to(c.cr, 0, -25);
-    cairo_line_to(c.cr, 0, -15);
-    cairo_stroke(c.cr);
+    roundRectPath(cr, -18.5, -27.5, 37, 55, 10);  // the game lays the car's shadow under it
+    roundFillStroke(cr, body, edge, 1.8, 0.3);
+    for (int sy : {-1, 1}) {  // bumpers
+        roundRectPath(cr, -14, sy > 0 ? 25.5 : -27.8, 28, 2.4, 1.2);
+        litFill(cr, rgb(150, 152, 156), 0.3);
+        cairo_new_path(cr);
+    }
+    cairo_set_line_width(cr, 0.9);  // bonnet creases, door seams
+    setColour(cr, shade(body, 0.72));
     for (int sx : {-1, 1}) {
-        ellipsePath(c.cr, sx * 11, -25.5, 3.5, 1.8);  // headlights
-        setColour(c.cr, rgb(255, 250, 200));
-        cairo_fill(c.cr);
-        ellipsePath(c.cr, sx * 12, 25.8, 3.5, 1.4);  // tail lights
-        setColour(c.cr, rgb(210, 30, 30));
-        cairo_fill(c.cr);
-        roundRectPath(c.cr, sx * 18.5 - 1.5, -9, 3, 3, 1);  // mirrors
-        setColour(c.cr, edge);
-        cairo_fill(c.cr);
+        cairo_move_to(cr, sx * 6, -25);
+        cairo_line_to(cr, sx * 8, -15);
+        cairo_move_to(cr, sx * 17.8, -3);
+        cairo_line_to(cr, sx * 17.8, 12);
+    }
+    cairo_stroke(cr);
+    roundRectPath(cr, -14, -14, 28, 11, 3.5);  // windscreen: sky at the top, dark below, a glint
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, -14, 0, -3);
+    cairo_pattern_add_color_stop_rgb(glass, 0, 0.62, 0.78, 0.9);
+    cairo_pattern_add_color_stop_rgb(glass, 1, 0.2, 0.3, 0.4);
+    cairo_set_source(cr, glass);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(glass);
+    setColour(cr, edge, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -9, -13);
+    cairo_line_to(cr, -4, -13);
+    cairo_line_to(cr, -10, -4);
+    cairo_line_to(cr, -13, -4);
+    cairo_close_path(cr);
+    setColour(cr, {1, 1, 1}, 0.45);
+    cairo_fill(cr);
+    for (int sx : {-1, 1}) {  // side windows along the roof
+        roundRectPath(cr, sx * 15.5 - 1.5, -2, 3, 14, 1.2);
+        setColour(cr, rgb(60, 86, 110));
+        cairo_fill(cr);
+    }
+    roundRectPath(cr, -13, -3, 26, 16, 3.5);  // roof
+    roundFillStroke(cr, shade(body, 0.95), shade(edge, 1.2), 1, 0.25);
+    roundRectPath(cr, -12, 14, 24, 6, 2.5);  // rear window
+    setColour(cr, rgb(60, 96, 124));
+    cairo_fill(cr);
+    for (int sx : {-1, 1}) {
+        ellipsePath(cr, sx * 11, -25.5, 3.5, 1.8);  // headlights
+        setColour(cr, rgb(255, 250, 200));
+        cairo_fill(cr);
+        ellipsePath(cr, sx * 12, 25.8, 3.5, 1.4);  // tail lights
+        setColour(cr, rgb(210, 30, 30));
+        cairo_fill(cr);
+        roundRectPath(cr, sx * 18.5 - 1.5, -9, 3, 3, 1);  // mirrors
+        setColour(cr, edge);
+        cairo_fill(cr);
     }
 }
 
@@ -223,18 +255,54 @@ void paintPlane(Canvas& c) {
     }
 }
 
+// Eight logs lashed side by side, each round (lit on its west side) with bark
+// streaks and a pale cut end, under two ropes wound round them.
 void paintRaft(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Colour wood = rgb(150, 110, 65), woodDark = rgb(85, 60, 35);
     for (int k = 0; k < 8; ++k) {
-        double x = 11 + k * 11.8;
-        roundRectPath(c.cr, x, 2 + c.rng.range(0, 3), 11, 82 + c.rng.range(-3, 3), 5);
-        fillStroke(c.cr, shade(wood, c.rng.range(0.9, 1.1)), woodDark, 1.2);
+        const double x = 11 + k * 11.8, top = 2 + c.rng.range(0, 3), length = 82 + c.rng.range(-3, 3);
+        const Colour bark = shade(wood, c.rng.range(0.9, 1.1));
+        roundRectPath(cr, x, top, 11, length, 5);
+        cairo_pattern_t* round = cairo_pattern_create_linear(x, 0, x + 11, 0);
+        for (const auto& [t, tone] : {std::pair{0.0, 0.8}, {0.3, 1.2}, {1.0, 0.6}}) {
+            const Colour k2 = shade(bark, tone);
+            cairo_pattern_add_color_stop_rgb(round, t, k2.r, k2.g, k2.b);
+        }
+        cairo_set_source(cr, round);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(round);
+        setColour(cr, woodDark);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 0.8);  // bark streaks
+        setColour(cr, woodDark, 0.5);
+        for (int s = 0; s < 3; ++s) {
+            const double sx = x + c.rng.range(2.5, 8.5), sy = top + c.rng.range(8, length - 20);
+            cairo_move_to(cr, sx, sy);
+            cairo_line_to(cr, sx, sy + c.rng.range(6, 14));
+        }
+        cairo_stroke(cr);
+        ellipsePath(cr, x + 5.5, top + 3.5, 4.2, 2.6);  // the cut end
+        fillStroke(cr, rgb(214, 180, 124), woodDark, 0.8);
     }
-    cairo_set_line_width(c.cr, 3);
-    setColour(c.cr, rgb(200, 180, 120));
-    for (double y : {16.0, 70.0}) {  // lashings
-        cairo_move_to(c.cr, 9, y);
-        cairo_line_to(c.cr, 107, y);
+    for (double y : {16.0, 70.0}) {  // lashings, wound round each log
+        cairo_move_to(cr, 9, y);
+        cairo_line_to(cr, 107, y);
+        cairo_set_line_width(cr, 3.4);
+        setColour(cr, rgb(120, 100, 60));
+        cairo_stroke(cr);
+        cairo_move_to(cr, 9, y - 0.6);
+        cairo_line_to(cr, 107, y - 0.6);
+        cairo_set_line_width(cr, 1.6);
+        setColour(cr, rgb(214, 194, 134));
+        cairo_stroke(cr);
+        for (double x = 11 + 11.8; x < 105; x += 11.8) {
+            cairo_move_to(cr, x - 1.5, y - 2);
+            cairo_line_to(cr, x + 1.5, y + 2);
+        }
+        cairo_set_line_width(cr, 1);
+        setColour(cr, rgb(100, 80, 44));
+        cairo_stroke(cr);
     }
-    cairo_stroke(c.cr);
 }
