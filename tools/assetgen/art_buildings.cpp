@@ -235,48 +235,86 @@ void paintSaucerWreck(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+namespace {
+
+// A conifer: tiers of drooping branches, each with a jagged hem of needles,
+// lit on the west and shaded on the east.
+void conifer(Canvas& c, double x, double top, double bottom, double halfWidth) {
+    cairo_t* cr = c.cr;
+    const Colour needles = rgb(44, 104, 56), dark = rgb(18, 48, 24);
+    for (int tier = 0; tier < 4; ++tier) {
+        const double y0 = top + (bottom - top) * tier / 4.6, y1 = y0 + (bottom - top) * 0.42;
+        const double w = halfWidth * (0.42 + 0.19 * tier);
+        cairo_move_to(cr, x, y0);
+        cairo_line_to(cr, x + w, y1);
+        for (int k = 1; k <= 6; ++k)  // the hem: points of branch tips
+            cairo_line_to(cr, x + w - 2 * w * (k - 0.5) / 6, y1 - (k % 2 ? 3.5 : 0) - c.rng.range(0, 1.5));
+        cairo_line_to(cr, x - w, y1);
+        cairo_close_path(cr);
+        cairo_save(cr);
+        castShadow(cr, 4, 0.22);
+        cairo_restore(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
+        const Colour lit = shade(needles, 1.18 + 0.04 * tier), shadeSide = shade(needles, 0.62);
+        cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(p, 0.48, needles.r, needles.g, needles.b);
+        cairo_pattern_add_color_stop_rgb(p, 0.52, shadeSide.r, shadeSide.g, shadeSide.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, shade(shadeSide, 0.85).r, shade(shadeSide, 0.85).g, shade(shadeSide, 0.85).b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+}
+
+// A broadleaf crown: clusters of leaves heaped in three layers, the deepest in
+// shade, the top ones nearer the light to the north-west, each rounded and lit.
+void broadleaf(Canvas& c, double x, double cy, double radius, Colour leaf) {
+    cairo_t* cr = c.cr;
+    const struct {
+        int count;
+        double spread, size, shift, tone;
+    } layers[] = {{12, 0.6, 0.4, 0.0, 0.62}, {11, 0.45, 0.36, -0.12, 0.88}, {6, 0.3, 0.26, -0.26, 1.1}};
+    for (const auto& layer : layers)
+        for (int k = 0; k < layer.count; ++k) {
+            const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0, layer.spread) * radius;
+            const double r = radius * layer.size * c.rng.range(0.85, 1.1);
+            ellipsePath(cr, x + radius * layer.shift + std::cos(a) * d, cy + radius * layer.shift + std::sin(a) * d * 0.9, r, r * 0.92);
+            roundFillStroke(cr, shade(leaf, layer.tone * c.rng.range(0.94, 1.05)), shade(leaf, 0.42), 0.9, 0.25);
+        }
+    for (int k = 0; k < 24; ++k) {  // single leaves catching the light
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.1, 0.7) * radius;
+        ellipsePath(cr, x - radius * 0.15 + std::cos(a) * d, cy - radius * 0.15 + std::sin(a) * d * 0.9, 1.5, 1);
+        setColour(cr, shade(leaf, 1.2), 0.6);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
 void paintTree(Canvas& c) {
     const Box f = c.footprint;
-    const bool conifer = c.a == 2 || c.a == 3;
+    const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
     // Roots, undergrowth and fallen leaves cover the ground the tree stands on.
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 11, 0.08);
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.5, f.height() * 0.5, 11, 0.08);
     fillStroke(c.cr, rgb(48, 84, 32), rgb(28, 50, 18), 1.5);
     for (int k = 0; k < 12; ++k) {
-        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.45, 0.45) * f.width(), f.centreY() + c.rng.range(-0.4, 0.4) * f.height(),
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.38, 0.38) * f.height(),
                     c.rng.range(4, 8), c.rng.range(3, 5));
-        setColour(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)));
-        cairo_fill(c.cr);
+        roundFill(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)), 0.25);
+        cairo_new_path(c.cr);
     }
     cairo_rectangle(c.cr, trunkX - 5, trunkY - 40, 10, 40);
-    fillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5);
-    const double top = 3, bottom = trunkY - 6;
-    if (conifer) {
-        const double halfW = std::min(c.width / 2.0 - 2, f.width() / 2 + 6);
-        for (int tier = 0; tier < 4; ++tier) {
-            double y0 = top + (bottom - top) * tier / 4.5, y1 = y0 + (bottom - top) * 0.45;
-            double w = halfW * (0.45 + 0.18 * tier);
-            cairo_move_to(c.cr, trunkX, y0);
-            cairo_line_to(c.cr, trunkX + w, y1);
-            cairo_line_to(c.cr, trunkX - w, y1);
-            cairo_close_path(c.cr);
-            fillStroke(c.cr, shade(rgb(40, 100, 50), 0.85 + 0.08 * tier), rgb(20, 50, 25), 1.5);
-        }
+    litFillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5, 0.3);
+    const double top = 4, bottom = trunkY - 6;
+    if (isConifer) {
+        conifer(c, trunkX, top, bottom, std::min(c.width / 2.0 - 5, f.width() / 2 + 6));
         return;
     }
-    const double radius = std::min(c.width / 2.0 - 3, std::max(f.width() / 2 + 6, (bottom - top) / 2));
+    const double radius = std::min(c.width / 2.0 - 5, std::max(f.width() / 2 + 6, (bottom - top) / 2));
     const double cy = std::max(top + radius, bottom - radius * 0.9);
-    const Colour leaf = c.a >= 4 ? rgb(70, 125, 45) : rgb(60, 135, 55);
-    for (int k = 0; k < 14; ++k) {  // clusters of leaves
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0, 0.55) * radius;
-        double r = radius * c.rng.range(0.35, 0.5);
-        ellipsePath(c.cr, trunkX + std::cos(a) * d, cy + std::sin(a) * d * 0.9, r, r);
-        fillStroke(c.cr, shade(leaf, c.rng.range(0.75, 1.1)), rgb(30, 65, 25), 1.5);
-    }
-    for (int k = 0; k < 6; ++k) {  // sunlit tops
-        double x = trunkX + c.rng.range(-0.5, 0.2) * radius, y = cy + c.rng.range(-0.6, 0.0) * radius;
-        ellipsePath(c.cr, x, y, radius * 0.18, radius * 0.15);
-        setColour(c.cr, shade(leaf, 1.35), 0.8);
-        cairo_fill(c.cr);
-    }
+    broadleaf(c, trunkX, cy, radius, c.a >= 4 ? rgb(70, 125, 45) : rgb(60, 135, 55));
 }

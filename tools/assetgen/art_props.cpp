@@ -129,14 +129,43 @@ void paintBarrel(Canvas& c) {
     roundFillStroke(cr, rgb(150, 150, 145), rgb(40, 40, 40), 0.8);
 }
 
+// A boulder: a rounded lump lit from the north-west, a flatter lit facet on top,
+// cracks, lichen, and pebbles at its foot.
 void paintRock(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 4, f.y1 - 4, f.width() / 2 + 4, f.height() / 3);
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY() - f.height() * 0.15, f.width() / 2, f.height() * 0.6, 7, 0.18);
-    fillStroke(c.cr, rgb(135, 130, 122), rgb(60, 58, 55), 2);
-    blobPath(c.cr, c.rng, f.centreX() - f.width() * 0.12, f.centreY() - f.height() * 0.35, f.width() * 0.25, f.height() * 0.25, 5, 0.2);
-    setColour(c.cr, rgb(175, 170, 160));
-    cairo_fill(c.cr);
+    const Colour stone = rgb(138, 132, 124), line = rgb(58, 56, 52);
+    blobPath(cr, c.rng, f.centreX(), f.centreY() - f.height() * 0.15, f.width() / 2 - 1, f.height() * 0.6, 7, 0.14);
+    cairo_save(cr);
+    castShadow(cr, 5, 0.35);
+    cairo_restore(cr);
+    roundFillStroke(cr, stone, line, 2, 0.35);
+    blobPath(cr, c.rng, f.centreX() - f.width() * 0.12, f.centreY() - f.height() * 0.38, f.width() * 0.24, f.height() * 0.2, 5, 0.2);
+    litFill(cr, shade(stone, 1.2), 0.12);  // the top facet
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 1.1);  // cracks
+    setColour(cr, line, 0.7);
+    for (int k = 0; k < 3; ++k) {
+        double x = f.centreX() + c.rng.range(-0.3, 0.3) * f.width(), y = f.centreY() + c.rng.range(-0.35, 0.1) * f.height();
+        cairo_move_to(cr, x, y);
+        for (int s = 0; s < 3; ++s) {
+            x += c.rng.range(-4, 4);
+            y += c.rng.range(2, 5);
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_stroke(cr);
+    for (int k = 0; k < 5; ++k) {  // lichen
+        ellipsePath(cr, f.centreX() + c.rng.range(-0.3, 0.3) * f.width(), f.centreY() + c.rng.range(-0.4, 0.1) * f.height(),
+                    c.rng.range(1.5, 3.5), c.rng.range(1, 2.2));
+        setColour(cr, rgb(150, 168, 92), 0.6);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 4; ++k) {  // pebbles at its foot
+        const double r = c.rng.range(1.5, 3);
+        ellipsePath(cr, f.centreX() + c.rng.range(-0.45, 0.45) * f.width(), f.y1 - c.rng.range(2, 5), r, r * 0.7);
+        roundFillStroke(cr, stone, line, 0.8, 0.3);
+    }
 }
 
 void paintTombstone(Canvas& c) {
