@@ -44,8 +44,8 @@ struct Design {
     std::vector<Part> parts;  // from back to front
 };
 
-// Snow levels share their whites and blues, the headquarters its greys.
-const Colour snow = rgb(246, 249, 253), snowShade = rgb(172, 192, 218), iceWall = rgb(204, 226, 240);
+// The headquarters share their greys; the snow colours are every snow painter's.
+const Colour iceWall = rgb(204, 226, 240);
 const Colour timber = rgb(150, 104, 62), darkTimber = rgb(96, 62, 36), window = rgb(64, 96, 124);
 const Colour concrete = rgb(176, 174, 166), hqMetal = rgb(132, 140, 136);
 
@@ -64,12 +64,12 @@ Design designOf(int style) {
                  {{0, 0.64, 0.16, 1}, F::woodpile, 0.3, 0, W::blank},
                  {{0.16, 0.669, 1, 1}, F::porch, 0.2, 0, W::blank}}};
     case iceHut:
-        return {Walls::iceBlocks, Roofing::snow, iceWall, snow, rgb(90, 120, 150),
+        return {Walls::iceBlocks, Roofing::snow, iceWall, snowWhite, rgb(90, 120, 150),
                 {{{0, 0, 1, 0.5}, F::frontGable, 0.34, 0.15, W::windows},
                  {{0.083, 0.5, 0.833, 0.75}, F::shed, 0.26, 0.3, W::doorAndWindows},
                  {{0.167, 0.75, 0.5, 1}, F::iceBlocks, 0.2, 0, W::blank}}};
     case iceHutRed:
-        return {Walls::planks, Roofing::snow, rgb(178, 52, 42), snow, rgb(240, 236, 226),
+        return {Walls::planks, Roofing::snow, rgb(178, 52, 42), snowWhite, rgb(240, 236, 226),
                 {{{0, 0, 1, 0.5}, F::frontGable, 0.34, 0.15, W::windows},
                  {{0.083, 0.5, 0.75, 0.75}, F::shed, 0.26, 0.3, W::doorAndWindows},
                  {{0.167, 0.75, 0.417, 1}, F::woodpile, 0.2, 0, W::blank}}};
@@ -84,7 +84,7 @@ Design designOf(int style) {
                  {{0, 0.571, 0.8, 0.857}, F::shed, 0.16, 0.2, W::windows},
                  {{0.067, 0.857, 0.733, 1}, F::hayBales, 0.2, 0, W::blank}}};
     case chalet:
-        return {Walls::logs, Roofing::snow, rgb(140, 92, 52), snow, rgb(120, 40, 34),
+        return {Walls::logs, Roofing::snow, rgb(140, 92, 52), snowWhite, rgb(120, 40, 34),
                 {{{0, 0, 1, 0.6}, F::frontGable, 0.36, 0.2, W::doorAndWindows},
                  {{0.115, 0.6, 0.781, 1}, F::porch, 0.2, 0, W::blank}}};
     case factoryHall:
@@ -343,7 +343,7 @@ void roofTexture(Canvas& c, const Design& d, Colour base, const Box& area, bool 
     case Roofing::snow:
         for (int k = 0; k < int(area.width() * area.height() / 300); ++k)  // soft drifts
             softBlob(cr, c.rng.range(area.x0, area.x1), c.rng.range(area.y0, area.y1), c.rng.range(8, 18), c.rng.range(3, 6),
-                     snowShade, 0.25);
+                     snowShadow, 0.25);
         break;
     case Roofing::tarred:
         for (int k = 0; k < int(area.width() * area.height() / 30); ++k) {
@@ -361,7 +361,7 @@ void roofFace(Canvas& c, const Design& d, double tone, bool fallsSouth) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     // Snow is white wherever it lies: its shade is blue, not grey.
-    const Colour base = d.roofing == Roofing::snow ? mix(snowShade, d.roof, std::min(1.0, 0.3 + (tone - 0.8) * 2.2)) : shade(d.roof, tone);
+    const Colour base = d.roofing == Roofing::snow ? mix(snowShadow, d.roof, std::min(1.0, 0.3 + (tone - 0.8) * 2.2)) : shade(d.roof, tone);
     litFill(cr, base, 0.1);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -379,7 +379,7 @@ void snowLip(Canvas& c, double x0, double x1, double y) {
     for (double x = x0; x <= x1; x += 6) cairo_line_to(cr, x, y + c.rng.range(0.5, 3.5));
     cairo_line_to(cr, x1, y - 3);
     cairo_close_path(cr);
-    fillStroke(cr, snow, snowShade, 1);
+    fillStroke(cr, snowWhite, snowShadow, 1);
     for (double x = x0 + 4; x < x1 - 3; x += c.rng.range(5, 11)) {
         const double l = c.rng.range(2.5, 6);
         cairo_move_to(cr, x - 1.2, y + 1);
@@ -449,7 +449,7 @@ void frontGableRoof(Canvas& c, const Design& d, const Block& b) {
     cairo_move_to(c.cr, x0, front + e);  // bargeboards over the gable end
     cairo_line_to(c.cr, mid, front - b.rise);
     cairo_line_to(c.cr, x1, front + e);
-    setColour(c.cr, d.roofing == Roofing::snow ? snow : d.trim);
+    setColour(c.cr, d.roofing == Roofing::snow ? snowWhite : d.trim);
     cairo_set_line_width(c.cr, d.roofing == Roofing::snow ? 5 : 3);
     cairo_stroke(c.cr);
 }
@@ -561,7 +561,7 @@ void chimney(Canvas& c, const Design& d, const Block& b) {
     cairo_restore(c.cr);
     litFillStroke(c.cr, d.walls == Walls::bricks ? d.wall : rgb(150, 140, 130), rgb(50, 40, 35), 1.2);
     cairo_rectangle(c.cr, x - 5.5, y - 16, 11, 4);
-    litFillStroke(c.cr, d.roofing == Roofing::snow ? snow : rgb(90, 84, 80), rgb(40, 34, 30), 1);
+    litFillStroke(c.cr, d.roofing == Roofing::snow ? snowWhite : rgb(90, 84, 80), rgb(40, 34, 30), 1);
     ellipsePath(c.cr, x, y - 14, 3, 1.5);  // the flue
     setColour(c.cr, rgb(20, 16, 14));
     cairo_fill(c.cr);
@@ -628,7 +628,7 @@ void iceBlocks(Canvas& c, const Block& b) {
             litFillStroke(c.cr, rgb(200, 228, 246), rgb(110, 150, 185), 1, 0.25);
         }
     cairo_rectangle(c.cr, g.x0 + 6, g.y1 - 3 * bh - 3, g.width() - 12, 3);  // snow on top
-    fillStroke(c.cr, snow, snowShade, 0.8);
+    fillStroke(c.cr, snowWhite, snowShadow, 0.8);
 }
 
 void hayBales(Canvas& c, const Block& b) {

@@ -168,132 +168,212 @@ void paintRock(Canvas& c) {
     }
 }
 
+// A weathered headstone lit from the north-west: its face carved with lines or
+// a cross, moss creeping up from the grass at its foot.
 void paintTombstone(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
     const double cx = f.centreX(), base = f.y1 - 2;
-    groundShadow(c, cx + 3, base, 18, 6);
     const double w = 26 - 2 * (c.a % 2), h = 44 + 3 * (c.a % 3);
-    cairo_new_path(c.cr);
-    cairo_move_to(c.cr, cx - w / 2, base);
-    cairo_line_to(c.cr, cx - w / 2, base - h + w / 2);
-    if (c.a == 2) {
-        cairo_line_to(c.cr, cx + w / 2, base - h + w / 2);  // square-topped
+    const Colour stone = rgb(150, 150, 146), line = rgb(64, 64, 62);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2, base);
+    cairo_line_to(cr, cx - w / 2, base - h + w / 2);
+    if (c.a == 2)
+        cairo_line_to(cr, cx + w / 2, base - h + w / 2);  // square-topped
+    else
+        cairo_arc(cr, cx, base - h + w / 2, w / 2, M_PI, 2 * M_PI);
+    cairo_line_to(cr, cx + w / 2, base);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    castShadow(cr, 4, 0.35);
+    cairo_restore(cr);
+    litFillStroke(cr, stone, line, 2, 0.22);
+    auto carve = [&](double x0, double y0, double x1, double y1) {  // a dark cut with a lit lower lip
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, x0, y0 + pass);
+            cairo_line_to(cr, x1, y1 + pass);
+            cairo_set_line_width(cr, pass ? 0.8 : 1.8);
+            setColour(cr, pass ? shade(stone, 1.3) : shade(stone, 0.5));
+            cairo_stroke(cr);
+        }
+    };
+    if (c.a == 3) {
+        carve(cx, base - h + 9, cx, base - h + 27);
+        carve(cx - 6, base - h + 15, cx + 6, base - h + 15);
     } else {
-        cairo_arc(c.cr, cx, base - h + w / 2, w / 2, M_PI, 2 * M_PI);
+        for (double y : {20.0, 25.0, 30.0}) carve(cx - 7 + (y > 26 ? 2 : 0), base - h + y, cx + 7 - (y > 26 ? 2 : 0), base - h + y);
     }
-    cairo_line_to(c.cr, cx + w / 2, base);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(150, 150, 150), rgb(70, 70, 70), 2);
-    if (c.a == 3) {  // a cross on it
-        cairo_rectangle(c.cr, cx - 1.5, base - h + 10, 3, 16);
-        cairo_rectangle(c.cr, cx - 6, base - h + 15, 12, 3);
-    } else {
-        cairo_rectangle(c.cr, cx - 7, base - h + 20, 14, 2);
-        cairo_rectangle(c.cr, cx - 7, base - h + 25, 14, 2);
+    for (int k = 0; k < 6; ++k) {  // moss and grass at the foot
+        ellipsePath(cr, cx + c.rng.range(-w / 2, w / 2), base - c.rng.range(0, 4), c.rng.range(1.5, 3), c.rng.range(1, 2));
+        setColour(cr, rgb(90, 122, 52), 0.8);
+        cairo_fill(cr);
     }
-    setColour(c.cr, rgb(80, 80, 80));
-    cairo_fill(c.cr);
 }
 
 void paintBlobTombstone(Canvas& c) {
-    groundShadow(c, 17, 32, 12, 4);
     roundRectPath(c.cr, 6, 10, 20, 23, 8);
-    fillStroke(c.cr, rgb(150, 150, 145), rgb(70, 70, 65), 1.5);
+    cairo_save(c.cr);
+    castShadow(c.cr, 3, 0.35);
+    cairo_restore(c.cr);
+    litFillStroke(c.cr, rgb(150, 150, 145), rgb(70, 70, 65), 1.5, 0.22);
     blobPath(c.cr, c.rng, 16, 20, 5, 4, 5, 0.3);  // the blob carved on it
-    setColour(c.cr, rgb(140, 175, 60));
-    cairo_fill(c.cr);
+    roundFill(c.cr, rgb(140, 175, 60), 0.3);
+    cairo_new_path(c.cr);
 }
 
+// A mushroom: a round lit cap over the shadowed rim of its gills, a pale stem.
 void paintMushroom(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
     const double cx = f.centreX(), base = f.y1 - 3;
-    const double capR = f.width() * 0.62;
+    const double capR = f.width() * 0.62, capY = base - capR * 1.15;
     groundShadow(c, cx + 3, base, capR, 5);
-    cairo_rectangle(c.cr, cx - capR * 0.25, base - capR * 1.1, capR * 0.5, capR * 1.1);
-    fillStroke(c.cr, rgb(240, 235, 220), rgb(140, 130, 120), 1);
+    cairo_move_to(cr, cx - capR * 0.3, base);  // stem, a little wider at its foot
+    cairo_line_to(cr, cx - capR * 0.22, capY);
+    cairo_line_to(cr, cx + capR * 0.22, capY);
+    cairo_line_to(cr, cx + capR * 0.3, base);
+    cairo_close_path(cr);
+    litFillStroke(cr, rgb(240, 235, 220), rgb(140, 130, 120), 1, 0.2);
     const Colour cap = c.a == 3 ? rgb(170, 110, 60) : rgb(215, 40, 30);
-    ellipsePath(c.cr, cx, base - capR * 1.15, capR, capR * 0.7);
-    fillStroke(c.cr, cap, shade(cap, 0.5), 1.5);
+    ellipsePath(cr, cx, capY + capR * 0.12, capR * 0.95, capR * 0.62);  // the gills under the rim
+    setColour(cr, rgb(200, 180, 150));
+    cairo_fill(cr);
+    ellipsePath(cr, cx, capY, capR, capR * 0.7);
+    roundFillStroke(cr, cap, shade(cap, 0.45), 1.5, 0.35);
     for (int k = 0; k < 6; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.2, 0.7);
-        ellipsePath(c.cr, cx + std::cos(a) * capR * d, base - capR * 1.15 + std::sin(a) * capR * 0.5 * d, capR * 0.12, capR * 0.1);
-        setColour(c.cr, {1, 1, 1});
-        cairo_fill(c.cr);
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.2, 0.7);
+        ellipsePath(cr, cx + std::cos(a) * capR * d, capY + std::sin(a) * capR * 0.5 * d, capR * 0.12, capR * 0.1);
+        setColour(cr, {1, 1, 1}, 0.95);
+        cairo_fill(cr);
     }
 }
 
+// A hay wagon: spoked wheels, a plank bed with side boards, and a heap of hay.
 void paintWagon(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
+    const Colour wood = rgb(140, 95, 55), dark = rgb(64, 40, 22), hay = rgb(225, 195, 90);
     groundShadow(c, f.centreX() + 4, f.y1 - 6, f.width() / 2 + 4, 10);
-    for (double x : {f.x0 + 14, f.x1 - 14}) {  // wheels
-        ellipsePath(c.cr, x, f.y1 - 10, 10, 10);
-        fillStroke(c.cr, rgb(90, 60, 35), rgb(40, 25, 15), 2);
+    cairo_move_to(cr, f.x0 + 2, f.y1 - 20);  // shaft
+    cairo_line_to(cr, f.x0 - 4, f.y1 - 16);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, wood);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, f.x0 + 2, f.y0 + 20, f.width() - 4, f.height() - 30);  // bed and its side boards
+    litFillStroke(cr, wood, dark, 2, 0.2);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, dark, 0.6);
+    for (double y = f.y0 + 26; y < f.y1 - 10; y += 6) {
+        cairo_move_to(cr, f.x0 + 3, y);
+        cairo_line_to(cr, f.x1 - 3, y);
     }
-    cairo_rectangle(c.cr, f.x0 + 2, f.y0 + 20, f.width() - 4, f.height() - 30);  // bed
-    fillStroke(c.cr, rgb(140, 95, 55), rgb(70, 45, 25), 2);
-    blobPath(c.cr, c.rng, f.centreX(), f.y0 + 18, f.width() / 2 - 4, 22, 9, 0.2);  // hay
-    fillStroke(c.cr, rgb(225, 195, 90), rgb(150, 120, 40), 1.5);
-    cairo_move_to(c.cr, f.x0 + 2, f.y1 - 20);  // shaft
-    cairo_line_to(c.cr, f.x0 - 6, f.y1 - 16);
-    cairo_set_line_width(c.cr, 3);
-    setColour(c.cr, rgb(90, 60, 35));
-    cairo_stroke(c.cr);
+    cairo_stroke(cr);
+    blobPath(cr, c.rng, f.centreX(), f.y0 + 18, f.width() / 2 - 4, 22, 9, 0.2);  // hay
+    roundFillStroke(cr, hay, rgb(150, 120, 40), 1.5, 0.3);
+    cairo_set_line_width(cr, 0.8);
+    for (int k = 0; k < 40; ++k) {  // straws
+        const double x = f.centreX() + c.rng.range(-0.4, 0.4) * f.width(), y = f.y0 + 18 + c.rng.range(-15, 15), a = c.rng.range(-0.8, 0.8);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * 5, y + std::sin(a) * 5);
+        setColour(cr, shade(hay, c.rng.range(0.7, 1.25)), 0.8);
+        cairo_stroke(cr);
+    }
+    for (double x : {f.x0 + 14, f.x1 - 14}) {  // wheels with rims, spokes and hubs
+        ellipsePath(cr, x, f.y1 - 10, 10, 10);
+        litFillStroke(cr, rgb(110, 74, 42), dark, 2.2, 0.2);
+        cairo_set_line_width(cr, 1.4);
+        setColour(cr, dark);
+        for (int k = 0; k < 6; ++k) {
+            cairo_move_to(cr, x, f.y1 - 10);
+            cairo_line_to(cr, x + std::cos(k * M_PI / 3) * 9, f.y1 - 10 + std::sin(k * M_PI / 3) * 9);
+        }
+        cairo_stroke(cr);
+        ellipsePath(cr, x, f.y1 - 10, 2.5, 2.5);
+        roundFillStroke(cr, rgb(80, 80, 84), dark, 1, 0.3);
+    }
 }
 
 void paintSled(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
     const Colour wood = c.a ? rgb(200, 40, 40) : rgb(160, 115, 65);
     groundShadow(c, f.centreX() + 3, f.y1 - 4, f.width() / 2, 6);
-    cairo_set_line_width(c.cr, 3);
-    setColour(c.cr, rgb(60, 60, 65));
-    for (double y : {f.y0 + f.height() * 0.35, f.y1 - 5}) {  // runners curling at the front
-        cairo_move_to(c.cr, f.x1 - 6, y);
-        cairo_line_to(c.cr, f.x0 + 8, y);
-        cairo_curve_to(c.cr, f.x0, y, f.x0, y - 8, f.x0 + 5, y - 9);
+    for (double y : {f.y0 + f.height() * 0.35, f.y1 - 5}) {  // steel runners curling at the front
+        cairo_move_to(cr, f.x1 - 6, y);
+        cairo_line_to(cr, f.x0 + 8, y);
+        cairo_curve_to(cr, f.x0, y, f.x0, y - 8, f.x0 + 5, y - 9);
+        cairo_set_line_width(cr, 3.4);
+        setColour(cr, rgb(50, 52, 58));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 1.2);
+        setColour(cr, rgb(190, 196, 206));
+        cairo_stroke(cr);
     }
-    cairo_stroke(c.cr);
-    roundRectPath(c.cr, f.x0 + 8, f.y0 + 2, f.width() - 14, f.height() - 10, 4);
-    fillStroke(c.cr, wood, shade(wood, 0.5), 2);
-    for (double x = f.x0 + 16; x < f.x1 - 8; x += 10) {
-        cairo_move_to(c.cr, x, f.y0 + 4);
-        cairo_line_to(c.cr, x, f.y1 - 10);
+    roundRectPath(cr, f.x0 + 8, f.y0 + 2, f.width() - 14, f.height() - 10, 4);
+    litFillStroke(cr, wood, shade(wood, 0.45), 2, 0.25);
+    for (double x = f.x0 + 16; x < f.x1 - 8; x += 10) {  // slats
+        cairo_move_to(cr, x, f.y0 + 4);
+        cairo_line_to(cr, x, f.y1 - 10);
     }
-    setColour(c.cr, shade(wood, 0.7));
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
+    setColour(cr, shade(wood, 0.65));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
     if (c.a) {
-        centredText(c.cr, "PRO", f.centreX(), f.centreY() - 3, 10, true);
-        setColour(c.cr, {1, 1, 1});
-        cairo_fill(c.cr);
+        centredText(cr, "PRO", f.centreX(), f.centreY() - 3, 10, true);
+        fillStroke(cr, {1, 1, 1}, shade(wood, 0.4), 0.6);
     }
 }
 
+// A snowman of three lit snowballs on the drift he was rolled from: coal eyes
+// and buttons, a carrot nose, stick arms, a red scarf and a top hat.
 void paintSnowman(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundPatch(c, rgb(240, 244, 252), rgb(170, 185, 205));  // the drift it was rolled from
-    const double radii[3] = {17, 12, 8};
-    double y = f.y1 - 17;
-    for (double r : radii) {
-        ellipsePath(c.cr, cx, y, r, r * 0.9);
-        fillStroke(c.cr, rgb(248, 250, 255), rgb(160, 175, 195), 1.5);
-        y -= r * 1.25;
+    groundPatch(c, snowWhite, snowShadow);
+    const double radii[3] = {16, 11.5, 7.8};
+    double y = f.y1 - 16;
+    double centres[3];
+    for (int k = 0; k < 3; ++k) {
+        centres[k] = y;
+        ellipsePath(cr, cx, y, radii[k], radii[k] * 0.9);
+        cairo_save(cr);
+        if (k == 0) castShadow(cr, 4, 0.25);
+        cairo_restore(cr);
+        roundFillStroke(cr, snowWhite, snowShadow, 1.5, 0.3);
+        y -= radii[k] * 1.12;
     }
-    y += radii[2] * 1.25;
+    for (int side : {-1, 1}) {  // stick arms
+        cairo_move_to(cr, cx + side * 10, centres[1] - 2);
+        cairo_line_to(cr, cx + side * 20, centres[1] - 9);
+        cairo_line_to(cr, cx + side * 23, centres[1] - 8);
+        cairo_set_line_width(cr, 1.6);
+        setColour(cr, rgb(92, 62, 36));
+        cairo_stroke(cr);
+    }
+    for (double by : {centres[1] - 3, centres[1] + 3, centres[0] - 6}) {  // coal buttons
+        ellipsePath(cr, cx, by, 1.3, 1.3);
+        setColour(cr, rgb(30, 30, 34));
+        cairo_fill(cr);
+    }
+    const double head = centres[2];
+    cairo_rectangle(cr, cx - 9, head + 5, 18, 3.5);  // scarf, its end hanging
+    cairo_rectangle(cr, cx + 3, head + 7, 3.5, 8);
+    litFillStroke(cr, rgb(200, 40, 40), rgb(100, 20, 20), 0.8);
     for (int side : {-1, 1}) {
-        ellipsePath(c.cr, cx + side * 3.5, y - 3, 1.5, 1.5);
-        setColour(c.cr, {0, 0, 0});
-        cairo_fill(c.cr);
+        ellipsePath(cr, cx + side * 3.5, head - 2, 1.5, 1.5);
+        setColour(cr, {0, 0, 0});
+        cairo_fill(cr);
     }
-    cairo_move_to(c.cr, cx, y);
-    cairo_line_to(c.cr, cx + 9, y + 2);
-    cairo_line_to(c.cr, cx, y + 3);
-    setColour(c.cr, rgb(240, 120, 20));
-    cairo_fill(c.cr);
-    cairo_rectangle(c.cr, cx - 6, y - 14, 12, 7);  // hat
-    cairo_rectangle(c.cr, cx - 9, y - 8, 18, 2);
-    setColour(c.cr, rgb(30, 30, 30));
-    cairo_fill(c.cr);
+    cairo_move_to(cr, cx, head + 1);
+    cairo_line_to(cr, cx + 9, head + 3);
+    cairo_line_to(cr, cx, head + 4);
+    setColour(cr, rgb(240, 120, 20));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 6, head - 13, 12, 7);  // hat
+    cairo_rectangle(cr, cx - 9, head - 7, 18, 2);
+    litFillStroke(cr, rgb(34, 34, 38), rgb(10, 10, 12), 0.6, 0.3);
 }
 
 void paintSkull(Canvas& c) {
