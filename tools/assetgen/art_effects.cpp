@@ -66,22 +66,29 @@ void paintMuzzleFlash(Canvas& c) {
     glow(c.cr, cx, cy, 6, {1, 1, 1}, 1);
 }
 
+// A dark-green hand grenade turning in the air, lit from the north-west at every
+// turn: its segmented body, the fuse cap and the lever.
 void paintGrenade(Canvas& c) {
-    cairo_translate(c.cr, 8, 8);
-    cairo_rotate(c.cr, c.a * 2 * M_PI / 25);
-    ellipsePath(c.cr, 0, 1, 4.6, 5.6);
-    fillStroke(c.cr, rgb(70, 100, 45), rgb(25, 35, 15), 1);
-    cairo_rectangle(c.cr, -2, -7, 4, 3);
-    setColour(c.cr, rgb(120, 120, 110));
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, 2, -6);
-    cairo_line_to(c.cr, 5, -2);  // the lever
-    setColour(c.cr, rgb(150, 150, 140));
-    cairo_set_line_width(c.cr, 1.2);
-    cairo_stroke(c.cr);
-    ellipsePath(c.cr, -1.5, -0.5, 1.5, 2);
-    setColour(c.cr, rgb(130, 170, 90), 0.8);
-    cairo_fill(c.cr);
+    cairo_t* cr = c.cr;
+    cairo_translate(cr, 8, 8);
+    cairo_rotate(cr, c.a * 2 * M_PI / 25);
+    ellipsePath(cr, 0, 1, 4.2, 5.1);
+    roundFillStroke(cr, rgb(74, 104, 48), rgb(25, 35, 15), 1, 0.4);
+    cairo_set_line_width(cr, 0.6);
+    setColour(cr, rgb(25, 35, 15), 0.6);
+    cairo_move_to(cr, -4, 1);
+    cairo_line_to(cr, 4, 1);
+    cairo_move_to(cr, 0, -4);
+    cairo_line_to(cr, 0, 6);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -1.8, -6.3, 3.6, 2.6);  // fuse cap
+    litFill(cr, rgb(130, 130, 120), 0.3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1.8, -5.5);  // the lever
+    cairo_line_to(cr, 4.4, -1.8);
+    setColour(cr, rgb(160, 160, 150));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
 }
 
 void paintGrenadeIcon(Canvas& c) {

@@ -494,12 +494,12 @@ void paintMenhir(Canvas& c) {
 void paintFlagpole(Canvas& c) {
     const double cx = c.ox;
     const Box f = c.footprint;
-    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height(), 4);  // concrete plinth
-    fillStroke(c.cr, rgb(176, 174, 168), rgb(90, 88, 84), 2);
+    roundRectPath(c.cr, f.x0, f.y0, f.width(), f.height() - 2, 4);  // concrete plinth
+    litFillStroke(c.cr, rgb(176, 174, 168), rgb(90, 88, 84), 2);
     roundRectPath(c.cr, f.x0 + 4, f.y0, f.width() - 8, f.height() * 0.5, 3);
-    fillStroke(c.cr, rgb(200, 198, 192), rgb(90, 88, 84), 1.5);
+    litFillStroke(c.cr, rgb(200, 198, 192), rgb(90, 88, 84), 1.5);
     cairo_rectangle(c.cr, cx - 2.5, 8, 5, c.oy - 8);
-    fillStroke(c.cr, rgb(210, 210, 215), rgb(100, 100, 110), 1);
+    litFillStroke(c.cr, rgb(210, 210, 215), rgb(100, 100, 110), 1, 0.3);
     ellipsePath(c.cr, cx, 7, 4, 4);
     setColour(c.cr, rgb(230, 190, 60));
     cairo_fill(c.cr);
@@ -562,18 +562,29 @@ void paintCarpet(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+// A signal lamp on a short post: a glass globe in a wire cage, glowing when lit.
 void paintLamp(Canvas& c) {
-    const double cx = c.ox, base = c.oy + 22;
-    groundShadow(c, cx + 3, base, 16, 5);
-    cairo_rectangle(c.cr, cx - 3, base - 26, 6, 26);
-    fillStroke(c.cr, rgb(90, 90, 95), rgb(40, 40, 45), 1.5);
+    cairo_t* cr = c.cr;
+    const double cx = c.ox, base = c.oy + 22, bulb = base - 31;
+    groundShadow(c, cx + 3, base, 14, 4.5);
+    roundRectPath(cr, cx - 6, base - 4, 12, 5, 2);  // foot
+    litFillStroke(cr, rgb(80, 80, 86), rgb(36, 36, 40), 1.2, 0.3);
+    cairo_rectangle(cr, cx - 2.5, bulb + 6, 5, base - bulb - 9);
+    litFillStroke(cr, rgb(96, 96, 102), rgb(40, 40, 45), 1.2, 0.3);
     const Colour glass = c.b ? rgb(255, 230, 80) : rgb(130, 135, 140);
-    if (c.b) glow(c.cr, cx, base - 36, 26, rgb(255, 220, 60), 0.8);
-    ellipsePath(c.cr, cx, base - 36, 11, 11);
-    fillStroke(c.cr, glass, rgb(50, 50, 50), 2);
-    ellipsePath(c.cr, cx - 3, base - 39, 3.5, 3);
-    setColour(c.cr, {1, 1, 1}, c.b ? 0.9 : 0.4);
-    cairo_fill(c.cr);
+    if (c.b) glow(cr, cx, bulb, 17, rgb(255, 220, 60), 0.85);
+    ellipsePath(cr, cx, bulb, 9, 9);
+    roundFillStroke(cr, glass, rgb(50, 50, 50), 1.8, c.b ? 0.15 : 0.35);
+    cairo_set_line_width(cr, 1);  // the cage
+    setColour(cr, rgb(50, 50, 54), 0.8);
+    cairo_move_to(cr, cx - 9, bulb);
+    cairo_line_to(cr, cx + 9, bulb);
+    cairo_move_to(cr, cx, bulb - 9);
+    cairo_line_to(cr, cx, bulb + 9);
+    cairo_stroke(cr);
+    ellipsePath(cr, cx - 3, bulb - 3, 2.8, 2.2);
+    setColour(cr, {1, 1, 1}, c.b ? 0.9 : 0.45);
+    cairo_fill(cr);
 }
 
 void paintLaserTurret(Canvas& c) {
@@ -600,21 +611,30 @@ void paintLaserTurret(Canvas& c) {
     fillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5);
 }
 
+// A big car battery with a carrying handle: a lit black case, a yellow top band,
+// and its two terminals marked.
 void paintBattery(Canvas& c) {
+    cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    groundShadow(c, f.centreX() + 3, f.y1 - 4, f.width() / 2, 8);
-    roundRectPath(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 14, 4);
-    fillStroke(c.cr, rgb(40, 40, 45), rgb(10, 10, 10), 2);
-    cairo_rectangle(c.cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
-    setColour(c.cr, rgb(240, 200, 40));
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, f.x0 + 18, f.y0 + 10);  // handle
-    cairo_curve_to(c.cr, f.x0 + 18, f.y0, f.x1 - 18, f.y0, f.x1 - 18, f.y0 + 10);
-    cairo_set_line_width(c.cr, 3);
-    setColour(c.cr, rgb(30, 30, 30));
-    cairo_stroke(c.cr);
-    outlinedText(c.cr, "+", f.x0 + 16, f.y0 + 30, 14, rgb(230, 60, 60), rgb(60, 10, 10));
-    outlinedText(c.cr, "-", f.x1 - 16, f.y0 + 30, 14, rgb(220, 220, 220), rgb(60, 60, 60));
+    roundRectPath(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 16, 4);
+    cairo_save(cr);
+    castShadow(cr, 3, 0.35);
+    cairo_restore(cr);
+    litFillStroke(cr, rgb(44, 44, 50), rgb(10, 10, 10), 2, 0.3);
+    cairo_rectangle(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
+    litFill(cr, rgb(240, 200, 40), 0.2);
+    cairo_new_path(cr);
+    for (double x : {f.x0 + 16, f.x1 - 16}) {  // terminals
+        roundRectPath(cr, x - 3.5, f.y0 + 7, 7, 4, 1);
+        litFillStroke(cr, rgb(190, 190, 196), rgb(60, 60, 66), 0.8, 0.3);
+    }
+    cairo_move_to(cr, f.x0 + 22, f.y0 + 10);  // handle
+    cairo_curve_to(cr, f.x0 + 22, f.y0 + 1, f.x1 - 22, f.y0 + 1, f.x1 - 22, f.y0 + 10);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, rgb(30, 30, 30));
+    cairo_stroke(cr);
+    outlinedText(cr, "+", f.x0 + 16, f.y0 + 30, 14, rgb(230, 60, 60), rgb(60, 10, 10));
+    outlinedText(cr, "-", f.x1 - 16, f.y0 + 30, 14, rgb(220, 220, 220), rgb(60, 60, 60));
 }
 
 void paintBatteryIcon(Canvas& c) {
@@ -666,38 +686,46 @@ void paintHint(Canvas& c) {
     outlinedText(c.cr, "?", 34, 21, 26, rgb(220, 40, 40), rgb(90, 10, 10));
 }
 
+// Three bundles of banknotes, stacked, under a paper band.
 void paintMoney(Canvas& c) {
     for (int k = 2; k >= 0; --k) {
-        roundRectPath(c.cr, 4 + k * 2, 4 + k * 3, 54, 22, 2);
-        fillStroke(c.cr, rgb(110, 170, 90), rgb(40, 80, 30), 1.5);
+        roundRectPath(c.cr, 4 + k * 2, 4 + k * 2, 54, 20, 2);
+        litFillStroke(c.cr, rgb(110, 170, 90), rgb(40, 80, 30), 1.5, 0.15);
     }
-    ellipsePath(c.cr, 31, 15, 6, 6);
+    ellipsePath(c.cr, 31, 14, 6, 6);
     setColour(c.cr, rgb(70, 120, 60));
     cairo_fill(c.cr);
-    cairo_rectangle(c.cr, 25, 4, 10, 22);  // paper band
-    fillStroke(c.cr, rgb(245, 240, 220), rgb(150, 140, 110), 1);
-    outlinedText(c.cr, "$", 30, 15, 14, rgb(40, 100, 40), rgb(40, 100, 40));
+    cairo_rectangle(c.cr, 25, 4, 10, 20);  // paper band
+    litFillStroke(c.cr, rgb(245, 240, 220), rgb(150, 140, 110), 1, 0.15);
+    outlinedText(c.cr, "$", 30, 14, 14, rgb(40, 100, 40), rgb(40, 100, 40));
 }
 
+// A chrome stopwatch: crown and ring on top, a lit glass over the dial and its hand.
 void paintStopwatch(Canvas& c) {
-    cairo_rectangle(c.cr, 21, 1, 6, 5);
-    setColour(c.cr, rgb(180, 180, 190));
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, 24, 18, 13, 13);
-    fillStroke(c.cr, rgb(250, 250, 245), rgb(60, 60, 70), 3);
-    cairo_move_to(c.cr, 24, 18);
-    cairo_line_to(c.cr, 24 + 8 * std::sin(c.a * 1.5 + 0.8), 18 - 8 * std::cos(c.a * 1.5 + 0.8));
-    cairo_set_line_width(c.cr, 2);
-    setColour(c.cr, rgb(200, 30, 30));
-    cairo_stroke(c.cr);
+    cairo_t* cr = c.cr;
+    const double cx = 24, cy = 18, r = 11;
+    roundRectPath(cr, cx - 3, 2, 6, 4.5, 1);  // crown
+    litFillStroke(cr, rgb(190, 190, 200), rgb(80, 80, 90), 0.8, 0.3);
+    ellipsePath(cr, cx, cy, r, r);
+    roundFillStroke(cr, rgb(200, 202, 210), rgb(60, 60, 70), 2, 0.35);  // the case
+    ellipsePath(cr, cx, cy, r - 2.5, r - 2.5);
+    fillStroke(cr, rgb(250, 250, 245), rgb(120, 120, 130), 0.8);
     for (int k = 0; k < 12; ++k) {
-        double a = k * M_PI / 6;
-        cairo_move_to(c.cr, 24 + 10 * std::sin(a), 18 - 10 * std::cos(a));
-        cairo_line_to(c.cr, 24 + 11.5 * std::sin(a), 18 - 11.5 * std::cos(a));
+        const double a = k * M_PI / 6;
+        cairo_move_to(cr, cx + (r - 4.5) * std::sin(a), cy - (r - 4.5) * std::cos(a));
+        cairo_line_to(cr, cx + (r - 3.2) * std::sin(a), cy - (r - 3.2) * std::cos(a));
     }
-    setColour(c.cr, rgb(40, 40, 40));
-    cairo_set_line_width(c.cr, 1);
-    cairo_stroke(c.cr);
+    setColour(cr, rgb(40, 40, 40));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 6.5 * std::sin(c.a * 1.5 + 0.8), cy - 6.5 * std::cos(c.a * 1.5 + 0.8));
+    cairo_set_line_width(cr, 1.8);
+    setColour(cr, rgb(200, 30, 30));
+    cairo_stroke(cr);
+    ellipsePath(cr, cx - 3, cy - 3.5, 3, 2);  // the glass catching the light
+    setColour(cr, {1, 1, 1}, 0.6);
+    cairo_fill(cr);
 }
 
 void paintMedal(Canvas& c) {
@@ -778,8 +806,8 @@ void paintRankBadge(Canvas& c) {
 }
 
 void paintMineMarker(Canvas& c) {
-    cairo_set_line_width(c.cr, 2.5);
-    ellipsePath(c.cr, 15, 10, 13, 8);
+    cairo_set_line_width(c.cr, 2.2);
+    ellipsePath(c.cr, 15, 10, 12.5, 7.5);
     setColour(c.cr, rgb(255, 40, 30));
     cairo_stroke(c.cr);
     ellipsePath(c.cr, 15, 10, 3, 2.2);
@@ -884,11 +912,11 @@ void paintDeadMarker(Canvas& c) {
 void paintBoard(Canvas& c) {
     const double cx = 203, cy = 52;
     for (double lx : {cx - 120, cx + 120}) {  // two legs
-        cairo_rectangle(c.cr, lx - 5, cy, 10, 96);
-        fillStroke(c.cr, rgb(110, 80, 50), rgb(50, 35, 20), 2);
+        cairo_rectangle(c.cr, lx - 5, cy, 10, 94);
+        litFillStroke(c.cr, rgb(110, 80, 50), rgb(50, 35, 20), 2, 0.3);
     }
-    roundRectPath(c.cr, cx - 150, 2, 300, 110, 6);
-    fillStroke(c.cr, rgb(120, 88, 55), rgb(55, 38, 22), 3);
+    roundRectPath(c.cr, cx - 150, 3, 300, 109, 6);
+    litFillStroke(c.cr, rgb(120, 88, 55), rgb(55, 38, 22), 3, 0.15);
     cairo_rectangle(c.cr, cx - 62, cy - 48, 124, 96);  // display window around the slides
     fillStroke(c.cr, rgb(30, 45, 40), rgb(20, 20, 20), 3);
     for (int k = 0; k < 3; ++k) {  // pinned notes either side
@@ -905,7 +933,7 @@ void paintBoard(Canvas& c) {
 
 void paintSlide(Canvas& c) {
     const double w = c.width, h = c.height;
-    roundRectPath(c.cr, 1, 1, w - 2, h - 2, 3);
+    roundRectPath(c.cr, 2.5, 2.5, w - 5, h - 5, 3);
     fillStroke(c.cr, rgb(240, 238, 225), rgb(40, 40, 40), 2);
     const double cx = w / 2, cy = h / 2;
     cairo_set_line_width(c.cr, 2);
