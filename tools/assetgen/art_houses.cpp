@@ -651,17 +651,6 @@ void drum(Canvas& c, double cx, double bottom, double r, Colour colour) {
     roundFillStroke(c.cr, colour, outlineOf(colour), 1, 0.2);
 }
 
-void crate(Canvas& c, double x, double bottom, double w, double h) {
-    const Colour wood = rgb(176, 138, 84);
-    cairo_rectangle(c.cr, x, bottom - h, w, h * 0.7);  // south face
-    fillStroke(c.cr, shade(wood, 0.8), outlineOf(wood), 1);
-    cairo_rectangle(c.cr, x, bottom - h - h * 0.3, w, h * 0.3 + 0.5);  // top
-    litFillStroke(c.cr, wood, outlineOf(wood), 1, 0.15);
-    line(c.cr, x + 1, bottom - 1, x + w - 1, bottom - h * 0.7 + 1);
-    setColour(c.cr, outlineOf(wood), 0.7);
-    cairo_stroke(c.cr);
-}
-
 void crates(Canvas& c, const Block& b) {
     const Box g = b.ground;
     if (g.width() < 14) {  // room for one drum only
@@ -675,7 +664,7 @@ void crates(Canvas& c, const Block& b) {
         if (k % 3 == 2)
             drum(c, x + size * 0.4, g.y1 - 1, size * 0.4, rgb(190, 60, 40));
         else
-            crate(c, x, g.y1 - 1, size, size * (0.8 + 0.1 * (k % 2)));
+            woodenCrate(c.cr, x, g.y1 - 1, size, size * (0.8 + 0.1 * (k % 2)));
     }
 }
 

@@ -438,14 +438,14 @@ void paintRoadsign(Canvas& c) {
     const double cx = f.centreX();
     groundPatch(c, stones, stonesRim);  // a cairn of stones holds the post
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
-    fillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5);
+    litFillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5, 0.3);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
     cairo_line_to(c.cr, cx + 30, 12);
     cairo_line_to(c.cr, cx + 44, 28);
     cairo_line_to(c.cr, cx + 30, 44);
     cairo_line_to(c.cr, cx - 36, 44);
     cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(240, 200, 40), rgb(60, 50, 10), 2.5);
+    litFillStroke(c.cr, rgb(240, 200, 40), rgb(60, 50, 10), 2.5);
     cairo_rectangle(c.cr, cx - 28, 24, 50, 4);
     cairo_rectangle(c.cr, cx - 28, 31, 36, 4);
     setColour(c.cr, rgb(40, 40, 40));
@@ -457,12 +457,15 @@ void paintMinefieldSign(Canvas& c) {
     const double cx = f.centreX();
     groundPatch(c, rgb(118, 92, 60), rgb(70, 52, 32));  // churned earth of the minefield's edge
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
-    fillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5);
+    litFillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5, 0.3);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
-    fillStroke(c.cr, rgb(200, 30, 30), rgb(80, 10, 10), 2);
+    cairo_save(c.cr);
+    castShadow(c.cr, 4, 0.3);
+    cairo_restore(c.cr);
+    litFillStroke(c.cr, rgb(200, 30, 30), rgb(80, 10, 10), 2);
     cairo_rectangle(c.cr, cx - 28, 8, 56, 26);
-    setColour(c.cr, rgb(245, 245, 240));
-    cairo_fill(c.cr);
+    litFill(c.cr, rgb(245, 245, 240), 0.08);
+    cairo_new_path(c.cr);
     ellipsePath(c.cr, cx, 17, 7, 6);  // skull
     setColour(c.cr, rgb(20, 20, 20));
     cairo_fill(c.cr);
@@ -483,7 +486,18 @@ void paintMenhir(Canvas& c) {
     cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
     cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
     cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(140, 140, 135), rgb(65, 65, 62), 2.5);
+    cairo_save(c.cr);
+    castShadow(c.cr, 5, 0.3);
+    cairo_restore(c.cr);
+    roundFillStroke(c.cr, rgb(140, 140, 135), rgb(65, 65, 62), 2.5, 0.35);
+    cairo_set_line_width(c.cr, 1.2);  // weathered grooves running down the stone
+    setColour(c.cr, rgb(80, 80, 76), 0.6);
+    for (int k = 0; k < 4; ++k) {
+        const double x = f.centreX() + c.rng.range(-14, 14);
+        cairo_move_to(c.cr, x, c.rng.range(10, 24));
+        cairo_curve_to(c.cr, x + c.rng.range(-3, 3), 36, x + c.rng.range(-3, 3), 44, x + c.rng.range(-4, 4), f.y1 - c.rng.range(10, 20));
+    }
+    cairo_stroke(c.cr);
     for (int k = 0; k < 6; ++k) {  // lichen
         ellipsePath(c.cr, f.centreX() + c.rng.range(-14, 14), c.rng.range(14, f.y1 - 16), 3, 2);
         setColour(c.cr, rgb(150, 170, 90), 0.7);
@@ -535,22 +549,27 @@ void paintAirfieldLine(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+void woodenCrate(cairo_t* cr, double x, double bottom, double w, double h) {
+    const Colour wood = rgb(176, 138, 84), line = mix(wood, rgb(20, 16, 14), 0.7);
+    cairo_rectangle(cr, x, bottom - h * 0.7, w, h * 0.7);  // south face
+    fillStroke(cr, shade(wood, 0.8), line, 1);
+    cairo_rectangle(cr, x, bottom - h, w, h * 0.3 + 0.5);  // lid
+    litFillStroke(cr, wood, line, 1, 0.15);
+    cairo_move_to(cr, x + 1, bottom - 1);  // the brace across the face
+    cairo_line_to(cr, x + w - 1, bottom - h * 0.7 + 1);
+    setColour(cr, line, 0.7);
+    cairo_set_line_width(cr, std::max(1.0, w / 20));
+    cairo_stroke(cr);
+}
+
+// Cargo crates stacked on a pallet.
 void paintCrates(Canvas& c) {
     groundShadow(c, 68, 96, 58, 14);
     cairo_rectangle(c.cr, 8, 86, 112, 12);  // pallet
-    fillStroke(c.cr, rgb(160, 120, 70), rgb(80, 60, 30), 1.5);
-    const double boxes[5][4] = {{10, 46, 52, 40}, {64, 46, 54, 40}, {36, 10, 54, 38}, {10, 60, 20, 10}, {0, 0, 0, 0}};
-    for (int k = 0; k < 3; ++k) {
-        const double* b = boxes[k];
-        cairo_rectangle(c.cr, b[0], b[1], b[2], b[3]);
-        fillStroke(c.cr, rgb(175, 135, 80), rgb(90, 65, 35), 2);
-        cairo_move_to(c.cr, b[0], b[1]);
-        cairo_line_to(c.cr, b[0] + b[2], b[1] + b[3]);
-        cairo_move_to(c.cr, b[0] + b[2], b[1]);
-        cairo_line_to(c.cr, b[0], b[1] + b[3]);
-        cairo_set_line_width(c.cr, 1.5);
-        cairo_stroke(c.cr);
-    }
+    litFillStroke(c.cr, rgb(160, 120, 70), rgb(80, 60, 30), 1.5);
+    woodenCrate(c.cr, 10, 88, 52, 42);
+    woodenCrate(c.cr, 64, 88, 54, 42);
+    woodenCrate(c.cr, 36, 48, 54, 38);
 }
 
 void paintCarpet(Canvas& c) {
@@ -592,7 +611,7 @@ void paintLaserTurret(Canvas& c) {
     const double cx = c.ox;
     groundShadow(c, cx + 4, f.y1 - 6, 30, 8);
     roundRectPath(c.cr, f.x0, f.y0 + 8, f.width(), f.height() - 10, 4);  // square base
-    fillStroke(c.cr, rgb(110, 115, 125), rgb(45, 48, 55), 2);
+    litFillStroke(c.cr, rgb(110, 115, 125), rgb(45, 48, 55), 2, 0.25);
     if (c.b) {  // broken post, blackened
         cairo_move_to(c.cr, cx - 7, f.y0 + 20);
         cairo_line_to(c.cr, cx - 5, c.oy - 4);
@@ -605,10 +624,10 @@ void paintLaserTurret(Canvas& c) {
         return;
     }
     cairo_rectangle(c.cr, cx - 6, c.oy, 12, f.y0 + 22 - c.oy);
-    fillStroke(c.cr, rgb(140, 145, 155), rgb(50, 52, 60), 1.5);
+    litFillStroke(c.cr, rgb(140, 145, 155), rgb(50, 52, 60), 1.5, 0.3);
     glow(c.cr, cx, c.oy, 16, rgb(255, 60, 60), 0.8);
     ellipsePath(c.cr, cx, c.oy, 7, 7);
-    fillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5);
+    roundFillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5, 0.3);
 }
 
 // A big car battery with a carrying handle: a lit black case, a yellow top band,

@@ -47,6 +47,7 @@ void paintFlagpole(Canvas&);
 void paintFlagpoleShadow(Canvas&);
 void paintAirfieldLine(Canvas&);
 void paintCrates(Canvas&);
+void woodenCrate(cairo_t*, double x, double bottom, double width, double height);  // a lit crate standing on `bottom`
 void paintCarpet(Canvas&);
 void paintLamp(Canvas&);         // b = 1 lit
 void paintLaserTurret(Canvas&);  // b = 1 wreck
