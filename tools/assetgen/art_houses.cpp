@@ -664,7 +664,7 @@ void crates(Canvas& c, const Block& b) {
         if (k % 3 == 2)
             drum(c, x + size * 0.4, g.y1 - 1, size * 0.4, rgb(190, 60, 40));
         else
-            woodenCrate(c.cr, x, g.y1 - 1, size, size * (0.8 + 0.1 * (k % 2)));
+            woodenCrate(c.cr, x, g.y1 - 1, size, g.height() * (0.95 + 0.1 * (k % 2)));  // as deep as the plan
     }
 }
 
