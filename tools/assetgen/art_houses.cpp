@@ -30,7 +30,7 @@ enum class Form {
 enum class Front { blank, windows, door, doorAndWindows, bigDoor, colonnade };
 
 struct Part {
-    Box plan;       // fractions of the footprint
+    Box plan;       // fractions of the footprint, following the rectangles that stop a unit
     Form form;
     double height;  // the walls, as a share of the frame's room above the footprint
     double pitch;   // the roof's rise, as a share of the part's depth (its width for a front gable)
@@ -44,7 +44,7 @@ struct Design {
     std::vector<Part> parts;  // from back to front
 };
 
-// The headquarters share their greys; the snow colours are every snow painter's.
+// Materials that several buildings share (the snow's colours are every painter's).
 const Colour iceWall = rgb(204, 226, 240);
 const Colour timber = rgb(150, 104, 62), darkTimber = rgb(96, 62, 36), window = rgb(64, 96, 124);
 const Colour concrete = rgb(176, 174, 166), hqMetal = rgb(132, 140, 136);
@@ -316,9 +316,10 @@ void colonnade(Canvas& c, const Design& d, double x0, double x1, double top, dou
 
 // ---- Roofs --------------------------------------------------------------------
 
-// Rows of shingles or slates, ribs of sheet metal, or gravel, over a roof face
-// clipped to its outline; `down` is the direction the slope falls.
-void roofTexture(Canvas& c, const Design& d, Colour base, const Box& area, bool fallsSouth) {
+// Rows of shingles or slates, ribs of sheet metal, drifts of snow or gravel, over
+// a roof face clipped to its outline. Ribs run down the slopes: north-south under
+// a ridge running east-west, east-west under one running north-south.
+void roofTexture(Canvas& c, const Design& d, Colour base, const Box& area, bool ridgeEastWest) {
     cairo_t* cr = c.cr;
     const Colour dark = shade(base, 0.6), light = shade(base, 1.2);
     cairo_set_line_width(cr, 1);
@@ -335,7 +336,7 @@ void roofTexture(Canvas& c, const Design& d, Colour base, const Box& area, bool 
         break;
     }
     case Roofing::corrugated:
-        ribs(cr, area, fallsSouth, light, dark);
+        ribs(cr, area, ridgeEastWest, light, dark);
         for (int k = 0; k < int(area.width() * area.height() / 1500); ++k)  // rust
             softBlob(cr, c.rng.range(area.x0, area.x1), c.rng.range(area.y0, area.y1), c.rng.range(4, 12), c.rng.range(3, 7),
                      rgb(150, 84, 40), 0.3);
@@ -356,7 +357,7 @@ void roofTexture(Canvas& c, const Design& d, Colour base, const Box& area, bool 
 }
 
 // One face of a roof: `tone` tells how it faces the light (1 plain, above 1 toward it).
-void roofFace(Canvas& c, const Design& d, double tone, bool fallsSouth) {
+void roofFace(Canvas& c, const Design& d, double tone, bool ridgeEastWest) {
     cairo_t* cr = c.cr;
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
@@ -365,7 +366,7 @@ void roofFace(Canvas& c, const Design& d, double tone, bool fallsSouth) {
     litFill(cr, base, 0.1);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    roofTexture(c, d, base, {x0, y0, x1, y1}, fallsSouth);
+    roofTexture(c, d, base, {x0, y0, x1, y1}, ridgeEastWest);
     cairo_restore(cr);
     setColour(cr, outlineOf(d.roof));
     cairo_set_line_width(cr, 1.5);
