@@ -39,7 +39,6 @@ int previousState = 0;
 bool waitForButtonRelease = false;
 int manualCamera = 0;
 int targetTrackCamera = 0;
-int completedCount = 0;
 int speechLineCounter = 0;
 int currentLevelIndex = 0;
 const CampaignEntry* currentEntry = nullptr;

@@ -60,7 +60,6 @@ extern int previousState;
 extern bool waitForButtonRelease;
 extern int manualCamera;
 extern int targetTrackCamera;
-extern int completedCount;
 extern int speechLineCounter;
 extern int currentLevelIndex;
 extern const CampaignEntry* currentEntry;  // the campaign step being played; null outside the campaign

@@ -89,6 +89,9 @@ const char* cameraName() {
     return "?";
 }
 
+// Counted from the progress as it stands, wins of this run included.
+int wonLevelCount() { return static_cast<int>(campaignProgress.levels.size()); }
+
 void drawDebugLine(std::string_view text, Vec2 position) {
     TextDesc desc;
     desc.text = text;
@@ -106,8 +109,8 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::Unknown: break;
     case KeyCode::Comma: loadRegistryLevel(currentLevelIndex - 1); break;
     case KeyCode::Period: loadRegistryLevel(currentLevelIndex + 1); break;
-    case KeyCode::Minus: setCompletedCount(completedCount - 1); break;
-    case KeyCode::Equals: setCompletedCount(completedCount + 1); break;
+    case KeyCode::Minus: setCompletedCount(wonLevelCount() - 1); break;
+    case KeyCode::Equals: setCompletedCount(wonLevelCount() + 1); break;
     case KeyCode::B: startWaitingAirStrikes(); break;
     case KeyCode::C: nextCameraMode(); break;
     case KeyCode::G: ++playWorld.grenades; break;
@@ -140,9 +143,9 @@ void setCompletedCount(int n) {
     const Campaign* campaign = findCampaign(playedCampaign);
     if (!campaign) return;
     const std::vector<const CampaignEntry*> steps = levelSteps(*campaign);
-    completedCount = std::clamp(n, 0, static_cast<int>(steps.size()));
+    const int count = std::clamp(n, 0, static_cast<int>(steps.size()));
     campaignProgress.levels.clear();
-    for (int i = 0; i < completedCount; ++i) campaignProgress.add(steps[static_cast<std::size_t>(i)]->level);
+    for (int i = 0; i < count; ++i) campaignProgress.add(steps[static_cast<std::size_t>(i)]->level);
     appContext.saveDatabase.replaceProgress(playedCampaign, campaignProgress);
     campaignMap.build(*campaign, campaignProgress);
 }

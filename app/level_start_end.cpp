@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "app/saved_campaign.h"
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
@@ -61,22 +62,15 @@ void endScene() {
     startLevel(index, entry);
 }
 
-// The progress row and the promoted squad go into the file together, so a crash
-// between the two can never record the win without the promotion. True when the
-// campaign is over.
+// True when the campaign is over.
 bool recordWin(float now) {
     const Campaign* campaign = findCampaign(playedCampaign);
     const std::string stem(levelStem(currentLevel.fileName));
-    SaveDatabase& saves = appContext.saveDatabase;
-    saves.inOneTransaction([&] {
-        if (campaign) {
-            campaignProgress.add(stem);
-            saves.addProgress(playedCampaign, stem);
-            campaignMap.build(*campaign, campaignProgress);
-        }
-        finishMission(true);
-        return true;
-    });
+    if (campaign) {
+        campaignProgress.add(stem);
+        campaignMap.build(*campaign, campaignProgress);
+    }
+    finishMission(true);
     if (!campaign || !campaign->isLastLevel(stem)) return false;
     campaignCompleteScreen.openedAt = now;
     gameState = GameState::CampaignComplete;
@@ -177,7 +171,7 @@ void finishMission(bool levelWon) {
     });
     roster.markMissingDead(survivors);
     roster.eraseDead();
-    appContext.saveDatabase.saveRecruits(playedCampaign, roster);
+    saveCampaign();
 }
 
 void endLevelOrScene() {

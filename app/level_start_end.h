@@ -31,7 +31,8 @@ void startNextCampaignLevel();
 // After a lost mission: the same level once more, straight into play.
 void retryLevel();
 // Settles the squad after a level: on a win the survivors go up a rank; the
-// missing and the dead leave the roster, which is then saved.
+// missing and the dead leave the roster. Then the roster and the won levels are
+// saved together, so that a crash can never store a win without its promotions.
 void finishMission(bool won);
 // The frame's step after the play world has advanced: a finished scene returns to
 // the map or starts its level; a finished level is recorded after its wait and

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 // Each creates its table only where it is missing, so that a file that lost a
@@ -32,29 +33,60 @@ bool SaveDatabase::execute(std::string_view sql, const Values&... values) {
 }
 
 void SaveDatabase::open(const std::filesystem::path& file) {
-    // A second open replaces the first file.
-    sqlite3_close(connection);
-    connection = nullptr;
-    loadable = false;
-    writable = false;
+    // A second open replaces the first file. The old claim goes first: a claim the
+    // game still held would keep it from claiming the same folder again.
+    closeConnection();
+    claim = {};
     opened = true;
     path = file;
-    if (sqlite3_open(path.string().c_str(), &connection) != SQLITE_OK) {
+    reported = false;
+    lockReported = false;
+    claim = ExclusiveClaim(path.has_parent_path() ? path.parent_path() : ".");
+    connect();
+}
+
+bool SaveDatabase::openAgain() {
+    if (lockedOut) connect();
+    return loadable;
+}
+
+void SaveDatabase::connect() {
+    lockedOut = false;
+    const bool anotherCopySaves = claim.heldElsewhere();
+    const int mode = anotherCopySaves ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.string().c_str(), &connection, mode, nullptr) != SQLITE_OK) {
         giveUp(lastError());
         return;
     }
     sqlite3_busy_timeout(connection, busyTimeoutMs);
-    if (!migrate()) return;
+    if (!checkIntegrity() || !migrate()) return;
     loadable = true;
     // A file the game may only read still shows the progress it holds.
-    writable = sqlite3_db_readonly(connection, "main") == 0;
-    if (!writable) fmt::print(stderr, "{}: the file is read-only; progress will not be saved.\n", path.string());
+    writable = !anotherCopySaves && sqlite3_db_readonly(connection, "main") == 0;
+    if (anotherCopySaves) {
+        report("progress is being saved by another copy of the game; this one shows it and saves nothing.");
+    } else if (!writable) {
+        report("the file is read-only; progress will not be saved.");
+    }
+}
+
+// A damaged file can read back only some of its rows, and writes into it can
+// store a level twice; at a save file's size the full check costs next to nothing.
+bool SaveDatabase::checkIntegrity() {
+    const std::optional<std::string> finding = firstIntegrityFinding();
+    if (!finding) {
+        stopOpening();
+        return false;
+    }
+    if (*finding == "ok") return true;
+    giveUp("the file is damaged");
+    return false;
 }
 
 bool SaveDatabase::migrate() {
     const std::optional<int> version = userVersion();
     if (!version) {
-        giveUp(lastError());
+        stopOpening();
         return false;
     }
     if (*version > currentVersion) {
@@ -64,12 +96,14 @@ bool SaveDatabase::migrate() {
     bool migrated = begin();
     for (const std::string_view create : createTables) migrated = migrated && execute(create);
     migrated = migrated && (*version == currentVersion || setUserVersion(currentVersion)) && commit();
-    if (!migrated) {
-        const std::string reason = lastError();
-        rollBack();
-        giveUp(reason);
-    }
+    if (!migrated) stopOpening();
     return migrated;
+}
+
+std::optional<std::string> SaveDatabase::firstIntegrityFinding() {
+    const StatementPtr statement = prepareStatement(connection, "PRAGMA integrity_check(1)");
+    if (!statement || executeStatement(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return columnText(statement.get(), 0);
 }
 
 std::optional<int> SaveDatabase::userVersion() {
@@ -93,18 +127,45 @@ std::string SaveDatabase::lastError() const {
     return connection ? sqlite3_errmsg(connection) : "out of memory";
 }
 
+void SaveDatabase::stopOpening() {
+    // Another copy of the game only reads; a lock then is nothing to wait for.
+    const bool locked = sqlite3_errcode(connection) == SQLITE_BUSY && !claim.heldElsewhere();
+    const std::string reason = lastError();
+    rollBack();
+    if (!locked) {
+        giveUp(reason);
+        return;
+    }
+    closeConnection();
+    lockedOut = true;
+    // Said once: every later try that meets the lock is as quiet as a save that waits.
+    if (std::exchange(lockReported, true)) return;
+    fmt::print(stderr, "{}: another program holds the file locked; the game tries again when it next saves.\n",
+               path.string());
+}
+
 void SaveDatabase::giveUp(std::string_view reason) {
-    fmt::print(stderr, "{}: {}; progress will not be saved.\n", path.string(), reason);
+    report(fmt::format("{}; progress will not be saved.", reason));
+    closeConnection();
+}
+
+void SaveDatabase::stopSaving(std::string_view reason) {
+    report(fmt::format("the saved progress could not be read: {}; progress will not be saved.", reason));
+    writable = false;
+}
+
+void SaveDatabase::closeConnection() {
     sqlite3_close(connection);
     connection = nullptr;
     loadable = false;
     writable = false;
+    lockedOut = false;
 }
 
-void SaveDatabase::stopSaving(std::string_view reason) {
-    fmt::print(stderr, "{}: the saved progress could not be read: {}; progress will not be saved.\n", path.string(),
-               reason);
-    writable = false;
+void SaveDatabase::report(std::string_view text) {
+    if (reported) return;
+    reported = true;
+    fmt::print(stderr, "{}: {}\n", path.string(), text);
 }
 
 bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
@@ -120,7 +181,10 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
     if (!writable) return false;
     const std::string reason = lastError();
     rollBack();
-    fmt::print(stderr, "{}: saving progress failed: {}; what was saved before stays.\n", path.string(), reason);
+    fmt::print(stderr,
+               "{}: saving progress failed: {}; what was saved before stays, and the next save writes what this "
+               "one could not.\n",
+               path.string(), reason);
     return false;
 }
 

@@ -156,7 +156,6 @@ TEST_F(CampaignWalk, FromTheFirstStepToTheLast) {
     roster.records.clear();
     openSavedCampaign();
     EXPECT_EQ(campaignProgress.levels.size(), levelSteps.size());
-    EXPECT_EQ(completedCount, static_cast<int>(levelSteps.size()));
     EXPECT_EQ(campaignMap.nextLevelStem(), "");
     EXPECT_FALSE(roster.records.empty());
 }

@@ -1,5 +1,6 @@
 #include "app/debug_keys.h"
 
+#include "app/level_start_end.h"
 #include "content/level_registry.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/squad/soldier.h"
@@ -16,7 +17,6 @@ protected:
         loadCurrentLevel();
         playWorld.grenades = 3;
         gameState = previousState = GameState::Play;
-        completedCount = 0;
         speechLineCounter = 0;
         frame();  // the squad's first soldier takes control
     }
@@ -150,11 +150,12 @@ TEST_F(DebugKeys, Talk) {
 
 // The number of won level steps, clamped, goes into the progress, the save file and the map.
 TEST_F(DebugKeys, CompletedLevels) {
+    const auto wins = [] { return campaignProgress.levels.size(); };
     press(KeyCode::Minus);
-    EXPECT_EQ(completedCount, 0);
+    EXPECT_EQ(wins(), 0u);
     press(KeyCode::Equals);
     press(KeyCode::Equals);
-    EXPECT_EQ(completedCount, 2);
+    EXPECT_EQ(wins(), 2u);
     const std::vector<const CampaignEntry*> steps = levelSteps(*findCampaign("brimfall"));
     EXPECT_EQ(campaignProgress.levels, (std::vector<std::string>{std::string(steps[0]->level),
                                                                    std::string(steps[1]->level)}));
@@ -163,8 +164,28 @@ TEST_F(DebugKeys, CompletedLevels) {
     EXPECT_EQ(SqlConnection(folder.path / "Progress.db").value("SELECT count(*) FROM progress"), "2");
 
     setCompletedCount(1000);
-    EXPECT_EQ(completedCount, static_cast<int>(steps.size()));
+    EXPECT_EQ(wins(), steps.size());
     press(KeyCode::Equals);
-    EXPECT_EQ(completedCount, static_cast<int>(steps.size()));
-    EXPECT_EQ(campaignProgress.levels.size(), steps.size());
+    EXPECT_EQ(wins(), steps.size());
+}
+
+// The keys count from the progress as it stands, wins of this run included.
+TEST_F(DebugKeys, CompletedLevelsCountTheWinsOfThisRun) {
+    const std::vector<const CampaignEntry*> steps = levelSteps(*findCampaign("brimfall"));
+    const std::string first(steps[0]->level);
+    const std::string second(steps[1]->level);
+    currentLevel = smallLevel(first + ".xml", 1, false);
+    loadCurrentLevel();
+    playWorld.setState(LevelState::Completed);
+    Clock::now += 5.0;
+    endLevelOrScene();
+    ASSERT_EQ(campaignProgress.levels, std::vector<std::string>{first});
+    currentLevel = smallLevel("grass-2-06.xml", 3, false);
+    loadCurrentLevel();
+    gameState = GameState::Play;
+    press(KeyCode::Equals);
+    EXPECT_EQ(campaignProgress.levels, (std::vector<std::string>{first, second}));
+    press(KeyCode::Minus);
+    EXPECT_EQ(campaignProgress.levels, std::vector<std::string>{first});
+    EXPECT_EQ(SqlConnection(folder.path / "Progress.db").value("SELECT level FROM progress"), first);
 }

@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "app/saved_campaign.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/actors/squad/soldier.h"
@@ -199,6 +200,83 @@ TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
     EXPECT_TRUE(campaignProgress.contains("grass-2-07"));
     EXPECT_EQ(stored("SELECT count(*) FROM progress"), (Rows{{"0"}}));
     EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
+}
+
+// A win whose save failed (another program held the file) is kept in memory, and
+// the next save, after a win or a loss, writes it with its own rows.
+TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
+    struct Case {
+        const char* failed;
+        const char* next;
+        LevelState nextEnd;
+        Rows stored;
+    };
+    const Case cases[] = {
+        {"grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
+        {"grass-2-07", "grass-2-08", LevelState::Failed, {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
+    };
+    sqlite3_busy_timeout(appContext.saveDatabase.connection, 50);
+    for (const Case& c : cases) {
+        {
+            SqlConnection other(file());
+            other.run("BEGIN IMMEDIATE");
+            play(smallLevel(std::string(c.failed) + ".xml", 1, false), LevelState::Completed);
+            testing::internal::CaptureStderr();
+            waitAfterEnd(4.2);
+            const std::string message = testing::internal::GetCapturedStderr();
+            EXPECT_NE(message.find("the next save writes what this one could not"), std::string::npos) << message;
+            other.run("ROLLBACK");
+        }
+        EXPECT_TRUE(campaignProgress.contains(c.failed)) << c.failed;
+        gameState = GameState::Play;
+        play(smallLevel(std::string(c.next) + ".xml", 1, false), c.nextEnd);
+        waitAfterEnd(4.2);
+        EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"), c.stored) << c.failed;
+        EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{std::to_string(roster.records.size())}}));
+    }
+}
+
+// Another program holds the file locked through start-up: the run plays with a
+// new squad, says so once, and tries again at each save. Once the file opens, the
+// stored wins and soldiers join this run's and none is lost.
+TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
+    SaveDatabase& saves = appContext.saveDatabase;
+    Roster squad(appContext.nextRecruitId);
+    squad.records = {{1, "Ace Adams", 3, 0}, {2, "Doc Baker", 1, 0}};
+    saves.inOneTransaction([&] {
+        return saves.addProgress("brimfall", "grass-tutorial") && saves.addProgress("brimfall", "grass-2-01") &&
+               saves.saveRecruits("brimfall", squad);
+    });
+    userFolder = folder.path;
+    saves.busyTimeoutMs = 50;
+    {
+        SqlConnection other(file());
+        other.run("BEGIN EXCLUSIVE");
+        testing::internal::CaptureStderr();
+        openSavedCampaign();
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("locked"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_TRUE(campaignProgress.levels.empty());
+        testing::internal::CaptureStderr();
+        play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once";
+        other.run("COMMIT");
+    }
+    saves.busyTimeoutMs = 3000;
+    gameState = GameState::Play;
+    play(smallLevel("grass-2-06.xml", 3, false), LevelState::Failed);
+    waitAfterEnd(1.5);
+    // The stored wins as SQLite gives them, then this run's.
+    EXPECT_EQ(campaignProgress.levels, (std::vector<std::string>{"grass-2-01", "grass-tutorial", "grass-2-05"}));
+    EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"),
+              (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
+    // This run's soldiers, taken as ids 1 to 3 while nothing was read, follow under new ids.
+    ASSERT_EQ(roster.records.size(), 5u);
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
+              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"4", roster.records[2].name, "1"},
+                    {"5", roster.records[3].name, "1"}, {"6", roster.records[4].name, "1"}}));
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -42,6 +43,20 @@ protected:
                 "INSERT INTO recruits VALUES ('brimfall', 4, 'Ace Adams', 2), ('brimfall', 7, 'Doc Baker', 0),"
                 " ('developer', 50, 'Kong Zane', 6);"
                 "PRAGMA user_version = 2;");
+    }
+    // Lowers the number of keys on the index's root page, a leaf at this size.
+    void lowerKeyCount(const std::string& index, char count) {
+        std::streamoff offset = 0;
+        {
+            SqlConnection sql(file());
+            const std::streamoff page =
+                std::stoi(sql.value("SELECT rootpage FROM sqlite_master WHERE name = '" + index + "'"));
+            // The low byte of the page header's cell count.
+            offset = (page - 1) * std::stoi(sql.value("PRAGMA page_size")) + 4;
+        }
+        std::fstream bytes(file(), std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(offset);
+        bytes.put(count);
     }
     Rows storedProgress() { return SqlConnection(file()).rows("SELECT campaign, level FROM progress ORDER BY 1, 2"); }
     Rows storedRecruits() {
@@ -174,6 +189,91 @@ TEST_F(SaveDatabaseTest, AFileWhoseRowsCannotBeReadIsNeverOverwritten) {
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-02"));
     EXPECT_EQ(SqlConnection(file()).value("SELECT name FROM recruits"), "Ace Adams");
     EXPECT_EQ(SqlConnection(file()).value("SELECT count(*) FROM progress"), "1");
+}
+
+// Damaged so that SQLite still reads it: the counts of keys on the two tables'
+// index pages lowered, so that the loads would give two of five wins and none of
+// three soldiers, and saves would store levels twice. And a file whose two tables
+// both lack their columns. Each is reported in one line and never written.
+TEST_F(SaveDatabaseTest, AnUnusableFileIsReportedInOneLineAndNeverWritten) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        bool damageIndexPages;
+    };
+    const Case cases[] = {
+        {"index pages damaged",
+         createProgress + createRecruits +
+             "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 1), ('brimfall', 'grass-2-01', 2),"
+             " ('brimfall', 'grass-2-02', 3), ('brimfall', 'grass-2-03', 4), ('brimfall', 'grass-2-04', 5);"
+             "INSERT INTO recruits VALUES ('brimfall', 1, 'Ace Adams', 2), ('brimfall', 2, 'Doc Baker', 1),"
+             " ('brimfall', 3, 'Kong Cole', 0);",
+         true},
+        {"tables without their columns",
+         "CREATE TABLE progress (campaign); CREATE TABLE recruits (campaign);"
+         "INSERT INTO progress VALUES ('brimfall'); INSERT INTO recruits VALUES ('brimfall');",
+         false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        SqlConnection(file()).run(c.rows +
+                                  "CREATE TABLE preferences (key varchar(255) PRIMARY KEY NOT NULL, value "
+                                  "varchar(255)); PRAGMA user_version = 2;");
+        if (c.damageIndexPages) {
+            lowerKeyCount("sqlite_autoindex_progress_1", 2);
+            lowerKeyCount("sqlite_autoindex_recruits_1", 0);
+        }
+        const std::string before = fileBytes(file());
+        SaveDatabase opened;
+        testing::internal::CaptureStderr();
+        opened.open(file());
+        CampaignProgress progress;
+        opened.loadProgress("brimfall", progress);
+        Roster roster(nextId);
+        opened.loadRecruits("brimfall", roster.records, nextId);
+        roster.records.push_back({8, "Mad Dog", 0, 0});
+        EXPECT_FALSE(opened.addProgress("brimfall", "grass-2-05")) << c.name;
+        EXPECT_FALSE(opened.saveRecruits("brimfall", roster)) << c.name;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << c.name << ": " << message;
+        EXPECT_NE(message.find("progress will not be saved"), std::string::npos) << c.name << ": " << message;
+        EXPECT_TRUE(progress.levels.empty()) << c.name;
+        EXPECT_EQ(roster.records.size(), 1u) << c.name;
+        EXPECT_TRUE(fileBytes(file()) == before) << c.name;
+    }
+}
+
+// Two copies of the game on one file: the first claims it for its run. The second
+// shows what is stored, says once that it saves nothing, and writes nothing even
+// after the first has quit, so that no soldier the first lost comes back.
+TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameReadsTheFileAndNeverWritesIt) {
+    writeSavedGame();
+    SaveDatabase second;
+    CampaignProgress progress;
+    Roster secondSquad(nextId);
+    {
+        SaveDatabase first;
+        first.open(file());
+        testing::internal::CaptureStderr();
+        second.open(file());
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("progress is being saved by another copy of the game"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        second.loadProgress("brimfall", progress);
+        second.loadRecruits("brimfall", secondSquad.records, nextId);
+        Roster firstSquad(nextId);
+        firstSquad.records = {{4, "Ace Adams", 3, 0}};  // Doc Baker fell
+        EXPECT_TRUE(first.saveRecruits("brimfall", firstSquad));
+        EXPECT_TRUE(first.addProgress("brimfall", "grass-2-03"));
+    }
+    EXPECT_EQ(progress.levels.size(), 2u);
+    EXPECT_EQ(secondSquad.records.size(), 2u);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(second.saveRecruits("brimfall", secondSquad));
+    EXPECT_FALSE(second.addProgress("brimfall", "grass-2-04"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(storedRecruits(), (Rows{{"brimfall", "4", "Ace Adams", "3"}, {"developer", "50", "Kong Zane", "6"}}));
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
 }
 
 TEST_F(SaveDatabaseTest, BeforeOpeningLoadsAreEmptyAndWritesDoNothing) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <array>
+#include <set>
 
+#include "content/level_registry.h"
 #include "tests/assetgen/asset_files.h"
 
 TEST(AssetFiles, LayerFilesDecodeToTheirExactSizes) {
@@ -173,4 +176,51 @@ TEST(AtlasTable, PlainGroundTilesJoinWithoutSeams) {
                 EXPECT_LT(edgeDifference(atlasSprites[a], atlasSprites[b], true), 10) << a << " beside " << b;
                 EXPECT_LT(edgeDifference(atlasSprites[a], atlasSprites[b], false), 10) << a << " above " << b;
             }
+}
+
+namespace {
+
+const AtlasSprite& tileFrame(int tile) { return atlasSprites[tile < 40 ? tile : tile + 573]; }
+
+// The largest mean colour difference (0-255) between the strips 8 texels deep either
+// side of the edge where `a` meets `b` (to its right when `across`, else below it),
+// over any 8 texels along the edge.
+double largestStep(const AtlasSprite& a, const AtlasSprite& b, bool across) {
+    const auto at = [across](const AtlasSprite& s, int along, int into) {
+        return across ? texel(s, into, along) : texel(s, along, into);
+    };
+    std::array<double, 256> difference{};
+    for (int i = 0; i < 256; ++i)
+        for (int depth = 0; depth < 8; ++depth)
+            for (int k = 0; k < 3; ++k) difference[std::size_t(i)] += (at(a, i, 255 - depth)[k] - at(b, i, depth)[k]) / 24.0;
+    double largest = 0;
+    for (std::size_t i = 0; i + 8 <= difference.size(); ++i)
+        largest = std::max(largest, std::abs(std::accumulate(&difference[i], &difference[i + 8], 0.0) / 8));
+    return largest;
+}
+
+}  // namespace
+
+// Where a level lays a river tile beside another tile, the two pictures meet without
+// a step. The zones of neighbours may put the deep water's edge 16 texels apart;
+// the pictures must not show it.
+TEST(AtlasTable, RiverTilesJoinEveryNeighbourTheLevelsGiveThemWithoutAStep) {
+    const auto river = [](int tile) { return tile >= 16 && tile <= 31; };
+    std::set<std::array<int, 3>> checked;  // first tile, second tile, 1 when side by side
+    for (int index = 0; index < levelCount(); ++index) {
+        const Level& level = *levelAt(std::uint32_t(index));
+        if (level.tileWidth != 256) continue;
+        const int w = level.gridWidth, h = int(level.tiles.size()) / std::max(w, 1);
+        const auto tileAt = [&](int column, int row) { return int(level.tiles[std::size_t(row * w + column)]); };
+        for (int row = 0; row < h; ++row)
+            for (int column = 0; column < w; ++column)
+                for (const bool across : {true, false}) {
+                    if (across ? column + 1 == w : row + 1 == h) continue;
+                    const int a = tileAt(column, row), b = across ? tileAt(column + 1, row) : tileAt(column, row + 1);
+                    if ((river(a) || river(b)) && checked.insert({a, b, across}).second)
+                        EXPECT_LT(largestStep(tileFrame(a), tileFrame(b), across), 18)
+                            << a << (across ? " beside " : " above ") << b;
+                }
+    }
+    EXPECT_GT(checked.size(), 20u);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "content/animation.h"
 #include "game/world/drawing/sprite_table.h"
@@ -40,19 +42,43 @@ int borderAlpha(const AtlasSprite& s) {
 // A faint glow may fade out at the border; a drawn line or fill may not.
 constexpr int faintAlpha = 24;
 
-// Share of a world rectangle (relative to the object's position) under texels of
-// at least half alpha, for a picture drawn with `pivot` at `scale`.
-double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+// Calls visit(x, y) for every texel of the untrimmed picture whose centre lies in
+// a world rectangle (relative to the object's position), for a picture drawn with
+// `pivot` at `scale`.
+template <typename Visit>
+void forEachTexelIn(double pivotX, double pivotY, double scale, const Rect& r, Visit visit) {
     const double px = std::lround(pivotX), py = std::lround(pivotY);
-    int inside = 0, covered = 0;
     for (int y = int(std::floor(r.y / scale - py)); y <= int(std::ceil((r.y + r.h) / scale - py)); ++y)
         for (int x = int(std::floor(r.x / scale - px)); x <= int(std::ceil((r.x + r.w) / scale - px)); ++x) {
             const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
-            if (wx < r.x || wx >= r.x + r.w || wy < r.y || wy >= r.y + r.h) continue;
-            ++inside;
-            covered += sourceAlpha(s, x, y) >= 128;
+            if (wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h) visit(x, y);
         }
+}
+
+bool solid(const AtlasSprite& s, int x, int y) { return sourceAlpha(s, x, y) >= 128; }
+
+// Share of a world rectangle under texels of at least half alpha.
+double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    int inside = 0, covered = 0;
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        ++inside;
+        covered += solid(s, x, y);
+    });
     return inside ? double(covered) / inside : 1;
+}
+
+// Texel lines across a rectangle's run (its longer side) with no texel of at
+// least half alpha inside it: places where a unit is stopped and nothing shows.
+// Lines beyond the frame are left out: the fixed pivots of the wall runs put two
+// units of their rectangles before the frame, under the neighbouring run.
+int gapsAlongRun(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const bool alongX = r.w >= r.h;
+    std::map<int, bool> shown;  // by texel line along the run
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        const int line = alongX ? x : y;
+        if (line >= 0 && line < (alongX ? s.sourceWidth : s.sourceHeight)) shown[line] |= solid(s, x, y);
+    });
+    return int(std::count_if(shown.begin(), shown.end(), [](const auto& line) { return !line.second; }));
 }
 
 }  // namespace
@@ -74,6 +100,19 @@ TEST(PictureCoverage, SolidPlacedObjectsCoverHalfOfEachCollisionRectangle) {
                 << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
                 << r.y << ", " << r.w << " x " << r.h;
         }
+    }
+}
+
+// Walls and pen pieces are laid so that their footprints meet or overlap: their
+// pictures must show all along each collision rectangle, or a player sees a gap
+// where the fence still stops the sheep.
+TEST(PictureCoverage, JoiningPiecesShowAllAlongTheirCollisionRectangles) {
+    for (int id : {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 140, 141, 142, 143, 144}) {
+        const Vec2 pivot = spritePivot(SpriteId(id));
+        for (const Rect& r : spriteShapes(SpriteId(id)))
+            EXPECT_EQ(gapsAlongRun(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r), 0)
+                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
+                << r.y << ", " << r.w << " x " << r.h;
     }
 }
 
@@ -165,4 +204,29 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
                 ASSERT_GT(count[1], 10) << "frame " << f.frame - atlasSprites;
                 EXPECT_GT(sum[0] / count[0] - sum[1] / count[1], 10) << "frame " << f.frame - atlasSprites;
             }
+}
+
+// The level on offer steps through marker pictures 413, 414, 413 and 415 six times
+// a second: the pin itself must keep its colour from picture to picture, only its
+// glow may come and go, or the marker flickers.
+TEST(PictureColours, TheOfferedLevelsMarkerKeepsOnePinColour) {
+    // Mean colour of the opaque texels: the pin, without its translucent glow.
+    const auto pinColour = [](const AtlasSprite& s) {
+        std::array<double, 3> sum{};
+        int count = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                if (const std::uint8_t* t = texel(s, x, y); t[3] == 255) {
+                    for (int k = 0; k < 3; ++k) sum[std::size_t(k)] += t[k];
+                    ++count;
+                }
+        for (double& channel : sum) channel /= std::max(count, 1);
+        return sum;
+    };
+    const std::array<double, 3> plain = pinColour(atlasSprites[413]);
+    for (int frame : {414, 415}) {
+        const std::array<double, 3> lit = pinColour(atlasSprites[frame]);
+        const double difference = (std::abs(lit[0] - plain[0]) + std::abs(lit[1] - plain[1]) + std::abs(lit[2] - plain[2])) / 3;
+        EXPECT_LT(difference, 30) << "frame " << frame;
+    }
 }

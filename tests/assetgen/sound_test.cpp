@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 
 #include "content/sound_table.h"
@@ -58,11 +59,11 @@ std::vector<std::int16_t> samplesOf(int id) {
     return {first, first + e.valueCount};
 }
 
-// dBFS of the loudest 400 ms (the whole sound if shorter).
-double loudness(int id) {
+// dBFS of the loudest `window` seconds (the whole sound if shorter).
+double loudness(int id, double window = 0.4) {
     const std::vector<std::int16_t> s = samplesOf(id);
     const int channels = soundEntries[id - 939].channels;
-    const std::size_t frames = s.size() / channels, window = std::min<std::size_t>(frames, 17640);
+    const std::size_t frames = s.size() / channels, width = std::min<std::size_t>(frames, std::size_t(window * 44100));
     std::vector<double> energy(frames + 1, 0.0);
     for (std::size_t f = 0; f < frames; ++f) {
         double e = 0;
@@ -70,9 +71,32 @@ double loudness(int id) {
         energy[f + 1] = energy[f] + e;
     }
     double loudest = 1e-20;
-    for (std::size_t start = 0; start + window <= frames; start += std::max<std::size_t>(1, window / 8))
-        loudest = std::max(loudest, (energy[start + window] - energy[start]) / double(window * channels));
+    for (std::size_t start = 0; start + width <= frames; start += std::max<std::size_t>(1, width / 8))
+        loudest = std::max(loudest, (energy[start + width] - energy[start]) / double(width * channels));
     return 10 * std::log10(loudest);
+}
+
+// The share (dB) of a mono sound's energy between `from` and `to` seconds that lies
+// between `lowHz` and `highHz`: Hann-windowed blocks of 2048 samples, half overlapping.
+double bandShare(int id, double from, double to, double lowHz, double highHz) {
+    const std::vector<std::int16_t> s = samplesOf(id);
+    constexpr int n = 2048;
+    const int firstBin = int(std::ceil(lowHz * n / 44100)), lastBin = int(highHz * n / 44100);
+    double band = 0, total = 0;
+    std::vector<double> block(n);
+    for (std::size_t start = std::size_t(from * 44100); start + n <= std::min(s.size(), std::size_t(to * 44100)); start += n / 2) {
+        for (int i = 0; i < n; ++i) {
+            block[i] = s[start + i] / 32768.0 * (0.5 - 0.5 * std::cos(2 * M_PI * i / n));
+            total += block[i] * block[i] * n / 2;  // Parseval: the one-sided spectrum's energy
+        }
+        for (int k = firstBin; k <= lastBin; ++k) {
+            const std::complex<double> turn = std::polar(1.0, -2 * M_PI * k / n);
+            std::complex<double> sum = 0, phasor = 1;
+            for (int i = 0; i < n; ++i, phasor *= turn) sum += block[i] * phasor;
+            band += std::norm(sum);
+        }
+    }
+    return 10 * std::log10(band / total + 1e-30);
 }
 
 // The ids that nothing plays; every other sound must be heard.
@@ -124,11 +148,25 @@ TEST(SoundTable, LengthsThatTheGameTimesByStayInRange) {
         double low, high;
     } ranges[] = {{1019, 1019, 1.0, 1.5}, {1134, 1134, 1.2, 2.0}, {1022, 1023, 1.5, 2.5}, {1141, 1143, 0.6, 0.8},
                   {1144, 1157, 0.35, 0.4}, {1170, 1170, 0.01, 0.34}, {1178, 1178, 20, 30}, {1070, 1072, 0.1, 0.3},
-                  {1115, 1122, 0.1, 8}};
+                  {1115, 1122, 0.1, 8}, {1025, 1025, 4, 6}};
     for (const auto& r : ranges)
         for (int id = r.first; id <= r.last; ++id) {
             EXPECT_GE(seconds(id), r.low) << id;
             EXPECT_LE(seconds(id), r.high) << id;
+        }
+}
+
+// The levels' ambience loops run long enough that their events (a plane passing,
+// a bird's phrase, a gust) do not come round again every few seconds.
+TEST(SoundTable, AmbienceLoopsRunLongEnoughNotToRepeatNoticeably) {
+    const struct {
+        int first, last;
+        double low;
+    } loops[] = {{944, 944, 18}, {1001, 1001, 12}, {1002, 1003, 15}, {1004, 1004, 12}, {1167, 1167, 8}, {1204, 1204, 8}};
+    for (const auto& loop : loops)
+        for (int id = loop.first; id <= loop.last; ++id) {
+            EXPECT_GE(seconds(id), loop.low) << id;
+            EXPECT_LE(seconds(id), 30) << id << " costs the game's start-up more than it gives";
         }
 }
 
@@ -179,14 +217,15 @@ TEST(SoundTable, EverySoundThatIsPlayedIsHeardAndNoneRepeatsAnother) {
 }
 
 // Each family holds one loudness, so that nothing jumps out of the mix: loops and
-// beds sit 8-10 dB under the one-shots, footsteps under both, blasts on top.
+// beds sit 8-10 dB under the one-shots, footsteps under both, crashes and thunder
+// on top (explosions are held to the rifle shot, below).
 TEST(SoundTable, EachFamilyKeepsItsLoudness) {
     const struct {
         const char* family;
         double target;
         std::vector<std::array<int, 2>> ids;
     } families[] = {
-        {"blasts", -12, {{1015, 1016}, {1021, 1021}, {1099, 1099}, {1107, 1109}, {1114, 1114}, {1130, 1132}, {1168, 1169}, {1205, 1208}}},
+        {"crashes and thunder", -12, {{1015, 1016}, {1207, 1208}}},
         {"weapons", -15, {{1051, 1053}, {1070, 1072}}},
         {"impacts", -17, {{939, 943}, {1012, 1014}, {1027, 1027}, {1037, 1047}, {1054, 1067}, {1077, 1083}, {1096, 1098}, {1137, 1139}}},
         {"voices", -17, {{945, 1000}, {1028, 1036}, {1085, 1095}, {1101, 1103}, {1123, 1128}, {1181, 1203}}},
@@ -202,4 +241,27 @@ TEST(SoundTable, EachFamilyKeepsItsLoudness) {
         for (const auto& range : family.ids)
             for (int id = range[0]; id <= range[1]; ++id)
                 EXPECT_NEAR(loudness(id), family.target, 1.5) << family.family << ": sound " << id;
+}
+
+// An explosion must stand well clear of the gunfire around it: its loudest 100 ms
+// 4-6 dB over a rifle shot's, with a peak still under -1 dBFS (checked above).
+TEST(SoundTable, ExplosionsPunchFourToSixDecibelsOverARifleShot) {
+    const double shot = (loudness(1070, 0.1) + loudness(1071, 0.1) + loudness(1072, 0.1)) / 3;
+    const int explosions[][2] = {{1021, 1021}, {1099, 1099}, {1107, 1109}, {1114, 1114}, {1130, 1132}, {1168, 1169}, {1205, 1206}};
+    for (const auto& range : explosions)
+        for (int id = range[0]; id <= range[1]; ++id) {
+            EXPECT_GE(loudness(id, 0.1) - shot, 4) << "sound " << id;
+            EXPECT_LE(loudness(id, 0.1) - shot, 6) << "sound " << id;
+        }
+}
+
+// Falling tones keep to their partials: each is built below 16 kHz, so energy
+// between 16.5 and 20 kHz can only be overtones folded back from beyond the
+// Nyquist frequency (windows where nothing else in the sound reaches that high).
+TEST(SoundTable, SweepingTonesFoldNoOvertonesBack) {
+    const struct {
+        int id;
+        double from, to;
+    } whines[] = {{1051, 0.08, 0.28}, {1052, 0.08, 0.28}, {1053, 0.08, 0.28}, {1114, 0.5, 3.5}};
+    for (const auto& w : whines) EXPECT_LT(bandShare(w.id, w.from, w.to, 16500, 20000), -55) << "sound " << w.id;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The save file between runs: a won level and its promoted squad are there when the
-# campaign is loaded again, the game itself opens the file and leaves it whole, and
-# a process killed while saving leaves a file that opens, passes SQLite's integrity
-# check and holds each win whole or not at all. The wins are played by
+# campaign is loaded again, the game itself opens the file and leaves it whole, a
+# process killed while saving leaves a file that opens, passes SQLite's integrity
+# check and holds each win whole or not at all, and a second copy started while one
+# saves writes nothing. The wins are played by
 # campaign_session, the front end's campaign code without a window, beside the
 # close-request helper. Usage: campaign_saves.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
@@ -58,4 +59,21 @@ for round in 1 2 3 4 5 6; do
     squad=$(grep '^recruit' "$work/round")
     [[ $squad == "recruit $wins 1 churn-$wins" ]] || fail "round $round: $wins wins stored with the squad '$squad'"
 done
-echo "wins and squads survive a restart and a kill while saving (${cut:-0} of 6 kills cut a save short)"
+# A second copy beside one that saves: it says so and its win is not written.
+"$session" churn &
+churn=$!
+trap 'kill "$churn" 2> /dev/null || true; rm -rf "$work"' EXIT
+saved_wins() { "$session" show 2> /dev/null | grep -c '^progress churn-' || true; }
+before=$(saved_wins)
+for _ in $(seq 600); do
+    (($(saved_wins) > before)) && break
+    sleep 0.1
+done
+"$session" win grass-2-07 > /dev/null 2> "$work/second.err"
+kill -KILL "$churn"
+wait "$churn" 2> /dev/null || true
+grep -q "progress is being saved by another copy" "$work/second.err" ||
+    fail "the second copy did not say it saves nothing: $(cat "$work/second.err")"
+! "$session" show | grep -qx "progress grass-2-07" || fail "the second copy's win was written"
+
+echo "wins and squads survive a restart and a kill while saving (${cut:-0} of 6 kills cut a save short); a second copy saves nothing"

@@ -25,8 +25,10 @@ void ruinedBuilding(Canvas& c, const BuildingLook& look) {
     const Colour floor = mix(look.wall, rgb(30, 24, 20), 0.7), stub = shade(look.wall, 0.9);
     roundRectPath(c.cr, x0 - 2, f.y0, f.width() + 4, f.height(), 6);
     fillStroke(c.cr, floor, rgb(20, 16, 12), 2);
-    for (int k = 0; k < 10; ++k)  // soot and ash
-        softBlob(c.cr, c.rng.range(x0, x1), c.rng.range(f.y0, f.y1), c.rng.range(10, 26), c.rng.range(8, 18), rgb(12, 10, 8), 0.5);
+    for (int k = 0; k < 10; ++k) {  // soot and ash, on the floor
+        const double rx = c.rng.range(10, 26), ry = std::min(c.rng.range(8, 18), f.height() / 2);
+        softBlob(c.cr, c.rng.range(x0 + rx, x1 - rx), c.rng.range(f.y0 + ry, f.y1 - ry), rx, ry, rgb(12, 10, 8), 0.5);
+    }
     // A wall stub from a to b standing up to `height`, broken off in steps; its south
     // face is the lit part, its top the darker band.
     auto wallStub = [&](double ax, double bx, double base, double height) {
@@ -99,53 +101,89 @@ void paintWall(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
-// Sheep-pen pieces: close-set planks between two rails, standing on the footprint
-// and rising above it, so that the fence shows everywhere it stops a unit.
+// Sheep-pen pieces: close-set planks between two rails on posts. A run stands on
+// its footprint's south edge and every run is as tall, so the pieces of a pen join
+// into one fence that shows everywhere it stops a unit. The frames leave little
+// room above the footprint, so the fence is drawn low enough to stay inside them.
 void paintFence(Canvas& c) {
     const Box f = c.footprint;
-    const Colour wood = rgb(156, 110, 62), dark = rgb(78, 50, 26);
-    auto run = [&](double ax, double bx, double base, double top) {
+    const Colour wood = rgb(156, 110, 62), dark = rgb(70, 44, 22);
+    constexpr double picketHeight = 30, postRise = 3;
+    // The shade a run casts on the ground just south of its base.
+    auto groundShade = [&](double ax, double bx, double base) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, base, 0, base + 7);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+        cairo_rectangle(c.cr, ax + 2, base, bx - ax - 2, 7);
+        cairo_set_source(c.cr, p);
+        cairo_fill(c.cr);
+        cairo_pattern_destroy(p);
+    };
+    auto run = [&](double ax, double bx, double base) {
+        groundShade(ax, bx, base);
+        const double top = base - picketHeight;
         for (double x = ax; x < bx - 1; x += 7) {
-            cairo_rectangle(c.cr, x, top + 2 * ((int(x) / 7) % 2), std::min(6.0, bx - x), base - top);
-            fillStroke(c.cr, shade(wood, 0.9 + 0.1 * ((int(x) / 7) % 3)), dark, 1);
+            const int k = int(x) / 7;
+            const double w = std::min(6.0, bx - x), y = top + 2 * (k % 2);
+            cairo_rectangle(c.cr, x, y, w, base - y);
+            fillStroke(c.cr, shade(wood, 0.88 + 0.08 * (k % 3)), dark, 1);
+            cairo_rectangle(c.cr, x + 1, y + 1, 1.5, base - y - 2);  // the lit edge of the plank
+            setColour(c.cr, shade(wood, 1.25), 0.6);
+            cairo_fill(c.cr);
         }
-        for (double y : {top + 6, base - 8}) {
+        for (double y : {top + 6, base - 9}) {
             cairo_rectangle(c.cr, ax, y, bx - ax, 4);
             fillStroke(c.cr, shade(wood, 1.1), dark, 1);
         }
-        for (double x = ax; x <= bx; x += std::max(20.0, (bx - ax) / std::max(1, int((bx - ax) / 40)))) {
-            cairo_rectangle(c.cr, std::min(x, bx - 6), top - 4, 6, base - top + 4);
-            fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
+        const int gaps = std::max(1, int((bx - ax) / 40));
+        for (int k = 0; k <= gaps; ++k) {
+            const double x = std::min(ax + (bx - ax) * k / gaps, bx - 6);
+            cairo_rectangle(c.cr, x, top - postRise, 6, base - top + postRise);
+            fillStroke(c.cr, shade(wood, 0.68), dark, 1.2);
+            cairo_rectangle(c.cr, x + 1, top - postRise + 1, 4, 2);  // the post's cut top
+            setColour(c.cr, shade(wood, 1.05));
+            cairo_fill(c.cr);
         }
     };
-    auto verticalRun = [&](double cx, double y0, double y1) {  // seen from above: a band of plank tops
-        const double half = std::max(11.0, f.width() * 0.3);
-        cairo_rectangle(c.cr, cx - half, y0, 2 * half, y1 - y0);
+    // A run going north-south, seen from above: a band of plank tops with posts across it.
+    auto verticalRun = [&](double x0, double x1, double y0, double y1) {
+        groundShade(x0, x1, y1);
+        cairo_rectangle(c.cr, x0, y0, x1 - x0, y1 - y0);
         fillStroke(c.cr, wood, dark, 1.5);
         cairo_set_line_width(c.cr, 1);
         setColour(c.cr, dark, 0.6);
         for (double y = y0 + 7; y < y1; y += 7) {
-            cairo_move_to(c.cr, cx - half, y);
-            cairo_line_to(c.cr, cx + half, y);
+            cairo_move_to(c.cr, x0, y);
+            cairo_line_to(c.cr, x1, y);
         }
         cairo_stroke(c.cr);
+        cairo_rectangle(c.cr, x0 + 1.5, y0 + 1, 2, y1 - y0 - 2);  // the lit west side
+        setColour(c.cr, shade(wood, 1.25), 0.5);
+        cairo_fill(c.cr);
         for (double y = y0; y <= y1 - 10; y += 40) {
-            cairo_rectangle(c.cr, cx - half - 2, y, 2 * half + 4, 10);
-            fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
+            cairo_rectangle(c.cr, x0 - 2, y, x1 - x0 + 4, 10);
+            fillStroke(c.cr, shade(wood, 0.68), dark, 1.2);
         }
     };
-    const double rise = 16;
     switch (c.a) {
-    case 1: verticalRun(f.centreX(), f.y0 - rise, f.y1); break;
-    case 2:  // gate standing open: the fence along the top, the gate swung down the right
-        run(f.x0, f.x1, f.y0 + 35, f.y0 - rise);
-        verticalRun(f.x1 - 10.5, f.y0 + 35, f.y1);
+    case 1: {
+        const double half = std::max(11.0, f.width() * 0.3);
+        verticalRun(f.centreX() - half, f.centreX() + half, f.y0 - 16, f.y1);
         break;
-    default: run(f.x0, f.x1, f.y1, f.y0 - rise); break;
     }
-    if (c.a == 3) {  // the closed gate's diagonal brace
+    case 2:  // gate standing open: the fence along the top, the gate swung down the right
+        run(f.x0, f.x1, f.y0 + 35);
+        verticalRun(f.x1 - 21, f.x1, f.y0 + 35, f.y1);
+        break;
+    default: run(f.x0, f.x1, f.y1); break;
+    }
+    if (c.a == 3) {  // the closed gate: tall gate posts and a diagonal brace
+        for (double x : {f.x0, f.x1 - 8}) {
+            cairo_rectangle(c.cr, x, f.y0 - 4, 8, f.height() + 4);
+            fillStroke(c.cr, shade(wood, 0.6), dark, 1.2);
+        }
         cairo_move_to(c.cr, f.centreX() - 40, f.y1 - 6);
-        cairo_line_to(c.cr, f.centreX() + 40, f.y0);
+        cairo_line_to(c.cr, f.centreX() + 40, f.y1 - picketHeight + 2);
         cairo_set_line_width(c.cr, 5);
         setColour(c.cr, shade(wood, 0.75));
         cairo_stroke(c.cr);

@@ -1,5 +1,6 @@
 // Flat things on the ground: blood and goo, scorches, mud, road dashes, shadows,
 // clouds, and the debris pieces thrown by blasts.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
@@ -201,6 +202,7 @@ void metalPlate(Canvas& c, Colour fill, Colour line) {
 }
 
 void wheel(Canvas& c, double r, Colour hub) {
+    r = std::min(r, std::min(c.width, c.height) / 2.0 - 1.5);
     ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r, r);
     fillStroke(c.cr, rgb(30, 30, 30), rgb(10, 10, 10), 1);
     ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r * 0.5, r * 0.5);
@@ -265,11 +267,15 @@ void paintChunk(Canvas& c) {
     case brickRubble: return buildingRubble(c);
     case furTuft: {  // shaggy strands from a dense middle
         const double cx = c.width / 2.0, cy = c.height / 2.0;
-        cairo_set_line_width(c.cr, std::max(1.5, small / 10));
+        const double lw = std::max(1.5, small / 10);
+        // The longest strands end, round cap and all, a texel inside the frame.
+        const double rx = std::min(c.width * 0.45, (c.width / 2.0 - lw / 2 - 1) / 0.95);
+        const double ry = std::min(c.height * 0.45, (c.height / 2.0 - lw / 2 - 1) / 0.95);
+        cairo_set_line_width(c.cr, lw);
         for (int k = 0; k < 50; ++k) {
             const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.4, 0.95);
             cairo_move_to(c.cr, cx, cy);
-            cairo_line_to(c.cr, cx + std::cos(a) * (c.width / 2.0 - 2.5) * l, cy + std::sin(a) * (c.height / 2.0 - 2.5) * l);
+            cairo_line_to(c.cr, cx + std::cos(a) * rx * l, cy + std::sin(a) * ry * l);
             setColour(c.cr, shade(rgb(175, 112, 100), c.rng.range(0.7, 1.15)));
             cairo_stroke(c.cr);
         }

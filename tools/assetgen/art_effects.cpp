@@ -1,4 +1,5 @@
 // Shots, flashes, explosions, smoke, dust, splashes and the other effect pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
@@ -91,18 +92,36 @@ void paintGrenade(Canvas& c) {
     cairo_stroke(cr);
 }
 
+// Only the shape shows (the game draws it in black), so the grenade is told by its
+// outline: a pineapple body with its grooves cut through, the fuse on top, the
+// lever held against the body and the pull ring beside it.
 void paintGrenadeIcon(Canvas& c) {
-    ellipsePath(c.cr, 12, 19, 9, 11);
-    cairo_rectangle(c.cr, 8, 3, 8, 6);
-    setColour(c.cr, {0, 0, 0});
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, 15, 5);
-    cairo_curve_to(c.cr, 21, 5, 22, 9, 21, 15);
-    cairo_set_line_width(c.cr, 2.5);
-    cairo_stroke(c.cr);
-    ellipsePath(c.cr, 7, 5.5, 2.5, 2.5);  // the pin's ring
-    cairo_set_line_width(c.cr, 1.5);
-    cairo_stroke(c.cr);
+    cairo_t* cr = c.cr;
+    setColour(cr, {0, 0, 0});
+    ellipsePath(cr, 12, 20.5, 8.2, 9.5);  // the body
+    cairo_rectangle(cr, 8.5, 6, 7, 6);  // the fuse
+    cairo_fill(cr);
+    cairo_move_to(cr, 14, 5.5);  // the lever, held against the body
+    cairo_curve_to(cr, 19.5, 5.5, 21.5, 8, 20.5, 15);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 8, 4, 8, 2.5);  // the fuse's cap
+    cairo_fill(cr);
+    ellipsePath(cr, 5.5, 7.5, 3.2, 3.2);  // the pull ring
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);  // the grooves between the segments
+    cairo_set_line_width(cr, 0.9);
+    for (double x : {8.5, 15.5}) {
+        cairo_move_to(cr, x, 13);
+        cairo_line_to(cr, x, 29);
+    }
+    for (double y : {16.5, 21.0, 25.5}) {
+        cairo_move_to(cr, 3, y);
+        cairo_line_to(cr, 21, y);
+    }
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void paintSnowflake(Canvas& c) {

@@ -2,7 +2,9 @@
 // briefing background, the campaign map and its markers, titles and credits.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "tools/assetgen/noise.h"
 #include "tools/assetgen/painters.h"
 
 namespace {
@@ -60,6 +62,21 @@ void edgePiece(Canvas& c, int side, Colour fill, Colour line, double lineWidth) 
     default: cairo_rectangle(c.cr, 0, 0, lineWidth, h); break;
     }
     cairo_fill(c.cr);
+}
+
+struct Stop {
+    double offset;
+    Colour colour;
+    double alpha = 1;
+};
+
+// Fills the current path, keeping it, with a linear gradient from (x0, y0) to (x1, y1).
+void fillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.colour.r, s.colour.g, s.colour.b, s.alpha);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
 }
 
 void fillPiece(Canvas& c, Colour fill) {
@@ -154,31 +171,68 @@ void paintTitleBanner(Canvas& c) {
     }
 }
 
+// Stretched over the screen below the rows: a shade that deepens downward from
+// nothing, so that it meets the untinted rows without an edge.
 void paintMenuFiller(Canvas& c) {
-    cairo_set_source_rgba(c.cr, 0, 0, 0, 0.25);
-    cairo_paint(c.cr);
+    cairo_rectangle(c.cr, 0, 0, c.width, c.height);
+    fillGradient(c.cr, 0, 0, 0, c.height, {{0, {0, 0, 0}, 0.02}, {1, {0, 0, 0}, 0.3}});
+    cairo_new_path(c.cr);
 }
+
+namespace {
+
+// The main menu's rows are 59 units high. A label is drawn 1.5625 times its width
+// and stretched to the row's height; the strips either side keep their height and
+// are stretched across, overlapping the label by a unit. A rule runs along the
+// middle of every row, broken for the label's word, and the lit row glows in a band
+// around it; both lie within the lit strips' 38 units. The labels draw nothing in
+// their outer unit, where the strips already lie, so the overlap shows no seam.
+constexpr double rowHeight = 59, ruleY = 29.5, labelScale = 1.5625;
+const Colour ruleColour = rgb(236, 230, 214), litColour = rgb(255, 214, 90);
+
+// The rule and, when lit, its glow between x0 and x1, in a picture whose
+// `rowTexels` texels span the row's height.
+void menuRule(cairo_t* cr, double x0, double x1, double rowTexels, bool lit) {
+    const double unit = rowTexels / rowHeight, y = ruleY * unit;
+    if (lit) {
+        cairo_rectangle(cr, x0, y - 8.5 * unit, x1 - x0, 17 * unit);
+        fillGradient(cr, 0, y - 8.5 * unit, 0, y + 8.5 * unit,
+                     {{0, litColour, 0}, {0.3, litColour, 0.42}, {0.7, litColour, 0.42}, {1, litColour, 0}});
+        cairo_new_path(cr);
+    }
+    const double thickness = (lit ? 2.4 : 1.6) * unit;
+    cairo_rectangle(cr, x0, y - thickness / 2, x1 - x0, thickness);
+    setColour(cr, lit ? litColour : ruleColour);
+    cairo_fill(cr);
+}
+
+}  // namespace
 
 void paintMenuLabel(Canvas& c) {
     static const char* const labels[] = {"Start", "Credits", "Quit"};
-    if (c.b) {
-        cairo_set_source_rgba(c.cr, 1, 0.85, 0.3, 0.25);
-        cairo_paint(c.cr);
-    } else {
-        cairo_set_source_rgba(c.cr, 0, 0, 0, 0.25);
-        cairo_paint(c.cr);
-    }
-    outlinedText(c.cr, labels[c.a], c.width / 2.0, c.height / 2.0, 26, c.b ? rgb(255, 235, 120) : rgb(235, 235, 225),
-                 rgb(20, 20, 20), 3, c.width - 10);
+    const bool lit = c.b;
+    const double edge = 1 / labelScale, mid = c.width / 2.0, textY = c.height / 2.0;
+    centredText(c.cr, labels[c.a], mid, textY, 26, true, c.width - 10);
+    double x0, y0, x1, y1;
+    cairo_path_extents(c.cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(c.cr);
+    const double gap = 7;
+    menuRule(c.cr, edge, x0 - gap, c.height, lit);
+    menuRule(c.cr, x1 + gap, c.width - edge, c.height, lit);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, 1.5, 1.5);  // a drop shadow, so the word reads over any ground
+    centredText(c.cr, labels[c.a], mid, textY, 26, true, c.width - 10);
+    setColour(c.cr, {0, 0, 0}, 0.45);
+    cairo_set_line_width(c.cr, 3);
+    cairo_stroke_preserve(c.cr);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    outlinedText(c.cr, labels[c.a], mid, textY, 26, lit ? rgb(255, 226, 110) : rgb(244, 240, 228), rgb(24, 20, 14), 3,
+                 c.width - 10);
 }
 
-void paintMenuStrip(Canvas& c) {
-    if (c.b)
-        cairo_set_source_rgba(c.cr, 1, 0.85, 0.3, 0.25);
-    else
-        cairo_set_source_rgba(c.cr, 0, 0, 0, 0.25);
-    cairo_paint(c.cr);
-}
+// Strips are drawn at their own height from the row's top, the lit ones 38 high.
+void paintMenuStrip(Canvas& c) { menuRule(c.cr, 0, c.width, rowHeight, c.b); }
 
 void paintBriefing(Canvas& c) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 600);  // canvas tent wall
@@ -192,9 +246,18 @@ void paintBriefing(Canvas& c) {
         setColour(c.cr, rgb(40, 48, 24), 0.15);
         cairo_fill(c.cr);
     }
-    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard
-    fillStroke(c.cr, rgb(150, 110, 70), rgb(70, 50, 30), 3);
-    cairo_rectangle(c.cr, 310, 92, 478, 458);  // paper
+    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // the clipboard's shadow on the canvas
+    setColour(c.cr, {0, 0, 0}, 0.35);
+    cairo_fill(c.cr);
+    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard: hardboard, lit from the upper left
+    fillGradient(c.cr, 300, 70, 794, 560, {{0, rgb(176, 132, 86)}, {1, rgb(128, 90, 54)}});
+    setColour(c.cr, rgb(70, 50, 30));
+    cairo_set_line_width(c.cr, 3);
+    cairo_stroke(c.cr);
+    cairo_rectangle(c.cr, 313, 95, 478, 458);  // the paper's shadow, then the paper
+    setColour(c.cr, {0, 0, 0}, 0.25);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 310, 92, 478, 458);
     fillStroke(c.cr, rgb(250, 246, 232), rgb(160, 150, 130), 1.5);
     cairo_set_line_width(c.cr, 1);
     setColour(c.cr, rgb(170, 190, 215), 0.6);
@@ -203,8 +266,15 @@ void paintBriefing(Canvas& c) {
         cairo_line_to(c.cr, 780, y);
     }
     cairo_stroke(c.cr);
-    roundRectPath(c.cr, 490, 58, 120, 34, 6);  // the clip
-    fillStroke(c.cr, rgb(190, 190, 200), rgb(80, 80, 90), 2.5);
+    roundRectPath(c.cr, 490, 58, 120, 34, 6);  // the clip, polished steel
+    fillGradient(c.cr, 0, 58, 0, 92, {{0, rgb(226, 228, 236)}, {0.5, rgb(170, 172, 184)}, {1, rgb(120, 122, 134)}});
+    setColour(c.cr, rgb(80, 80, 90));
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    for (double x : {506.0, 594.0}) {  // its rivets
+        ellipsePath(c.cr, x, 75, 4, 4);
+        fillStroke(c.cr, rgb(200, 202, 212), rgb(80, 80, 90), 1.2);
+    }
     outlinedText(c.cr, "MISSION BRIEFING", 200, 52, 30, rgb(240, 210, 80), rgb(30, 30, 20), 3);
     // Emblem on the left: a shield with a star and crossed rifles.
     cairo_move_to(c.cr, 70, 140);
@@ -214,13 +284,16 @@ void paintBriefing(Canvas& c) {
     cairo_curve_to(c.cr, 130, 410, 70, 370, 70, 300);
     cairo_close_path(c.cr);
     fillStroke(c.cr, rgb(60, 90, 45), rgb(230, 200, 80), 6);
-    cairo_set_line_width(c.cr, 10);
-    setColour(c.cr, rgb(40, 35, 30));
-    cairo_move_to(c.cr, 100, 360);
-    cairo_line_to(c.cr, 220, 180);
-    cairo_move_to(c.cr, 220, 360);
-    cairo_line_to(c.cr, 100, 180);
-    cairo_stroke(c.cr);
+    for (int side : {-1, 1}) {  // crossed rifles: a wooden stock, a dark barrel
+        cairo_save(c.cr);
+        cairo_translate(c.cr, 160, 270);
+        cairo_rotate(c.cr, side * 0.59);
+        roundRectPath(c.cr, -6, 30, 12, 62, 4);
+        fillStroke(c.cr, rgb(120, 80, 44), rgb(40, 30, 20), 2);
+        cairo_rectangle(c.cr, -3, -100, 6, 132);
+        fillStroke(c.cr, rgb(44, 44, 48), rgb(20, 20, 22), 1.5);
+        cairo_restore(c.cr);
+    }
     cairo_new_path(c.cr);
     for (int k = 0; k < 10; ++k) {
         double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 22 : 55;
@@ -228,7 +301,15 @@ void paintBriefing(Canvas& c) {
     }
     cairo_close_path(c.cr);
     fillStroke(c.cr, rgb(240, 210, 80), rgb(100, 80, 20), 3);
-    outlinedText(c.cr, "TOP SECRET", 160, 490, 26, rgb(210, 40, 40), rgb(60, 10, 10), 1.5);
+    cairo_save(c.cr);  // a rubber stamp, a little askew
+    cairo_translate(c.cr, 160, 490);
+    cairo_rotate(c.cr, -0.12);
+    roundRectPath(c.cr, -100, -24, 200, 48, 4);
+    cairo_set_line_width(c.cr, 3.5);
+    setColour(c.cr, rgb(200, 40, 36), 0.85);
+    cairo_stroke(c.cr);
+    outlinedText(c.cr, "TOP SECRET", 0, 0, 26, rgb(210, 40, 40), rgb(120, 20, 20), 1);
+    cairo_restore(c.cr);
 }
 
 void paintCampaignTitle(Canvas& c) {
@@ -263,8 +344,13 @@ void paintCredits(Canvas& c) {
 namespace {
 
 // Map regions: snow around the snow levels, desert in the north-east, with soft edges.
-double snowWeight(double x, double y) { return std::clamp((1.15 - std::hypot((x - 458) / 125, (y - 285) / 100)) * 5, 0.0, 1.0); }
-double sandWeight(double x, double y) { return std::clamp((1.15 - std::hypot((x - 590) / 205, (y - 95) / 90)) * 5, 0.0, 1.0); }
+// Their borders waver with the lie of the land.
+double regionWeight(double x, double y, double cx, double cy, double rx, double ry) {
+    const double waver = 0.3 * (valueNoise(x, y, 32, 207, 3200, 3200) - 0.5);
+    return std::clamp((1.15 + waver - std::hypot((x - cx) / rx, (y - cy) / ry)) * 5, 0.0, 1.0);
+}
+double snowWeight(double x, double y) { return regionWeight(x, y, 458, 285, 125, 100); }
+double sandWeight(double x, double y) { return regionWeight(x, y, 590, 95, 205, 90); }
 
 constexpr double nodes[53][2] = {
     {27, 53},   {90, 44},   {160, 43},  {220, 42},  {277, 60},  {243, 112}, {145, 103}, {127, 154}, {189, 176},
@@ -276,6 +362,147 @@ constexpr double nodes[53][2] = {
 
 }  // namespace
 
+namespace {
+
+constexpr int mapRepeat = 3200;  // wider than the map: the noise never repeats on it
+
+// The country's height: rolling hills, and mountains in the snow.
+double mapHeight(double x, double y) {
+    const double hills = 0.7 * valueNoise(x, y, 64, 201, mapRepeat, mapRepeat) + 0.3 * valueNoise(x, y, 32, 202, mapRepeat, mapRepeat);
+    return hills + 0.35 * snowWeight(x, y) * valueNoise(x, y, 32, 203, mapRepeat, mapRepeat);
+}
+
+// Grass, snow and desert, shaded as hills lit from the upper left, the paper
+// browning toward the map's edge.
+Colour mapGround(double x, double y) {
+    const double n = fbm(x, y, 205, mapRepeat);
+    Colour c = mix(rgb(88, 134, 58), rgb(136, 174, 86), n);
+    c = mix(c, mix(rgb(214, 224, 238), rgb(250, 252, 255), n), snowWeight(x, y));
+    c = mix(c, mix(rgb(210, 176, 116), rgb(240, 214, 156), n), sandWeight(x, y));
+    const double slope = mapHeight(x - 2, y - 2) - mapHeight(x + 2, y + 2);
+    c = shade(c, std::clamp(1 + 5 * slope, 0.8, 1.15));
+    const double edge = std::min({x, y, 800 - x, 600 - y});
+    return mix(c, rgb(118, 94, 58), 0.4 * (1 - smoothStep(0, 36, edge)));
+}
+
+bool nearNode(double x, double y, double distance) {
+    for (const auto& nd : nodes)
+        if (std::hypot(x - nd[0], y - nd[1]) < distance) return true;
+    return false;
+}
+
+void riverPaths(cairo_t* cr) {
+    cairo_move_to(cr, 0, 95);
+    cairo_curve_to(cr, 60, 80, 100, 130, 190, 140);
+    cairo_curve_to(cr, 300, 110, 330, 160, 420, 180);
+    cairo_curve_to(cr, 520, 200, 600, 230, 800, 215);
+    cairo_move_to(cr, 300, 600);
+    cairo_curve_to(cr, 330, 560, 370, 500, 360, 470);
+    cairo_curve_to(cr, 350, 420, 330, 380, 320, 330);
+    cairo_curve_to(cr, 310, 280, 330, 200, 332, 149);
+}
+
+// Banks, water and a light stream down the middle.
+void rivers(cairo_t* cr) {
+    const struct {
+        double width;
+        Colour colour;
+        double alpha;
+    } layers[] = {{13, rgb(120, 140, 90), 0.6}, {8, rgb(48, 98, 168), 1}, {3, rgb(112, 164, 218), 0.8}};
+    for (const auto& layer : layers) {
+        riverPaths(cr);
+        cairo_set_line_width(cr, layer.width);
+        setColour(cr, layer.colour, layer.alpha);
+        cairo_stroke(cr);
+    }
+}
+
+void roads(cairo_t* cr) {
+    const double dashes[] = {7, 4};
+    for (bool top : {false, true}) {
+        cairo_move_to(cr, 0, 410);
+        cairo_curve_to(cr, 200, 420, 450, 395, 800, 440);
+        cairo_move_to(cr, 205, 0);
+        cairo_curve_to(cr, 200, 150, 210, 300, 200, 600);
+        cairo_set_line_width(cr, top ? 2.5 : 5);
+        cairo_set_dash(cr, dashes, top ? 2 : 0, 0);
+        setColour(cr, top ? rgb(120, 88, 50) : rgb(226, 210, 170), top ? 0.9 : 0.45);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A wood: a cluster of round crowns, each with its shadow and a sunlit side.
+void wood(Canvas& c, double cx, double cy) {
+    const int trees = 5 + int(c.rng.next() % 8);
+    for (int k = 0; k < trees; ++k) {
+        const double x = cx + c.rng.range(-16, 16), y = cy + c.rng.range(-11, 11), r = c.rng.range(4, 6.5);
+        if (nearNode(x, y, 22)) continue;
+        ellipsePath(c.cr, x + 2, y + 2, r, r * 0.8);
+        setColour(c.cr, rgb(30, 50, 24), 0.45);
+        cairo_fill(c.cr);
+        ellipsePath(c.cr, x, y, r, r);
+        fillStroke(c.cr, shade(rgb(52, 98, 42), c.rng.range(0.85, 1.15)), rgb(28, 54, 22), 0.8);
+        ellipsePath(c.cr, x - r * 0.3, y - r * 0.35, r * 0.45, r * 0.35);
+        setColour(c.cr, rgb(120, 170, 80), 0.7);
+        cairo_fill(c.cr);
+    }
+}
+
+// A peak with its sunlit western face, its shaded eastern face and a cap of snow.
+void mountain(cairo_t* cr, double x, double y, double size) {
+    cairo_move_to(cr, x - size, y + size * 0.55);
+    cairo_line_to(cr, x, y - size);
+    cairo_line_to(cr, x + size * 1.1, y + size * 0.55);
+    cairo_close_path(cr);
+    fillStroke(cr, rgb(150, 162, 182), rgb(88, 98, 118), 1);
+    cairo_move_to(cr, x, y - size);
+    cairo_line_to(cr, x + size * 1.1, y + size * 0.55);
+    cairo_line_to(cr, x + size * 0.15, y + size * 0.55);
+    cairo_close_path(cr);
+    setColour(cr, rgb(108, 118, 140));
+    cairo_fill(cr);
+    cairo_move_to(cr, x - size * 0.42, y - size * 0.25);
+    cairo_line_to(cr, x, y - size);
+    cairo_line_to(cr, x + size * 0.46, y - size * 0.25);
+    cairo_line_to(cr, x + size * 0.1, y - size * 0.38);
+    cairo_close_path(cr);
+    setColour(cr, {1, 1, 1});
+    cairo_fill(cr);
+}
+
+// A dune's crest with the shade on its lee side.
+void dune(cairo_t* cr, double x, double y, double size) {
+    cairo_move_to(cr, x - size, y + 3);
+    cairo_curve_to(cr, x - size * 0.4, y - 6, x + size * 0.4, y - 6, x + size, y + 3);
+    cairo_curve_to(cr, x + size * 0.4, y + 1, x - size * 0.4, y + 1, x - size, y + 3);
+    setColour(cr, rgb(176, 138, 84), 0.55);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - size, y + 3);
+    cairo_curve_to(cr, x - size * 0.4, y - 6, x + size * 0.4, y - 6, x + size, y + 3);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, rgb(250, 232, 186), 0.8);
+    cairo_stroke(cr);
+}
+
+void compassRose(cairo_t* cr, double x, double y, double r) {
+    for (int k = 0; k < 8; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 4, length = k % 2 ? r * 0.55 : r, side = r * 0.16;
+        cairo_move_to(cr, x + std::cos(a) * length, y + std::sin(a) * length);
+        cairo_line_to(cr, x + std::cos(a + M_PI / 2) * side, y + std::sin(a + M_PI / 2) * side);
+        cairo_line_to(cr, x + std::cos(a - M_PI / 2) * side, y + std::sin(a - M_PI / 2) * side);
+        cairo_close_path(cr);
+        fillStroke(cr, k == 0 ? rgb(180, 40, 30) : rgb(240, 228, 196), rgb(70, 50, 30), 1);
+    }
+    ellipsePath(cr, x, y, r * 0.12, r * 0.12);
+    fillStroke(cr, rgb(240, 228, 196), rgb(70, 50, 30), 1);
+    centredText(cr, "N", x, y - r - 8, 12, true);
+    setColour(cr, rgb(70, 50, 30));
+    cairo_fill(cr);
+}
+
+}  // namespace
+
 void paintCampaignMap(Canvas& c) {
     cairo_surface_t* surface = cairo_get_target(c.cr);
     cairo_surface_flush(surface);
@@ -284,117 +511,91 @@ void paintCampaignMap(Canvas& c) {
     for (int y = 0; y < 600; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
         for (int x = 0; x < 800; ++x) {
-            const double n = 0.5 + 0.5 * std::sin(x * 0.05 + std::sin(y * 0.03) * 2) * std::sin(y * 0.045 + std::cos(x * 0.02));
-            Colour col = mix(rgb(96, 142, 62), rgb(126, 168, 80), n);
-            col = mix(col, mix(rgb(225, 232, 242), rgb(250, 252, 255), n), snowWeight(x, y));
-            col = mix(col, mix(rgb(214, 184, 122), rgb(236, 210, 150), n), sandWeight(x, y));
+            const Colour col = mapGround(x + 0.5, y + 0.5);
             auto ch = [](double v) { return std::uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
             row[x] = 0xff000000u | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
         }
     }
     cairo_surface_mark_dirty(surface);
-    // Rivers winding between the nodes (clear of every node), and two roads.
-    cairo_set_line_width(c.cr, 8);
-    setColour(c.cr, rgb(60, 110, 180));
-    cairo_move_to(c.cr, 0, 95);
-    cairo_curve_to(c.cr, 60, 80, 100, 130, 190, 140);
-    cairo_curve_to(c.cr, 300, 110, 330, 160, 420, 180);
-    cairo_curve_to(c.cr, 520, 200, 600, 230, 800, 215);
-    cairo_move_to(c.cr, 300, 600);
-    cairo_curve_to(c.cr, 330, 560, 370, 500, 360, 470);
-    cairo_curve_to(c.cr, 350, 420, 330, 380, 320, 330);
-    cairo_curve_to(c.cr, 310, 280, 330, 200, 332, 149);
-    cairo_stroke(c.cr);
-    cairo_set_line_width(c.cr, 3);
-    setColour(c.cr, rgb(150, 120, 80), 0.8);
-    cairo_move_to(c.cr, 0, 410);
-    cairo_curve_to(c.cr, 200, 420, 450, 395, 800, 440);
-    cairo_move_to(c.cr, 205, 0);
-    cairo_curve_to(c.cr, 200, 150, 210, 300, 200, 600);
-    cairo_stroke(c.cr);
-    auto nearNode = [](double x, double y, double distance) {
-        for (const auto& nd : nodes)
-            if (std::hypot(x - nd[0], y - nd[1]) < distance) return true;
-        return false;
-    };
-    // Forests on the grass, mountains in the snow, dunes in the desert, away from the nodes.
-    for (int k = 0; k < 420; ++k) {
-        const double x = c.rng.range(10, 790), y = c.rng.range(10, 590);
-        if (nearNode(x, y, 26)) continue;
-        if (snowWeight(x, y) > 0.8) {
-            if (k % 3) continue;
-            cairo_move_to(c.cr, x - 14, y + 8);
-            cairo_line_to(c.cr, x, y - 14);
-            cairo_line_to(c.cr, x + 14, y + 8);
-            cairo_close_path(c.cr);
-            fillStroke(c.cr, rgb(150, 160, 175), rgb(90, 100, 115), 1.2);
-            cairo_move_to(c.cr, x - 5, y - 6);
-            cairo_line_to(c.cr, x, y - 14);
-            cairo_line_to(c.cr, x + 5, y - 6);
-            cairo_close_path(c.cr);
-            setColour(c.cr, {1, 1, 1});
-            cairo_fill(c.cr);
-        } else if (sandWeight(x, y) > 0.8) {
-            if (k % 3) continue;
-            cairo_move_to(c.cr, x - 16, y + 4);
-            cairo_curve_to(c.cr, x - 6, y - 8, x + 6, y - 8, x + 16, y + 4);
-            cairo_set_line_width(c.cr, 2);
-            setColour(c.cr, rgb(185, 150, 95));
-            cairo_stroke(c.cr);
-        } else if (snowWeight(x, y) < 0.1 && sandWeight(x, y) < 0.1) {
-            ellipsePath(c.cr, x, y, 5, 5);
-            fillStroke(c.cr, shade(rgb(50, 100, 40), c.rng.range(0.8, 1.2)), rgb(30, 60, 25), 1);
+    // Woods on the grass, peaks in the snow, dunes in the desert, all off the nodes;
+    // the rivers and roads run over the woods.
+    for (int k = 0; k < 220; ++k) {
+        const double x = c.rng.range(24, 776), y = c.rng.range(24, 576), size = c.rng.range(0.8, 1.3);
+        const double snow = snowWeight(x, y), sand = sandWeight(x, y);
+        if (nearNode(x, y, 30)) continue;
+        if (snow > 0.7) {
+            mountain(c.cr, x, y, 13 * size);
+        } else if (sand > 0.7) {
+            dune(c.cr, x, y, 15 * size);
+        } else if (snow < 0.1 && sand < 0.1 && k % 4) {
+            wood(c, x, y);
         }
     }
-    // Open ground under every node.
-    for (const auto& nd : nodes) softBlob(c.cr, nd[0], nd[1], 14, 10, rgb(200, 190, 150), 0.35);
-    // Paper edge and a compass rose.
-    cairo_rectangle(c.cr, 3, 3, 794, 594);
+    rivers(c.cr);
+    roads(c.cr);
+    for (const auto& nd : nodes) softBlob(c.cr, nd[0], nd[1], 15, 11, rgb(214, 204, 160), 0.45);  // open ground
+    compassRose(c.cr, 742, 562, 22);
+    cairo_rectangle(c.cr, 3, 3, 794, 594);  // the map's frame: a dark rule and a thin gold one inside it
     cairo_set_line_width(c.cr, 6);
-    setColour(c.cr, rgb(110, 85, 50));
+    setColour(c.cr, rgb(96, 70, 40));
     cairo_stroke(c.cr);
-    cairo_move_to(c.cr, 740, 560);
-    cairo_line_to(c.cr, 748, 580);
-    cairo_line_to(c.cr, 740, 575);
-    cairo_line_to(c.cr, 732, 580);
-    cairo_close_path(c.cr);
-    setColour(c.cr, rgb(60, 40, 20));
-    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 9.5, 9.5, 781, 581);
+    cairo_set_line_width(c.cr, 1.5);
+    setColour(c.cr, rgb(200, 166, 90), 0.9);
+    cairo_stroke(c.cr);
 }
 
 void paintBackButton(Canvas& c) {
-    ellipsePath(c.cr, 8, 10.5, 7.5, 9.5);
+    ellipsePath(c.cr, 8, 10.5, 6.3, 8.8);
     fillStroke(c.cr, c.b ? rgb(255, 220, 90) : rgb(200, 60, 50), rgb(40, 20, 10), 1.2);
-    cairo_move_to(c.cr, 11, 5);
-    cairo_line_to(c.cr, 5, 10.5);
-    cairo_line_to(c.cr, 11, 16);
+    cairo_move_to(c.cr, 10.5, 5.5);
+    cairo_line_to(c.cr, 5.5, 10.5);
+    cairo_line_to(c.cr, 10.5, 15.5);
     cairo_set_line_width(c.cr, 2);
     setColour(c.cr, {1, 1, 1});
     cairo_stroke(c.cr);
 }
 
+// A white dot with a dark red core and a thin dark rim, so that it shows on the
+// snow and the desert as well as on the grass.
 void paintRouteDot(Canvas& c) {
-    ellipsePath(c.cr, 4.5, 4, 4, 3.6);
-    setColour(c.cr, {1, 1, 1});
-    cairo_fill(c.cr);
-    ellipsePath(c.cr, 4.5, 4, 2, 1.8);
+    ellipsePath(c.cr, 4.5, 4, 3, 2.6);
+    fillStroke(c.cr, {1, 1, 1}, rgb(70, 30, 20), 0.8);
+    ellipsePath(c.cr, 4.5, 4, 1.6, 1.4);
     setColour(c.cr, rgb(150, 20, 20));
     cairo_fill(c.cr);
 }
 
+// The level markers: one grey-blue pin in every picture, so that the level on
+// offer, which steps through plain, glowing, plain and brightest, pulses with a
+// warm glow instead of changing colour. The brightest picture bounces the pin up.
 void paintMapPin(Canvas& c) {
-    const double px = c.ox, py = c.oy;  // the pin's point on the node
-    const Colour body = c.a == 0 ? rgb(110, 125, 150) : c.a == 1 ? rgb(230, 90, 60) : rgb(255, 150, 80);
-    if (c.a) glow(c.cr, px, py - 34, 34, rgb(255, 200, 80), c.a == 2 ? 0.8 : 0.5);
-    softBlob(c.cr, px + 4, py, 10, 4, {0, 0, 0}, 0.5);
-    cairo_move_to(c.cr, px, py);
-    cairo_curve_to(c.cr, px - 8, py - 16, px - 22, py - 26, px - 22, py - 40);
-    cairo_arc(c.cr, px, py - 40, 22, M_PI, 2 * M_PI);
-    cairo_curve_to(c.cr, px + 22, py - 26, px + 8, py - 16, px, py);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, body, shade(body, 0.4), 3);
-    ellipsePath(c.cr, px, py - 40, 9, 9);
-    setColour(c.cr, {1, 1, 1}, 0.9);
+    const double px = c.ox, groundY = c.oy, lift = c.a == 2 ? 5 : 0;
+    const double tipY = groundY - lift, radius = 16, headY = tipY - 31;
+    const Colour edge = rgb(36, 44, 62), gold = rgb(255, 204, 88);
+    const double strength = c.a == 2 ? 0.95 : c.a == 1 ? 0.7 : 0;
+    const Colour body = shade(rgb(108, 126, 158), 1 + 0.2 * strength);  // lit by its own glow
+    if (c.a) {
+        softBlob(c.cr, px, groundY, 30, 10, gold, strength * 0.6);  // light thrown on the map around the node
+        glow(c.cr, px, headY, 25, gold, strength);
+    }
+    softBlob(c.cr, px + 4, groundY, 9 - lift * 0.6, 3.5, {0, 0, 0}, 0.45);
+    auto pinPath = [&] {
+        cairo_move_to(c.cr, px, tipY);
+        cairo_curve_to(c.cr, px - 5, tipY - 10, px - radius, headY + 11, px - radius, headY);
+        cairo_arc(c.cr, px, headY, radius, M_PI, 2 * M_PI);
+        cairo_curve_to(c.cr, px + radius, headY + 11, px + 5, tipY - 10, px, tipY);
+        cairo_close_path(c.cr);
+    };
+    pinPath();
+    fillGradient(c.cr, px - radius, headY - radius, px + radius, tipY, {{0, shade(body, 1.35)}, {1, shade(body, 0.6)}});
+    setColour(c.cr, c.a ? mix(edge, gold, 0.5) : edge);
+    cairo_set_line_width(c.cr, 2.5);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, px, headY, radius * 0.42, radius * 0.42);
+    fillStroke(c.cr, c.a ? rgb(255, 244, 210) : rgb(236, 240, 246), edge, 1.5);
+    ellipsePath(c.cr, px - radius * 0.45, headY - radius * 0.5, radius * 0.22, radius * 0.14);  // a glint
+    setColour(c.cr, {1, 1, 1}, 0.7);
     cairo_fill(c.cr);
 }
 

@@ -147,7 +147,11 @@ void buildings(Frames& f) {
 
     placed(f, 829, 0, 0, 256, 48, 1, -2, 253, 1, 38, paintWall, 0);
     placed(f, 830, 0, 0, 256, 48, 1, -1, 254, 2, 39, paintWall, 0);
-    f.at(829).extruded = f.at(830).extruded = true;  // wall runs are laid end to end
+    for (int run : {829, 830}) {  // wall runs are laid end to end: drawn across the whole frame
+        f.at(run).extruded = true;
+        f.at(run).footprint.x0 = 0;
+        f.at(run).footprint.x1 = f.at(run).width;
+    }
     placed(f, 831, -39, -27, 70, 62, 1, -31, 23, -19, 27, paintWall, 2);
     placed(f, 832, -38, -24, 78, 60, 1, -30, 32, -16, 28, paintWall, 2);
     placed(f, 833, -28, -18, 49, 76, 1, -20, 13, -10, 50, paintWall, 1);

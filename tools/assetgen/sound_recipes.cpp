@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "tools/assetgen/ambience.h"
+#include "tools/assetgen/explosions.h"
+#include "tools/assetgen/sound_shapes.h"
 #include "tools/assetgen/speech.h"
 #include "tools/assetgen/voice.h"
 
@@ -10,98 +13,7 @@ namespace {
 
 using Make = Samples (*)(int variant, Rng& rng);
 
-// ---- shared shapes ------------------------------------------------------------
-
-// Every piece ends in a short ramp, so that pieces mixed into a sound never stop
-// with a step.
-constexpr double pieceEnd = 0.004;
-
-// Filtered noise with an exponential fade and a sweeping cutoff.
-Samples noiseBurst(Rng& rng, double seconds, double cutoffFrom, double cutoffTo, double fade, double q = 0.8) {
-    Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, u = double(i) / s.size();
-        s[i] = float(f.lowpass(white(rng), cutoffFrom + (cutoffTo - cutoffFrom) * u, q) * decay(t, fade));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-using Shape = double (*)(double phase, double step);
-
-double pulse(double phase, double step) { return square(phase, step); }
-
-// A pitched tone gliding from one frequency to another, fading out.
-Samples glide(double seconds, double from, double to, double fade, Shape shape, double attack = 0.003) {
-    Samples s(frameCount(seconds));
-    double phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, u = double(i) / s.size();
-        const double step = from * std::pow(to / from, u) / sampleRate;
-        phase += step;
-        s[i] = float(shape(phase, step) * attackDecay(t, attack, fade));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-// Crackle: short blips of noise at random moments, each rising over a fraction of
-// a millisecond and dying in a couple, so that they crackle without being clicks.
-struct Crackle {
-    double level = 0, target = 0;
-    Filter tone;
-    double next(Rng& rng, double chance, double cutoff) {
-        if (rng.uniform() < chance) target = rng.range(0.5, 1);
-        level += (target - level) * 0.08;
-        target *= 0.985;
-        return tone.bandpass(white(rng), cutoff, 1.2) * level;
-    }
-};
-
-Samples explosion(Rng& rng, double seconds, double body, double crackle) {
-    Samples s(frameCount(seconds));
-    Filter low, mid;
-    Rumble rumble;
-    Crackle debris;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        double boom = std::sin(twoPi * (55 * t - 20 * t * t)) * decay(t, 0.25) * body;
-        double roar = low.lowpass(white(rng), 300 + 2500 * decay(t, 0.15), 0.7) * decay(t, seconds / 3.5) * 1.5;
-        double grit = debris.next(rng, 0.0015 * decay(t, seconds / 3), 2500) * crackle * 2;
-        double tail = rumble.next(rng, 0.01) * 0.3 * decay(t, seconds / 2);
-        s[i] = float(softClip((boom + roar + grit + mid.bandpass(tail, 120, 1)) * 1.6) * std::min(1.0, t * 400));
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-Samples metalHit(Rng& rng, double base, double seconds, double noiseLevel) {
-    constexpr double ratios[] = {1, 2.76, 5.4, 8.93};
-    Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate, v = 0;
-        for (int k = 0; k < 4; ++k) v += std::sin(twoPi * base * ratios[k] * t) * decay(t, seconds / (2 + k)) / (k + 1);
-        v += f.highpass(white(rng), 3000) * noiseLevel * decay(t, 0.02);
-        s[i] = float(v);
-    }
-    fadeEdges(s, 0, pieceEnd);
-    return s;
-}
-
-// An ambience bed rendered long and folded into a loop.
-template <typename Step>
-Samples loopBed(double seconds, Step step) {
-    Samples s(frameCount(seconds + 0.5));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(step(double(i) / sampleRate));
-    makeLoop(s, 0.5);
-    return s;
-}
-
-// ---- recipes ---------------------------------------------------------------------
-
-Samples shortSilence(int, Rng&) { return Samples(frameCount(0.05), 0.0f); }
+Samples shortSilence(int, Rng&) { return Samples(frameCount(0.005), 0.0f); }
 
 Samples squelch(int v, Rng& rng) {
     Samples s(frameCount(0.35 + 0.05 * v));
@@ -115,30 +27,9 @@ Samples squelch(int v, Rng& rng) {
 }
 
 Samples plop(int v, Rng& rng) {
-    Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, sine);
+    Samples body = glide(0.18, 420 + 60 * v, 160, 0.05, Wave::sine);
     mixInto(body, noiseBurst(rng, 0.12, 5000, 800, 0.03), 0, 0.5);
     return body;
-}
-
-Samples airport(int, Rng& rng) {
-    Filter wind, engine, tannoy, runFilter;
-    Rumble rumble;
-    double runPhase = 0, voicePhase = 0;
-    return loopBed(12, [&](double t) {
-        double w = wind.lowpass(white(rng), 400, 0.6) * 0.5;
-        double prop = engine.bandpass(rumble.next(rng, 0.05), 90 + 10 * std::sin(twoPi * 0.05 * t), 3) *
-                      (0.5 + 0.5 * std::sin(twoPi * t / 12)) * (1 + 0.3 * std::sin(twoPi * 28 * t));
-        // A distant engine run-up and a tannoy murmur, each faded in and out.
-        const double runStep = (140 + 30 * std::clamp(t - 5, 0.0, 4.0)) / sampleRate;
-        runPhase += runStep;
-        double run = (t > 5 && t < 9) ? std::sin(M_PI * (t - 5) / 4) * square(runPhase, runStep, 0.3) * 0.08 : 0;
-        const double voiceStep = 170 * (1 + 0.1 * std::sin(twoPi * 4 * t)) / sampleRate;
-        voicePhase += voiceStep;
-        double voice = (t > 1.5 && t < 3.2) ? tannoy.bandpass(saw(voicePhase, voiceStep), 1100, 3) * 0.15 *
-                                                  (0.5 + 0.5 * std::sin(twoPi * 5 * t)) * std::sin(M_PI * (t - 1.5) / 1.7)
-                                            : 0;
-        return w + prop + runFilter.lowpass(run, 2500) + voice;
-    });
 }
 
 // Aliens: a small, squeaky voice with a fast warble and a metallic ring.
@@ -164,43 +55,8 @@ Samples alienChatter(int v, Rng& rng) {
     return speak(s, tone, rng);
 }
 
-Samples desertWind(int, Rng& rng) {
-    Filter f, g;
-    return loopBed(10, [&](double t) {
-        double gust = 0.55 + 0.45 * std::sin(twoPi * t / 5) * std::sin(twoPi * t / 10 + 1);
-        return f.bandpass(white(rng), 500 + 700 * gust, 1.5) * gust + g.highpass(white(rng), 5000) * 0.05 * gust;
-    });
-}
-
-Samples meadow(int v, Rng& rng) {
-    Filter breeze;
-    Samples bed = loopBed(10, [&](double t) {
-        return breeze.lowpass(white(rng), 600, 0.6) * (0.3 + 0.1 * std::sin(twoPi * t / (v ? 2.5 : 5))) * (v ? 1.6 : 1);
-    });
-    // Birds: short chirps sweeping up and down, placed away from the loop seam.
-    const int birds = v ? 9 : 14;
-    for (int k = 0; k < birds; ++k) {
-        double start = rng.range(0.2, 9), base = rng.range(2500, 4500) * (v ? 0.8 : 1);
-        const int notes = 2 + int(rng.next() % 4);
-        for (int n = 0; n < notes; ++n) {
-            Samples chirp = glide(0.07, base * rng.range(0.9, 1.1), base * rng.range(1.2, 1.6), 0.03, sine);
-            mixInto(bed, chirp, frameCount(start + n * 0.09), 0.12);
-        }
-    }
-    bed.resize(frameCount(10));
-    return bed;
-}
-
-Samples snowWind(int, Rng& rng) {
-    Filter f;
-    return loopBed(10, [&](double t) {
-        double howl = 0.6 + 0.4 * std::sin(twoPi * t / 10) * std::sin(twoPi * t / 3.3);
-        return f.bandpass(white(rng), 250 + 250 * howl, 3) * howl;
-    });
-}
-
 Samples fleshHit(int v, Rng& rng) {
-    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, sine);
+    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.1, 1800, 400, 0.02), 0, 0.8);
     return s;
 }
@@ -212,7 +68,7 @@ Samples crash(int v, Rng& rng) {
 }
 
 Samples door(int, Rng& rng) {
-    Samples s = glide(0.1, 130, 70, 0.03, sine);
+    Samples s = glide(0.1, 130, 70, 0.03, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.06, 3000, 500, 0.01), 0, 0.7);
     mixInto(s, metalHit(rng, 900, 0.12, 0.3), frameCount(0.004), 0.2);
     return s;
@@ -267,13 +123,6 @@ Samples engineStop(double rate, double seconds, double cutoff, Rng& rng) {
 
 Samples carStop(int, Rng& rng) { return engineStop(30, 0.9, 700, rng); }
 
-Samples vehicleBlast(int, Rng& rng) {
-    Samples s = explosion(rng, 2.2, 1.2, 1);
-    for (int k = 0; k < 8; ++k)
-        mixInto(s, metalHit(rng, rng.range(400, 1200), 0.3, 0.6), frameCount(rng.range(0.3, 1.5)), 0.15);
-    return s;
-}
-
 Samples failedStarter(int v, Rng& rng) {
     Filter f;
     const double seconds = 1.8 + 0.3 * v;
@@ -291,8 +140,8 @@ Samples failedStarter(int v, Rng& rng) {
 }
 
 Samples remoteBeep(int, Rng&) {
-    Samples s = glide(0.09, 2000, 2000, 0.2, pulse);
-    mixInto(s, glide(0.09, 2600, 2600, 0.2, pulse), frameCount(0.13), 1);
+    Samples s = glide(0.09, 2000, 2000, 0.2, Wave::square);
+    mixInto(s, glide(0.09, 2600, 2600, 0.2, Wave::square), frameCount(0.13), 1);
     fadeEdges(s, 0.003, 0.01);
     return s;
 }
@@ -327,7 +176,7 @@ Samples grenadeBounce(int v, Rng& rng) {
     double at = 0, strength = 1;
     for (int k = 0; k < 3 + v % 2; ++k) {
         mixInto(s, metalHit(rng, 1700 + 150 * v, 0.12, 0.4), frameCount(at), strength * 0.7);
-        mixInto(s, glide(0.06, 120, 60, 0.02, sine), frameCount(at), strength);
+        mixInto(s, glide(0.06, 120, 60, 0.02, Wave::sine), frameCount(at), strength);
         at += 0.18 * strength + 0.05;
         strength *= 0.6;
     }
@@ -353,8 +202,8 @@ Samples throwWhoosh(int v, Rng& rng) {
 }
 
 Samples alienFire(int v, Rng& rng) {
-    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, pulse, 0.001);
-    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, saw, 0.001), 0, 0.5);
+    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, Wave::square, 0.001);
+    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, Wave::saw, 0.001), 0, 0.5);
     mixInto(s, noiseBurst(rng, 0.05, 8000, 2000, 0.01), 0, 0.3);
     return s;
 }
@@ -370,14 +219,14 @@ Samples energyBurst(int v, Rng& rng) {
 }
 
 Samples zapImpact(int v, Rng& rng) {
-    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, saw, 0.001);
+    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, Wave::saw, 0.001);
     mixInto(s, noiseBurst(rng, 0.25, 7000, 1500, 0.05), 0, 0.8);
     return s;
 }
 
 Samples fizzle(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.5, 6000, 2000, 0.15, 0.5);
-    mixInto(s, glide(0.3, 900 + 80 * v, 300, 0.1, triangle), 0, 0.2);
+    mixInto(s, glide(0.3, 900 + 80 * v, 300, 0.1, Wave::triangle), 0, 0.2);
     return s;
 }
 
@@ -395,18 +244,18 @@ Samples laserHum(int, Rng& rng) {
 
 Samples rifle(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.25, 9000 - 600 * v, 600, 0.035, 0.6);
-    mixInto(s, glide(0.08, 180, 60, 0.03, sine), 0, 0.9);
+    mixInto(s, glide(0.08, 180, 60, 0.03, Wave::sine), 0, 0.9);
     return s;
 }
 
 Samples uiClick(int, Rng& rng) {
-    Samples s = glide(0.05, 2200, 1800, 0.012, sine, 0.0005);
+    Samples s = glide(0.05, 2200, 1800, 0.012, Wave::sine, 0.0005);
     mixInto(s, noiseBurst(rng, 0.01, 9000, 3000, 0.002), 0, 0.5);
     return s;
 }
 
 Samples uiTick(int, Rng&) {
-    Samples s = glide(0.03, 3200, 3000, 0.006, sine, 0.0005);
+    Samples s = glide(0.03, 3200, 3000, 0.006, Wave::sine, 0.0005);
     s.resize(frameCount(0.09), 0.0f);
     return s;
 }
@@ -415,7 +264,7 @@ Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
 
 Samples ricochet(int v, Rng& rng) {
     Samples s = metalHit(rng, 1900 + 200 * v, 0.15, 0.8);
-    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, sine), frameCount(0.02), 0.5);
+    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, Wave::sine), frameCount(0.02), 0.5);
     return s;
 }
 
@@ -423,22 +272,23 @@ Samples ricochet(int v, Rng& rng) {
 // faster (higher) or slower (deeper), like tape.
 Samples soldierCall(int v, Rng& rng) {
     static const RadioLine lines[11] = {
-        {"Grenades!", 0.9},         {"Got some grenades.", 0.85}, {"Nice, grenades!", 0.85}, {"Hmm, what's this?", 0.95},
-        {"Money!"},                 {"Cash!"},                    {"We're rich!"},           {"Got the battery.", 0.85},
-        {"Promotion!", 0.9},        {"Whoa!", 0.8, 1.5},          {"Slow.", 2.0, 0.62},
+        {"Grenades!", 0.95, 1.06, 0.1},    {"Got some grenades.", 0.85, 1.0, 0.05}, {"Nice, grenades!", 0.9, 1.04, 0.08},
+        {"Hmm, what's this?", 1.0, 0.98, -0.12}, {"Money!", 1.05, 1.08, 0.12},   {"Cash!", 0.95, 1.03, 0.08},
+        {"We're rich!", 1.0, 1.07, 0.12},  {"Got the battery.", 0.88, 0.96, 0.03},   {"Promotion!", 0.95, 1.05, 0.1},
+        {"Whoa!", 0.8, 1.5, 0.1},          {"Slow.", 2.0, 0.62},
     };
     return radioVoice(lines[v], rng);
 }
 
 Samples masonryThud(int v, Rng& rng) {
-    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, sine);
+    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.3, 2500, 300, 0.06), 0, 0.8);
     return s;
 }
 
 Samples robotExplode(int, Rng& rng) {
-    Samples s = explosion(rng, 1.6, 1, 1);
-    mixInto(s, energyBurst(0, rng), 0, 0.8);
+    Samples s = explosion(rng, 1.6, 1.3, 0.8);
+    mixInto(s, energyBurst(0, rng), frameCount(0.08), 0.4);
     return s;
 }
 
@@ -455,7 +305,7 @@ Samples robotHum(int, Rng& rng) {
 Samples robotChirp(int v, Rng&) {
     Samples s;
     constexpr double notes[3][3] = {{1200, 1800, 900}, {1600, 1100, 2000}, {900, 1500, 1300}};
-    for (int k = 0; k < 3; ++k) mixInto(s, glide(0.08, notes[v][k], notes[v][k] * 1.1, 0.04, pulse), frameCount(0.09 * k), 0.5);
+    for (int k = 0; k < 3; ++k) mixInto(s, glide(0.08, notes[v][k], notes[v][k] * 1.1, 0.04, Wave::square), frameCount(0.09 * k), 0.5);
     return s;
 }
 
@@ -467,7 +317,7 @@ Samples robotWalk(int, Rng& rng) {
         s[i] = float(whine);
     }
     for (double step : {0.0, 0.5}) {
-        Samples thud = glide(0.15, 90, 45, 0.05, sine);
+        Samples thud = glide(0.15, 90, 45, 0.05, Wave::sine);
         mixInto(thud, metalHit(rng, 300, 0.15, 0.3), 0, 0.4);
         mixInto(s, thud, frameCount(step + 0.02), 1);
     }
@@ -480,12 +330,6 @@ Samples shellWhistle(int, Rng& rng) {
     return loopBed(1.5, [&](double t) {
         return f.bandpass(white(rng), 1400 + 200 * std::sin(twoPi * t / 1.5), 8) * 1.5 + std::sin(twoPi * 1400 * t) * 0.1;
     });
-}
-
-Samples cannon(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.2, 1.4, 0.3);
-    mixInto(s, noiseBurst(rng, 0.1, 8000, 2000, 0.02), 0, 0.5 + 0.1 * v);
-    return s;
 }
 
 Samples saucerHum(int v, Rng&) {
@@ -503,18 +347,12 @@ Samples saucerHum(int v, Rng&) {
     return s;
 }
 
-Samples saucerBlast(int, Rng& rng) {
-    Samples s = explosion(rng, 4, 1.5, 1.2);
-    mixInto(s, glide(3, 1500, 80, 1, saw), frameCount(0.3), 0.3);
-    return s;
-}
-
 // Eight different pieces of alien machinery, one per name.
 Samples saucerNoise(int v, Rng& rng) {
     switch (v) {
     case 0: {  // warbling beeps
         Samples s;
-        for (int k = 0; k < 7; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, triangle), frameCount(0.12 * k), 0.6);
+        for (int k = 0; k < 7; ++k) mixInto(s, glide(0.1, rng.range(600, 1800), rng.range(600, 1800), 0.06, Wave::triangle), frameCount(0.12 * k), 0.6);
         return s;
     }
     case 1: {  // a whirr rising and falling
@@ -548,14 +386,14 @@ Samples saucerNoise(int v, Rng& rng) {
         Samples s;
         for (int k = 0; k < 22; ++k) {
             const double f = 400 * std::pow(2, int(rng.next() % 12) / 4.0);
-            mixInto(s, glide(0.035, f, f, 0.03, pulse, 0.001), frameCount(0.055 * k), 0.35);
+            mixInto(s, glide(0.035, f, f, 0.03, Wave::square, 0.001), frameCount(0.055 * k), 0.35);
         }
         return s;
     }
     case 5: {  // a ratchet of clanks winding something heavy, then a thud
         Samples s;
         for (int k = 0; k < 9; ++k) mixInto(s, metalHit(rng, 700 + 25 * k, 0.12, 0.7), frameCount(0.11 * k), 0.5);
-        mixInto(s, glide(0.3, 90, 40, 0.1, sine), frameCount(1.05), 1);
+        mixInto(s, glide(0.3, 90, 40, 0.1, Wave::sine), frameCount(1.05), 1);
         mixInto(s, noiseBurst(rng, 0.3, 1500, 300, 0.08), frameCount(1.05), 0.5);
         return s;
     }
@@ -575,8 +413,8 @@ Samples saucerNoise(int v, Rng& rng) {
     default: {  // a scanning ping with its echoes
         Samples s;
         for (int k = 0; k < 4; ++k) {
-            mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k), 0.8);
-            for (int echo = 1; echo < 4; ++echo) mixInto(s, glide(0.25, 2400, 2200, 0.12, sine, 0.002), frameCount(0.7 * k + 0.16 * echo), 0.8 * std::pow(0.4, echo));
+            mixInto(s, glide(0.25, 2400, 2200, 0.12, Wave::sine, 0.002), frameCount(0.7 * k), 0.8);
+            for (int echo = 1; echo < 4; ++echo) mixInto(s, glide(0.25, 2400, 2200, 0.12, Wave::sine, 0.002), frameCount(0.7 * k + 0.16 * echo), 0.8 * std::pow(0.4, echo));
         }
         return s;
     }
@@ -608,12 +446,6 @@ Samples bleat(int v, Rng& rng, double seconds) {
 Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35); }
 Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
 
-Samples robotBlast(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.5, 1.3, 0.8);
-    mixInto(s, glide(0.8, 2000 + 150 * v, 100, 0.25, saw), 0, 0.4);
-    return s;
-}
-
 Samples tankIdle(int, Rng& rng) {
     Filter f, clatter;
     return loopBed(2, [&](double t) {
@@ -627,7 +459,7 @@ Samples tankStart(int, Rng& rng) { return engineStart(rng, 1.6, 0.75, 22, 10, 45
 Samples tankStop(int v, Rng& rng) { return engineStop(22, 1.1 + 0.2 * v, 400, rng); }
 
 Samples teleportZap(int v, Rng& rng) {
-    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, saw, 0.001);
+    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, Wave::saw, 0.001);
     mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.4);
     return s;
 }
@@ -647,14 +479,14 @@ Samples teleportWhoosh(int, Rng& rng) {
 
 Samples wadeStep(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.45, 3500 + 300 * v, 600, 0.1, 0.7);
-    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, sine), frameCount(0.02), 0.5);
+    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, Wave::sine), frameCount(0.02), 0.5);
     s.resize(frameCount(0.66), 0.0f);
     return s;
 }
 
 Samples footstep(int v, Rng& rng) {
     Samples s = noiseBurst(rng, 0.12, 2200 + 90 * (v % 5), 500, 0.025 + 0.002 * (v % 3), 0.8);
-    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, sine), 0, 0.6);
+    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, Wave::sine), 0, 0.6);
     s.resize(frameCount(0.37), 0.0f);
     return s;
 }
@@ -663,28 +495,12 @@ Samples chime(int v, Rng&) {
     Samples s;
     const double root = 880 * std::pow(2, v / 12.0);
     constexpr double steps[] = {1, 1.25, 1.5, 2};
-    for (int k = 0; k < 4; ++k) mixInto(s, glide(0.5, root * steps[k], root * steps[k], 0.15, sine), frameCount(0.07 * k), 0.5);
+    for (int k = 0; k < 4; ++k) mixInto(s, glide(0.5, root * steps[k], root * steps[k], 0.15, Wave::sine), frameCount(0.07 * k), 0.5);
     return s;
 }
-
-Samples crickets(int, Rng& rng) {
-    Samples s(frameCount(6));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        // Chirp trains in whole periods of the 6 s loop.
-        double trainA = std::max(0.0, std::sin(twoPi * t * 1.5)) * gate(t * 30, 0.5, 0.12);
-        double trainB = std::max(0.0, std::sin(twoPi * t * 2 + 1)) * gate(t * 36, 0.5, 0.12);
-        s[i] = float(std::sin(twoPi * 4400 * t) * trainA * 0.5 + std::sin(twoPi * 5200 * t) * trainB * 0.35 +
-                     f.lowpass(white(rng), 400) * 0.1);
-    }
-    return s;
-}
-
-Samples blast(int v, Rng& rng) { return explosion(rng, 1.8 + 0.2 * v, 1.2, 0.8); }
 
 Samples detectorBeep(int, Rng&) {
-    Samples s = glide(0.12, 1760, 1760, 0.05, pulse);
+    Samples s = glide(0.12, 1760, 1760, 0.05, Wave::square);
     fadeEdges(s, 0.002, 0.01);
     return s;
 }
@@ -698,24 +514,8 @@ Samples brainChatter(int v, Rng& rng) {
         s.push_back({pool[rng.next() % 4], rng.range(0.08, 0.18), p, p * rng.range(0.7, 1.4), rng.range(0.5, 1), 0});
     }
     Samples out = speak(s, tone, rng);
-    for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, sine), frameCount(rng.range(0, 0.4)), 0.15);
+    for (int k = 0; k < 4; ++k) mixInto(out, glide(0.05, rng.range(300, 700), rng.range(700, 1200), 0.02, Wave::sine), frameCount(rng.range(0, 0.4)), 0.15);
     return out;
-}
-
-Samples rain(int, Rng& rng) {
-    Filter f, g;
-    return loopBed(6, [&](double) {
-        double drop = rng.uniform() < 0.004 ? white(rng) * 2 : 0;
-        return f.bandpass(white(rng), 3000, 0.8) * 0.5 + g.highpass(drop, 2000) * 0.6;
-    });
-}
-
-Samples buildingBlast(int v, Rng& rng) {
-    Samples s = explosion(rng, 1.5, 1.4, 1);
-    Samples collapse = noiseBurst(rng, 2.2 + 0.3 * v, 900, 200, 0.9, 0.6);
-    for (std::size_t i = 0; i < collapse.size(); ++i) collapse[i] *= float(0.6 + 0.4 * std::sin(i * 0.0005 * (3 + v)));
-    mixInto(s, collapse, frameCount(0.4), 0.9);
-    return s;
 }
 
 Samples thunder(int v, Rng& rng) {
@@ -740,28 +540,38 @@ Samples dryClick(int v, Rng& rng) {
 }
 
 // Families share a loudness (dBFS over the loudest 400 ms): loops sit 8-10 dB
-// below the one-shots, since several play at once under the action.
-enum class Family { silent, blast, weapon, impact, voice, machine, interface, step, hum, tune, bed };
+// below the one-shots, since several play at once under the action. Explosions are
+// held by their punch instead, the loudest 100 ms, 4.75 dB over a rifle shot's
+// (whose loudest 100 ms come out near -11.45 dB); crashes and thunder stay a step
+// below them.
+enum class Family { silent, blast, heavy, weapon, impact, voice, machine, interface, step, hum, tune, bed };
 
-double targetOf(Family family) {
+struct Loudness {
+    double db, window;
+    // The limiter's ceiling: the codec overshoots sharp noisy attacks by up to 2 dB,
+    // and the dense roar of an explosion by up to 4.
+    double ceiling = 0.7;
+};
+
+Loudness targetOf(Family family) {
     switch (family) {
-    case Family::blast: return -12;
-    case Family::weapon: return -15;
+    case Family::blast: return {-6.7, 0.1, 0.6};
+    case Family::heavy: return {-12, 0.4};
+    case Family::weapon: return {-15, 0.4};
     case Family::impact:
-    case Family::voice: return -17;
-    case Family::machine: return -18;
-    case Family::interface: return -20;
-    case Family::step: return -24;
-    case Family::tune: return -24;
-    case Family::hum: return -25;
-    case Family::bed: return -27;
+    case Family::voice: return {-17, 0.4};
+    case Family::machine: return {-18, 0.4};
+    case Family::interface: return {-20, 0.4};
+    case Family::step:
+    case Family::tune: return {-24, 0.4};
+    case Family::hum: return {-25, 0.4};
+    case Family::bed: return {-27, 0.4};
     case Family::silent: break;
     }
-    return 0;
+    return {0, 0.4};
 }
 
-constexpr double musicLoudness = -16;
-constexpr double peakCeiling = 0.7;  // -3 dBFS: the codec overshoots sharp noisy attacks by up to 2 dB
+constexpr Loudness musicLevel{-16, 0.4};
 
 struct Recipe {
     int firstId, lastId;
@@ -778,7 +588,7 @@ constexpr Recipe recipes[] = {
     {962, 1000, alienChatter, F::voice, false},   {1001, 1001, desertWind, F::bed, true},
     {1002, 1003, meadow, F::bed, true},           {1004, 1004, snowWind, F::bed, true},
     {1005, 1011, shortSilence, F::silent, false}, {1012, 1014, fleshHit, F::impact, false},
-    {1015, 1016, crash, F::blast, false},         {1017, 1017, door, F::machine, false},
+    {1015, 1016, crash, F::heavy, false},         {1017, 1017, door, F::machine, false},
     {1018, 1018, carIdle, F::hum, true},          {1019, 1019, carStart, F::machine, false},
     {1020, 1020, carStop, F::hum, false},         {1021, 1021, vehicleBlast, F::blast, false},
     {1022, 1023, failedStarter, F::machine, false}, {1024, 1024, remoteBeep, F::interface, false},
@@ -809,7 +619,7 @@ constexpr Recipe recipes[] = {
     {1168, 1169, blast, F::blast, false},         {1170, 1170, detectorBeep, F::interface, false},
     {1171, 1176, shortSilence, F::silent, false}, {1181, 1203, brainChatter, F::voice, false},
     {1204, 1204, rain, F::bed, true},             {1205, 1206, buildingBlast, F::blast, false},
-    {1207, 1208, thunder, F::blast, false},       {1209, 1210, tucka, F::tune, true},
+    {1207, 1208, thunder, F::heavy, false},       {1209, 1210, tucka, F::tune, true},
     {1211, 1212, dryClick, F::interface, false},
 };
 
@@ -832,17 +642,23 @@ bool isLoopSound(int id) {
 Sound synthesiseSound(int id) {
     if (id >= 1177 && id <= 1180) {
         Sound music = composeMusic(id);
-        levelTo(music.data, 2, musicLoudness, peakCeiling);
+        levelTo(music.data, 2, musicLevel.db, musicLevel.window, musicLevel.ceiling, isLoopSound(id));
         return music;
     }
     const Recipe& recipe = recipeFor(id);
     Rng rng{0x5eed0000ull + std::uint64_t(id)};
     Sound sound;
     sound.data = recipe.make(id - recipe.firstId, rng);
-    if (recipe.family != Family::silent) levelTo(sound.data, 1, targetOf(recipe.family), peakCeiling);
+    if (recipe.family != Family::silent) {
+        const Loudness target = targetOf(recipe.family);
+        levelTo(sound.data, 1, target.db, target.window, target.ceiling, recipe.loop);
+    }
     if (!recipe.loop) {
         fadeEdges(sound.data, 0.001, 0.004);
         appendSilence(sound.data, 0.01);  // the codec smears a little across boundaries
+        // It smears a sharp attack back over the end of the sound before it too: a
+        // loop's end would no longer meet its start.
+        if (id > firstSoundId && isLoopSound(id - 1)) sound.data.insert(sound.data.begin(), frameCount(0.008), 0.0f);
     }
     if (isStereoSound(id)) {
         Samples stereo(sound.data.size() * 2);

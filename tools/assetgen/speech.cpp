@@ -24,34 +24,24 @@ cst_voice* soldierVoice() {
     return voice;
 }
 
-// Reads the synthesiser's samples at `speed` times their rate into 44100 Hz
-// (Catmull-Rom interpolation; the radio band-pass removes what it images).
-Samples resample(const short* in, int count, int rate, double speed) {
-    const double step = double(rate) * speed / sampleRate;
-    Samples out(std::size_t(std::max(0.0, (count - 1) / step)));
-    auto at = [&](long i) { return i < 0 || i >= count ? 0.0 : in[i] / 32768.0; };
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const double x = k * step;
-        const long i = long(x);
-        const double f = x - double(i), p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        out[k] = float(p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0))));
-    }
-    return out;
+// The tape speed along a line (u from 0 to 1 through it): its speed, lifted by
+// its tune.
+double speedAlong(const RadioLine& line, double u) {
+    if (line.lift < 0) return line.speed * (1 - line.lift * smoothstep(0.55, 1, u));
+    const double arc = u < 0.8 ? 0.5 - 0.5 * std::cos(twoPi * u / 0.8) : 0;  // rises to its top at 0.4
+    return line.speed * (1 + line.lift * arc);
 }
 
-Samples synthesise(const RadioLine& line) {
-    std::lock_guard<std::mutex> hold(synthesiserLock);
-    cst_voice* voice = soldierVoice();
-    // The voice mixes noise from the C library's generator into its excitation:
-    // seed it for every line, so that a line never depends on the lines before it.
-    std::uint32_t seed = 2166136261u;
-    for (const char* c = line.text; *c; ++c) seed = (seed ^ std::uint8_t(*c)) * 16777619u;
-    std::srand(seed);
-    feat_set_float(voice->features, "duration_stretch", float(line.stretch));
-    cst_wave* wave = flite_text_to_wave(line.text, voice);
-    if (!wave || wave->num_samples <= 0) throw std::runtime_error(std::string("the synthesiser said nothing for ") + line.text);
-    Samples out = resample(wave->samples, wave->num_samples, wave->sample_rate, line.speed);
-    delete_wave(wave);
+// Reads the synthesiser's samples at the line's speed into 44100 Hz (Catmull-Rom
+// interpolation; the radio band-pass removes what it images).
+Samples resample(const short* in, int count, int rate, const RadioLine& line) {
+    Samples out;
+    auto at = [&](long i) { return i < 0 || i >= count ? 0.0 : in[i] / 32768.0; };
+    for (double x = 0; x < count - 1; x += double(rate) * speedAlong(line, x / count) / sampleRate) {
+        const long i = long(x);
+        const double f = x - double(i), p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        out.push_back(float(p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0)))));
+    }
     return out;
 }
 
@@ -66,8 +56,24 @@ Samples squelch(Rng& rng, double seconds) {
 
 }  // namespace
 
+Samples spokenLine(const RadioLine& line) {
+    std::lock_guard<std::mutex> hold(synthesiserLock);
+    cst_voice* voice = soldierVoice();
+    // The voice mixes noise from the C library's generator into its excitation:
+    // seed it for every line, so that a line never depends on the lines before it.
+    std::uint32_t seed = 2166136261u;
+    for (const char* c = line.text; *c; ++c) seed = (seed ^ std::uint8_t(*c)) * 16777619u;
+    std::srand(seed);
+    feat_set_float(voice->features, "duration_stretch", float(line.stretch));
+    cst_wave* wave = flite_text_to_wave(line.text, voice);
+    if (!wave || wave->num_samples <= 0) throw std::runtime_error(std::string("the synthesiser said nothing for ") + line.text);
+    Samples out = resample(wave->samples, wave->num_samples, wave->sample_rate, line);
+    delete_wave(wave);
+    return out;
+}
+
 Samples radioVoice(const RadioLine& line, Rng& rng) {
-    Samples speech = synthesise(line);
+    Samples speech = spokenLine(line);
     normalise(speech, 1);
     // The radio: a narrow 300-3400 Hz band, driven into mild saturation, over a
     // bed of faint hiss.

@@ -44,6 +44,11 @@ double saw(double phase, double step);
 double square(double phase, double step, double width = 0.5);
 double triangle(double phase, double step = 0);
 double sine(double phase, double step = 0);
+// A tone summed from its partials below `ceiling` Hz, each fading out over the
+// octave below it: a sweep stays clean at any speed, with nothing folded back
+// below the Nyquist frequency and no partial switching on or off with a step.
+enum class Wave { sine, triangle, square, saw };
+double partials(Wave wave, double phase, double frequency, double ceiling = 16000);
 // 0 or 1 by the phase's position in its cycle (1 for the first `width`), with
 // raised-cosine ramps of `ramp` cycles so that switching never clicks.
 double gate(double phase, double width, double ramp);
@@ -56,12 +61,43 @@ struct Rumble {
     double next(Rng& rng, double smoothing);
 };
 
+// A hall: parallel comb filters whose feedback is damped (high notes die sooner),
+// then all-pass diffusers; the right channel's delays run a little longer than the
+// left's, which spreads the sound across the stereo field.
+class Reverb {
+public:
+    Reverb();
+    void next(double in, double& left, double& right);  // adds the wet signal
+
+private:
+    struct Comb {
+        std::vector<double> line;
+        std::size_t at = 0;
+        double damped = 0;
+        double next(double in);
+    };
+    struct AllPass {
+        std::vector<double> line;
+        std::size_t at = 0;
+        double next(double in);
+    };
+    struct Side {
+        std::vector<Comb> combs;
+        std::vector<AllPass> diffusers;
+        double next(double in);
+    };
+    Side left_, right_;
+};
+
 void normalise(Samples& s, double peak);
-// Loudness in dBFS: the RMS of the loudest 400 ms (the whole sound if shorter),
-// the figure the asset checks hold each family of sounds to.
-double loudness(const Samples& s, int channels);
-// Scales to `targetDb` loudness, limiting softly so that no peak passes `ceiling`.
-void levelTo(Samples& s, int channels, double targetDb, double ceiling);
+// Loudness in dBFS: the RMS of the loudest `window` seconds (the whole sound if
+// shorter), the figure the asset checks hold each family of sounds to.
+double loudness(const Samples& s, int channels, double window = 0.4);
+// Scales to `targetDb` loudness over `window`, with a limiter keeping every peak
+// under `ceiling`: its gain falls over a short look-ahead before a peak and
+// recovers after it, so that it never bends the waveform (which would fold
+// overtones back below the Nyquist frequency). A loop's gain wraps round its seam.
+void levelTo(Samples& s, int channels, double targetDb, double window, double ceiling, bool loop);
 void fadeEdges(Samples& s, double inSeconds, double outSeconds);  // raised-cosine ramps
 void appendSilence(Samples& s, double seconds);
 // Folds a sound rendered `crossfade` seconds longer than wanted into a seamless loop.

@@ -6,6 +6,7 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
     Samples out;
     double phase = 0, time = 0;
     Filter f1, f2, f3, hiss;
+    Rumble waver;  // a throat never holds a pitch quite steady
     Vowel current = syllables.empty() ? vowels::uh : syllables.front().vowel;
     for (const Syllable& s : syllables) {
         const int n = frameCount(s.seconds);
@@ -16,7 +17,7 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             current.f2 += (s.vowel.f2 - current.f2) * 0.002;
             current.f3 += (s.vowel.f3 - current.f3) * 0.002;
             double pitch = s.pitchStart + (s.pitchEnd - s.pitchStart) * u;
-            pitch *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoHz * time);
+            pitch *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoHz * time) + 0.03 * waver.next(rng, 0.0008);
             const double step = pitch / sampleRate;
             phase += step;
             double source = saw(phase, step) * 0.6 + white(rng) * tone.breath;

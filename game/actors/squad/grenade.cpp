@@ -42,12 +42,16 @@ Health* Grenade::health() { return &nullHealth(); }
 
 float Grenade::think() {
     const float now = world_->time;
-    const float remaining = landTime_ - now;
+    // The world's time has already moved on by the step it flies now, so its flight
+    // left counts from the step's beginning (never from before the throw): that way it
+    // covers its whole range, and lands in the step its flight time ends.
+    const float stepBegan = std::max(now - world_->stepDuration(), throwTime_);
+    const float remaining = landTime_ - stepBegan;
     if (remaining > 0.0f) {
         const float step = flightSpeed * std::min(world_->stepDuration(), remaining);
         body_.setPosition(body_.position() + unitOrZero(direction_) * step);
-        return 0.0f;
     }
+    if (now < landTime_) return 0.0f;
     if (!landed_) {
         land();
         if (sunk_) return 0.0f;

@@ -85,6 +85,8 @@ float Vehicle::think() {
     probeSurface(surface, world->spatialIndex, position(), now());
     rideRaft();
     if (state != VehicleState::Unloading && surface.inDeepWater) {
+        // Stopped where it went in: a sinking car runs nobody over.
+        resetDriving();
         state = VehicleState::Unloading;
         world->effects.addPuffs(now(), position(), 30.0f);
         lastExit = now();

@@ -7,6 +7,7 @@
 #include "game/world/core/controller.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/health.h"
+#include "game/world/core/layer_filter.h"
 #include "game/world/core/world.h"
 
 namespace {
@@ -29,6 +30,37 @@ bool isGrenadeRelease(const InputEvent& event) {
            (event.type == InputEventType::MouseUp && event.button == MouseButton::Right);
 }
 
+// The shortest shift across the way, in whole units up to `reach` and through room
+// where the body fits, after which its step is free; zero when there is none.
+Vec2 shortestFreeShift(const LayerFilter& filter, const Body& body, Vec2 step, Vec2 across, float reach) {
+    const Vec2 p = body.position();
+    bool open[2] = {true, true};  // the shift to this side still fits
+    for (float shift = 1.0f; shift <= reach; shift += 1.0f) {
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 aside = across * (side == 0 ? shift : -shift);
+            open[side] = open[side] && !filter.blocksBodyAt(p + aside, body);
+            if (open[side] && !filter.blocksBodyAt(p + aside + step, body)) return aside;
+        }
+    }
+    return {};
+}
+
+// A soldier that sticks out past the corner of what blocks its key's way by no more
+// than half its width steps aside round the corner. Zero when its step is free, for a
+// diagonal (the walk slides along the obstacle itself), for a vehicle, and where only
+// the face of an obstacle lies ahead.
+Vec2 cornerSidestep(const World& world, Controllable& unit, Vec2 direction) {
+    const Body& body = *unit.body();
+    const bool alongAnAxis = (direction.x != 0.0f) != (direction.y != 0.0f);
+    if (!alongAnAxis || !body.owner || body.owner->kind() != ActorKind::Soldier) return {};
+    const LayerFilter& filter = *body.owner->moveFilter();
+    const Vec2 step = direction * (body.mover->speed() * world.stepDuration());
+    if (!filter.blocksBodyAt(body.position() + step, body)) return {};
+    const Rect box = body.bounds();
+    const float reach = (direction.x != 0.0f ? box.h : box.w) / 2.0f;
+    return shortestFreeShift(filter, body, step, {direction.y, direction.x}, reach);
+}
+
 // The first living soldier that follows nobody: a team's head or a lone soldier.
 Controllable* firstFreeSoldier(World& world) {
     for (const auto& actor : world.actors) {
@@ -46,7 +78,7 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
     Controllable* unit = controller.controlled;
     if (!unit) return;
     controller.aimAt(camera.screenToWorld(input.pointer));
-    move(controller, *unit, input, now);
+    move(world, controller, *unit, input, now);
     for (const InputEvent& event : input.events) {
         if (event.type != InputEventType::MouseDown || event.button != MouseButton::Left) continue;
         if (clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
@@ -71,7 +103,8 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
         if (isGrenadeRelease(event)) controller.throwGrenade();
 }
 
-void PlayerControl::move(Controller& controller, Controllable& unit, const Input& input, float now) {
+void PlayerControl::move(const World& world, Controller& controller, Controllable& unit, const Input& input,
+                         float now) {
     const bool left = held(input, KeyCode::A, KeyCode::Left), right = held(input, KeyCode::D, KeyCode::Right);
     const bool up = held(input, KeyCode::W, KeyCode::Up), down = held(input, KeyCode::S, KeyCode::Down);
     const Vec2 direction{float(right) - float(left), float(down) - float(up)};
@@ -79,9 +112,14 @@ void PlayerControl::move(Controller& controller, Controllable& unit, const Input
     if (!anyHeld) {
         if (moving) controller.stop();
         lastOrderTime = -1.0f;
-    } else if (!(now <= lastOrderTime + orderRepeat && lastOrderTime != -1.0f && direction == lastDirection)) {
-        controller.moveTo(unit.body()->position() + direction * moveReach);
-        lastOrderTime = now;
+    } else {
+        // A unit stopped at a corner is told at once, not at the next repeat.
+        const Vec2 aside = cornerSidestep(world, unit, direction);
+        const bool repeated = now <= lastOrderTime + orderRepeat && lastOrderTime != -1.0f && direction == lastDirection;
+        if (!repeated || aside != Vec2{}) {
+            controller.moveTo(unit.body()->position() + aside + direction * moveReach);
+            lastOrderTime = now;
+        }
     }
     moving = anyHeld;
     lastDirection = direction;

@@ -22,9 +22,10 @@ struct PlayerControl {
     std::uint8_t centreValid = 0;
     Vec2 centre;
 
-    // Aims at the pointer, moves by the arrow and WASD keys, takes clicks on units,
-    // enters and leaves vehicles ("e"), splits teams ("t"), fires while the left
-    // button is held and throws a grenade on the release of space or the right button.
+    // Aims at the pointer, moves by the arrow and WASD keys (a soldier steps round the
+    // corner of what blocks its way), takes clicks on units, enters and leaves
+    // vehicles ("e"), splits teams ("t"), fires while the left button is held and
+    // throws a grenade on the release of space or the right button.
     void handleInput(World& world, Controller& controller, const Input& input, const CameraController& camera,
                      float now);
     // Releases a dead unit at once; with none controlled, the first living soldier
@@ -35,7 +36,7 @@ struct PlayerControl {
     bool squadCentre(Controller& controller, Vec2& out);
 
 private:
-    void move(Controller& controller, Controllable& unit, const Input& input, float now);
+    void move(const World& world, Controller& controller, Controllable& unit, const Input& input, float now);
     // Offers the click to the units under the point; true when one took it.
     bool clickUnitAt(World& world, Vec2 point);
 };

@@ -29,6 +29,29 @@ float stepUntilGone(World& world) {
 
 }  // namespace
 
+// It flies 90 units a second of world time, each step from the step's beginning,
+// towards its aim and no further than 140: it lands on a near aim and 140 along the
+// way to a far one, in the step its flight time ends.
+TEST(Grenade, FliesNinetyUnitsASecondUpTo140) {
+    const Vec2 from{10, 20};
+    for (const float aim : {300.0f, 140.0f, 45.0f}) {
+        World world;
+        world.tick();  // thrown in the course of the game, not at its start
+        const Vec2 way{0.6f, 0.8f};
+        Grenade* grenade = throwGrenade(world, from, from + way * aim);
+        const float thrown = world.time;
+        const float range = std::min(aim, 140.0f);
+        while (!grenade->landed()) {
+            world.tick();
+            const float flown = std::min(90.0f * (world.time - thrown), range);
+            EXPECT_NEAR(length(grenade->body()->position() - from), flown, 1e-3f) << aim << " at " << world.time;
+        }
+        EXPECT_LT(length(grenade->body()->position() - (from + way * range)), 1e-3f) << aim;
+        EXPECT_GE(world.time - thrown, range / 90.0f) << aim;
+        EXPECT_LT(world.time - thrown, range / 90.0f + world.stepDuration()) << aim;
+    }
+}
+
 TEST(Grenade, WhereItLandsDecidesWhetherItSinksOrExplodesByItsFuse) {
     struct Case {
         CollisionLayer ground;

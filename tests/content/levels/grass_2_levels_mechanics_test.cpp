@@ -637,6 +637,33 @@ TEST(NumberedGrassLevels, TheCarRunsOnTheBatteryAndItsBlastBringsTheSaucerDown) 
     EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
 }
 
+// Grass-2-17's car driven flat out east into the lake stops there: a brain that
+// comes up to it while its driver gets out and it sinks is not run over.
+TEST(NumberedGrassLevels, ACarSinkingInTheLakeRunsNobodyOver) {
+    LevelPlay play(17);
+    Car* car = play.placed<Car>(527);
+    ASSERT_NE(car, nullptr);
+    getIn(play, *car);
+    ASSERT_EQ(play.world.controller.controlled, car);
+    float cameInAt = 0.0f;
+    ASSERT_TRUE(play.runUntil(10.0f, [&] {
+        if (car->state == VehicleState::Unloading) return true;
+        cameInAt = car->speed;
+        play.world.controller.moveTo(car->position() + Vec2{300, 0});
+        return false;
+    }));
+    ASSERT_GT(cameInAt, car->params.runOverMinSpeed);
+    ASSERT_NE(play.placed(478), nullptr);
+    const float health = play.healthOf(478);
+    const Vec2 sinking = car->position();
+    EXPECT_TRUE(play.runUntil(5.0f, [&] {
+        if (Actor* brain = play.placed(478)) brain->body()->setPosition(sinking + Vec2{0, 15});
+        return play.placed<Car>(527) == nullptr;
+    })) << "it sinks once its driver is out";
+    ASSERT_NE(play.placed(478), nullptr) << "run over";
+    EXPECT_EQ(play.healthOf(478), health);
+}
+
 namespace {
 
 struct SheepCase {
