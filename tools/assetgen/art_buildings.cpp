@@ -1,82 +1,9 @@
-// Large structures: the ruined manor, walls, sheep-pen fences, saucers and trees.
-// Each stands on the collision footprint the game gives it and rises toward the
-// top of its frame.
+// Large structures: walls, sheep-pen fences, saucers and trees. Each stands on
+// the collision footprint the game gives it and rises toward the top of its frame.
 #include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
-
-namespace {
-
-// The ruined manor: brick walls, a dark slate roof.
-struct BuildingLook {
-    Colour wall, wallEdge, roof;
-};
-const BuildingLook manorLook{rgb(165, 85, 62), rgb(90, 45, 32), rgb(72, 62, 70)};
-
-// A burnt-out shell: the charred floor covers the whole footprint, stubs of the
-// back and side walls stand up with jagged broken tops, rubble and beams lie inside.
-void ruinedBuilding(Canvas& c, const BuildingLook& look) {
-    const Box f = c.footprint;
-    const double x0 = f.x0, x1 = f.x1;
-    // The back wall stands in the footprint's top band, as high as the frame allows.
-    const double back = f.y0 + std::max(24.0, std::min(40.0, f.height() * 0.4) * 0.4);
-    const double rise = std::min({40.0, f.height() * 0.4, back - 2});
-    const Colour floor = mix(look.wall, rgb(30, 24, 20), 0.7), stub = shade(look.wall, 0.9);
-    roundRectPath(c.cr, x0 - 2, f.y0, f.width() + 4, f.height(), 6);
-    fillStroke(c.cr, floor, rgb(20, 16, 12), 2);
-    for (int k = 0; k < 10; ++k) {  // soot and ash, on the floor
-        const double rx = c.rng.range(10, 26), ry = std::min(c.rng.range(8, 18), f.height() / 2);
-        softBlob(c.cr, c.rng.range(x0 + rx, x1 - rx), c.rng.range(f.y0 + ry, f.y1 - ry), rx, ry, rgb(12, 10, 8), 0.5);
-    }
-    // A wall stub from a to b standing up to `height`, broken off in steps; its south
-    // face is the lit part, its top the darker band.
-    auto wallStub = [&](double ax, double bx, double base, double height) {
-        const int pieces = std::max(2, int((bx - ax) / 12));
-        cairo_move_to(c.cr, ax, base);
-        for (int k = 0; k <= pieces; ++k) {
-            const double x = ax + (bx - ax) * k / pieces;
-            cairo_line_to(c.cr, x, base - height * c.rng.range(0.25, 1.0));
-        }
-        cairo_line_to(c.cr, bx, base);
-        cairo_close_path(c.cr);
-        fillStroke(c.cr, stub, look.wallEdge, 1.8);
-        cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, look.wallEdge, 0.45);
-        for (double y = base - 7; y > base - height; y -= 7) {  // courses of brick or board
-            cairo_move_to(c.cr, ax + 2, y);
-            cairo_line_to(c.cr, bx - 2, y);
-        }
-        cairo_stroke(c.cr);
-        cairo_rectangle(c.cr, ax, base, bx - ax, 6);  // the wall's thickness, seen from above
-        fillStroke(c.cr, shade(stub, 0.7), look.wallEdge, 1.2);
-    };
-    wallStub(x0, x1, back, rise);  // back wall
-    for (double side : {x0, x1 - 9}) {           // side walls running forward, lower toward the front
-        cairo_rectangle(c.cr, side, back, 9, (f.y1 - back) * 0.7);
-        fillStroke(c.cr, shade(stub, 0.75), look.wallEdge, 1.5);
-    }
-    wallStub(x0, x0 + f.width() * 0.35, f.y1 - 6, rise * 0.5);  // front wall remnants either side of the door
-    wallStub(x1 - f.width() * 0.3, x1, f.y1 - 6, rise * 0.45);
-    for (int k = 0; k < 14; ++k) {  // rubble heaps
-        const double x = c.rng.range(x0 + 12, x1 - 12), y = c.rng.range(f.y0 + rise * 0.5 + 8, f.y1 - 12);
-        const double r = c.rng.range(5, 12);
-        blobPath(c.cr, c.rng, x, y, r, r * 0.7, 5, 0.3);
-        fillStroke(c.cr, shade(c.rng.uniform() < 0.5 ? look.wall : look.roof, c.rng.range(0.55, 0.9)), rgb(25, 20, 16), 1);
-    }
-    cairo_set_line_width(c.cr, 4);
-    for (int k = 0; k < 5; ++k) {  // charred beams fallen across
-        const double x = c.rng.range(x0 + 15, x1 - 15), y = c.rng.range(f.y0 + rise, f.y1 - 10);
-        cairo_move_to(c.cr, x - 18, y + c.rng.range(-9, 9));
-        cairo_line_to(c.cr, x + 18, y + c.rng.range(-9, 9));
-        setColour(c.cr, rgb(30, 22, 16));
-        cairo_stroke(c.cr);
-    }
-}
-
-}  // namespace
-
-void paintManorRuin(Canvas& c) { ruinedBuilding(c, manorLook); }
 
 void paintWall(Canvas& c) {
     const Box f = c.footprint;

@@ -765,10 +765,13 @@ void ruinedBlock(Canvas& c, const Design& d, const Block& b, double height) {
     for (int k = 0; k < int(g.width() * g.height() / 400) + 2; ++k)  // soot and ash
         softBlob(cr, c.rng.range(g.x0, g.x1), c.rng.range(g.y0, g.y1), c.rng.range(6, 16), c.rng.range(4, 10), rgb(10, 8, 6), 0.5);
     cairo_restore(cr);
-    brokenWall(c, d, g.x0, g.x1, g.y0 + 3, height);  // back wall
-    for (double side : {g.x0, g.x1 - 4}) {           // side walls, lower toward the front
-        cairo_move_to(cr, side, g.y0 + 3 - height * 0.8);
-        cairo_line_to(cr, side + 4, g.y0 + 3 - height * 0.8);
+    // The back wall stands on the plan's north edge, or as far in as it must to
+    // rise inside the frame.
+    const double back = std::max(g.y0 + 3, height + 2);
+    brokenWall(c, d, g.x0, g.x1, back, height);
+    for (double side : {g.x0, g.x1 - 4}) {  // side walls, lower toward the front
+        cairo_move_to(cr, side, back - height * 0.8);
+        cairo_line_to(cr, side + 4, back - height * 0.8);
         cairo_line_to(cr, side + 4, g.y1 - height * 0.3);
         cairo_line_to(cr, side, g.y1 - height * 0.25);
         cairo_close_path(cr);
@@ -793,7 +796,9 @@ void ruinedBlock(Canvas& c, const Design& d, const Block& b, double height) {
 // A burnt-out shell on the same plan: floors, broken walls, rubble, and the low
 // things (porch, stacks) scattered and blackened.
 void ruinedBuilding(Canvas& c, const Design& d) {
-    const double height = std::min(24.0, c.footprint.y0 * 0.8);
+    // The stubs rise into the room the frame leaves above the plan, and never so
+    // low that they read as a kerb: where there is no room they stand further in.
+    const double height = std::clamp(c.footprint.y0 * 0.8, 20.0, 24.0);
     for (const Part& p : d.parts) {
         const Block b = blockOf(c, p);
         if (isBuilding(p.form)) {

@@ -139,8 +139,7 @@ void buildings(Frames& f) {
     for (int style = 0; style < 9; ++style) {
         const Row& r = rows[style];
         placed(f, r.frame, r.px, r.py, r.w, r.h, r.scale, r.x0, r.x1, r.y0, r.y1, paintHouse, style, 0);
-        placed(f, r.ruin, r.rpx, r.rpy, r.rw, r.rh, r.scale, r.x0, r.x1, r.y0, r.y1, style == manor ? paintManorRuin : paintHouse,
-               style, 1);
+        placed(f, r.ruin, r.rpx, r.rpy, r.rw, r.rh, r.scale, r.x0, r.x1, r.y0, r.y1, paintHouse, style, 1);
     }
     f.at(408).trimX = 3;  // the game states the manor's trimmed offsets
     f.at(408).trimY = 6;

@@ -23,7 +23,6 @@ void paintRaft(Canvas&);
 // art_houses.cpp
 void paintHouse(Canvas&);  // a = style, b = 1 ruined
 // art_buildings.cpp
-void paintManorRuin(Canvas&);
 void paintWall(Canvas&);      // a = 0 horizontal run, 1 vertical run, 2 end or corner
 void paintFence(Canvas&);     // a = kind of pen piece
 void paintSaucer(Canvas&);    // b = 1 gold
