@@ -10,6 +10,9 @@
 
 namespace {
 
+// The styles `a` picks, in the order of their frames.
+enum BuildingStyle { manor, hut, iceHut, iceHutRed, metalHut, metalBarn, chalet, factoryHall, smallHall };
+
 enum class Walls { planks, logs, iceBlocks, corrugated, bricks, concrete };
 enum class Roofing { shingles, slates, corrugated, snow, tarred };
 

@@ -119,9 +119,6 @@ void paintMagnifier(Canvas&);
 // The snow levels' whites and blues, shared by everything that stands in the snow.
 inline const Colour snowWhite = rgb(246, 249, 253), snowShadow = rgb(172, 192, 218);
 
-// Building styles for paintHouse, in the order of their frames.
-enum BuildingStyle { manor, hut, iceHut, iceHutRed, metalHut, metalBarn, chalet, factoryHall, smallHall };
-
 // Debris materials for paintChunk.
 enum Material {
     alienFlesh, brainTissue, sheepWool, furTuft, brickRubble, carMetal, robotMetal,
