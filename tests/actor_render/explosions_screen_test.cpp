@@ -89,8 +89,11 @@ TEST(ExplosionsScreen, AFightWithBlastsSmokeAndDebris) {
     scene.save(full, "explosions_fight");
 
     const Vec2 blast = world.viewTransform.transformPoint(blastAt);
-    EXPECT_GT(countInBox(scene, full, blast, 80, fiery), 2000) << "a fireball at " << blast.x << "," << blast.y;
-    EXPECT_LT(countInBox(scene, withActors, blast, 80, fiery), 50) << "the fire is the effect's";
+    const int fire = countInBox(scene, full, blast, 80, fiery);
+    EXPECT_GT(fire, 2000) << "a fireball at " << blast.x << "," << blast.y;
+    // The barrel left standing has lit red sides and yellow hazard stripes: fire's
+    // colours, but a sliver of the fireball's.
+    EXPECT_LT(countInBox(scene, withActors, blast, 80, fiery) * 10, fire) << "the fire is the effect's";
     EXPECT_GT(countInBox(scene, full, blast, 200, smoky), countInBox(scene, withActors, blast, 200, smoky) + 20000)
         << "smoke of the blasts";
     for (const Debris* piece : actorsOf<Debris>(world)) {

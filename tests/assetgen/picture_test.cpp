@@ -178,6 +178,34 @@ TEST(PictureSeams, StretchedPiecesRepeatTheirEdgeTexelsIntoTheMargin) {
     }
 }
 
+// One light for every picture, high in the north-west: a soldier's helmet, in the
+// middle of his picture, is lighter on its upper-left side than on its lower-right
+// whichever way he faces, walking, wading or swimming. A highlight painted on the
+// unit before it is turned would swing round with him.
+TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
+    const Animation* animations[] = {&unitAnimations[6], &unitAnimations[4], &unitAnimations[3]};
+    for (const Animation* animation : animations)
+        for (const AnimationDirection& direction : animation->directions)
+            for (const AnimationFrame& f : direction.frames) {
+                const AtlasSprite& s = *f.frame;
+                const double cx = -f.dx, cy = -f.dy;
+                double sum[2] = {0, 0};
+                int count[2] = {0, 0};
+                for (int y = int(cy) - 6; y <= int(cy) + 6; ++y)
+                    for (int x = int(cx) - 6; x <= int(cx) + 6; ++x) {
+                        const double u = x + 0.5 - cx, v = y + 0.5 - cy, along = u + v;
+                        if (u * u + v * v > 5 * 5 || std::abs(along) < 1 || sourceAlpha(s, x, y) < 255) continue;
+                        const std::uint8_t* c = texel(s, x - s.trimX, y - s.trimY);
+                        const int side = along > 0;  // 0 toward the light, 1 away from it
+                        sum[side] += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+                        ++count[side];
+                    }
+                ASSERT_GT(count[0], 10) << "frame " << f.frame - atlasSprites;
+                ASSERT_GT(count[1], 10) << "frame " << f.frame - atlasSprites;
+                EXPECT_GT(sum[0] / count[0] - sum[1] / count[1], 10) << "frame " << f.frame - atlasSprites;
+            }
+}
+
 // The level on offer steps through marker pictures 413, 414, 413 and 415 six times
 // a second: the pin itself must keep its colour from picture to picture, only its
 // glow may come and go, or the marker flickers.

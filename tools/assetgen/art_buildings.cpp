@@ -1,225 +1,9 @@
-// Buildings and other large structures: houses and halls (intact and ruined),
-// walls, sheep-pen fences, saucers and trees. Each stands on the collision
-// footprint the game gives it and rises toward the top of its frame.
+// Large structures: walls, sheep-pen fences, saucers and trees. Each stands on
+// the collision footprint the game gives it and rises toward the top of its frame.
 #include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/painters.h"
-
-namespace {
-
-struct BuildingLook {
-    Colour wall, wallEdge, roof, roofEdge;
-    bool snowyRoof, corrugated, curvedRoof, flatRoof;
-};
-
-// Styles in the order of the frame table: manor, hut, ice hut, red ice hut,
-// metal hut, metal barn, chalet, factory hall, small hall.
-BuildingLook lookOf(int style) {
-    switch (style) {
-    case 0: return {rgb(165, 85, 62), rgb(90, 45, 32), rgb(72, 62, 70), rgb(35, 30, 35), false, false, false, false};
-    case 1: return {rgb(150, 108, 66), rgb(80, 55, 30), rgb(120, 86, 52), rgb(60, 40, 22), false, false, false, false};
-    case 2: return {rgb(215, 232, 245), rgb(120, 150, 175), rgb(245, 248, 252), rgb(150, 170, 190), true, false, false, false};
-    case 3: return {rgb(185, 55, 45), rgb(95, 25, 20), rgb(245, 248, 252), rgb(150, 170, 190), true, false, false, false};
-    case 4: return {rgb(118, 135, 112), rgb(55, 65, 52), rgb(140, 155, 132), rgb(60, 70, 58), false, true, false, false};
-    case 5: return {rgb(140, 140, 132), rgb(65, 65, 60), rgb(165, 165, 158), rgb(70, 70, 65), false, true, false, false};
-    case 6: return {rgb(150, 95, 50), rgb(75, 45, 20), rgb(245, 248, 252), rgb(150, 165, 180), true, false, false, false};
-    case 7: return {rgb(135, 140, 148), rgb(60, 62, 68), rgb(165, 170, 178), rgb(70, 72, 80), false, true, true, false};
-    default: return {rgb(170, 165, 150), rgb(80, 78, 70), rgb(120, 120, 115), rgb(55, 55, 52), false, false, false, true};
-    }
-}
-
-void windows(cairo_t* cr, double x0, double x1, double y, double h, double spacing, Colour frame) {
-    const int count = std::max(1, int((x1 - x0) / spacing));
-    const double step = (x1 - x0) / count;
-    for (int k = 0; k < count; ++k) {
-        double cx = x0 + step * (k + 0.5);
-        if (std::abs(cx - (x0 + x1) / 2) < step * 0.4) continue;  // the door goes there
-        cairo_rectangle(cr, cx - step * 0.2, y, step * 0.4, h);
-        fillStroke(cr, rgb(70, 100, 125), frame, 1.5);
-    }
-}
-
-void intactBuilding(Canvas& c, const BuildingLook& look) {
-    const Box f = c.footprint;
-    const double x0 = f.x0 - 3, x1 = f.x1 + 3;
-    const double top = std::max(c.a == 0 ? 8.0 : 2.0, f.y0 - f.height());
-    const double wallTop = f.y1 - std::min(f.height() * 0.55, (f.y1 - top) * 0.4);
-    // Front (south) wall.
-    cairo_rectangle(c.cr, x0, wallTop, x1 - x0, f.y1 - wallTop);
-    fillStroke(c.cr, look.wall, look.wallEdge, 2);
-    if (look.corrugated) {
-        cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, shade(look.wall, 0.8));
-        for (double x = x0 + 4; x < x1; x += 5) {
-            cairo_move_to(c.cr, x, wallTop);
-            cairo_line_to(c.cr, x, f.y1);
-        }
-        cairo_stroke(c.cr);
-    }
-    const double wallH = f.y1 - wallTop;
-    if (c.a == 0) {  // the manor: two storeys of windows
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.1, wallH * 0.26, 30, look.wallEdge);
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.55, wallH * 0.3, 30, look.wallEdge);
-        cairo_move_to(c.cr, x0, wallTop + wallH * 0.45);
-        cairo_line_to(c.cr, x1, wallTop + wallH * 0.45);
-        cairo_set_line_width(c.cr, 2);
-        setColour(c.cr, rgb(220, 210, 190));
-        cairo_stroke(c.cr);
-    } else {
-        windows(c.cr, x0 + 6, x1 - 6, wallTop + wallH * 0.2, wallH * 0.35, std::max(28.0, wallH * 0.9), look.wallEdge);
-    }
-    const double doorW = std::min(30.0, (x1 - x0) * 0.18) * (look.corrugated && c.a != 4 ? 2 : 1);
-    cairo_rectangle(c.cr, (x0 + x1) / 2 - doorW / 2, wallTop + wallH * 0.3, doorW, wallH * 0.7);
-    fillStroke(c.cr, shade(look.wall, 0.55), look.wallEdge, 1.5);
-    // Roof seen from above.
-    const double eave = std::min(6.0, std::min(x0, c.width - x1) - 3);  // the ridge line's caps stay inside
-    if (look.curvedRoof) {
-        cairo_rectangle(c.cr, x0 - 2, top, x1 - x0 + 4, wallTop - top + 2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, look.roof.r * 0.7, look.roof.g * 0.7, look.roof.b * 0.7);
-        cairo_pattern_add_color_stop_rgb(p, 0.45, look.roof.r * 1.1, look.roof.g * 1.1, look.roof.b * 1.1);
-        cairo_pattern_add_color_stop_rgb(p, 1, look.roof.r * 0.6, look.roof.g * 0.6, look.roof.b * 0.6);
-        cairo_set_source(c.cr, p);
-        cairo_fill_preserve(c.cr);
-        cairo_pattern_destroy(p);
-        setColour(c.cr, look.roofEdge);
-        cairo_set_line_width(c.cr, 2);
-        cairo_stroke(c.cr);
-        cairo_set_line_width(c.cr, 1.5);
-        for (double y = top + 10; y < wallTop; y += 12) {
-            cairo_move_to(c.cr, x0, y);
-            cairo_line_to(c.cr, x1, y);
-        }
-        setColour(c.cr, look.roofEdge, 0.6);
-        cairo_stroke(c.cr);
-        return;
-    }
-    cairo_rectangle(c.cr, x0 - eave, top, x1 - x0 + 2 * eave, wallTop - top + eave * 0.6);
-    fillStroke(c.cr, look.roof, look.roofEdge, 2);
-    if (look.flatRoof) {
-        for (int k = 0; k < 4; ++k) {  // vents and skylights
-            double vx = x0 + (x1 - x0) * (0.2 + 0.2 * k), vy = top + (wallTop - top) * (k % 2 ? 0.35 : 0.65);
-            cairo_rectangle(c.cr, vx - 9, vy - 7, 18, 14);
-            fillStroke(c.cr, shade(look.roof, 1.3), look.roofEdge, 1.5);
-        }
-        return;
-    }
-    // Pitched roof: the ridge across the middle, tiles or ribs running down.
-    const double ridge = top + (wallTop - top) * 0.45;
-    cairo_rectangle(c.cr, x0 - eave, top, x1 - x0 + 2 * eave, ridge - top);
-    setColour(c.cr, shade(look.roof, 0.82));
-    cairo_fill(c.cr);
-    cairo_set_line_width(c.cr, 3);
-    cairo_move_to(c.cr, x0 - eave, ridge);
-    cairo_line_to(c.cr, x1 + eave, ridge);
-    setColour(c.cr, look.roofEdge);
-    cairo_stroke(c.cr);
-    cairo_set_line_width(c.cr, 1);
-    setColour(c.cr, look.roofEdge, look.snowyRoof ? 0.25 : 0.5);
-    if (look.corrugated) {
-        for (double x = x0 - eave + 4; x < x1 + eave; x += 6) {
-            cairo_move_to(c.cr, x, top);
-            cairo_line_to(c.cr, x, wallTop);
-        }
-    } else {
-        for (double y = top + 7; y < wallTop; y += 7) {
-            cairo_move_to(c.cr, x0 - eave, y);
-            cairo_line_to(c.cr, x1 + eave, y);
-        }
-    }
-    cairo_stroke(c.cr);
-    if (c.a == 0) {  // the manor's dormers and chimneys
-        for (int k = 0; k < 3; ++k) {
-            const double dx = x0 + (x1 - x0) * (0.25 + 0.25 * k), dy = ridge + (wallTop - ridge) * 0.35;
-            cairo_move_to(c.cr, dx - 16, dy + 26);
-            cairo_line_to(c.cr, dx - 16, dy + 6);
-            cairo_line_to(c.cr, dx, dy - 6);
-            cairo_line_to(c.cr, dx + 16, dy + 6);
-            cairo_line_to(c.cr, dx + 16, dy + 26);
-            cairo_close_path(c.cr);
-            fillStroke(c.cr, shade(look.roof, 1.2), look.roofEdge, 1.5);
-            cairo_rectangle(c.cr, dx - 7, dy + 8, 14, 14);
-            fillStroke(c.cr, rgb(70, 100, 125), rgb(230, 225, 210), 1.5);
-        }
-        for (double cx : {x0 + (x1 - x0) * 0.12, x1 - (x1 - x0) * 0.12}) {
-            cairo_rectangle(c.cr, cx - 9, ridge - 26, 18, 34);
-            fillStroke(c.cr, look.wall, look.wallEdge, 1.5);
-            cairo_rectangle(c.cr, cx - 11, ridge - 28, 22, 5);
-            fillStroke(c.cr, shade(look.wall, 0.7), look.wallEdge, 1);
-        }
-    }
-}
-
-// A burnt-out shell: the charred floor covers the whole footprint, stubs of the
-// back and side walls stand up with jagged broken tops, rubble and beams lie inside.
-void ruinedBuilding(Canvas& c, const BuildingLook& look) {
-    const Box f = c.footprint;
-    const double x0 = f.x0, x1 = f.x1;
-    // The back wall stands in the footprint's top band, as high as the frame allows.
-    const double back = f.y0 + std::max(24.0, std::min(40.0, f.height() * 0.4) * 0.4);
-    const double rise = std::min({40.0, f.height() * 0.4, back - 2});
-    const Colour floor = mix(look.wall, rgb(30, 24, 20), 0.7), stub = shade(look.wall, 0.9);
-    roundRectPath(c.cr, x0 - 2, f.y0, f.width() + 4, f.height(), 6);
-    fillStroke(c.cr, floor, rgb(20, 16, 12), 2);
-    for (int k = 0; k < 10; ++k) {  // soot and ash, on the floor
-        const double rx = c.rng.range(10, 26), ry = std::min(c.rng.range(8, 18), f.height() / 2);
-        softBlob(c.cr, c.rng.range(x0 + rx, x1 - rx), c.rng.range(f.y0 + ry, f.y1 - ry), rx, ry, rgb(12, 10, 8), 0.5);
-    }
-    // A wall stub from a to b standing up to `height`, broken off in steps; its south
-    // face is the lit part, its top the darker band.
-    auto wallStub = [&](double ax, double bx, double base, double height) {
-        const int pieces = std::max(2, int((bx - ax) / 12));
-        cairo_move_to(c.cr, ax, base);
-        for (int k = 0; k <= pieces; ++k) {
-            const double x = ax + (bx - ax) * k / pieces;
-            cairo_line_to(c.cr, x, base - height * c.rng.range(0.25, 1.0));
-        }
-        cairo_line_to(c.cr, bx, base);
-        cairo_close_path(c.cr);
-        fillStroke(c.cr, stub, look.wallEdge, 1.8);
-        cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, look.wallEdge, 0.45);
-        for (double y = base - 7; y > base - height; y -= 7) {  // courses of brick or board
-            cairo_move_to(c.cr, ax + 2, y);
-            cairo_line_to(c.cr, bx - 2, y);
-        }
-        cairo_stroke(c.cr);
-        cairo_rectangle(c.cr, ax, base, bx - ax, 6);  // the wall's thickness, seen from above
-        fillStroke(c.cr, shade(stub, 0.7), look.wallEdge, 1.2);
-    };
-    wallStub(x0, x1, back, rise);  // back wall
-    for (double side : {x0, x1 - 9}) {           // side walls running forward, lower toward the front
-        cairo_rectangle(c.cr, side, back, 9, (f.y1 - back) * 0.7);
-        fillStroke(c.cr, shade(stub, 0.75), look.wallEdge, 1.5);
-    }
-    wallStub(x0, x0 + f.width() * 0.35, f.y1 - 6, rise * 0.5);  // front wall remnants either side of the door
-    wallStub(x1 - f.width() * 0.3, x1, f.y1 - 6, rise * 0.45);
-    for (int k = 0; k < 14; ++k) {  // rubble heaps
-        const double x = c.rng.range(x0 + 12, x1 - 12), y = c.rng.range(f.y0 + rise * 0.5 + 8, f.y1 - 12);
-        const double r = c.rng.range(5, 12);
-        blobPath(c.cr, c.rng, x, y, r, r * 0.7, 5, 0.3);
-        fillStroke(c.cr, shade(c.rng.uniform() < 0.5 ? look.wall : look.roof, c.rng.range(0.55, 0.9)), rgb(25, 20, 16), 1);
-    }
-    cairo_set_line_width(c.cr, 4);
-    for (int k = 0; k < 5; ++k) {  // charred beams fallen across
-        const double x = c.rng.range(x0 + 15, x1 - 15), y = c.rng.range(f.y0 + rise, f.y1 - 10);
-        cairo_move_to(c.cr, x - 18, y + c.rng.range(-9, 9));
-        cairo_line_to(c.cr, x + 18, y + c.rng.range(-9, 9));
-        setColour(c.cr, rgb(30, 22, 16));
-        cairo_stroke(c.cr);
-    }
-}
-
-}  // namespace
-
-void paintBuilding(Canvas& c) {
-    const BuildingLook look = lookOf(c.a);
-    if (c.b)
-        ruinedBuilding(c, look);
-    else
-        intactBuilding(c, look);
-}
 
 void paintWall(Canvas& c) {
     const Box f = c.footprint;
@@ -416,51 +200,86 @@ void paintSaucerWreck(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+namespace {
+
+// A conifer: tiers of drooping branches, each with a jagged hem of needles,
+// lit on the west and shaded on the east.
+void conifer(Canvas& c, double x, double top, double bottom, double halfWidth) {
+    cairo_t* cr = c.cr;
+    const Colour needles = rgb(44, 104, 56), dark = rgb(18, 48, 24);
+    for (int tier = 0; tier < 4; ++tier) {
+        const double y0 = top + (bottom - top) * tier / 4.6, y1 = y0 + (bottom - top) * 0.42;
+        const double w = halfWidth * (0.42 + 0.19 * tier);
+        cairo_move_to(cr, x, y0);
+        cairo_line_to(cr, x + w, y1);
+        for (int k = 1; k <= 6; ++k)  // the hem: points of branch tips
+            cairo_line_to(cr, x + w - 2 * w * (k - 0.5) / 6, y1 - (k % 2 ? 3.5 : 0) - c.rng.range(0, 1.5));
+        cairo_line_to(cr, x - w, y1);
+        cairo_close_path(cr);
+        cairo_save(cr);
+        castShadow(cr, 4, 0.22);
+        cairo_restore(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
+        const Colour lit = shade(needles, 1.18 + 0.04 * tier), shadeSide = shade(needles, 0.62);
+        cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+        cairo_pattern_add_color_stop_rgb(p, 0.48, needles.r, needles.g, needles.b);
+        cairo_pattern_add_color_stop_rgb(p, 0.52, shadeSide.r, shadeSide.g, shadeSide.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, shade(shadeSide, 0.85).r, shade(shadeSide, 0.85).g, shade(shadeSide, 0.85).b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        setColour(cr, dark);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+}
+
+// A broadleaf crown: clusters of leaves heaped in three layers, the deepest in
+// shade, the top ones nearer the light to the north-west, each rounded and lit.
+void broadleaf(Canvas& c, double x, double cy, double radius, Colour leaf) {
+    cairo_t* cr = c.cr;
+    const struct {
+        int count;
+        double spread, size, shift, tone;
+    } layers[] = {{12, 0.6, 0.4, 0.0, 0.62}, {11, 0.45, 0.36, -0.12, 0.88}, {6, 0.3, 0.26, -0.26, 1.1}};
+    for (const auto& layer : layers)
+        for (int k = 0; k < layer.count; ++k) {
+            const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0, layer.spread) * radius;
+            const double r = radius * layer.size * c.rng.range(0.85, 1.1);
+            ellipsePath(cr, x + radius * layer.shift + std::cos(a) * d, cy + radius * layer.shift + std::sin(a) * d * 0.9, r, r * 0.92);
+            roundFillStroke(cr, shade(leaf, layer.tone * c.rng.range(0.94, 1.05)), shade(leaf, 0.42), 0.9, 0.25);
+        }
+    for (int k = 0; k < 24; ++k) {  // single leaves catching the light
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.1, 0.7) * radius;
+        ellipsePath(cr, x - radius * 0.15 + std::cos(a) * d, cy - radius * 0.15 + std::sin(a) * d * 0.9, 1.5, 1);
+        setColour(cr, shade(leaf, 1.2), 0.6);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
 void paintTree(Canvas& c) {
     const Box f = c.footprint;
-    const bool conifer = c.a == 2 || c.a == 3;
+    const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
     // Roots, undergrowth and fallen leaves cover the ground the tree stands on.
-    // Its lobes reach 1.08 times the radii: keep them inside the frame.
-    const double roomX = std::min(f.centreX(), c.width - f.centreX()) - 2, roomY = std::min(f.centreY(), c.height - f.centreY()) - 2;
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), std::min(f.width() * 0.55, roomX / 1.08),
-             std::min(f.height() * 0.56, roomY / 1.08), 11, 0.08);
+    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.5, f.height() * 0.5, 11, 0.08);
     fillStroke(c.cr, rgb(48, 84, 32), rgb(28, 50, 18), 1.5);
     for (int k = 0; k < 12; ++k) {
-        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.45, 0.45) * f.width(), f.centreY() + c.rng.range(-0.4, 0.4) * f.height(),
+        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.38, 0.38) * f.height(),
                     c.rng.range(4, 8), c.rng.range(3, 5));
-        setColour(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)));
-        cairo_fill(c.cr);
+        roundFill(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)), 0.25);
+        cairo_new_path(c.cr);
     }
     cairo_rectangle(c.cr, trunkX - 5, trunkY - 40, 10, 40);
-    fillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5);
-    const double top = 3, bottom = trunkY - 6;
-    if (conifer) {
-        const double halfW = std::min(c.width / 2.0 - 2, f.width() / 2 + 6);
-        for (int tier = 0; tier < 4; ++tier) {
-            double y0 = top + (bottom - top) * tier / 4.5, y1 = y0 + (bottom - top) * 0.45;
-            double w = halfW * (0.45 + 0.18 * tier);
-            cairo_move_to(c.cr, trunkX, y0);
-            cairo_line_to(c.cr, trunkX + w, y1);
-            cairo_line_to(c.cr, trunkX - w, y1);
-            cairo_close_path(c.cr);
-            fillStroke(c.cr, shade(rgb(40, 100, 50), 0.85 + 0.08 * tier), rgb(20, 50, 25), 1.5);
-        }
+    litFillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5, 0.3);
+    const double top = 4, bottom = trunkY - 6;
+    if (isConifer) {
+        conifer(c, trunkX, top, bottom, std::min(c.width / 2.0 - 5, f.width() / 2 + 6));
         return;
     }
-    const double radius = std::min(c.width / 2.0 - 3, std::max(f.width() / 2 + 6, (bottom - top) / 2));
+    const double radius = std::min(c.width / 2.0 - 5, std::max(f.width() / 2 + 6, (bottom - top) / 2));
     const double cy = std::max(top + radius, bottom - radius * 0.9);
-    const Colour leaf = c.a >= 4 ? rgb(70, 125, 45) : rgb(60, 135, 55);
-    for (int k = 0; k < 14; ++k) {  // clusters of leaves
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0, 0.55) * radius;
-        double r = radius * c.rng.range(0.35, 0.5);
-        ellipsePath(c.cr, trunkX + std::cos(a) * d, cy + std::sin(a) * d * 0.9, r, r);
-        fillStroke(c.cr, shade(leaf, c.rng.range(0.75, 1.1)), rgb(30, 65, 25), 1.5);
-    }
-    for (int k = 0; k < 6; ++k) {  // sunlit tops
-        double x = trunkX + c.rng.range(-0.5, 0.2) * radius, y = cy + c.rng.range(-0.6, 0.0) * radius;
-        ellipsePath(c.cr, x, y, radius * 0.18, radius * 0.15);
-        setColour(c.cr, shade(leaf, 1.35), 0.8);
-        cairo_fill(c.cr);
-    }
+    broadleaf(c, trunkX, cy, radius, c.a >= 4 ? rgb(70, 125, 45) : rgb(60, 135, 55));
 }

@@ -17,43 +17,72 @@ Colour splatColour(int kind) {
 
 }  // namespace
 
+// A wet splat: the pool, droplets flung round it, and a glossy highlight toward
+// the light. Everything stays a texel inside even the smallest frames.
 void paintSplat(Canvas& c) {
     const Colour base = splatColour(c.a);
-    // The blob's lobes reach 1.35 times its radii: keep them a texel inside the frame.
-    const double rx = std::min(c.width * 0.32, (c.width / 2.0 - 1) / 1.35);
-    const double ry = std::min(c.height * 0.32, (c.height / 2.0 - 1) / 1.35);
-    blobPath(c.cr, c.rng, c.width / 2.0, c.height / 2.0, rx, ry, 9, 0.35);
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const double rx = (cx - 1.5) / 1.35 * 0.95, ry = (cy - 1.5) / 1.35 * 0.95;
+    blobPath(c.cr, c.rng, cx, cy, rx * 0.75, ry * 0.75, 9, 0.35);
     setColour(c.cr, shade(base, 0.85), 0.95);
     cairo_fill(c.cr);
     const int drops = 3 + int(c.rng.next() % 5);
     for (int k = 0; k < drops; ++k) {
-        double angle = c.rng.range(0, 2 * M_PI), dist = c.rng.range(0.7, 1.3);
-        double r = c.rng.range(0.5, 1.5) * std::max(1.0, c.width / 24.0);
-        dist = std::min({dist, (c.width / 2.0 - 1 - r) / rx, (c.height / 2.0 - 1 - r) / ry});
-        ellipsePath(c.cr, c.width / 2.0 + std::cos(angle) * rx * dist, c.height / 2.0 + std::sin(angle) * ry * dist, r, r);
+        const double angle = c.rng.range(0, 2 * M_PI), r = c.rng.range(0.5, 1.5) * std::max(1.0, c.width / 24.0);
+        const double reach = std::min((cx - 1.5 - r) / rx, (cy - 1.5 - r) / ry), dist = c.rng.range(0.7, 1.0) * reach;
+        ellipsePath(c.cr, cx + std::cos(angle) * rx * dist, cy + std::sin(angle) * ry * dist, r, r);
         cairo_fill(c.cr);
     }
-    blobPath(c.cr, c.rng, c.width / 2.0 - rx * 0.15, c.height / 2.0 - ry * 0.15, rx * 0.45, ry * 0.4, 7, 0.3);
+    blobPath(c.cr, c.rng, cx - rx * 0.15, cy - ry * 0.15, rx * 0.35, ry * 0.3, 7, 0.3);
     setColour(c.cr, shade(base, 1.2), 0.7);
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, cx - rx * 0.3, cy - ry * 0.3, std::max(0.6, rx * 0.12), std::max(0.5, ry * 0.08));
+    setColour(c.cr, {1, 1, 1}, 0.45);
     cairo_fill(c.cr);
 }
 
+// Burnt ground: a blotchy ring of soot fading out into the ground, a charred
+// middle with a shallow crater of grey ash, and specks thrown out by the blast.
 void paintScorch(Canvas& c) {
-    const double cx = c.width / 2.0, cy = c.height / 2.0, r = std::min(c.width, c.height) * 0.48;
-    for (int k = 0; k < 6; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.1, 0.35) * r;
-        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * c.rng.range(0.5, 0.7), r * c.rng.range(0.45, 0.65),
-                 rgb(25, 18, 12), 0.45);
+    cairo_t* cr = c.cr;
+    const double cx = c.width / 2.0, cy = c.height / 2.0, r = std::min(c.width, c.height) * 0.44;
+    const Colour soot = rgb(24, 18, 13), ash = rgb(112, 104, 94);
+    for (int k = 0; k < 9; ++k) {  // the blotchy outer edge
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(0.35, 0.6) * r;
+        softBlob(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, r * c.rng.range(0.3, 0.45), r * c.rng.range(0.25, 0.4), soot, 0.4);
     }
-    softBlob(c.cr, cx, cy, r * 0.45, r * 0.42, rgb(10, 8, 6), 0.8);
-    // Soot streaks radiating from the blast.
-    cairo_set_line_width(c.cr, 2);
-    for (int k = 0; k < 18; ++k) {
-        double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(0.6, 1.0) * r;
-        setColour(c.cr, rgb(30, 22, 15), 0.35);
-        cairo_move_to(c.cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3);
-        cairo_line_to(c.cr, cx + std::cos(a) * l, cy + std::sin(a) * l);
-        cairo_stroke(c.cr);
+    blobPath(cr, c.rng, cx, cy, r * 0.72, r * 0.68, 11, 0.16);  // the charred body
+    cairo_pattern_t* body = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 0.8);
+    cairo_pattern_add_color_stop_rgba(body, 0, soot.r, soot.g, soot.b, 0.92);
+    cairo_pattern_add_color_stop_rgba(body, 0.6, soot.r, soot.g, soot.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(body, 1, soot.r, soot.g, soot.b, 0.1);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    for (int k = 0; k < 7; ++k) {  // broad, fading sweeps where the blast went out
+        const double a = c.rng.range(0, 2 * M_PI), w = c.rng.range(0.2, 0.32), l = r * c.rng.range(0.85, 1.0);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, l, a - w, a + w);
+        cairo_close_path(cr);
+        cairo_pattern_t* sweep = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, l);
+        cairo_pattern_add_color_stop_rgba(sweep, 0, soot.r, soot.g, soot.b, 0.25);
+        cairo_pattern_add_color_stop_rgba(sweep, 1, soot.r, soot.g, soot.b, 0);
+        cairo_set_source(cr, sweep);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sweep);
+    }
+    softBlob(cr, cx + r * 0.05, cy + r * 0.05, r * 0.34, r * 0.3, ash, 0.55);  // the shallow crater's ash
+    softBlob(cr, cx - r * 0.03, cy - r * 0.03, r * 0.18, r * 0.16, rgb(12, 10, 8), 0.6);
+    for (int k = 0; k < 18; ++k) {  // flecks of ash
+        ellipsePath(cr, cx + c.rng.range(-0.28, 0.28) * r, cy + c.rng.range(-0.25, 0.25) * r, c.rng.range(0.6, 1.5), c.rng.range(0.5, 1.2));
+        setColour(cr, shade(ash, c.rng.range(1.0, 1.5)), 0.6);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 40; ++k) {  // specks thrown out
+        const double a = c.rng.range(0, 2 * M_PI), d = r * c.rng.range(0.55, 1.08), s = c.rng.range(0.6, 1.8);
+        ellipsePath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, s, s * 0.8);
+        setColour(cr, soot, 0.75);
+        cairo_fill(cr);
     }
 }
 
@@ -66,7 +95,7 @@ void paintBurnHole(Canvas& c) {
 
 void paintMudHole(Canvas& c) {
     const double cx = c.width / 2.0, cy = c.height / 2.0;
-    blobPath(c.cr, c.rng, cx, cy, (c.width / 2.0 - 1) / 1.15, std::min(c.height * 0.44, (c.height / 2.0 - 1) / 1.15), 8, 0.15);
+    blobPath(c.cr, c.rng, cx, cy, c.width * 0.42, c.height * 0.4, 8, 0.12);
     setColour(c.cr, rgb(92, 70, 45), 0.9);
     cairo_fill(c.cr);
     blobPath(c.cr, c.rng, cx, cy + 1, c.width * 0.33, c.height * 0.3, 7, 0.15);
@@ -142,7 +171,7 @@ MaterialLook lookOf(int material) {
     case turretMetal: return {rgb(110, 115, 125), rgb(40, 40, 50), 5, 0.2};
     case saucerSilver: return {rgb(200, 205, 215), rgb(80, 85, 95), 5, 0.25};
     case saucerGold: return {rgb(230, 190, 60), rgb(120, 85, 20), 5, 0.25};
-    case tankMetal: return {rgb(95, 105, 60), rgb(35, 40, 20), 5, 0.2};
+    case tankMetal: return {rgb(116, 114, 66), rgb(40, 40, 22), 5, 0.2};
     case earthClod: return {rgb(110, 80, 50), rgb(50, 35, 20), 7, 0.3};
     case stoneRubble: return {rgb(140, 135, 125), rgb(60, 58, 55), 5, 0.25};
     default: return {rgb(239, 156, 106), rgb(130, 70, 40), 7, 0.3};
@@ -155,16 +184,16 @@ namespace {
 
 // A jagged plate with rivets: metal debris.
 void metalPlate(Canvas& c, Colour fill, Colour line) {
-    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const double cx = c.width / 2.0, cy = c.height / 2.0, lw = std::max(1.0, std::min(c.width, c.height) / 14.0);
+    const double rx = cx - 1.5 - lw / 2, ry = cy - 1.5 - lw / 2;
     const int corners = 5 + int(c.rng.next() % 3);
     cairo_new_path(c.cr);
     for (int k = 0; k < corners; ++k) {
-        double a = k * 2 * M_PI / corners + c.rng.range(-0.3, 0.3);
-        double r = c.rng.range(0.7, 1.0);
-        cairo_line_to(c.cr, cx + std::cos(a) * c.width * 0.42 * r, cy + std::sin(a) * c.height * 0.42 * r);
+        const double a = k * 2 * M_PI / corners + c.rng.range(-0.3, 0.3), r = c.rng.range(0.7, 1.0);
+        cairo_line_to(c.cr, cx + std::cos(a) * rx * r, cy + std::sin(a) * ry * r);
     }
     cairo_close_path(c.cr);
-    fillStroke(c.cr, fill, line, std::max(1.0, std::min(c.width, c.height) / 14.0));
+    litFillStroke(c.cr, fill, line, lw, 0.3);
     for (int k = 0; k < 3; ++k) {
         ellipsePath(c.cr, cx + c.rng.range(-0.2, 0.2) * c.width, cy + c.rng.range(-0.2, 0.2) * c.height, 1.2, 1.2);
         setColour(c.cr, shade(fill, 0.55));
@@ -199,13 +228,13 @@ void buildingRubble(Canvas& c) {
             roundRectPath(c.cr, -w * 0.4, -h * 0.42 + k * h * 0.28, w * 0.8, h * 0.3, 2);
             fillStroke(c.cr, rgb(80, 72, 78), rgb(35, 30, 35), 1.2);
         }
-    } else {  // a few bricks
+    } else {  // a few bricks, turned a little, each inside the frame
         for (int k = 0; k < 3; ++k) {
             cairo_save(c.cr);
-            cairo_translate(c.cr, c.rng.range(-0.1, 0.1) * w, (k - 1) * h * 0.22);
-            cairo_rotate(c.cr, c.rng.range(-0.5, 0.5));
-            cairo_rectangle(c.cr, -w * 0.26, -h * 0.12, w * 0.52, h * 0.24);
-            fillStroke(c.cr, shade(rgb(165, 80, 60), c.rng.range(0.85, 1.1)), rgb(80, 40, 28), 1.2);
+            cairo_translate(c.cr, c.rng.range(-0.06, 0.06) * w, (k - 1) * h * 0.22);
+            cairo_rotate(c.cr, c.rng.range(-0.3, 0.3));
+            cairo_rectangle(c.cr, -w * 0.3, -h * 0.1, w * 0.6, h * 0.2);
+            litFillStroke(c.cr, shade(rgb(165, 80, 60), c.rng.range(0.85, 1.1)), rgb(80, 40, 28), 1.2, 0.25);
             cairo_restore(c.cr);
         }
     }
@@ -218,15 +247,15 @@ void paintChunk(Canvas& c) {
     const double small = std::min(c.width, c.height);
     switch (c.a) {
     case carMetal:
-        if (c.b == 0) return wheel(c, small * 0.42, rgb(170, 170, 175));
+        if (c.b == 0) return wheel(c, small * 0.38, rgb(170, 170, 175));
         if (c.b == 2) {  // bumper
             roundRectPath(c.cr, 2, c.height * 0.35, c.width - 4, c.height * 0.3, 3);
             return fillStroke(c.cr, rgb(200, 200, 205), rgb(80, 80, 85), 1.2);
         }
         return metalPlate(c, c.b == 1 ? rgb(235, 120, 30) : rgb(225, 225, 220), rgb(70, 60, 50));
     case tankMetal:
-        if (c.b == 2 || c.b == 7) return wheel(c, small * 0.42, rgb(92, 104, 56));
-        return metalPlate(c, rgb(92, 104, 56), rgb(40, 45, 22));
+        if (c.b == 2 || c.b == 7) return wheel(c, small * 0.38, rgb(116, 114, 66));
+        return metalPlate(c, rgb(116, 114, 66), rgb(40, 40, 22));
     case robotMetal:
     case turretMetal:
         if (c.b == 4 || (c.a == turretMetal && c.b == 1)) {  // the glowing lens
@@ -254,9 +283,8 @@ void paintChunk(Canvas& c) {
     }
     case alienFlesh:
         if (c.b % 4 == 1) {  // an eye
-            const double r = std::min(small * 0.4, small / 2 - 1.5);
-            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, r, r);
-            fillStroke(c.cr, rgb(240, 240, 220), rgb(60, 80, 20), 1);
+            ellipsePath(c.cr, c.width / 2.0, c.height / 2.0, small * 0.35, small * 0.35);
+            roundFillStroke(c.cr, rgb(240, 240, 220), rgb(60, 80, 20), 1);
             ellipsePath(c.cr, c.width / 2.0 + 1, c.height / 2.0, small * 0.18, small * 0.22);
             setColour(c.cr, rgb(15, 15, 25));
             return cairo_fill(c.cr);
@@ -274,12 +302,10 @@ void paintChunk(Canvas& c) {
     const MaterialLook look = lookOf(c.a);
     const double cx = c.width / 2.0, cy = c.height / 2.0;
     const double lw = std::max(1.0, std::min(c.width, c.height) / 12.0);
-    // The lobes reach (1 + wobble) times the radii, the outline half its width beyond.
-    const double reach = 1 + look.wobble;
-    const double rx = std::min(c.width * 0.4, (c.width / 2.0 - lw / 2 - 1) / reach);
-    const double ry = std::min(c.height * 0.4, (c.height / 2.0 - lw / 2 - 1) / reach);
+    // The lobes bulge by up to `wobble`: the outline and all stay a texel inside the frame.
+    const double rx = (c.width / 2.0 - 1.5 - lw / 2) / (1 + look.wobble), ry = (c.height / 2.0 - 1.5 - lw / 2) / (1 + look.wobble);
     blobPath(c.cr, c.rng, cx, cy, rx, ry, look.lobes, look.wobble);
-    fillStroke(c.cr, look.fill, look.line, lw);
+    roundFillStroke(c.cr, look.fill, look.line, lw, 0.3);
     // A detail that says what the piece is.
     cairo_set_line_width(c.cr, lw);
     switch (c.a) {

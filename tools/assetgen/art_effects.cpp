@@ -4,6 +4,25 @@
 
 #include "tools/assetgen/painters.h"
 
+namespace {
+
+// A round billow of fire or smoke, lit toward the light: `lit` at the highlight,
+// `body` through the middle, `rim` at its edge, where it softens into the rest.
+void billow(cairo_t* cr, double x, double y, double r, Colour lit, Colour body, Colour rim, double alpha) {
+    const Direction l = towardLight(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x + l.x * r * 0.35, y + l.y * r * 0.35, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, lit.r, lit.g, lit.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, body.r, body.g, body.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.88, rim.r, rim.g, rim.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, rim.r, rim.g, rim.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
 void paintBrainShot(Canvas& c) {
     glow(c.cr, 10, 10, 9.5, rgb(255, 150, 170), 0.9);
     blobPath(c.cr, c.rng, 10, 10, 4.5, 4, 6, 0.2);
@@ -48,23 +67,29 @@ void paintMuzzleFlash(Canvas& c) {
     glow(c.cr, cx, cy, 6, {1, 1, 1}, 1);
 }
 
+// A dark-green hand grenade turning in the air, lit from the north-west at every
+// turn: its segmented body, the fuse cap and the lever.
 void paintGrenade(Canvas& c) {
-    cairo_translate(c.cr, 8, 8);
-    cairo_rotate(c.cr, c.a * 2 * M_PI / 25);
-    cairo_scale(c.cr, 0.9, 0.9);  // the cap's corners stay inside the frame at every turn
-    ellipsePath(c.cr, 0, 1, 4.6, 5.6);
-    fillStroke(c.cr, rgb(70, 100, 45), rgb(25, 35, 15), 1);
-    cairo_rectangle(c.cr, -2, -7, 4, 3);
-    setColour(c.cr, rgb(120, 120, 110));
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, 2, -6);
-    cairo_line_to(c.cr, 5, -2);  // the lever
-    setColour(c.cr, rgb(150, 150, 140));
-    cairo_set_line_width(c.cr, 1.2);
-    cairo_stroke(c.cr);
-    ellipsePath(c.cr, -1.5, -0.5, 1.5, 2);
-    setColour(c.cr, rgb(130, 170, 90), 0.8);
-    cairo_fill(c.cr);
+    cairo_t* cr = c.cr;
+    cairo_translate(cr, 8, 8);
+    cairo_rotate(cr, c.a * 2 * M_PI / 25);
+    ellipsePath(cr, 0, 1, 4.2, 5.1);
+    roundFillStroke(cr, rgb(74, 104, 48), rgb(25, 35, 15), 1, 0.4);
+    cairo_set_line_width(cr, 0.6);
+    setColour(cr, rgb(25, 35, 15), 0.6);
+    cairo_move_to(cr, -4, 1);
+    cairo_line_to(cr, 4, 1);
+    cairo_move_to(cr, 0, -4);
+    cairo_line_to(cr, 0, 6);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -1.8, -6.3, 3.6, 2.6);  // fuse cap
+    litFill(cr, rgb(130, 130, 120), 0.3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1.8, -5.5);  // the lever
+    cairo_line_to(cr, 4.4, -1.8);
+    setColour(cr, rgb(160, 160, 150));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
 }
 
 // Only the shape shows (the game draws it in black), so the grenade is told by its
@@ -168,7 +193,8 @@ void paintRobotBlast(Canvas& c) {
 void paintDustPuff(Canvas& c) {
     const double cx = c.width / 2.0, cy = c.height / 2.0;
     for (int k = 0; k < 5; ++k)
-        softBlob(c.cr, cx + c.rng.range(-5, 5), cy + c.rng.range(-5, 5), c.width * 0.3, c.height * 0.28, rgb(200, 180, 140), 0.45);
+        billow(c.cr, cx + c.rng.range(-5, 5), cy + c.rng.range(-5, 5), c.width * 0.26, rgb(232, 216, 180), rgb(200, 180, 140),
+               rgb(170, 150, 112), 0.45);
 }
 
 void paintFurPoint(Canvas& c) {
@@ -245,59 +271,58 @@ void paintSpray(Canvas& c) {
     setColour(c.cr, {1, 1, 1});
     const double spread = 0.35 + 0.1 * c.a;
     for (int k = 0; k < 26; ++k) {
-        double a = -M_PI / 2 + c.rng.range(-spread, spread), d = c.rng.range(8, 88);
-        d = std::min(d, 27 / std::max(std::abs(std::cos(a)), 0.01));  // the widest drops stay inside
-        double r = 3.2 - d / 40;
+        // The wider fans stop short at the frame's sides instead of leaving it.
+        const double off = c.rng.range(-spread, spread), a = -M_PI / 2 + off;
+        const double d = c.rng.range(8, std::min(88.0, 26 / std::max(0.01, std::abs(std::sin(off)))));
+        const double r = 3.2 - d / 40;
         ellipsePath(c.cr, 32 + std::cos(a) * d, 94 + std::sin(a) * d, r, r * 1.4);
         cairo_fill(c.cr);
     }
 }
 
-// A fireball: a dark smoky rim, a ragged body of flame tongues licking outward,
-// hot yellow inner billows and a white core. Variants: 1 with debris streaks,
-// 2 rounder and redder, 3 taller with sparks.
+// A fireball heaped of billows: a ring of dark smoke, red and orange flame
+// round a yellow heart and a white-hot core, embers thrown out. Variants: 1
+// with debris flung out on smoky trails, 2 rounder and redder, 3 taller with sparks.
 void paintExplosion(Canvas& c) {
-    const double cx = 128, cy = 128, tall = c.a == 3 ? 1.2 : 1, ragged = c.a == 2 ? 0.12 : 0.3;
-    const Colour smoke = rgb(52, 44, 40), red = c.a == 2 ? rgb(200, 50, 20) : rgb(220, 80, 20);
-    for (int k = 0; k < 16; ++k) {  // smoke billowing round the fire
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(60, 78);
-        softBlob(c.cr, cx + std::cos(a) * d, cy + std::sin(a) * d * tall, c.rng.range(26, 38), c.rng.range(24, 34), smoke, 0.75);
-    }
-    auto flame = [&](double radius, int lobes, Colour colour, double alpha) {
-        blobPath(c.cr, c.rng, cx, cy, radius, radius * tall, lobes, ragged);
-        setColour(c.cr, colour, alpha);
-        cairo_fill(c.cr);
+    cairo_t* cr = c.cr;
+    const double cx = 128, cy = 128, tall = c.a == 3 ? 1.15 : 1, spread = c.a == 2 ? 0.85 : 1;
+    const Colour smokeLit = rgb(96, 88, 82), smoke = rgb(58, 50, 46), smokeRim = rgb(34, 30, 28);
+    const Colour red = c.a == 2 ? rgb(190, 40, 16) : rgb(214, 70, 18), orange = rgb(250, 136, 28), yellow = rgb(255, 214, 80);
+    auto around = [&](double d0, double d1, auto draw) {
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(d0, d1) * spread;
+        draw(cx + std::cos(a) * d, cy + std::sin(a) * d * tall);
     };
-    flame(86, 13, red, 0.95);
-    for (int k = 0; k < 12; ++k) {  // tongues of flame licking outward
-        const double a = c.rng.range(0, 2 * M_PI), l = c.rng.range(70, 100), w = c.rng.range(0.12, 0.22);
-        cairo_move_to(c.cr, cx + std::cos(a - w) * 50, cy + std::sin(a - w) * 50 * tall);
-        cairo_curve_to(c.cr, cx + std::cos(a - w / 2) * l * 0.8, cy + std::sin(a - w / 2) * l * 0.8 * tall,
-                       cx + std::cos(a) * l, cy + std::sin(a) * l * tall, cx + std::cos(a + w * 0.3) * l, cy + std::sin(a + w * 0.3) * l * tall);
-        cairo_curve_to(c.cr, cx + std::cos(a + w / 2) * l * 0.8, cy + std::sin(a + w / 2) * l * 0.8 * tall,
-                       cx + std::cos(a + w) * 50, cy + std::sin(a + w) * 50 * tall, cx + std::cos(a + w) * 50, cy + std::sin(a + w) * 50 * tall);
-        cairo_close_path(c.cr);
-        setColour(c.cr, mix(red, rgb(255, 170, 40), c.rng.uniform()), 0.95);
-        cairo_fill(c.cr);
-    }
-    flame(66, 11, rgb(250, 140, 30), 1);
-    for (int k = 0; k < 9; ++k) {  // hot billows
-        double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(15, 45);
-        blobPath(c.cr, c.rng, cx + std::cos(a) * d, cy + std::sin(a) * d * tall, c.rng.range(16, 26), c.rng.range(14, 22), 7, 0.25);
-        setColour(c.cr, rgb(255, 205, 70), 0.85);
-        cairo_fill(c.cr);
-    }
-    if (c.a == 1 || c.a == 3) {  // debris streaks or sparks
-        cairo_set_line_width(c.cr, c.a == 1 ? 4 : 2);
-        for (int k = 0; k < 14; ++k) {
-            double a = c.rng.range(0, 2 * M_PI), d0 = c.rng.range(40, 70), d1 = c.rng.range(95, 122);
-            setColour(c.cr, c.a == 1 ? rgb(45, 35, 30) : rgb(255, 240, 160), 0.95);
-            cairo_move_to(c.cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
-            cairo_line_to(c.cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
-            cairo_stroke(c.cr);
+    for (int k = 0; k < 18; ++k)  // smoke rolling round the fire
+        around(62, 80, [&](double x, double y) { billow(cr, x, y, c.rng.range(22, 32), smokeLit, smoke, smokeRim, 0.8); });
+    for (int k = 0; k < 16; ++k)
+        around(40, 66, [&](double x, double y) { billow(cr, x, y, c.rng.range(24, 34), orange, red, shade(red, 0.7), 0.95); });
+    for (int k = 0; k < 12; ++k)
+        around(14, 44, [&](double x, double y) { billow(cr, x, y, c.rng.range(20, 30), yellow, orange, red, 1); });
+    for (int k = 0; k < 7; ++k)
+        around(0, 24, [&](double x, double y) { billow(cr, x, y, c.rng.range(14, 22), rgb(255, 250, 210), yellow, orange, 1); });
+    if (c.a == 1) {  // debris flung out, each on a fading trail of smoke
+        for (int k = 0; k < 9; ++k) {
+            const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(84, 106), w = c.rng.range(0.05, 0.09);
+            cairo_move_to(cr, cx + std::cos(a - w) * 50, cy + std::sin(a - w) * 50);
+            cairo_line_to(cr, cx + std::cos(a) * d, cy + std::sin(a) * d);
+            cairo_line_to(cr, cx + std::cos(a + w) * 50, cy + std::sin(a + w) * 50);
+            cairo_close_path(cr);
+            setColour(cr, smokeRim, 0.55);
+            cairo_fill(cr);
+            blobPath(cr, c.rng, cx + std::cos(a) * d, cy + std::sin(a) * d, 4, 3, 5, 0.3);
+            fillStroke(cr, rgb(70, 60, 52), rgb(20, 16, 14), 1);
         }
     }
-    glow(c.cr, cx, cy, 48, rgb(255, 250, 220), 1);
+    const int embers = c.a == 3 ? 40 : 18;
+    for (int k = 0; k < embers; ++k)  // embers and sparks
+        around(50, c.a == 3 ? 112 : 96, [&](double x, double y) {
+            const double r = c.rng.range(1, 2.4);
+            glow(cr, x, y, r * 3, rgb(255, 180, 60), 0.6);
+            ellipsePath(cr, x, y, r, r);
+            setColour(cr, rgb(255, 240, 170));
+            cairo_fill(cr);
+        });
+    glow(cr, cx, cy, 44, rgb(255, 252, 230), 1);
 }
 
 void paintFurBurst(Canvas& c) {
@@ -322,17 +347,20 @@ void paintFurBurst(Canvas& c) {
 }
 
 // The game grows a smoke puff to nearly three times its size and throws ten of
-// them out of every blast: the puff is a small, thin wisp in the middle of its
-// frame, or a blast fills the screen with grey.
+// them out of every blast: the puff is a small cluster of billows in the middle
+// of its frame, lit on top, thin enough that a blast does not fill the screen with grey.
 void paintSmoke(Canvas& c) {
-    for (int k = 0; k < 5; ++k)
-        softBlob(c.cr, 64 + c.rng.range(-8, 8), 64 + c.rng.range(-8, 8), 22, 20, rgb(128, 126, 122), 0.3);
-    softBlob(c.cr, 64, 64, 14, 13, rgb(80, 78, 75), 0.3);
+    for (int k = 0; k < 6; ++k) {
+        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(2, 12);
+        billow(c.cr, 64 + std::cos(a) * d, 64 + std::sin(a) * d, c.rng.range(12, 18), rgb(168, 166, 162), rgb(124, 122, 118),
+               rgb(92, 90, 88), 0.32);
+    }
 }
 
 void paintWheelDust(Canvas& c) {
-    for (int k = 0; k < 5; ++k)
-        softBlob(c.cr, 64 + c.rng.range(-12, 12), 64 + c.rng.range(-12, 12), 44, 40, rgb(210, 190, 150), 0.4);
+    for (int k = 0; k < 6; ++k)
+        billow(c.cr, 64 + c.rng.range(-14, 14), 64 + c.rng.range(-14, 14), c.rng.range(34, 44), rgb(236, 220, 186),
+               rgb(210, 190, 150), rgb(180, 160, 122), 0.35);
 }
 
 void paintSplashRing(Canvas& c) {

@@ -120,3 +120,89 @@ void centredText(cairo_t* cr, const char* text, double cx, double cy, double siz
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text);
 }
+
+Direction towardLight(cairo_t* cr) {
+    double x = -M_SQRT1_2, y = -M_SQRT1_2;
+    cairo_device_to_user_distance(cr, &x, &y);
+    const double length = std::hypot(x, y);
+    return {x / length, y / length};
+}
+
+namespace {
+
+struct Extent {
+    double cx, cy, halfWidth, halfHeight;
+};
+
+Extent pathExtent(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    return {(x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2};
+}
+
+void fillWith(cairo_t* cr, cairo_pattern_t* p) {
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void addStop(cairo_pattern_t* p, double offset, Colour c) { cairo_pattern_add_color_stop_rgb(p, offset, c.r, c.g, c.b); }
+
+}  // namespace
+
+void litFill(cairo_t* cr, Colour c, double contrast) {
+    const Extent e = pathExtent(cr);
+    const Direction l = towardLight(cr);
+    const double reach = std::max(1.0, std::abs(l.x) * e.halfWidth + std::abs(l.y) * e.halfHeight);
+    cairo_pattern_t* p = cairo_pattern_create_linear(e.cx + l.x * reach, e.cy + l.y * reach, e.cx - l.x * reach, e.cy - l.y * reach);
+    addStop(p, 0, shade(c, 1 + contrast));
+    addStop(p, 1, shade(c, 1 - contrast));
+    fillWith(cr, p);
+}
+
+void roundFill(cairo_t* cr, Colour c, double contrast) {
+    const Extent e = pathExtent(cr);
+    const Direction l = towardLight(cr);
+    const double radius = std::max({1.0, e.halfWidth, e.halfHeight});
+    const double hx = e.cx + l.x * e.halfWidth * 0.45, hy = e.cy + l.y * e.halfHeight * 0.45;
+    cairo_pattern_t* p = cairo_pattern_create_radial(hx, hy, 0, e.cx, e.cy, radius);
+    addStop(p, 0, shade(c, 1 + contrast));
+    addStop(p, 0.5, c);
+    addStop(p, 1, shade(c, 1 - contrast));
+    fillWith(cr, p);
+}
+
+void litFillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth, double contrast) {
+    litFill(cr, fill, contrast);
+    setColour(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+void roundFillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth, double contrast) {
+    roundFill(cr, fill, contrast);
+    setColour(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+void castShadow(cairo_t* cr, double distance, double alpha) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    const Direction l = towardLight(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    // Three layers, each a little further and fainter: a soft edge without a blur.
+    for (int k = 0; k < 3; ++k) {
+        cairo_save(cr);
+        const double d = distance * (0.6 + 0.25 * k);
+        cairo_translate(cr, -l.x * d, -l.y * d);
+        cairo_append_path(cr, path);
+        cairo_restore(cr);
+        setColour(cr, {0, 0, 0}, alpha / 2.2);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}

@@ -53,3 +53,23 @@ void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c,
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
 void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble);
 void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold, double maxWidth = 0);
+
+// The one light of every picture: high in the upper left (north-west) of the
+// screen, however a unit is turned. Sides facing it are lighter; shadows fall
+// to the lower right.
+struct Direction {
+    double x, y;
+};
+Direction towardLight(cairo_t* cr);  // unit vector in the current user space
+
+// Fill the current path (kept for a stroke) with `c`: a flat face lighter on its
+// side toward the light, or a rounded body with a highlight toward the light and
+// its far rim in shade. `contrast` is how far the ends move from `c`.
+void litFill(cairo_t* cr, Colour c, double contrast = 0.2);
+void roundFill(cairo_t* cr, Colour c, double contrast = 0.35);
+void litFillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth, double contrast = 0.2);
+void roundFillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth, double contrast = 0.35);
+
+// The shadow the current path casts on the ground, `distance` texels away from
+// the light; the path is kept.
+void castShadow(cairo_t* cr, double distance, double alpha = 0.3);

@@ -118,8 +118,6 @@ void vehicles(Frames& f) {
     pivoted(f, 496, -55, -12, 110, 92, paintRaft);
 }
 
-enum BuildingStyle { manor, hut, iceHut, iceHutRed, metalHut, metalBarn, chalet, factoryHall, smallHall };
-
 void buildings(Frames& f) {
     struct Row {
         int frame, ruin;
@@ -140,8 +138,8 @@ void buildings(Frames& f) {
     };
     for (int style = 0; style < 9; ++style) {
         const Row& r = rows[style];
-        placed(f, r.frame, r.px, r.py, r.w, r.h, r.scale, r.x0, r.x1, r.y0, r.y1, paintBuilding, style, 0);
-        placed(f, r.ruin, r.rpx, r.rpy, r.rw, r.rh, r.scale, r.x0, r.x1, r.y0, r.y1, paintBuilding, style, 1);
+        placed(f, r.frame, r.px, r.py, r.w, r.h, r.scale, r.x0, r.x1, r.y0, r.y1, paintHouse, style, 0);
+        placed(f, r.ruin, r.rpx, r.rpy, r.rw, r.rh, r.scale, r.x0, r.x1, r.y0, r.y1, paintHouse, style, 1);
     }
     f.at(408).trimX = 3;  // the game states the manor's trimmed offsets
     f.at(408).trimY = 6;

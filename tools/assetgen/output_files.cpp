@@ -188,18 +188,20 @@ void writeContactSheets(const fs::path& folder, const std::vector<Picture>& fram
 
 // The units and props side by side at the scale the game draws them, with their
 // shadows, on grass, sand and snow: what a player sees, for judging sizes and
-// contrast. Each entry: frame, draw scale, and the shadow frame and scale (or -1).
+// contrast. Each entry: frame, draw scale, the shadow frame and scale (or -1), and
+// a frame drawn over it at the same point (or -1), as the tank's turret over its hull.
 void writeLineup(const fs::path& path, const std::vector<FrameSpec>& specs, const std::vector<Picture>& frames) {
     struct Entry {
         int frame;
         double scale;
         int shadow;
         double shadowScale;
+        int over = -1;
     };
     constexpr Entry entries[] = {
-        {515, 0.75, 151, 1.5}, {525, 0.75, 151, 1.5}, {559, 0.75, -1, 0}, {139, 0.75, 144, 1.2}, {65, 0.75, 144, 1.2},
-        {670, 1, 155, 1.5},    {880, 1, 152, 2},       {247, 1, 158, 1.8},  {267, 1, 158, 1.8},   {754, 1, 156, 1.7},
-        {141, 1, -1, 0},       {429, 1, -1, 0},        {448, 1, -1, 0},     {455, 0.6, -1, 0},    {458, 0.6, -1, 0},
+        {515, 0.75, 151, 1.5}, {525, 0.75, 151, 1.5}, {559, 0.75, -1, 0}, {139, 0.75, 144, 1.2},   {65, 0.75, 144, 1.2},
+        {670, 1, 155, 1.5},    {880, 1, 152, 2},       {247, 1, 158, 1.8},  {267, 1, 158, 1.8},     {754, 1, 156, 1.7, 738},
+        {141, 1, -1, 0},       {429, 1, -1, 0},        {448, 1, -1, 0},     {455, 0.6, -1, 0},      {458, 0.6, -1, 0},
         {454, 0.7, -1, 0},     {321, 1, -1, 0},        {798, 1, 157, 1.5},  {817, 1, 157, 1.5},
     };
     constexpr int band = 220, grounds[3] = {0, 32, 48 + 573};
@@ -225,6 +227,7 @@ void writeLineup(const fs::path& path, const std::vector<FrameSpec>& specs, cons
             const double y = b * band + 150;
             if (e.shadow >= 0) draw(e.shadow, x, y, e.shadowScale);
             draw(e.frame, x, y, e.scale);
+            if (e.over >= 0) draw(e.over, x, y, e.scale);
             x += std::max(60.0, frames[e.frame].width * e.scale * 0.8 + 20);
         }
     }

@@ -20,8 +20,9 @@ void paintTankTurret(Canvas&);  // a = direction (16)
 void paintTankShell(Canvas&);   // a = direction (16)
 void paintPlane(Canvas&);
 void paintRaft(Canvas&);
+// art_houses.cpp
+void paintHouse(Canvas&);  // a = style, b = 1 ruined
 // art_buildings.cpp
-void paintBuilding(Canvas&);  // a = style, b = 1 ruined
 void paintWall(Canvas&);      // a = 0 horizontal run, 1 vertical run, 2 end or corner
 void paintFence(Canvas&);     // a = kind of pen piece
 void paintSaucer(Canvas&);    // b = 1 gold
@@ -45,6 +46,7 @@ void paintFlagpole(Canvas&);
 void paintFlagpoleShadow(Canvas&);
 void paintAirfieldLine(Canvas&);
 void paintCrates(Canvas&);
+void woodenCrate(cairo_t*, double x, double bottom, double width, double height);  // a lit crate standing on `bottom`
 void paintCarpet(Canvas&);
 void paintLamp(Canvas&);         // b = 1 lit
 void paintLaserTurret(Canvas&);  // b = 1 wreck
@@ -113,6 +115,9 @@ void paintRouteDot(Canvas&);
 void paintMapPin(Canvas&);  // a = 0 locked, 1 glowing, 2 brightest
 void paintDoneFlag(Canvas&);
 void paintMagnifier(Canvas&);
+
+// The snow levels' whites and blues, shared by everything that stands in the snow.
+inline const Colour snowWhite = rgb(246, 249, 253), snowShadow = rgb(172, 192, 218);
 
 // Debris materials for paintChunk.
 enum Material {
