@@ -11,14 +11,7 @@ source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
 session=$(dirname "$2")/campaign_session
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_game_start "$2"
 export XDG_DATA_HOME=$work/data
 file="$XDG_DATA_HOME/Pellow Games/Brimfall/Progress.db"
 
@@ -30,12 +23,8 @@ grep -qx "progress grass-2-05" "$work/loaded" || fail "the won level was not loa
 cmp -s "$work/won" "$work/loaded" || fail "the campaign loaded differs from the one saved"
 
 # The game opens the same file at start-up and changes nothing.
-"$game" --test --mute 2> "$work/game.err" &
-pid=$!
-trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(find_game_window "$pid") || fail "no Brimfall window appeared"
-focus_game_window "$window"
-press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
+start_game "$game" --test --mute
+quit_with_super_q
 ! grep -q "progress will not be saved" "$work/game.err" || fail "the game could not use the file: $(cat "$work/game.err")"
 "$session" show > "$work/after_game"
 cmp -s "$work/won" "$work/after_game" || fail "the game changed the saved campaign"
@@ -62,7 +51,7 @@ done
 # A second copy beside one that saves: it says so and its win is not written.
 "$session" churn &
 churn=$!
-trap 'kill "$churn" 2> /dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$churn" 2> /dev/null || true; end_game; rm -rf "$work"' EXIT
 saved_wins() { "$session" show 2> /dev/null | grep -c '^progress churn-' || true; }
 before=$(saved_wins)
 for _ in $(seq 600); do

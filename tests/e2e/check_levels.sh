@@ -10,13 +10,8 @@ on_private_display "$@"
 game=$1
 expected=$(dirname "$0")/check_levels.expected
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 code=0
-output=$(timeout 60 "$game" --mute --checklevels) || code=$?
+output=$(timeout "$hang_limit" "$game" --mute --checklevels) || code=$?
 [[ $code == 0 ]] || fail "--checklevels ended with exit code $code"
 diff <(echo -n "$output") <(echo -n "$(cat "$expected")") || fail "the unresolved links differ from $expected"
 echo "the level check lists the expected levels"
