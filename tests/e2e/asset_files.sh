@@ -9,11 +9,6 @@ on_private_display "$@"
 game=$1
 assets=(textures.lz4 font_din.lz4 font_comic.lz4 audio_mono.ogg audio_stereo.ogg)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +25,7 @@ expect_report() {
     local file=$1 reason=$2
     shift 2
     local code=0 err
-    err=$(cd "$work" && timeout 90 "$work/game/brimfall" --soak no-such-level "$@" 2>&1 > /dev/null) || code=$?
+    err=$(cd "$work" && timeout "$hang_limit" "$work/game/brimfall" --soak no-such-level "$@" 2>&1 > /dev/null) || code=$?
     [[ $code == 1 ]] || fail "$file: exit code $code, expected 1"
     [[ $err == *"$file $reason"*"
 
@@ -57,12 +52,12 @@ expect_report textures.lz4 "cannot be opened." --here
 fresh_install
 mkdir "$work/gone"
 code=0
-err=$(cd "$work/gone" && rmdir "$work/gone" && timeout 90 "$work/game/brimfall" --soak no-such-level 2>&1 > /dev/null) ||
+err=$(cd "$work/gone" && rmdir "$work/gone" && timeout "$hang_limit" "$work/game/brimfall" --soak no-such-level 2>&1 > /dev/null) ||
     code=$?
 [[ $code == 0 ]] || fail "started from a removed folder: exit code $code: $err"
 code=0
 err=$(cd "$work" && mkdir gone && cd gone && rmdir "$work/gone" &&
-    timeout 90 "$work/game/brimfall" --soak no-such-level --here 2>&1 > /dev/null) || code=$?
+    timeout "$hang_limit" "$work/game/brimfall" --soak no-such-level --here 2>&1 > /dev/null) || code=$?
 [[ $code == 1 && $err == *"textures.lz4 cannot be opened."* ]] ||
     fail "--here from a removed folder: exit code $code: $err"
 echo "missing and damaged files are reported"

@@ -11,14 +11,9 @@ source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
 session=$(dirname "$2")/campaign_session
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+prepare_game_start "$2"
+churn=""
+trap 'end_game; [[ -z $churn ]] || kill -KILL "$churn" 2> /dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data
 file="$XDG_DATA_HOME/Pellow Games/Brimfall/Progress.db"
 
@@ -30,24 +25,37 @@ grep -qx "progress grass-2-05" "$work/loaded" || fail "the won level was not loa
 cmp -s "$work/won" "$work/loaded" || fail "the campaign loaded differs from the one saved"
 
 # The game opens the same file at start-up and changes nothing.
-"$game" --test --mute 2> "$work/game.err" &
-pid=$!
-trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(find_game_window "$pid") || fail "no Brimfall window appeared"
-focus_game_window "$window"
-press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
+start_game "$game" --test --mute
+quit_with_super_q
 ! grep -q "progress will not be saved" "$work/game.err" || fail "the game could not use the file: $(cat "$work/game.err")"
 "$session" show > "$work/after_game"
 cmp -s "$work/won" "$work/after_game" || fail "the game changed the saved campaign"
 
+# start_churn: starts a run of wins in the background, its lines in $work/churn, and
+# waits until it has stored a win, so that it holds the save folder and a kill
+# finds a win to keep.
+start_churn() {
+    "$session" churn > "$work/churn" &
+    churn=$!
+    wait_for churned || fail "the churn stored no win in $hang_limit s"
+    grep -q '^won ' "$work/churn" || fail "the churn ended before it stored a win"
+}
+churned() { grep -q '^won ' "$work/churn" || ! kill -0 "$churn" 2> /dev/null; }
+
+stop_churn() {
+    kill -KILL "$churn"
+    wait "$churn" 2> /dev/null || true
+    churn=""
+}
+
 # Killed while saving, again and again.
 rm -f "$file"
 for round in 1 2 3 4 5 6; do
-    "$session" churn &
-    churn=$!
-    sleep "0.$((RANDOM % 8 + 2))"
-    kill -KILL "$churn"
-    wait "$churn" 2> /dev/null || true
+    start_churn
+    # The kill lands at a random moment of the wins that follow, so that the rounds
+    # cut saves at different steps: this sleep picks the moment and waits for nothing.
+    sleep "0.$((RANDOM % 8))"
+    stop_churn
     [[ -e $file-journal ]] && cut=$((${cut:-0} + 1))
     "$session" integrity > "$work/integrity" || true
     [[ $(cat "$work/integrity") == ok ]] || fail "round $round: integrity check: $(cat "$work/integrity")"
@@ -60,18 +68,9 @@ for round in 1 2 3 4 5 6; do
     [[ $squad == "recruit $wins 1 churn-$wins" ]] || fail "round $round: $wins wins stored with the squad '$squad'"
 done
 # A second copy beside one that saves: it says so and its win is not written.
-"$session" churn &
-churn=$!
-trap 'kill "$churn" 2> /dev/null || true; rm -rf "$work"' EXIT
-saved_wins() { "$session" show 2> /dev/null | grep -c '^progress churn-' || true; }
-before=$(saved_wins)
-for _ in $(seq 600); do
-    (($(saved_wins) > before)) && break
-    sleep 0.1
-done
+start_churn
 "$session" win grass-2-07 > /dev/null 2> "$work/second.err"
-kill -KILL "$churn"
-wait "$churn" 2> /dev/null || true
+stop_churn
 grep -q "progress is being saved by another copy" "$work/second.err" ||
     fail "the second copy did not say it saves nothing: $(cat "$work/second.err")"
 ! "$session" show | grep -qx "progress grass-2-07" || fail "the second copy's win was written"

@@ -4,7 +4,8 @@
 // of wins that a kill may cut short. Usage:
 //   campaign_session show        load the campaign as start-up does and list it
 //   campaign_session win STEM    win the level STEM.xml (three soldiers), then list
-//   campaign_session churn       win level after level until killed
+//   campaign_session churn       win level after level until killed, a line "won churn-K"
+//                                once win K's end step, and with it its save, is done
 //   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
 // The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
 #include "app/app_statics.h"
@@ -20,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -80,6 +82,8 @@ void win(const std::string& stem) {
         playWorld.setState(LevelState::Completed);
         Clock::now += 5.0;  // past the wait, without waiting
         endLevelOrScene();
+        fmt::print("won churn-{}\n", k);
+        std::fflush(stdout);
     }
 }
 }  // namespace

@@ -11,16 +11,11 @@ on_private_display "$@"
 game=$1
 expected=$(dirname "$0")/check_levels.expected
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 
 code=0
-output=$(timeout 60 "$game" --mute --checklevels 2> "$errors") || code=$?
+output=$(timeout "$hang_limit" "$game" --mute --checklevels 2> "$errors") || code=$?
 [[ $code == 0 ]] || fail "--checklevels ended with exit code $code"
 diff <(echo -n "$output") <(echo -n "$(cat "$expected")") || fail "the level check differs from $expected"
 # The check starts every level as play does, and play reports nothing of its levels.

@@ -1,28 +1,18 @@
 #!/usr/bin/env bash
 # "--level" with a name that is no level writes the message and the list of every
-# level to standard error, then plays level 0. Usage: level_option.sh GAME
+# level to standard error, then plays level 0. Usage: level_option.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
+prepare_game_start "$2"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+start_game "$game" --level "no such level" --mute
+quit_with_super_q
 
-work=$(mktemp -d)
-"$game" --level "no such level" --mute 2> "$work/err" &
-pid=$!
-trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(find_game_window "$pid") ||
-    fail "no Brimfall window appeared"
-focus_game_window "$window"
-press_super_q_until_gone "$pid" || fail "Super+Q did not end the game"
-
-mapfile -t lines < <(grep -v '^ALSA\|^No audio output' "$work/err")
+mapfile -t lines < <(grep -v '^ALSA\|^No audio output' "$work/game.err")
 [[ ${lines[0]} == "" ]] || fail "first line: '${lines[0]}'"
-level0=$(awk '$1 == "0" { print $2 }' "$work/err")
+level0=$(awk '$1 == "0" { print $2 }' "$work/game.err")
 [[ ${lines[1]} == "*** No level named 'no such level'. Loading '$level0' instead. Levels are:" ]] ||
     fail "message: '${lines[1]}'"
 [[ ${lines[2]} == "" ]] || fail "no empty line after the message: '${lines[2]}'"

@@ -12,13 +12,8 @@ game=$1
 expected_check=$(dirname "$0")/check_levels.expected
 expected_rows=$(dirname "$0")/level_report_rows.expected
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 code=0
-output=$(timeout 60 "$game" --mute --report --checklevels) || code=$?
+output=$(timeout "$hang_limit" "$game" --mute --report --checklevels) || code=$?
 [[ $code == 0 ]] || fail "--report --checklevels ended with exit code $code"
 mapfile -t lines <<< "$output"
 

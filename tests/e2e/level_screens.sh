@@ -7,21 +7,13 @@
 # squad starts in a pen on a tongue of land, grass and shore amid water under rain;
 # grass-2-19 starts its squad on the north bank of a river, with the water below;
 # and grass-2-20 on a raft in the middle of a lake. Every picture starts the whole
-# game. Usage: level_screens.sh GAME
+# game. Usage: level_screens.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 game=$1
 
 on_private_display "$@"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2> /dev/null; rm -rf "$work"' EXIT
+prepare_game_start "$2"
 
 # The percentages of the picture where green and where blue clearly lead the other two.
 ground_shares() {
@@ -57,27 +49,13 @@ mostly() {
 river() { mostly green north "$1" && mostly blue south "$1"; }
 
 # photograph LEVEL CHECK...: starts the level and takes its picture until CHECK
-# passes on it (a busy machine may take a while to show the first frames), then
-# ends the game, which must exit cleanly.
+# passes on it, then ends the game, which must exit cleanly.
 photograph() {
     local level=$1 png="$work/$1.png" seen=""
     shift
-    "$game" --level "$level" --mute 2> /dev/null &
-    pid=$!
-    local window passed=false
-    window=$(find_game_window "$pid") || fail "$level: no Brimfall window appeared"
-    for _ in $(seq 30); do
-        sleep 0.5
-        import -window "$window" "$png"
-        "$@" "$png" && passed=true && break
-    done
-    $passed || fail "$level: $seen"
-    focus_game_window "$window"
-    press_super_q_until_gone "$pid" || fail "$level: Super+Q did not end the game"
-    local code=0
-    wait "$pid" || code=$?
-    pid=""
-    [[ $code == 0 ]] || fail "$level: the game ended with exit code $code"
+    start_game "$game" --level "$level" --mute
+    wait_for pictured "$png" "$@" || fail "$level: $seen"
+    quit_with_super_q
     echo "$level: $seen"
 }
 

@@ -3,23 +3,15 @@
 # started without options opens on the main menu; Start shows the campaign map, the
 # first node starts its level, Escape pauses it, Y leaves it for the map, Escape
 # returns to the main menu and Quit ends the game with exit code 0.
-# Usage: menu_session.sh GAME
+# Usage: menu_session.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
+prepare_game_start "$2"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d)
-"$game" --mute 2> /dev/null &
-pid=$!
-trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-window=$(find_game_window "$pid") || fail "no Brimfall window appeared"
-focus_game_window "$window"
+start_game "$game" --mute
+focus_game_window
 
 # The 800 x 600 screen fills the 1024 x 768 window: window pixels are 1.28 units.
 at() { echo "$(($1 * 128 / 100)) $(($2 * 128 / 100))"; }
@@ -31,15 +23,10 @@ yellow() { share "$1" 640x130+190+20 '(r>0.7 && g>0.6 && b<0.45)'; }
 paper() { share "$1" 256x90+384+330 '(r>0.75 && g>0.72 && b>0.6)'; }
 frame() { share "$1" 5x700+0+40 'abs(r-0.43)<0.08 && abs(g-0.33)<0.08 && abs(b-0.2)<0.08'; }
 
-# shot NAME TEST: screenshots until the test holds for the picture (40 tries, a minute or
-# more on a busy machine).
+# shot NAME TEST: screenshots until the test holds for the picture.
 shot() {
-    for _ in $(seq 40); do
-        import -window "$window" "$work/$1.png"
-        "$2" "$work/$1.png" && return 0
-        sleep 0.5
-    done
-    fail "$1: the screen did not show it (title $(yellow "$work/$1.png"), panel $(paper "$work/$1.png"), map frame $(frame "$work/$1.png"))"
+    wait_for pictured "$work/$1.png" "$2" ||
+        fail "$1: the screen did not show it (title $(yellow "$work/$1.png"), panel $(paper "$work/$1.png"), map frame $(frame "$work/$1.png"))"
 }
 # The map's frame tells it from the rest; its snowfield is as light as a panel.
 shows_map() { (($(frame "$1") > 900)); }
@@ -60,8 +47,5 @@ shot map_again shows_map
 xdotool key Escape
 shot menu_again shows_menu
 xdotool mousemove --window "$window" $(at 400 289) click 1
-timeout 20 tail --pid "$pid" -f /dev/null || fail "Quit did not end the game"
-code=0
-wait "$pid" || code=$?
-[[ $code == 0 ]] || fail "the game ended with exit code $code"
+expect_clean_exit "Quit"
 echo "the main menu leads into play and back out through the pause menu, and Quit ends the game"

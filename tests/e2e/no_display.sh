@@ -3,12 +3,8 @@
 # error, "Cannot open the window: " and why, and ends with exit code 1 instead of
 # running unseen. Usage: no_display.sh GAME
 set -euo pipefail
+source "$(dirname "$0")/lib/checks.sh"
 game=$1
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +15,7 @@ expect_refusal() {
     local reason=$1 code=0
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" XDG_DATA_HOME="$work" \
-        SDL_AUDIODRIVER=dummy "$@" timeout 20 "$game" --mute > /dev/null 2> "$work/err" || code=$?
+        SDL_AUDIODRIVER=dummy "$@" timeout "$hang_limit" "$game" --mute > /dev/null 2> "$work/err" || code=$?
     [[ $code == 1 ]] || fail "with $*: exit code $code, expected 1"
     [[ $(cat "$work/err") == "Cannot open the window: $reason" ]] || fail "with $*: '$(cat "$work/err")'"
 }

@@ -11,22 +11,16 @@ game=$1
 shard=${2:-0}
 count=${3:-1}
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # Libraries write to standard error too, so the message and the list are picked out of it.
 list=$("$game" --mute --soak no-such-level 2>&1 > /dev/null)
 grep -qx "No level named 'no-such-level'. Levels are:" <<< "$list" || fail "unknown name: '$list'"
 mapfile -t levels < <(sed -nE 's/^ +[0-9]+  (.+)\.xml$/\1/p' <<< "$list" | sort -u)
 ((${#levels[@]} > 0)) || fail "no level listed"
-# A run takes about 10 s under the sanitizers; the limit only catches a hang, and a
-# busy machine is several times slower.
+# A run takes about 10 s under the sanitizers; the hang limit only catches a hang.
 soaked=0
 for ((i = shard; i < ${#levels[@]}; i += count)); do
     code=0
-    timeout 240 "$game" --mute --soak "${levels[i]}" > /dev/null || code=$?
+    timeout "$hang_limit" "$game" --mute --soak "${levels[i]}" > /dev/null || code=$?
     ((code == 0)) || fail "--soak ${levels[i]} ended with exit code $code"
     soaked=$((soaked + 1))
 done

@@ -8,57 +8,33 @@ source "$(dirname "$0")/lib/window.sh"
 on_private_display "$@"
 game=$1
 send_close_request=$2
+prepare_game_start "$2"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Starts the game with the given options and sets pid and window to its process
-# and its window.
-start_game() {
-    "$game" "$@" &
-    pid=$!
-    window=$(find_game_window "$pid") ||
-        fail "no Brimfall window appeared"
+# Starts the game with the given options and checks its window's size.
+start_sized_game() {
+    start_game "$game" "$@"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ $WIDTH == 1024 && $HEIGHT == 768 ]] || fail "window is ${WIDTH} x ${HEIGHT}, expected 1024 x 768"
 }
 
-# Waits up to ten seconds for the game to end and checks its exit code.
-expect_clean_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2> /dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2> /dev/null; then
-        kill "$pid"
-        fail "$1 did not end the game"
-    fi
-    local code=0
-    wait "$pid" || code=$?
-    [[ $code == 0 ]] || fail "$1 ended the game with exit code $code"
-}
-
-start_game
-focus_game_window "$window"
+start_sized_game
+focus_game_window
 xdotool key q
-sleep 0.5
-kill -0 "$pid" 2> /dev/null || fail "Q alone ended the game"
-# The window may be gone before xdotool's last key release reaches it.
-xdotool key super+q 2> /dev/null || true
-expect_clean_exit "Super+Q"
+# Q alone is no way out: once the game has read it, it goes on.
+await_input_read || fail "the game did not go on drawing after Q"
+! game_ended || fail "Q alone ended the game"
+quit_with_super_q
 
-start_game
+start_sized_game
 "$send_close_request" "$window"
 expect_clean_exit "the close request"
 
-start_game
+start_sized_game
 kill -TERM "$pid"
 expect_clean_exit "SIGTERM"
 
 # A job started in the background inherits SIGINT as ignored; the game still ends on it.
-start_game --test
+start_sized_game --test
 kill -INT "$pid"
 expect_clean_exit "SIGINT in play"
 echo "every way of closing ended the game cleanly"
