@@ -10,6 +10,7 @@
 #include "tools/assetgen/sound_shapes.h"
 #include "tools/assetgen/speech.h"
 #include "tools/assetgen/voice.h"
+#include "tools/assetgen/zaps.h"
 
 namespace {
 
@@ -132,13 +133,6 @@ Samples throwWhoosh(int v, Rng& rng) {
     return s;
 }
 
-Samples alienFire(int v, Rng& rng) {
-    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, Wave::square, 0.001);
-    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, Wave::saw, 0.001), 0, 0.5);
-    mixInto(s, noiseBurst(rng, 0.05, 8000, 2000, 0.01), 0, 0.3);
-    return s;
-}
-
 Samples energyBurst(int v, Rng& rng) {
     Samples s(frameCount(0.6));
     Crackle sparks;
@@ -146,12 +140,6 @@ Samples energyBurst(int v, Rng& rng) {
         double t = double(i) / sampleRate;
         s[i] = float((sparks.next(rng, 0.004, 4000) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
     }
-    return s;
-}
-
-Samples zapImpact(int v, Rng& rng) {
-    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, Wave::saw, 0.001);
-    mixInto(s, noiseBurst(rng, 0.25, 7000, 1500, 0.05), 0, 0.8);
     return s;
 }
 
@@ -356,12 +344,6 @@ Samples bleat(int v, Rng& rng, double seconds) {
 
 Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35); }
 Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
-
-Samples teleportZap(int v, Rng& rng) {
-    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, Wave::saw, 0.001);
-    mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.4);
-    return s;
-}
 
 Samples teleportWhoosh(int, Rng& rng) {
     Samples s(frameCount(1.2));
