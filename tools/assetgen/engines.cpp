@@ -44,7 +44,7 @@ public:
         const double knock = knock_.highpass(noise, 2500) * std::exp(-phase_ * 25) * strength * kind_.knock;
         // The deepest firing harmonics are felt more than heard: thinned, so that the
         // level leaves room for what small speakers carry.
-        return floor_.highpass(body * 3, kind_.low * 0.7) + knock + air_.lowpass(noise, 600) * 0.04;
+        return floor_.highpass(body * 3, kind_.low * 0.7) + knock;
     }
 
 private:
@@ -52,7 +52,7 @@ private:
     std::vector<double> strengths_;
     std::size_t firing_ = 0;
     double phase_ = 0;
-    Filter low_, high_, tone_, floor_, knock_, air_;
+    Filter low_, high_, tone_, floor_, knock_;
     static constexpr double pulseMean = 0.176;  // the pulse's mean over its cycle: no offset
 };
 

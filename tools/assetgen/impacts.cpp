@@ -62,7 +62,7 @@ Samples masonryThud(int, Rng& rng) {
     Samples s = noiseBurst(rng, 0.015, 9000, 3500, 0.0025, 1);
     mixInto(s, glide(0.15, 110 * tone, 50, 0.04, Wave::sine), 0, 0.9);
     mixInto(s, noiseBurst(rng, 0.25, 2200 * tone, 300, 0.045, 0.9), 0, 0.8);
-    mixInto(s, grit(rng, 0.35, rng.range(0.3, 0.6), 2600 * tone, 0.1), frameCount(0.015), 0.5);
+    mixInto(s, grit(rng, 0.28, rng.range(0.3, 0.6), 2600 * tone, 0.1), frameCount(0.015), 0.5);
     return s;
 }
 

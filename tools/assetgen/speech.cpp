@@ -45,11 +45,11 @@ Samples resample(const short* in, int count, int rate, const RadioLine& line) {
     return out;
 }
 
-// Squelch: a burst of band-limited static as the key is pressed or released.
+// Squelch: a burst of static as the key is pressed or released, in the radio's band.
 Samples squelch(Rng& rng, double seconds) {
     Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(f.bandpass(white(rng), 2200, 0.8) * 0.35);
+    Filter f, top;
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(top.lowpass(f.bandpass(white(rng), 2200, 0.8), 4200) * 0.4);
     fadeEdges(s, 0.004, seconds * 0.6);
     return s;
 }

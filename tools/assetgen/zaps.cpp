@@ -54,7 +54,7 @@ Samples zapImpact(int v, Rng& rng) {
     const double pitch = (2400 - 120 * v) * rng.range(0.95, 1.05);
     Samples s = noiseBurst(rng, 0.015, 10000, 4000, 0.003, 0.8);
     mixInto(s, fmSweep(0.18, pitch, 400, 2.01, 3, 0.5, 0.05), 0, 0.8);
-    mixInto(s, sizzle(rng, 0.25, 3, 4500, 0.08, 9000), frameCount(0.005), 0.8);
+    mixInto(s, sizzle(rng, 0.24, 3, 4500, 0.08, 9000), frameCount(0.005), 0.8);
     Samples buzz(frameCount(0.2));
     const double hum = 100.0 + 15 * v;
     for (std::size_t i = 0; i < buzz.size(); ++i) {
@@ -70,6 +70,6 @@ Samples zapImpact(int v, Rng& rng) {
 Samples teleportZap(int v, Rng& rng) {
     Samples s = fmSweep(0.2, 500 + 100 * v, 3000, 1.5, 2.5, 0.5, 0.07);
     mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.3);
-    mixInto(s, sizzle(rng, 0.1, 2, 5000, 0.03, 9000), frameCount(0.12), 0.4);
+    mixInto(s, sizzle(rng, 0.08, 2, 5000, 0.03, 9000), frameCount(0.12), 0.4);
     return s;
 }
