@@ -6,8 +6,8 @@
 // under the boot.
 Samples footstep(int, Rng& rng) {
     const double tone = rng.range(0.88, 1.12), roll = rng.range(0.045, 0.085);
-    Samples s = noiseBurst(rng, 0.09, 1100 * tone, 160, 0.016, 1.4);
-    mixInto(s, glide(0.07, 140 * tone, 70, 0.02, Wave::sine), 0, 0.45);
+    Samples s = noiseBurst(rng, 0.09, 1300 * tone, 300, 0.016, 1.4);
+    mixInto(s, glide(0.07, 140 * tone, 70, 0.02, Wave::sine), 0, 0.2);
     mixInto(s, noiseBurst(rng, 0.08, 1500 * tone, 250, 0.02, 1), frameCount(roll), rng.range(0.45, 0.65));
     mixInto(s, grit(rng, 0.18, rng.range(1.2, 2), 2300 * tone, 0.045), frameCount(0.003), 0.6);
     s.resize(frameCount(0.37), 0.0f);
