@@ -34,9 +34,11 @@ double ensemble(std::array<double, n>& phase, const double (&ratios)[n], double 
 }
 
 // Three players a few cents apart, each scooping up into the pitch with a vibrato
-// that grows as the note is held. The lips open the tone over the attack, brighter
-// the harder they blow, with a puff of breath at the start; the bell of the horn
-// lends its fixed resonance.
+// that grows as the note is held. Each player's tone is a sine bending its own
+// phase: the harder the lips buzz, the deeper the bend and the more harmonics, so
+// that the horn brightens as it swells, as brass does, where a filtered saw only
+// grows louder. The lips open over the attack, with a puff of breath at the start,
+// and the bell of the horn lends its fixed resonance.
 Samples brass(double f, double length, double velocity, Rng& rng) {
     Samples s = buffer(length + 0.4);
     constexpr double detune[] = {1, 1.0035, 0.9968};
@@ -46,10 +48,14 @@ Samples brass(double f, double length, double velocity, Rng& rng) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
         const double bend = 1 - 0.02 * decay(t, 0.03) + 0.004 * std::sin(twoPi * 5.2 * t) * smoothstep(0.15, 0.5, t);
-        const double v = ensemble(phase, detune, f * bend, saw);
-        const double opening = smoothstep(0, attack, t), level = held(t, length, 0.03, 0.08);
-        const double cutoff = f * (1 + (1 + 6 * velocity) * opening * (0.8 + 0.2 * decay(t, 0.15))) * (0.6 + 0.4 * level);
-        const double body = tone.lowpass(v, cutoff, 1.1);
+        const double level = held(t, length, 0.03, 0.08);
+        const double buzz = (1 + 4 * velocity) * smoothstep(0, attack, t) * (0.8 + 0.2 * decay(t, 0.15)) * (0.5 + 0.5 * level);
+        double v = 0;
+        for (std::size_t k = 0; k < phase.size(); ++k) {
+            phase[k] += f * bend * detune[k] / sampleRate;
+            v += std::sin(twoPi * phase[k] + buzz * std::sin(twoPi * phase[k]));
+        }
+        const double body = tone.lowpass(v / double(phase.size()), f * 10, 0.7);
         const double puff = breath.bandpass(white(rng), f * 3, 1.5) * 0.25 * velocity * decay(t, 0.03);
         s[i] = float((body + 0.5 * bell.bandpass(body, 1200, 1.2) + puff) * level);
     }
