@@ -77,13 +77,13 @@ Samples radioVoice(const RadioLine& line, Rng& rng) {
     normalise(speech, 1);
     // The radio: a 330-4200 Hz band, its syllables evened by a compressor, over a
     // bed of faint hiss. The synthesiser's voice buzzes: its harmonics stand as
-    // clear at 2-3 kHz as below, where a throat's turn to breath. Half of that
+    // clear at 2-3 kHz as below, where a throat's turn to breath. A third of that
     // region is traded for noise that follows its level.
     Filter high1, high2, low, top, breath, hiss;
     Follower topLevel(0.004, 0.004), level(0.003, 0.08);
     for (float& v : speech) {
         const double voice = high2.highpass(high1.highpass(v, 330), 330), upper = top.bandpass(voice, 2500, 1);
-        const double breathed = voice - 0.5 * upper + breath.bandpass(white(rng), 2600, 0.9) * topLevel.next(upper) * 1.2;
+        const double breathed = voice - 0.3 * upper + breath.bandpass(white(rng), 2600, 0.9) * topLevel.next(upper) * 0.72;
         const double band = low.lowpass(breathed, 4200);
         v = float(band * compressorGain(level.next(band), 0.1, 2.5) * 3 + hiss.bandpass(white(rng), 3000, 0.7) * 0.01);
     }
