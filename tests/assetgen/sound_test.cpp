@@ -108,6 +108,15 @@ bool silentByDesign(int id) {
     return false;
 }
 
+// dBFS of a sound's last `window` seconds before its trailing silence.
+double endLoudness(int id, double window) {
+    const std::vector<std::int16_t> s = samplesOf(id);
+    const std::size_t silence = std::size_t(0.015 * 44100), width = std::size_t(window * 44100);
+    double energy = 0;
+    for (std::size_t i = s.size() - silence - width; i < s.size() - silence; ++i) energy += std::pow(s[i] / 32768.0, 2);
+    return 10 * std::log10(energy / double(width) + 1e-20);
+}
+
 double seconds(int id) {
     const SoundEntry& e = soundEntries[id - 939];
     return double(e.valueCount / e.channels) / 44100;
@@ -168,6 +177,15 @@ TEST(SoundTable, AmbienceLoopsRunLongEnoughNotToRepeatNoticeably) {
             EXPECT_GE(seconds(id), loop.low) << id;
             EXPECT_LE(seconds(id), 30) << id << " costs the game's start-up more than it gives";
         }
+}
+
+// The idle loop starts the moment an engine's start ends: by then the start must
+// have settled to the loop's level, or the engine jumps in loudness.
+TEST(SoundTable, EngineStartsEndAtTheirIdleLoopsLevel) {
+    const struct {
+        int start, idle;
+    } engines[] = {{1019, 1018}, {1134, 1133}};
+    for (const auto& e : engines) EXPECT_NEAR(endLoudness(e.start, 0.3), loudness(e.idle, 0.3), 2.5) << "sound " << e.start;
 }
 
 // A looping sound's end must flow into its start: the jump from the last value to

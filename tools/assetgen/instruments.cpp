@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -33,20 +34,30 @@ double ensemble(std::array<double, n>& phase, const double (&ratios)[n], double 
 }
 
 // Three players a few cents apart, each scooping up into the pitch with a vibrato
-// that grows as the note is held; the harder they blow, the brighter, with a blat
-// at the attack and a breath of air.
+// that grows as the note is held. Each player's tone is a sine bending its own
+// phase: the harder the lips buzz, the deeper the bend and the more harmonics, so
+// that the horn brightens as it swells, as brass does, where a filtered saw only
+// grows louder. The lips open over the attack, with a puff of breath at the start,
+// and the bell of the horn lends its fixed resonance.
 Samples brass(double f, double length, double velocity, Rng& rng) {
     Samples s = buffer(length + 0.4);
     constexpr double detune[] = {1, 1.0035, 0.9968};
     std::array<double, 3> phase = {rng.uniform(), rng.uniform(), rng.uniform()};
-    Filter tone, breath;
+    Filter tone, bell, breath;
+    const double attack = 0.05 - 0.025 * velocity;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / sampleRate;
         const double bend = 1 - 0.02 * decay(t, 0.03) + 0.004 * std::sin(twoPi * 5.2 * t) * smoothstep(0.15, 0.5, t);
-        const double v = ensemble(phase, detune, f * bend, saw);
-        const double cutoff = f * (1.5 + 7 * velocity * (0.75 + 0.45 * decay(t, 0.08)));
-        const double air = breath.bandpass(white(rng), 1800, 1) * 0.06 * decay(t, 0.05);
-        s[i] = float((tone.lowpass(v, cutoff, 1.1) + air) * held(t, length, 0.03, 0.08));
+        const double level = held(t, length, 0.03, 0.08);
+        const double buzz = (1 + 4 * velocity) * smoothstep(0, attack, t) * (0.8 + 0.2 * decay(t, 0.15)) * (0.5 + 0.5 * level);
+        double v = 0;
+        for (std::size_t k = 0; k < phase.size(); ++k) {
+            phase[k] += f * bend * detune[k] / sampleRate;
+            v += std::sin(twoPi * phase[k] + buzz * std::sin(twoPi * phase[k]));
+        }
+        const double body = tone.lowpass(v / double(phase.size()), f * 10, 0.7);
+        const double puff = breath.bandpass(white(rng), f * 3, 1.5) * 0.25 * velocity * decay(t, 0.03);
+        s[i] = float((body + 0.5 * bell.bandpass(body, 1200, 1.2) + puff) * level);
     }
     return s;
 }
@@ -69,31 +80,51 @@ Samples lead(double f, double length, double velocity) {
     return s;
 }
 
-Samples bass(double f, double length, double velocity) {
+// A plucked bass string: a burst of noise circulating in a delay line one period
+// long, each pass averaged with the last, so that the high harmonics die first as
+// a real string's do; a sine an octave under gives it weight. The player's hand
+// damps it at the note's end.
+Samples bass(double f, double length, double velocity, Rng& rng) {
     Samples s = buffer(length + 0.3);
-    double phase = 0;
-    Filter tone;
+    std::vector<double> line(std::size_t(std::max(2L, std::lround(sampleRate / f - 0.5))));
+    Filter pluck;
+    for (double& v : line) v = pluck.lowpass(white(rng), 600 + 2400 * velocity);
+    std::size_t at = 0;
+    double previous = 0, phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / sampleRate, step = f / sampleRate;
-        phase += step;
-        const double v = saw(phase, step) * 0.6 + triangle(phase) * 0.5 + std::sin(twoPi * phase / 2) * 0.3;
-        s[i] = float(tone.lowpass(v, 300 + 1400 * velocity * decay(t, 0.08), 1.2) * held(t, length, 0.005, 0.06));
+        const double t = double(i) / sampleRate;
+        const double damping = t < length ? 0.996 : 0.95;
+        const double out = line[at];
+        line[at] = damping * 0.5 * (out + previous);
+        previous = out;
+        at = (at + 1) % line.size();
+        phase += f / sampleRate;
+        s[i] = float(out * 1.2 + std::sin(twoPi * phase / 2) * 0.35 * held(t, length, 0.01, 0.06));
     }
     return s;
 }
 
-// A string section: five saws spread a few cents either side, slow to speak and
-// slow to die, their tone drifting.
-Samples strings(double f, double length, double velocity) {
+// A string section: five players a few cents either side, each with a vibrato of
+// its own that sets in once the note has spoken, so that the section shimmers;
+// slow to speak and slow to die, the bow's rasp in the attack and the wooden body's
+// resonances in the tone.
+Samples strings(double f, double length, double velocity, Rng& rng) {
     Samples s = buffer(length + 2);
-    constexpr double spread[] = {0.989, 0.995, 1, 1.006, 1.012};
+    constexpr double spread[] = {0.989, 0.995, 1, 1.006, 1.012}, rates[] = {5.1, 5.6, 4.8, 5.3, 5.9};
     std::array<double, 5> phase = {0, 0.21, 0.47, 0.63, 0.88};
-    Filter tone;
+    Filter tone, body, rasp;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / sampleRate;
-        const double v = ensemble(phase, spread, f, saw);
+        const double t = double(i) / sampleRate, vibrato = 0.004 * smoothstep(0.3, 0.9, t);
+        double v = 0;
+        for (std::size_t k = 0; k < phase.size(); ++k) {
+            const double step = f * spread[k] * (1 + vibrato * std::sin(twoPi * rates[k] * t + k)) / sampleRate;
+            phase[k] += step;
+            v += saw(phase[k], step);
+        }
+        v /= double(phase.size());
         const double cutoff = 700 + 1000 * velocity + 250 * std::sin(twoPi * 0.3 * t);
-        s[i] = float(tone.lowpass(v, cutoff, 0.8) * held(t, length, 0.25, 0.5) * 0.9);
+        const double bowed = tone.lowpass(v + rasp.bandpass(white(rng), 2500, 1) * 0.08 * decay(t, 0.12), cutoff, 0.8);
+        s[i] = float((bowed + 0.6 * body.bandpass(bowed, 480, 1.5)) * held(t, length, 0.25, 0.5) * 0.9);
     }
     return s;
 }
@@ -209,8 +240,8 @@ Samples sound(const Note& n, double length, Rng& rng) {
     switch (n.instrument) {
     case Instrument::brass: return brass(f, length, n.velocity, rng);
     case Instrument::lead: return lead(f, length, n.velocity);
-    case Instrument::bass: return bass(f, length, n.velocity);
-    case Instrument::strings: return strings(f, length, n.velocity);
+    case Instrument::bass: return bass(f, length, n.velocity, rng);
+    case Instrument::strings: return strings(f, length, n.velocity, rng);
     case Instrument::bell: return bell(f);
     case Instrument::timpani: return timpani(f, rng);
     case Instrument::kick: return kick(rng);
@@ -236,11 +267,11 @@ Samples playNote(const Note& note, double secondsPerBeat, Rng& rng) {
 
 Placement placementOf(Instrument instrument) {
     switch (instrument) {
-    case Instrument::brass: return {-0.25, 0.3};
-    case Instrument::lead: return {0.3, 0.25};
+    case Instrument::brass: return {-0.25, 0.3, 140};
+    case Instrument::lead: return {0.3, 0.25, 200};
     case Instrument::bass: return {0, 0.05};
-    case Instrument::strings: return {0.05, 0.45};
-    case Instrument::bell: return {0.4, 0.35};
+    case Instrument::strings: return {0.05, 0.45, 120};
+    case Instrument::bell: return {0.4, 0.35, 300};
     case Instrument::timpani: return {-0.15, 0.35};
     case Instrument::kick: return {0, 0.06};
     case Instrument::snare:

@@ -15,9 +15,10 @@ struct Note {
 
 Samples playNote(const Note& note, double secondsPerBeat, Rng& rng);
 
-// Where an instrument sits: its pan (-1 left to 1 right) and the share of it sent
-// to the hall's reverb.
+// Where an instrument sits: its pan (-1 left to 1 right), the share of it sent
+// to the hall's reverb, and the frequency under which it is cut, so that only the
+// bass and the drums fill the bottom of the mix.
 struct Placement {
-    double pan, reverb;
+    double pan, reverb, lowCut = 0;
 };
 Placement placementOf(Instrument instrument);

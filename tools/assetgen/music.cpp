@@ -28,6 +28,25 @@ void add(Song& s, double beat, double beats, int pitch, double velocity, Instrum
 
 bool isDrum(Instrument i) { return i == kick || i == snare || i == rim || i == hat || i == openHat || i == clap || i == crash; }
 
+// The bus compressor: both channels' level, read together, pulls the loud passages
+// back towards the song's average, gently (3:1 above 6 dB over it), so that the
+// band plays together. A loop's level is read round it once first, so that the
+// gain at its end is the gain at its start.
+void compressBus(Samples& stereo, bool loop) {
+    double energy = 0;
+    for (float v : stereo) energy += double(v) * v;
+    const double threshold = 2 * std::sqrt(energy / double(std::max<std::size_t>(1, stereo.size())));
+    Follower level(0.01, 0.25);
+    auto levelAt = [&](std::size_t f) { return level.next(std::max(std::abs(stereo[2 * f]), std::abs(stereo[2 * f + 1]))); };
+    if (loop)
+        for (std::size_t f = 0; f < stereo.size() / 2; ++f) levelAt(f);
+    for (std::size_t f = 0; f < stereo.size() / 2; ++f) {
+        const double gain = compressorGain(levelAt(f), threshold, 3);
+        stereo[2 * f] = float(stereo[2 * f] * gain);
+        stereo[2 * f + 1] = float(stereo[2 * f + 1] * gain);
+    }
+}
+
 // Renders to stereo: each note a little early or late, a little softer or harder,
 // panned and sent to the hall. A looping song wraps every tail, the hall's too,
 // round to its start; a one-shot ends where its last tail dies.
@@ -39,8 +58,12 @@ Samples render(const Song& song, Rng& rng) {
     for (Note n : song.notes) {
         const double late = rng.range(-1, 1) * (isDrum(n.instrument) ? 0.003 : 0.007);
         n.velocity *= rng.range(0.92, 1.06);
-        const Samples s = playNote(n, spb, rng);
+        Samples s = playNote(n, spb, rng);
         const Placement place = placementOf(n.instrument);
+        if (place.lowCut > 0) {
+            Filter cut;
+            for (float& v : s) v = float(cut.highpass(v, place.lowCut));
+        }
         const double left = std::cos((place.pan + 1) * M_PI / 4) * std::sqrt(2.0);
         const double right = std::sin((place.pan + 1) * M_PI / 4) * std::sqrt(2.0);
         int start = frameCount(n.beat * spb + late);
@@ -75,7 +98,7 @@ Samples render(const Song& song, Rng& rng) {
         for (int k = 0; k < fade; ++k)
             for (int c = 0; c < 2; ++c) out[(out.size() / 2 - 1 - k) * 2 + c] *= float(smoothstep(0, fade, k));
     }
-    for (float& v : out) v = float(softClip(v * 0.4));  // gentle glue, no hard clipping
+    compressBus(out, song.loop);
     return out;
 }
 

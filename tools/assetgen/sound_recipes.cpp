@@ -4,10 +4,13 @@
 #include <array>
 
 #include "tools/assetgen/ambience.h"
+#include "tools/assetgen/engines.h"
 #include "tools/assetgen/explosions.h"
+#include "tools/assetgen/impacts.h"
 #include "tools/assetgen/sound_shapes.h"
 #include "tools/assetgen/speech.h"
 #include "tools/assetgen/voice.h"
+#include "tools/assetgen/zaps.h"
 
 namespace {
 
@@ -55,12 +58,6 @@ Samples alienChatter(int v, Rng& rng) {
     return speak(s, tone, rng);
 }
 
-Samples fleshHit(int v, Rng& rng) {
-    Samples s = glide(0.12, 160 + 20 * v, 60, 0.03, Wave::sine);
-    mixInto(s, noiseBurst(rng, 0.1, 1800, 400, 0.02), 0, 0.8);
-    return s;
-}
-
 Samples crash(int v, Rng& rng) {
     Samples s = explosion(rng, 0.5, 0.8, 0.6);
     for (int k = 0; k < 4; ++k) mixInto(s, metalHit(rng, rng.range(300, 700) + 50 * v, 0.4, 0.5), frameCount(0.03 * k), 0.4);
@@ -71,71 +68,6 @@ Samples door(int, Rng& rng) {
     Samples s = glide(0.1, 130, 70, 0.03, Wave::sine);
     mixInto(s, noiseBurst(rng, 0.06, 3000, 500, 0.01), 0, 0.7);
     mixInto(s, metalHit(rng, 900, 0.12, 0.3), frameCount(0.004), 0.2);
-    return s;
-}
-
-double engine(double phase, Rng& rng, Filter& f, double cutoff) {
-    double pulse = std::pow(std::max(0.0, std::sin(twoPi * phase)), 6);
-    return f.lowpass(pulse * 2 - 0.3 + white(rng) * 0.15, cutoff, 1.2);
-}
-
-Samples carIdle(int, Rng& rng) {
-    // Whole firing cycles over the loop and its cross-fade, so the seam keeps the rhythm.
-    Filter f;
-    return loopBed(2, [&](double t) { return engine(30 * t, rng, f, 700); });
-}
-
-// Starter whirr, the engine catching with a rev, then settling to the idle rate
-// and level of the idle loop that follows it.
-Samples engineStart(Rng& rng, double seconds, double catchAt, double idleRate, double cranks, double whirrHz, double cutoff) {
-    Filter f, whirr;
-    Samples s(frameCount(seconds));
-    double phase = 0, crank = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / sampleRate, since = t - catchAt;
-        const double crankStep = cranks / sampleRate;
-        crank += crankStep;
-        const double starterLevel = 1 - smoothstep(catchAt - 0.1, catchAt + 0.1, t);
-        double starter = whirr.bandpass(square(crank, crankStep, 0.3) + white(rng) * 0.2, whirrHz, 2) * 0.6 * starterLevel;
-        const double rev = smoothstep(-0.03, 0.05, since) * decay(std::max(0.0, since), 0.25);
-        const double rate = idleRate * (0.4 + 0.6 * smoothstep(-0.03, 0.05, since) + 0.9 * rev);
-        phase += rate / sampleRate;
-        const double level = smoothstep(catchAt - 0.08, catchAt + 0.06, t) * (0.2 + 0.8 * rev);
-        s[i] = float(starter + engine(phase, rng, f, cutoff * (1 + rev)) * level);
-    }
-    fadeEdges(s, 0.005, 0.02);
-    return s;
-}
-
-Samples carStart(int, Rng& rng) { return engineStart(rng, 1.3, 0.55, 30, 16, 700, 800); }
-
-Samples engineStop(double rate, double seconds, double cutoff, Rng& rng) {
-    Filter f;
-    Samples s(frameCount(seconds));
-    double phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double u = double(i) / s.size();
-        phase += rate * (1 - 0.85 * u) / sampleRate;
-        s[i] = float(engine(phase, rng, f, cutoff) * (1 - u));
-    }
-    return s;
-}
-
-Samples carStop(int, Rng& rng) { return engineStop(30, 0.9, 700, rng); }
-
-Samples failedStarter(int v, Rng& rng) {
-    Filter f;
-    const double seconds = 1.8 + 0.3 * v;
-    Samples s(frameCount(seconds));
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        double t = double(i) / sampleRate;
-        double slowing = 1 - 0.5 * t / seconds;
-        // Each turn of the engine swells and fades; the grinding dies before the click.
-        double turn = 0.35 + 0.65 * gate(t * (2.2 + v * 0.4) * slowing, 0.7, 0.12);
-        double v1 = f.bandpass(square(t * 14 * slowing, 14 * slowing / sampleRate, 0.3) + white(rng) * 0.3, 650 * slowing, 2) * turn;
-        s[i] = float(v1 * (1 - smoothstep(seconds - 0.35, seconds - 0.25, t)));
-    }
-    mixInto(s, metalHit(rng, 1500, 0.05, 0.8), frameCount(seconds - 0.15), 0.5);
     return s;
 }
 
@@ -201,13 +133,6 @@ Samples throwWhoosh(int v, Rng& rng) {
     return s;
 }
 
-Samples alienFire(int v, Rng& rng) {
-    Samples s = glide(0.3, 1800 + 200 * v, 250, 0.08, Wave::square, 0.001);
-    mixInto(s, glide(0.3, 900 + 100 * v, 125, 0.08, Wave::saw, 0.001), 0, 0.5);
-    mixInto(s, noiseBurst(rng, 0.05, 8000, 2000, 0.01), 0, 0.3);
-    return s;
-}
-
 Samples energyBurst(int v, Rng& rng) {
     Samples s(frameCount(0.6));
     Crackle sparks;
@@ -215,12 +140,6 @@ Samples energyBurst(int v, Rng& rng) {
         double t = double(i) / sampleRate;
         s[i] = float((sparks.next(rng, 0.004, 4000) * 2 + std::sin(twoPi * (300 - 150 * t) * t) * 0.5) * decay(t, 0.15 + 0.03 * v));
     }
-    return s;
-}
-
-Samples zapImpact(int v, Rng& rng) {
-    Samples s = glide(0.25, 2400 - 120 * v, 400, 0.06, Wave::saw, 0.001);
-    mixInto(s, noiseBurst(rng, 0.25, 7000, 1500, 0.05), 0, 0.8);
     return s;
 }
 
@@ -242,12 +161,6 @@ Samples laserHum(int, Rng& rng) {
     return s;
 }
 
-Samples rifle(int v, Rng& rng) {
-    Samples s = noiseBurst(rng, 0.25, 9000 - 600 * v, 600, 0.035, 0.6);
-    mixInto(s, glide(0.08, 180, 60, 0.03, Wave::sine), 0, 0.9);
-    return s;
-}
-
 Samples uiClick(int, Rng& rng) {
     Samples s = glide(0.05, 2200, 1800, 0.012, Wave::sine, 0.0005);
     mixInto(s, noiseBurst(rng, 0.01, 9000, 3000, 0.002), 0, 0.5);
@@ -257,14 +170,6 @@ Samples uiClick(int, Rng& rng) {
 Samples uiTick(int, Rng&) {
     Samples s = glide(0.03, 3200, 3000, 0.006, Wave::sine, 0.0005);
     s.resize(frameCount(0.09), 0.0f);
-    return s;
-}
-
-Samples clang(int v, Rng& rng) { return metalHit(rng, 520 + 70 * v, 0.6, 0.6); }
-
-Samples ricochet(int v, Rng& rng) {
-    Samples s = metalHit(rng, 1900 + 200 * v, 0.15, 0.8);
-    mixInto(s, glide(0.45, 3200 + 300 * v, 1400, 0.2, Wave::sine), frameCount(0.02), 0.5);
     return s;
 }
 
@@ -278,12 +183,6 @@ Samples soldierCall(int v, Rng& rng) {
         {"Whoa!", 0.8, 1.5, 0.1},          {"Slow.", 2.0, 0.62},
     };
     return radioVoice(lines[v], rng);
-}
-
-Samples masonryThud(int v, Rng& rng) {
-    Samples s = glide(0.15, 110 + 10 * v, 50, 0.04, Wave::sine);
-    mixInto(s, noiseBurst(rng, 0.3, 2500, 300, 0.06), 0, 0.8);
-    return s;
 }
 
 Samples robotExplode(int, Rng& rng) {
@@ -446,24 +345,6 @@ Samples bleat(int v, Rng& rng, double seconds) {
 Samples sheepBleat(int v, Rng& rng) { return bleat(v, rng, 0.35); }
 Samples sheepCall(int v, Rng& rng) { return bleat(v, rng, 0.8); }
 
-Samples tankIdle(int, Rng& rng) {
-    Filter f, clatter;
-    return loopBed(2, [&](double t) {
-        double tracks = clatter.bandpass(white(rng), 2500, 3) * (0.08 + 0.17 * gate(t * 11, 0.5, 0.15));
-        return engine(22 * t, rng, f, 400) * 1.2 + tracks;
-    });
-}
-
-Samples tankStart(int, Rng& rng) { return engineStart(rng, 1.6, 0.75, 22, 10, 450, 400); }
-
-Samples tankStop(int v, Rng& rng) { return engineStop(22, 1.1 + 0.2 * v, 400, rng); }
-
-Samples teleportZap(int v, Rng& rng) {
-    Samples s = glide(0.2, 500 + 100 * v, 3000, 0.07, Wave::saw, 0.001);
-    mixInto(s, noiseBurst(rng, 0.15, 9000, 4000, 0.04), 0, 0.4);
-    return s;
-}
-
 Samples teleportWhoosh(int, Rng& rng) {
     Samples s(frameCount(1.2));
     Filter f;
@@ -474,20 +355,6 @@ Samples teleportWhoosh(int, Rng& rng) {
         double env = std::sin(M_PI * u);
         s[i] = float((f.bandpass(white(rng), 300 + 4000 * u, 3) + std::sin(twoPi * phase) * 0.4 * (1 + std::sin(twoPi * 12 * u))) * env);
     }
-    return s;
-}
-
-Samples wadeStep(int v, Rng& rng) {
-    Samples s = noiseBurst(rng, 0.45, 3500 + 300 * v, 600, 0.1, 0.7);
-    mixInto(s, glide(0.12, 300 + 30 * v, 150, 0.04, Wave::sine), frameCount(0.02), 0.5);
-    s.resize(frameCount(0.66), 0.0f);
-    return s;
-}
-
-Samples footstep(int v, Rng& rng) {
-    Samples s = noiseBurst(rng, 0.12, 2200 + 90 * (v % 5), 500, 0.025 + 0.002 * (v % 3), 0.8);
-    mixInto(s, glide(0.06, 110 + 8 * (v % 4), 60, 0.02, Wave::sine), 0, 0.6);
-    s.resize(frameCount(0.37), 0.0f);
     return s;
 }
 

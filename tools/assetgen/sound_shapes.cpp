@@ -38,3 +38,16 @@ Samples metalHit(Rng& rng, double base, double seconds, double noiseLevel) {
     fadeEdges(s, 0, pieceEnd);
     return s;
 }
+
+Samples grit(Rng& rng, double seconds, double density, double cutoff, double fade) {
+    Samples s(frameCount(seconds));
+    Crackle blips;
+    Filter dull;
+    const double chance = density * 1000 / sampleRate;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double fading = decay(double(i) / sampleRate, fade);
+        s[i] = float(dull.lowpass(blips.next(rng, chance * fading, cutoff), cutoff * 2.5) * fading);
+    }
+    fadeEdges(s, 0, pieceEnd);
+    return s;
+}

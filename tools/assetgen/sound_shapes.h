@@ -30,6 +30,11 @@ struct Crackle {
     }
 };
 
+// Grit: a spray of crackle blips through a band-pass at `cutoff` and dulled above
+// it, `density` of them a millisecond at first, thinning as they fade: crushed
+// grass, dust and gravel trickling, sparks.
+Samples grit(Rng& rng, double seconds, double density, double cutoff, double fade);
+
 // An ambience bed rendered long and folded into a loop.
 template <typename Step>
 Samples loopBed(double seconds, Step step) {

@@ -45,11 +45,11 @@ Samples resample(const short* in, int count, int rate, const RadioLine& line) {
     return out;
 }
 
-// Squelch: a burst of band-limited static as the key is pressed or released.
+// Squelch: a burst of static as the key is pressed or released, in the radio's band.
 Samples squelch(Rng& rng, double seconds) {
     Samples s(frameCount(seconds));
-    Filter f;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(f.bandpass(white(rng), 2200, 0.8) * 0.35);
+    Filter f, top;
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float(top.lowpass(f.bandpass(white(rng), 2200, 0.8), 4200) * 0.4);
     fadeEdges(s, 0.004, seconds * 0.6);
     return s;
 }
@@ -75,12 +75,17 @@ Samples spokenLine(const RadioLine& line) {
 Samples radioVoice(const RadioLine& line, Rng& rng) {
     Samples speech = spokenLine(line);
     normalise(speech, 1);
-    // The radio: a narrow 300-3400 Hz band, driven into mild saturation, over a
-    // bed of faint hiss.
-    Filter low, high, hiss;
+    // The radio: a 330-4200 Hz band, its syllables evened by a compressor, over a
+    // bed of faint hiss. The synthesiser's voice buzzes: its harmonics stand as
+    // clear at 2-3 kHz as below, where a throat's turn to breath. A third of that
+    // region is traded for noise that follows its level.
+    Filter high1, high2, low, top, breath, hiss;
+    Follower topLevel(0.004, 0.004), level(0.003, 0.08);
     for (float& v : speech) {
-        const double band = high.highpass(low.lowpass(v, 3400, 0.8), 320, 0.8);
-        v = float(softClip(band * 2.2) * 0.8 + hiss.bandpass(white(rng), 3000, 0.7) * 0.03);
+        const double voice = high2.highpass(high1.highpass(v, 330), 330), upper = top.bandpass(voice, 2500, 1);
+        const double breathed = voice - 0.3 * upper + breath.bandpass(white(rng), 2600, 0.9) * topLevel.next(upper) * 0.72;
+        const double band = low.lowpass(breathed, 4200);
+        v = float(band * compressorGain(level.next(band), 0.1, 2.5) * 3 + hiss.bandpass(white(rng), 3000, 0.7) * 0.01);
     }
     fadeEdges(speech, 0.005, 0.02);
     const double key = 0.06;

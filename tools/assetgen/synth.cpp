@@ -115,6 +115,19 @@ double Rumble::next(Rng& rng, double smoothing) {
     return state / std::sqrt(smoothing);
 }
 
+Follower::Follower(double attack, double release)
+    : rise_(1 - std::exp(-1 / (attack * sampleRate))), fall_(1 - std::exp(-1 / (release * sampleRate))) {}
+
+double Follower::next(double x) {
+    const double magnitude = std::abs(x);
+    level_ += (magnitude - level_) * (magnitude > level_ ? rise_ : fall_);
+    return level_;
+}
+
+double compressorGain(double level, double threshold, double ratio) {
+    return level > threshold ? std::pow(level / threshold, 1 / ratio - 1) : 1;
+}
+
 namespace {
 constexpr double roomFeedback = 0.83, damping = 0.3, diffusion = 0.5;
 }  // namespace

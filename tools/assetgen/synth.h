@@ -61,6 +61,21 @@ struct Rumble {
     double next(Rng& rng, double smoothing);
 };
 
+// A level meter: follows a signal's magnitude, rising over `attack` seconds and
+// falling over `release`.
+class Follower {
+public:
+    Follower(double attack, double release);
+    double next(double x);
+
+private:
+    double rise_, fall_, level_ = 0;
+};
+
+// A compressor's gain for a level: 1 up to `threshold`, and above it the excess
+// shrunk to its `ratio`-th root, so that loud and soft passages draw together.
+double compressorGain(double level, double threshold, double ratio);
+
 // A hall: parallel comb filters whose feedback is damped (high notes die sooner),
 // then all-pass diffusers; the right channel's delays run a little longer than the
 // left's, which spreads the sound across the stereo field.

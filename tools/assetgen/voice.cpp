@@ -5,7 +5,7 @@
 Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng& rng) {
     Samples out;
     double phase = 0, time = 0;
-    Filter f1, f2, f3, hiss;
+    Filter f1, f2, f3, hiss, glottis;
     Rumble waver;  // a throat never holds a pitch quite steady
     Vowel current = syllables.empty() ? vowels::uh : syllables.front().vowel;
     for (const Syllable& s : syllables) {
@@ -20,7 +20,10 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             pitch *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoHz * time) + 0.03 * waver.next(rng, 0.0008);
             const double step = pitch / sampleRate;
             phase += step;
-            double source = saw(phase, step) * 0.6 + white(rng) * tone.breath;
+            // A throat's pulses are rounded: their harmonics fall away above the
+            // first few, where a bare saw's run on evenly and buzz.
+            const double pulses = glottis.lowpass(saw(phase, step), pitch * 6, 0.6);
+            double source = pulses + white(rng) * tone.breath;
             double envelope = std::min(1.0, u * 12) * std::min(1.0, (1 - u) * 6) * s.loudness;
             double voiced = f1.bandpass(source, current.f1 * tone.formantShift, 6) * 1.0 +
                             f2.bandpass(source, current.f2 * tone.formantShift, 8) * 0.6 +
@@ -39,7 +42,7 @@ Samples speak(const std::vector<Syllable>& syllables, const VoiceTone& tone, Rng
             case Onset::nasal:  // a hummed start: low, muffled resonance
                 if (t < 0.05) {
                     voicing = 0;
-                    consonant = f1.bandpass(saw(phase, step) * 0.6, 260, 4) * 0.8 * envelope;
+                    consonant = f1.bandpass(pulses, 260, 4) * 0.8 * envelope;
                 }
                 break;
             case Onset::none: break;
