@@ -41,8 +41,7 @@ void ArrayTextureLoad::start(const std::filesystem::path& file, std::int32_t wid
     this->layers = layers;
     mapped = mapFile(file, 0);
     const auto size = static_cast<std::int32_t>(texelBytes(width, height, layers));
-    // Every byte is written by the decoder, or the load fails.
-    texels = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
+    texels = makeLargeArray<std::uint8_t>(static_cast<std::size_t>(size));
     decoded = std::async(std::launch::async, decodeLz4Block, mapped, texels.get(), size);
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
-#include <memory>
 
 gfx::Image loadArrayTexture(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
                             std::int32_t layers);
@@ -30,6 +29,6 @@ private:
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t layers = 0;
-    std::unique_ptr<std::uint8_t[]> texels;
+    LargeArray<std::uint8_t> texels;
     std::future<std::int32_t> decoded;  // last: a load dropped unfinished waits for its thread
 };

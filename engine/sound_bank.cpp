@@ -29,12 +29,12 @@ const std::int16_t* samplesAt(const std::uint8_t* base, std::uint64_t byteOffset
 
 // Checks the file and makes room for its decoded values; a damaged file ends the program.
 DecodingBank openBank(const std::filesystem::path& fileName, const MappedFile& file, std::int32_t channels,
-                      std::int32_t bytes, std::unique_ptr<std::int16_t[]>& data) {
+                      std::int32_t bytes, LargeArray<std::int16_t>& data) {
     DecodingBank bank{fileName, file, nullptr, {}};
     if (const char* failure = openVorbisBank(bank.requests, file, channels, bytes)) {
         fatalDataError(fileName, failure);
     }
-    data = std::make_unique_for_overwrite<std::int16_t[]>(static_cast<std::size_t>(bytes / 2));
+    data = makeLargeArray<std::int16_t>(static_cast<std::size_t>(bytes / 2));
     bank.data = data.get();
     return bank;
 }

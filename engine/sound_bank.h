@@ -41,8 +41,8 @@ struct SoundBank {
     std::int32_t decodingThreads = 1;
     MappedFile monoFile;
     MappedFile stereoFile;
-    std::unique_ptr<std::int16_t[]> monoData;
-    std::unique_ptr<std::int16_t[]> stereoData;
+    LargeArray<std::int16_t> monoData;
+    LargeArray<std::int16_t> stereoData;
     std::int32_t monoBytes = 0;
     std::int32_t stereoBytes = 0;
     std::span<SoundEntry> entries;
