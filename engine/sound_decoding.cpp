@@ -84,6 +84,7 @@ bool SoundDecoding::await(std::uint32_t job) {
 
 bool SoundDecoding::waitFor(std::uint32_t sound) {
     const std::uint32_t job = firstSoundJob + sound;
+    // A bank's check job has the bank's number.
     return await(static_cast<std::uint32_t>(bankOf(job))) && await(job);
 }
 
