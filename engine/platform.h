@@ -1,5 +1,6 @@
 // The thin layer between the game and the operating system: clock, sleep,
-// memory-mapped data files, the fatal data-error report and the game's folders.
+// memory-mapped data files, large memory blocks, the fatal data-error report and
+// the game's folders.
 #pragma once
 
 #include <cstddef>
