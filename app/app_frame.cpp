@@ -209,6 +209,8 @@ void appFrame() {
         beginImguiFrame(size.width, size.height, Clock::delta, appContext.screen.dpiScale);
     }
     appContext.sprites.currentLayer = 0;
+    // The banks finish decoding during play; a damaged one ends the game at the next frame.
+    appContext.soundBank->reportDamage();
     appContext.mixer.master.collectFinishedVoices();
     playStateMusic();
     keyStep();

@@ -46,12 +46,15 @@ void setupDebugInterface() {
     setupImgui(iniPath.c_str());
 }
 
+// Decoded while the window opens; uploaded once the graphics device exists.
+ArrayTextureLoad atlasLoad;
+
 void loadAtlas() {
     SpriteBatch& sprites = appContext.sprites;
     sprites.atlasLayers = 4;
     sprites.atlasWidth = 2048;
     sprites.atlasHeight = 2048;
-    sprites.atlasImage = loadArrayTexture("textures.lz4", 2048, 2048, 4);
+    sprites.atlasImage = atlasLoad.finish();
     sprites.init(spriteShader(), {10000, 100, 100});
     sprites.opaqueSortKey = terrainSortKey;
 }
@@ -73,7 +76,6 @@ void startCapture() {
 }
 
 void setupAudio() {
-    appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
     Mixer& mixer = appContext.mixer;
     appContext.music.bus = &mixer.music;
     mixer.master.name = "master";
@@ -138,9 +140,16 @@ void startFirstLevel() {
 }
 }  // namespace
 
+// The assets start decoding on threads of their own while the window opens: the
+// atlas's texels, and the sounds, each by the time it first plays.
+void appStart() {
+    enterFolders();
+    atlasLoad.start("textures.lz4", 2048, 2048, 4);
+    appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
+}
+
 void appInit() {
     installActorClasses();
-    enterFolders();
     gfx::setup({logSokolMessage, nullptr});
     setupClock();
     if (launchOptions.debug) setupDebugInterface();

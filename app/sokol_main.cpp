@@ -21,6 +21,7 @@ AppDesc sokol_main(int argc, char* argv[]) {
     if (launchOptions.speed > 0.0f) playWorld.speedFactor = static_cast<double>(launchOptions.speed);
 
     AppDesc desc;
+    desc.start = appStart;
     desc.init = appInit;
     desc.frame = appFrame;
     desc.cleanup = appCleanup;

@@ -199,6 +199,7 @@ void waitUnseen() {
 
 int runApp(const AppDesc& desc) {
     handleEndSignals();
+    if (desc.start) desc.start();
     if (const std::string failure = openWindow(desc); !failure.empty()) {
         fmt::print(stderr, "Cannot open the window: {}\n", failure);
         closeWindow();

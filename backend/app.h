@@ -10,6 +10,9 @@ struct AppDesc {
     int height = 0;
     const char* title = "";
     bool highDpi = false;  // ask for a framebuffer at the screen's full resolution
+    // Runs before the window opens, for work that needs neither the window nor the
+    // graphics device and so can go on while the window opens.
+    void (*start)() = nullptr;
     void (*init)() = nullptr;
     // Draws the whole window, clearing it in its window pass; the layer presents the
     // window right after it returns.
@@ -23,8 +26,8 @@ struct PixelSize {
     int height = 0;
 };
 
-// Opens the window, calls init, then events and frames until quit is requested,
-// then cleanup. Returns the process's exit code: 0, or 1 when no window could be made.
+// Calls start, opens the window, calls init, then events and frames until quit is
+// requested, then cleanup. Returns the process's exit code: 0, or 1 when no window could be made.
 int runApp(const AppDesc& desc);
 // Ends the run loop after the current frame.
 void requestQuit();

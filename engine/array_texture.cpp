@@ -1,9 +1,14 @@
 #include "engine/array_texture.h"
 
 #include "engine/lz4_file.h"
-#include "engine/platform.h"
 
-#include <vector>
+namespace {
+
+std::size_t texelBytes(std::int32_t width, std::int32_t height, std::int32_t layers) {
+    return std::size_t(width) * std::size_t(height) * 4 * std::size_t(layers);
+}
+
+}  // namespace
 
 gfx::Image createArrayTexture(std::int32_t width, std::int32_t height, const void* texels, std::int32_t layers) {
     gfx::ImageDesc desc;
@@ -11,20 +16,40 @@ gfx::Image createArrayTexture(std::int32_t width, std::int32_t height, const voi
     desc.width = width;
     desc.height = height;
     desc.layers = layers;
-    desc.data = {texels, std::size_t(width) * std::size_t(height) * 4 * std::size_t(layers)};
+    desc.data = {texels, texelBytes(width, height, layers)};
     return gfx::makeImage(desc);
 }
 
 gfx::Image loadArrayTexture(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
                             std::int32_t layers) {
-    const std::size_t size = std::size_t(width) * std::size_t(height) * 4 * std::size_t(layers);
     if (file.extension() == ".lz4") {
-        std::vector<std::uint8_t> texels(size);
-        decodeLz4File(file, texels.data(), static_cast<std::int32_t>(size));
-        return createArrayTexture(width, height, texels.data(), layers);
+        ArrayTextureLoad load;
+        load.start(file, width, height, layers);
+        return load.finish();
     }
-    MappedFile mapped = mapFile(file, size);
+    MappedFile mapped = mapFile(file, texelBytes(width, height, layers));
     const gfx::Image image = createArrayTexture(width, height, mapped.data, layers);
     unmapFile(mapped);
+    return image;
+}
+
+void ArrayTextureLoad::start(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
+                             std::int32_t layers) {
+    this->file = file;
+    this->width = width;
+    this->height = height;
+    this->layers = layers;
+    mapped = mapFile(file, 0);
+    const auto size = static_cast<std::int32_t>(texelBytes(width, height, layers));
+    texels = makeLargeArray<std::uint8_t>(static_cast<std::size_t>(size));
+    decoded = std::async(std::launch::async, decodeLz4Block, mapped, texels.get(), size);
+}
+
+gfx::Image ArrayTextureLoad::finish() {
+    const std::int32_t size = decoded.get();
+    unmapFile(mapped);
+    expectLz4Size(file, size, static_cast<std::int32_t>(texelBytes(width, height, layers)));
+    const gfx::Image image = createArrayTexture(width, height, texels.get(), layers);
+    texels.reset();
     return image;
 }

@@ -3,10 +3,32 @@
 #pragma once
 
 #include "backend/gfx.h"
+#include "engine/platform.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 
 gfx::Image loadArrayTexture(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
                             std::int32_t layers);
 gfx::Image createArrayTexture(std::int32_t width, std::int32_t height, const void* texels, std::int32_t layers);
+
+// An LZ4 texture file decoded on a thread of its own, so that the decoding overlaps
+// whatever its owner does until it needs the image.
+class ArrayTextureLoad {
+public:
+    // Maps the file, which must exist (else fatalDataError), and starts decoding it.
+    void start(const std::filesystem::path& file, std::int32_t width, std::int32_t height, std::int32_t layers);
+    // Waits for the texels and makes the image, which needs the graphics device. A file
+    // that did not decode to exactly its size ends the program through fatalDataError.
+    gfx::Image finish();
+
+private:
+    std::filesystem::path file;
+    MappedFile mapped;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t layers = 0;
+    LargeArray<std::uint8_t> texels;
+    std::future<std::int32_t> decoded;  // last: a load dropped unfinished waits for its thread
+};

@@ -92,6 +92,8 @@ VoiceHandle AudioBus::play(std::uint32_t bankIndex, const VoiceParams& params, c
     if (bank == nullptr || bankIndex >= bank->entries.size() || freeSlots.empty()) {
         return {};
     }
+    // The audio thread reads the samples from the voice's first frame on.
+    bank->waitForSound(bankIndex);
     const std::uint8_t slot = freeSlots.back();
     freeSlots.pop_back();
     ++generationCounter;

@@ -112,6 +112,7 @@ struct AudioBus {
 
     // Game thread.
     void setVoiceCount(std::uint8_t count);
+    // Waits until the bank has the sound decoded, so the voice starts at its first frame.
     VoiceHandle play(std::uint32_t bankIndex, const VoiceParams& params, const VoiceFlags& flags);
     bool isVoiceActive(VoiceHandle handle) const;
     bool stopVoice(VoiceHandle handle);

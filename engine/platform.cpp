@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include <fcntl.h>
@@ -94,6 +95,17 @@ void unmapFile(MappedFile& mapped) {
     munmap(const_cast<std::uint8_t*>(mapped.data), mapped.size);
     mapped = {};
 }
+
+void* allocateLargeBlock(std::size_t bytes) {
+    if (bytes == 0) return nullptr;
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    // Only advice: where the system refuses it, the block is still there, in small pages.
+    madvise(block, bytes, MADV_HUGEPAGE);
+    return block;
+}
+
+void LargeBlockRelease::operator()(void* block) const { munmap(block, bytes); }
 
 void fatalDataError(const fs::path& file, std::string_view reason) {
     constexpr std::string_view title = "Missing or damaged data files";

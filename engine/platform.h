@@ -1,9 +1,12 @@
 // The thin layer between the game and the operating system: clock, sleep,
-// memory-mapped data files, the fatal data-error report and the game's folders.
+// memory-mapped data files, large memory blocks, the fatal data-error report and
+// the game's folders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 struct Clock {
@@ -44,6 +47,22 @@ struct MappedFile {
 MappedFile mapFile(const std::filesystem::path& file, std::uint64_t expectedSize);
 // Releases the view; an empty record is left alone.
 void unmapFile(MappedFile& mapped);
+
+// Room for large data that is filled once and kept, such as decoded sounds and
+// pictures. The system backs it with 2 MB pages where it can, so filling it takes a
+// few page faults instead of one per 4 KB; on a virtual machine the faults cost more
+// than the filling. A failure ends the program as a failed new does.
+struct LargeBlockRelease {
+    std::size_t bytes = 0;
+    void operator()(void* block) const;
+};
+template <class T>
+using LargeArray = std::unique_ptr<T[], LargeBlockRelease>;
+void* allocateLargeBlock(std::size_t bytes);
+template <class T>
+LargeArray<T> makeLargeArray(std::size_t count) {
+    return LargeArray<T>(static_cast<T*>(allocateLargeBlock(count * sizeof(T))), {count * sizeof(T)});
+}
 
 // Reports a missing or damaged data file on standard error and exits with code 1.
 [[noreturn]] void fatalDataError(const std::filesystem::path& file, std::string_view reason);

@@ -1,9 +1,10 @@
 #include "engine/sound_bank.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
+
+constexpr const char* damagedReason = "is truncated or corrupt";
 
 std::filesystem::path withExtension(const std::filesystem::path& path, const char* extension) {
     std::filesystem::path full = path;
@@ -26,10 +27,35 @@ const std::int16_t* samplesAt(const std::uint8_t* base, std::uint64_t byteOffset
     return reinterpret_cast<const std::int16_t*>(base + byteOffset);
 }
 
+// Checks the file and makes room for its decoded values; a damaged file ends the program.
+DecodingBank openBank(const std::filesystem::path& fileName, const MappedFile& file, std::int32_t channels,
+                      std::int32_t bytes, LargeArray<std::int16_t>& data) {
+    DecodingBank bank{fileName, file, nullptr, {}};
+    if (const char* failure = openVorbisBank(bank.requests, file, channels, bytes)) {
+        fatalDataError(fileName, failure);
+    }
+    data = makeLargeArray<std::int16_t>(static_cast<std::size_t>(bytes / 2));
+    bank.data = data.get();
+    return bank;
+}
+
 }  // namespace
+
+const char* openVorbisBank(VorbisReader& reader, const MappedFile& file, std::int32_t channels,
+                           std::int32_t expectedBytes) {
+    if (!reader.open(file)) {
+        return "cannot be decoded";
+    }
+    const auto expectedValues = static_cast<std::uint64_t>(expectedBytes / 2);
+    if (reader.channels() != channels || static_cast<std::uint64_t>(channels) * reader.frames() != expectedValues) {
+        return "does not match the generated code";
+    }
+    return nullptr;
+}
 
 void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoPath,
                      const std::filesystem::path& stereoPath) {
+    decoding.reset();
     entries = table.entries;
     ids = table.ids;
     monoBytes = table.monoBytes;
@@ -44,18 +70,10 @@ void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoP
     const std::uint8_t* monoBase = monoFile.data;
     const std::uint8_t* stereoBase = stereoFile.data;
     if (mode == vorbisMode) {
-        const char* monoError = nullptr;
-        std::thread worker([&] { monoError = decodeVorbisBank(monoFile, 1, monoBytes, monoData); });
-        const char* stereoError = decodeVorbisBank(stereoFile, 2, stereoBytes, stereoData);
-        worker.join();
-        if (monoError != nullptr) {
-            fatalDataError(monoFileName, monoError);
-        }
-        if (stereoError != nullptr) {
-            fatalDataError(stereoFileName, stereoError);
-        }
-        unmapFile(monoFile);
-        unmapFile(stereoFile);
+        DecodingBank mono = openBank(monoFileName, monoFile, 1, monoBytes, monoData);
+        DecodingBank stereo = openBank(stereoFileName, stereoFile, 2, stereoBytes, stereoData);
+        decoding = std::make_unique<SoundDecoding>(entries, std::array{std::move(mono), std::move(stereo)},
+                                                   decodingThreads);
         monoBase = reinterpret_cast<const std::uint8_t*>(monoData.get());
         stereoBase = reinterpret_cast<const std::uint8_t*>(stereoData.get());
     }
@@ -63,6 +81,21 @@ void SoundBank::load(const SoundTable& table, const std::filesystem::path& monoP
         // The mixer only reads; the pointer is not const because the table's record says so.
         const std::uint8_t* base = entry.channels == 1 ? monoBase : stereoBase;
         entry.samples = const_cast<std::int16_t*>(samplesAt(base, entry.byteOffset));
+    }
+}
+
+void SoundBank::waitForSound(std::uint32_t index) const {
+    if (decoding && !decoding->waitFor(index)) {
+        reportDamage();
+    }
+}
+
+void SoundBank::reportDamage() const {
+    if (!decoding) {
+        return;
+    }
+    if (const std::filesystem::path* file = decoding->damagedFile()) {
+        fatalDataError(*file, damagedReason);
     }
 }
 
@@ -86,6 +119,7 @@ std::vector<std::uint32_t> SoundBank::findSounds(std::span<const SoundId> soundI
 }
 
 void SoundBank::unload() {
+    decoding.reset();
     unmapFile(monoFile);
     unmapFile(stereoFile);
     monoData.reset();

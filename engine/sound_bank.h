@@ -1,8 +1,10 @@
-// The game's sounds: two banks decoded whole into memory, and the generated table
-// that says where each sound lies in them.
+// The game's sounds: two banks in memory, and the generated table that says where
+// each sound lies in them. Ogg Vorbis banks are decoded after loading, each sound by
+// the time it first plays (engine/sound_decoding.h).
 #pragma once
 
 #include "engine/platform.h"
+#include "engine/sound_decoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,26 +33,39 @@ inline constexpr std::uint32_t soundNotFound = 0xFFFFFFFFu;
 
 struct SoundBank {
     static constexpr std::int32_t rawMode = 0;     // ".raw": 16-bit samples, used as mapped
-    static constexpr std::int32_t vorbisMode = 1;  // ".ogg": decoded at load
+    static constexpr std::int32_t vorbisMode = 1;  // ".ogg": decoded after loading
 
     std::int32_t mode = vorbisMode;
+    // Threads that decode the sounds after loading; with none, each sound is decoded
+    // only when it is first waited for.
+    std::int32_t decodingThreads = 1;
     MappedFile monoFile;
     MappedFile stereoFile;
-    std::unique_ptr<std::int16_t[]> monoData;
-    std::unique_ptr<std::int16_t[]> stereoData;
+    LargeArray<std::int16_t> monoData;
+    LargeArray<std::int16_t> stereoData;
     std::int32_t monoBytes = 0;
     std::int32_t stereoBytes = 0;
     std::span<SoundEntry> entries;
     std::span<const SoundId> ids;
+    std::unique_ptr<SoundDecoding> decoding;  // Ogg Vorbis banks from load to unload
 
-    // Paths without extension. Every failure ends the program through fatalDataError.
+    // Paths without extension. Maps and checks both files, and starts decoding Ogg
+    // Vorbis banks. A file found missing or damaged ends the program through
+    // fatalDataError, here or when waitForSound or reportDamage finds it.
     void load(const SoundTable& table, const std::filesystem::path& monoPath, const std::filesystem::path& stereoPath);
+    // Returns once the sound's samples are in place, decoding them on this thread when
+    // no other has begun them. Only the game thread plays sounds, so only it waits.
+    void waitForSound(std::uint32_t index) const;
+    // Ends the program through fatalDataError once the decoding has found a damaged
+    // file; otherwise returns at once.
+    void reportDamage() const;
     std::uint32_t findSound(SoundId id) const;
     std::vector<std::uint32_t> findSounds(std::span<const SoundId> soundIds) const;
     void unload();
 };
 
-// Decodes a whole Ogg Vorbis bank of the given channel count into a new buffer of
-// expectedBytes. Returns null on success, else the reason for the failure.
-const char* decodeVorbisBank(const MappedFile& file, std::int32_t channels, std::int32_t expectedBytes,
-                             std::unique_ptr<std::int16_t[]>& data);
+// Opens an Ogg Vorbis bank file with reader and checks it against the generated
+// channel count and decoded size. Returns null when it matches, else the reason for
+// the failure. Damage inside the file shows when it is decoded.
+const char* openVorbisBank(VorbisReader& reader, const MappedFile& file, std::int32_t channels,
+                           std::int32_t expectedBytes);

@@ -20,12 +20,15 @@ fresh_install() {
     for f in "${assets[@]}"; do cp "$(dirname "$game")/$f" "$work/game/"; done
 }
 
-# expect_report FILE REASON [OPTIONS...]: the game, started from $work, reports FILE with REASON.
+# expect_report FILE REASON [OPTIONS...]: the game, started from $work with the options,
+# by default a soak of no level (which ends it right after its start), reports FILE
+# with REASON.
 expect_report() {
     local file=$1 reason=$2
     shift 2
+    (($# > 0)) || set -- --soak no-such-level
     local code=0 err
-    err=$(cd "$work" && timeout "$hang_limit" "$work/game/brimfall" --soak no-such-level "$@" 2>&1 > /dev/null) || code=$?
+    err=$(cd "$work" && timeout "$hang_limit" "$work/game/brimfall" "$@" 2>&1 > /dev/null) || code=$?
     [[ $code == 1 ]] || fail "$file: exit code $code, expected 1"
     [[ $err == *"$file $reason"*"
 
@@ -44,9 +47,16 @@ fresh_install
 head -c 5000 "$(dirname "$game")/audio_stereo.ogg" > "$work/game/audio_stereo.ogg"
 expect_report audio_stereo.ogg ""
 
+# A page damaged in the middle of a bank passes the start, which only opens the
+# banks; the decoding finds it while the game runs and ends the game.
+fresh_install
+bank=$work/game/audio_mono.ogg
+printf '\x5a' | dd of="$bank" bs=1 seek=$(($(stat -c %s "$bank") / 2)) conv=notrunc status=none
+expect_report audio_mono.ogg "is truncated or corrupt." --test --mute
+
 # With --here the files beside the game are not used: the start folder has none.
 fresh_install
-expect_report textures.lz4 "cannot be opened." --here
+expect_report textures.lz4 "cannot be opened." --soak no-such-level --here
 # Started from a folder that has since been removed: the files beside the game are
 # found as usual, and with --here the missing files are reported, not a crash.
 fresh_install

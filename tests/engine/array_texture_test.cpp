@@ -6,6 +6,7 @@
 #include <lz4.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -74,6 +75,23 @@ TEST_F(TextureFiles, RawFilesLoadAndCapitalExtensionIsRaw) {
     loadArrayTexture(write("exact.LZ4", std::vector<char>(64)), 4, 4, 1);
     const fs::path file = writeLz4("small.LZ4", std::vector<char>(64, 1));
     EXPECT_EXIT(loadArrayTexture(file, 4, 4, 1), testing::ExitedWithCode(1), "truncated or corrupt");
+}
+
+// The decoding runs on a thread of its own: a damaged file is reported when the image
+// is made, on the thread that makes it.
+TEST_F(TextureFiles, ABackgroundLoadReportsADamagedFileWhenItFinishes) {
+    const fs::path file = writeLz4("textures.lz4", std::vector<char>(1000, 7));
+    const auto startThenFinish = [&] {
+        ArrayTextureLoad load;
+        load.start(file, 16, 16, 1);
+        std::fputs("started\n", stderr);
+        load.finish();
+    };
+    EXPECT_EXIT(startThenFinish(), testing::ExitedWithCode(1),
+                "^started\n" + report(file, "decodes to 1000 bytes where 1024 were expected").substr(1));
+    ArrayTextureLoad missing;
+    EXPECT_EXIT(missing.start(folder / "font_din.lz4", 16, 16, 1), testing::ExitedWithCode(1),
+                report(folder / "font_din.lz4", "cannot be opened"));
 }
 
 TEST_F(TextureFiles, Lz4FileDecodesExactly) {

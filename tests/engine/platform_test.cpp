@@ -72,6 +72,17 @@ TEST_F(PlatformFiles, WholeFileWithoutExpectedSize) {
     unmapFile(mapped);
 }
 
+TEST(PlatformMemory, ALargeArrayHoldsWhatIsWrittenToItsLastElement) {
+    constexpr std::size_t count = 3 * 1024 * 1024 + 7;  // more than one large page, not a whole number of them
+    LargeArray<std::int16_t> values = makeLargeArray<std::int16_t>(count);
+    ASSERT_NE(values, nullptr);
+    for (std::size_t i = 0; i < count; i += 4093) values[i] = static_cast<std::int16_t>(i);
+    values[count - 1] = -5;
+    for (std::size_t i = 0; i < count; i += 4093) ASSERT_EQ(values[i], static_cast<std::int16_t>(i)) << i;
+    EXPECT_EQ(values[count - 1], -5);
+    EXPECT_EQ(makeLargeArray<std::int16_t>(0), nullptr);
+}
+
 TEST(PlatformFolders, UserFolderUnderDataHome) {
     {
         ScopedVariable dataHome("XDG_DATA_HOME", "/data/home");

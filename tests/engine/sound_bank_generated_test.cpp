@@ -1,16 +1,28 @@
-// The generated banks against the generated table, decoded as the game decodes them.
+// The generated banks against the generated table, decoded as the game decodes them:
+// every sound the same values as a decode of its whole file from the start.
 #include "content/sound_table.h"
 #include "engine/platform.h"
 #include "engine/sound_bank.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The generated files lie beside the game, in bin/ next to the tests' folder.
 std::filesystem::path gameFile(const char* name) { return executableFolder() / ".." / "bin" / name; }
 
-TEST(GeneratedBanks, BothDecodeAndEverySoundIsFoundInThem) {
+void expectDecodedFromStart(const MappedFile& file, const std::int16_t* data, std::int32_t bytes) {
+    VorbisReader reader;
+    ASSERT_TRUE(reader.open(file));
+    std::vector<std::int16_t> whole(static_cast<std::size_t>(bytes / 2));
+    ASSERT_TRUE(reader.decode(0, whole));
+    const auto [first, ignored] = std::mismatch(whole.begin(), whole.end(), data);
+    EXPECT_EQ(first, whole.end()) << "the first difference is at value " << first - whole.begin();
+}
+
+TEST(GeneratedBanks, EverySoundIsFoundAndDecodedAsTheWholeFileHoldsIt) {
     SoundBank bank;
     bank.load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, gameFile("audio_mono"),
               gameFile("audio_stereo"));
@@ -27,8 +39,11 @@ TEST(GeneratedBanks, BothDecodeAndEverySoundIsFoundInThem) {
         EXPECT_EQ(entry.samples, base + entry.byteOffset / 2) << id;
         EXPECT_GT(entry.valueCount, 0u) << id;
         EXPECT_LE(entry.byteOffset + 2 * entry.valueCount, static_cast<std::uint64_t>(bytes)) << id;
+        bank.waitForSound(index);
     }
     EXPECT_EQ(stereoSounds, 6);
+    expectDecodedFromStart(bank.monoFile, bank.monoData.get(), bank.monoBytes);
+    expectDecodedFromStart(bank.stereoFile, bank.stereoData.get(), bank.stereoBytes);
     bank.unload();
 }
 

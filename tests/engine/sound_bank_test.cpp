@@ -1,9 +1,11 @@
-// Sound ids and the decoding of Ogg Vorbis banks against the generated sizes.
+// Sound ids, and the reading of Ogg Vorbis bank files: stretches decoded on their own,
+// and the checks against the generated sizes and for damage.
 #include "engine/sound_bank.h"
 #include "tests/engine/sound_bank_ogg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -19,39 +21,7 @@ std::vector<std::int16_t> tone(std::size_t frames, int channels, float hz) {
     return values;
 }
 
-// Noise fills many pages, which the truncation case needs.
-std::vector<std::int16_t> noise(std::size_t frames) {
-    std::vector<std::int16_t> values(frames);
-    std::uint32_t state = 1;
-    for (std::int16_t& value : values) {
-        state = state * 1664525u + 1013904223u;
-        value = static_cast<std::int16_t>(state >> 18);
-    }
-    return values;
-}
-
-MappedFile inMemory(const std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }
-
 std::int32_t bytesOf(std::size_t values) { return static_cast<std::int32_t>(2 * values); }
-
-// The file without some of the pages in its middle: still a stream of the same
-// stated length, but its audio stops short.
-std::vector<std::uint8_t> withoutMiddlePages(const std::vector<std::uint8_t>& file) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at + 27 <= file.size();) {
-        starts.push_back(at);
-        const std::uint8_t segments = file[at + 26];
-        std::size_t body = 0;
-        for (std::uint8_t s = 0; s < segments; ++s) {
-            body += file[at + 27 + s];
-        }
-        at += 27 + segments + body;
-    }
-    EXPECT_GT(starts.size(), 8u) << "the stream needs pages to drop";
-    std::vector<std::uint8_t> cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(starts[3]));
-    cut.insert(cut.end(), file.begin() + static_cast<std::ptrdiff_t>(starts[starts.size() - 2]), file.end());
-    return cut;
-}
 
 TEST(SoundIds, FindSoundSearchesTheSortedIdTable) {
     std::vector<SoundId> ids(274);
@@ -67,21 +37,32 @@ TEST(SoundIds, FindSoundSearchesTheSortedIdTable) {
     EXPECT_EQ(bank.findSounds(wanted), (std::vector<std::uint32_t>{61, 0, 273}));
 }
 
-TEST(VorbisBank, DecodesTheWholeStream) {
+TEST(VorbisReader, DecodesAnyStretchAsADecodeFromTheStartHoldsIt) {
     for (const int channels : {1, 2}) {
         const std::vector<std::int16_t> original = tone(30000, channels, 440.0f);
         const std::vector<std::uint8_t> file = encodeOggVorbis(original, channels);
-        std::unique_ptr<std::int16_t[]> data;
-        ASSERT_EQ(decodeVorbisBank(inMemory(file), channels, bytesOf(original.size()), data), nullptr);
+        const std::vector<std::int16_t> whole = decodeFromStart(file);
+        ASSERT_EQ(whole.size(), original.size());
         double error = 0.0;
         for (std::size_t i = 0; i < original.size(); ++i) {
-            error += std::fabs(static_cast<double>(data[i]) - original[i]);
+            error += std::fabs(static_cast<double>(whole[i]) - original[i]);
         }
         EXPECT_LT(error / static_cast<double>(original.size()), 200.0) << channels << " channels";
+        VorbisReader reader;
+        ASSERT_TRUE(reader.open(inMemory(file)));
+        // Backwards and forwards, from the start, across packets and up to the last frame;
+        // the last stretch follows the one before it without a seek.
+        const std::uint64_t stretches[][2] = {{20000, 5000}, {0, 700}, {12345, 4321}, {29000, 1000}, {7, 1}, {8, 3000}};
+        for (const auto& [first, frames] : stretches) {
+            std::vector<std::int16_t> values(frames * static_cast<std::uint64_t>(channels));
+            ASSERT_TRUE(reader.decode(first, values)) << first;
+            const auto from = whole.begin() + static_cast<std::ptrdiff_t>(first * static_cast<std::uint64_t>(channels));
+            EXPECT_TRUE(std::equal(values.begin(), values.end(), from)) << channels << " channels from " << first;
+        }
     }
 }
 
-TEST(VorbisBank, NamesWhatIsWrongWithAFile) {
+TEST(VorbisBank, NamesWhatDoesNotMatchTheGeneratedCode) {
     const std::vector<std::int16_t> original = noise(120000);
     const std::vector<std::uint8_t> mono = encodeOggVorbis(original, 1);
     const std::int32_t bytes = bytesOf(original.size());
@@ -96,14 +77,25 @@ TEST(VorbisBank, NamesWhatIsWrongWithAFile) {
         {notVorbis, 1, bytes, "cannot be decoded"},
         {mono, 2, 2 * bytes, "does not match the generated code"},
         {mono, 1, bytes + 2, "does not match the generated code"},
-        {withoutMiddlePages(mono), 1, bytes, "is truncated or corrupt"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<std::int16_t[]> data;
-        const char* reason = decodeVorbisBank(inMemory(c.file), c.channels, c.expectedBytes, data);
+        VorbisReader reader;
+        const char* reason = openVorbisBank(reader, inMemory(c.file), c.channels, c.expectedBytes);
         ASSERT_NE(reason, nullptr) << c.reason;
         EXPECT_STREQ(reason, c.reason);
     }
+    VorbisReader reader;
+    EXPECT_EQ(openVorbisBank(reader, inMemory(mono), 1, bytes), nullptr);
+}
+
+TEST(VorbisBank, AStreamThatEndsBeforeItsStatedLengthOpensButCannotBeDecodedThere) {
+    const std::vector<std::int16_t> original = noise(20000);
+    const std::vector<std::uint8_t> file = withStatedFrames(encodeOggVorbis(original, 1), 30000);
+    VorbisReader reader;
+    ASSERT_EQ(openVorbisBank(reader, inMemory(file), 1, bytesOf(30000)), nullptr);
+    std::vector<std::int16_t> values(5000);
+    EXPECT_TRUE(reader.decode(10000, values));
+    EXPECT_FALSE(reader.decode(18000, values));
 }
 
 }  // namespace
