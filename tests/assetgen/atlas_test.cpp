@@ -52,6 +52,36 @@ TEST(AtlasTable, RecordsLieInsideTheirLayersWithoutOverlapping) {
         }
 }
 
+// Linear filtering mixes every visible texel with its transparent neighbours, in
+// stretched pieces as in the rest: those must carry the colour of the visible
+// texels around them, or a dark fringe shows along every edge.
+TEST(AtlasTable, TransparentTexelsBesideVisibleOnesTakeTheirColour) {
+    std::vector<AtlasSprite> all(atlasSprites, atlasSprites + atlasSpriteCount);
+    all.insert(all.end(), effectFrames, effectFrames + effectFrameCount);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AtlasSprite& s = all[i];
+        int wrong = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                const std::uint8_t* t = texel(s, x, y);
+                if (t[3] != 0) continue;
+                std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+                bool besideVisible = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (x + dx < 0 || y + dy < 0 || x + dx >= s.width || y + dy >= s.height) continue;
+                        const std::uint8_t* n = texel(s, x + dx, y + dy);
+                        if (n[3] == 0) continue;
+                        besideVisible = true;
+                        for (std::size_t k = 0; k < 3; ++k) low[k] = std::min<int>(low[k], n[k]), high[k] = std::max<int>(high[k], n[k]);
+                    }
+                for (std::size_t k = 0; k < 3 && besideVisible; ++k) wrong += t[k] < low[k] || t[k] > high[k];
+            }
+        EXPECT_EQ(wrong, 0) << (i < std::size_t(atlasSpriteCount) ? "frame " : "effect frame ")
+                            << (i < std::size_t(atlasSpriteCount) ? i : i - atlasSpriteCount);
+    }
+}
+
 TEST(AtlasTable, EffectFramesSitOnLayerZeroAndThePointersCoverTheFirstSeventeen) {
     for (int i = 0; i < effectFrameCount; ++i) {
         const AtlasSprite& s = effectFrames[i];
