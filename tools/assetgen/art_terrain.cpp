@@ -199,8 +199,12 @@ Colour concreteTexel(int tile, double x, double y) {
     const double joint = std::min(jointX, jointY);
     if (joint < 1.2) return shade(concrete, 0.66);  // the same in every slab, so joints match
     if (joint < 2.4) return shade(c, 1.06);         // the slab's worn, lighter rim
-    // Dust and rain water gather toward the joints.
-    return shade(c, 0.93 + 0.07 * smoothStep(2.4, 9, joint + 3 * n.value(x, y, 4, 113)));
+    // Dust and rain water gather toward the joints; old water stains, and pits
+    // where the surface has crumbled.
+    c = shade(c, 0.93 + 0.07 * smoothStep(2.4, 9, joint + 3 * n.value(x, y, 4, 113)));
+    const double stain = 0.6 * n.value(x, y, 16, 115) + 0.3 * n.value(x, y, 8, 116) + 0.1 * n.value(x, y, 4, 117);
+    c = shade(c, 1 - 0.06 * smoothStep(0.5, 0.75, stain));
+    return n.value(x, y, 2, 119) > 0.9 ? shade(c, 0.88) : c;
 }
 
 Colour tileTexel(int tile, double x, double y) {

@@ -116,8 +116,8 @@ void reeds(cairo_t* cr, Rng& rng, double x, double y) {
         tips.emplace_back(tx, ty);
     }
     for (std::size_t k = 0; k < tips.size(); k += 6) {  // seed heads on a few stems
-        ellipsePath(cr, tips[k].first, tips[k].second + 2, 1.4, 3);
-        fillStroke(cr, rgb(112, 70, 36), rgb(60, 38, 20), 0.6);
+        ellipsePath(cr, tips[k].first, tips[k].second + 2, 1.2, 2.8);
+        fillStroke(cr, rgb(92, 66, 40), rgb(54, 40, 26), 0.6);
     }
 }
 
@@ -169,17 +169,25 @@ void crack(cairo_t* cr, Rng& rng, double x, double y) {
     }
 }
 
-// An old fuel stain soaked into the concrete.
-void oilStain(cairo_t* cr, Rng& rng, double x, double y, double r) {
-    blobPath(cr, rng, x, y, r, r * 0.7, 8, 0.3);
-    setColour(cr, rgb(70, 68, 64), 0.2);
-    cairo_fill(cr);
-    blobPath(cr, rng, x + 2, y + 1, r * 0.45, r * 0.35, 6, 0.3);
-    setColour(cr, rgb(48, 46, 44), 0.25);
-    cairo_fill(cr);
+// Weeds that took root in a joint between slabs.
+void jointWeeds(cairo_t* cr, Rng& rng, double x, double y) {
+    cairo_set_line_width(cr, 1);
+    for (int b = 0; b < 6; ++b) {
+        const double angle = rng.range(0, 2 * M_PI), length = rng.range(2.5, 5);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(angle) * length, y + std::sin(angle) * length);
+    }
+    setColour(cr, rgb(96, 118, 60), 0.9);
+    cairo_stroke(cr);
 }
 
-enum class Detail { tuft, flowers, stone, dry, lump, reeds, rock, puddle, crack, stain };
+// An old fuel stain soaked into the concrete, darkest where it was spilt.
+void oilStain(cairo_t* cr, Rng& rng, double x, double y, double r) {
+    softBlob(cr, x, y, r, r * 0.7, rgb(70, 68, 64), 0.22);
+    softBlob(cr, x + rng.range(-3, 3), y + rng.range(-2, 2), r * 0.45, r * 0.35, rgb(48, 46, 44), 0.18);
+}
+
+enum class Detail { tuft, flowers, stone, dry, lump, reeds, rock, puddle, crack, stain, weeds };
 
 struct Scatter {
     Detail detail;
@@ -204,8 +212,8 @@ std::vector<Scatter> scatterOf(int tile) {
     case 49: return {{lump, 6}, {dry, 3}};
     case 50: return {{lump, 12}, {dry, 2}};
     case 51: return {{lump, 3}, {dry, 5}};
-    case 60: return {{crack, 2}, {stain, 1}};
-    case 61: return {{crack, 3}};
+    case 60: return {{crack, 2}, {stain, 1}, {weeds, 1}};
+    case 61: return {{crack, 3}, {weeds, 2}};
     default:
         if (riverTile(tile)) return {{tuft, 10}, {stone, 2}, {reeds, 9}, {rock, 3}};
         if (grassRoadTile(tile)) return {{tuft, 14}, {stone, 4}};
@@ -224,6 +232,7 @@ bool fits(Detail detail, int tile, double x, double y) {
     case Detail::puddle: return std::abs(roadAcross(tile, x, y) - 46) < 4 || std::abs(roadAcross(tile, x, y) - 118) < 4;
     case Detail::crack:
     case Detail::stain: return std::fmod(x, 88) > 20 && std::fmod(x, 88) < 68 && std::fmod(y, 72) > 20 && std::fmod(y, 72) < 52;
+    case Detail::weeds: return std::abs(x - 88) < 1.5 || std::abs(y - 72) < 1.5;  // the joints inside the tile
     case Detail::stone: return open > 12 || (grassRoadTile(tile) && open < -30);
     default: return open > 12;
     }
@@ -251,6 +260,7 @@ void draw(Detail detail, Canvas& c, double x, double y, double size) {
     case Detail::puddle: puddle(c.cr, c.rng, x, y); break;
     case Detail::crack: crack(c.cr, c.rng, x, y); break;
     case Detail::stain: oilStain(c.cr, c.rng, x, y, 15 * size); break;
+    case Detail::weeds: jointWeeds(c.cr, c.rng, x, y); break;
     }
 }
 
@@ -272,8 +282,10 @@ void decorateTile(Canvas& c) {
         // must continue its own without a step.
         const double margin = reach(scatter.detail) + 8;
         for (int k = 0; k < scatter.count; ++k) {
-            // Reeds, rocks and puddles are tried many times over: only a thin band takes them.
-            const int tries = scatter.detail == Detail::reeds || scatter.detail == Detail::rock || scatter.detail == Detail::puddle ? 40 : 1;
+            // Details that only a thin band takes are tried many times over.
+            const bool narrow = scatter.detail == Detail::reeds || scatter.detail == Detail::rock ||
+                                scatter.detail == Detail::puddle || scatter.detail == Detail::weeds;
+            const int tries = narrow ? 200 : 1;
             for (int t = 0; t < tries; ++t) {
                 const double x = c.rng.range(margin, c.width - margin), y = c.rng.range(margin, c.height - margin);
                 const double size = c.rng.range(0.7, 1.3);
