@@ -247,33 +247,53 @@ namespace {
 // The main menu's rows are 59 units high. A label is drawn 1.5625 times its width
 // and stretched to the row's height; the strips either side keep their height and
 // are stretched across, overlapping the label by a unit. A rule runs along the
-// middle of every row, broken for the label's word; the lit row's rule is gold
-// and thicker, and the lit label glows around its word.
+// middle of every row, broken for the label's word; the lit row's rule is a
+// thicker gold bar, lit along its top, and the lit label glows around its word.
 //
 // The rule's rows in the label are whole texels, magnified by the game; each
 // strip's rows are what that magnification makes of them at the strip's own
-// scale, so that the rule keeps one thickness and brightness from a strip across
-// the label. The label's rule reaches its outer texels fully: the strip lying
-// over them is the same opaque rule.
-constexpr double rowHeight = 59, labelScale = 1.5625;
-const Colour ruleColour = rgb(236, 230, 214), litColour = rgb(255, 214, 90);
-
+// scale, so that the rule keeps one thickness, shading and brightness from a strip
+// across the label. It is opaque, and the label's rule reaches its outer texels
+// fully, so that where a strip lies over them nothing shows twice. (Anything
+// translucent would: the filtering spreads the label's outer texel over more than
+// the unit the strip overlaps.)
+constexpr double rowHeight = 59;
 constexpr int labelRows = 38;
 
-// The rule's strength in each texel row of a label: one full row in the middle,
-// two for the lit rule.
-double labelRuleRow(int row, bool lit) {
-    if (row == labelRows / 2) return 1;
-    return lit && row == labelRows / 2 - 1 ? 1 : 0;
+struct RuleRow {
+    Colour colour;
+    double alpha;
+};
+
+// The rule in each texel row of a label: one light row in the middle, or for the
+// lit rule a gold bar, lit along its top and edged in dark bronze like the title's
+// trim; rows off the rule are clear, in the colour of the rule's nearest row (as
+// the atlas bleeds it).
+RuleRow labelRuleRow(int row, bool lit) {
+    const int middle = labelRows / 2;
+    if (!lit) return {rgb(236, 230, 214), row == middle ? 1.0 : 0.0};
+    static const Colour bar[5] = {rgb(70, 44, 12), rgb(255, 236, 150), rgb(250, 204, 70), rgb(200, 140, 34), rgb(70, 44, 12)};
+    const int k = std::clamp(row - middle + 2, 0, 4);
+    return {bar[k], row - middle + 2 == k ? 1.0 : 0.0};
 }
 
-// The rule's strength at a point `y` units down the row, as the game's linear
-// filtering reads it from the label's rows.
-double magnifiedRule(double y, bool lit) {
+// The rule at a point `y` units down the row, as the game's linear filtering
+// reads it from the label's rows.
+RuleRow magnifiedRule(double y, bool lit) {
     const double at = y * labelRows / rowHeight - 0.5;
     const int below = int(std::floor(at));
     const double t = at - below;
-    return (1 - t) * labelRuleRow(below, lit) + t * labelRuleRow(below + 1, lit);
+    const RuleRow a = labelRuleRow(below, lit), b = labelRuleRow(below + 1, lit);
+    return {mix(a.colour, b.colour, t), (1 - t) * a.alpha + t * b.alpha};
+}
+
+void ruleRows(cairo_t* cr, double x0, double x1, int rows, RuleRow (*rowAt)(int, bool), bool lit) {
+    for (int row = 0; row < rows; ++row)
+        if (const RuleRow r = rowAt(row, lit); r.alpha > 0) {
+            cairo_rectangle(cr, x0, row, x1 - x0, 1);
+            setColour(cr, r.colour, r.alpha);
+            cairo_fill(cr);
+        }
 }
 
 }  // namespace
@@ -286,14 +306,14 @@ void paintMenuLabel(Canvas& c) {
     double x0, y0, x1, y1;
     cairo_path_extents(c.cr, &x0, &y0, &x1, &y1);
     cairo_new_path(c.cr);
-    if (lit) {  // a warm glow behind the word, fading out well inside the label
+    if (lit) {  // a shade behind the word for the gold to shine on, fading out before the label's edges
         cairo_save(c.cr);
         cairo_translate(c.cr, mid, textY);
-        cairo_scale(c.cr, std::min((x1 - x0) / 2 + 22, mid - 2), c.height / 2.0);
+        cairo_scale(c.cr, mid - 1, c.height / 2.0);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0, litColour.r, litColour.g, litColour.b, 0.45);
-        cairo_pattern_add_color_stop_rgba(p, 0.6, litColour.r, litColour.g, litColour.b, 0.2);
-        cairo_pattern_add_color_stop_rgba(p, 1, litColour.r, litColour.g, litColour.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.08, 0.02, 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.1, 0.08, 0.02, 0.4);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.08, 0.02, 0);
         cairo_set_source(c.cr, p);
         cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_fill(c.cr);
@@ -301,13 +321,8 @@ void paintMenuLabel(Canvas& c) {
         cairo_restore(c.cr);
     }
     const double gap = 7;
-    for (int row = 0; row < c.height; ++row)
-        if (const double strength = labelRuleRow(row, lit); strength > 0) {
-            cairo_rectangle(c.cr, 0, row, x0 - gap, 1);
-            cairo_rectangle(c.cr, x1 + gap, row, c.width - x1 - gap, 1);
-            setColour(c.cr, lit ? litColour : ruleColour, strength);
-            cairo_fill(c.cr);
-        }
+    ruleRows(c.cr, 0, x0 - gap, c.height, labelRuleRow, lit);
+    ruleRows(c.cr, x1 + gap, c.width, c.height, labelRuleRow, lit);
     cairo_save(c.cr);
     cairo_translate(c.cr, 1.5, 1.5);  // a drop shadow, so the word reads over any ground
     centredText(c.cr, labels[c.a], mid, textY, 26, true, c.width - 10);
@@ -323,13 +338,7 @@ void paintMenuLabel(Canvas& c) {
 // Strips are drawn at their own height from the row's top, the lit ones 38 high;
 // every strip carries the rule as its neighbouring label shows it.
 void paintMenuStrip(Canvas& c) {
-    const bool lit = c.b;
-    for (int row = 0; row < c.height; ++row)
-        if (const double strength = magnifiedRule(row + 0.5, lit); strength > 0) {
-            cairo_rectangle(c.cr, 0, row, c.width, 1);
-            setColour(c.cr, lit ? litColour : ruleColour, strength);
-            cairo_fill(c.cr);
-        }
+    ruleRows(c.cr, 0, c.width, c.height, [](int row, bool lit) { return magnifiedRule(row + 0.5, lit); }, c.b);
 }
 
 void paintBriefing(Canvas& c) {
