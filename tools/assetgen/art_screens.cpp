@@ -97,8 +97,7 @@ void framePart(Canvas& c, const FrameLook& look, double x, double y) {
     cairo_restore(cr);
 }
 
-// The pieces in the game's order: middle, then the border from the bottom edge
-// clockwise. Each is cut from the frame where it lies: on the left or top side,
+// Where a piece is cut from the frame, across and down: on the left or top side,
 // in the middle, or on the right or bottom side.
 enum Place { low, middle, high };
 struct PiecePlace {
@@ -116,6 +115,8 @@ void framePiece(Canvas& c, const FrameLook& look, PiecePlace place) {
 }  // namespace
 
 // Panels: light paper with a thin darker border and slightly rounded corners.
+// Pieces: bottom edge, centre, bottom-left, top-left, left edge, bottom-right,
+// top-right, right edge, top edge.
 void paintPanelPiece(Canvas& c) {
     static const FrameLook look{1.5, 4, 1.5, paper, paperEdge, 0.35, 0.55};
     static constexpr PiecePlace places[9] = {{middle, high}, {middle, middle}, {low, high},   {low, low},     {low, middle},
@@ -123,19 +124,20 @@ void paintPanelPiece(Canvas& c) {
     framePiece(c, look, places[c.a]);
 }
 
-// Speech bubbles: white inside a dark outline, over a soft shadow. The tail's
-// piece is the bubble's bottom edge with the tail hanging from it, pointing down
-// to the lower-left corner, toward the speaker.
+// Speech bubbles: white inside a dark outline, over a soft shadow. Pieces: tail,
+// body, bottom edge, bottom-left, left edge, top-left, top edge, top-right, right
+// edge, bottom-right. The tail's piece is the bubble's bottom edge with the tail
+// hanging from it, pointing down to the lower-left corner, toward the speaker.
 void paintBubblePiece(Canvas& c) {
     static const FrameLook look{3.5, 17, 2.5, {1, 1, 1}, rgb(30, 30, 30), 0.3, 0};
-    static constexpr PiecePlace places[10] = {{middle, high}, {middle, middle}, {middle, high}, {low, high}, {low, middle},
-                                              {low, low},     {middle, low},    {high, low},    {high, middle}, {high, high}};
+    static constexpr PiecePlace places[10] = {{low, high},  {middle, middle}, {middle, high}, {low, high}, {low, middle},
+                                              {low, low},   {middle, low},    {high, low},    {high, middle}, {high, high}};
     if (c.a != 0) {
         framePiece(c, look, places[c.a]);
         return;
     }
-    framePart(c, look, frameSpan / 2, frameSpan - 24);
-    const double edge = 24 - look.inset;  // the bubble's bottom outline
+    framePart(c, look, frameSpan / 2, frameSpan - 24);  // the bottom edge's part, as it continues beside the tail
+    const double edge = 24 - look.inset;                 // the bubble's bottom outline
     auto tailPath = [&](double dx, double dy) {
         cairo_move_to(c.cr, 10 + dx, edge - 3 + dy);
         cairo_curve_to(c.cr, 9 + dx, 34 + dy, 5 + dx, 43 + dy, 2 + dx, 49 + dy);
@@ -155,8 +157,8 @@ void paintBubblePiece(Canvas& c) {
 
 namespace {
 
-// Lettering cut from gold: a dark depth below it, a shadow, a dark outline, and a
-// face that shines pale at the top, darkens at the middle and glows again below.
+// Lettering cut from gold: a dark depth below it, a dark outline, and a face that
+// shines pale at the top, darkens at the middle and glows again below.
 void goldLettering(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth = 0) {
     const double depth = size / 14;
     for (double d = depth; d > 0; d -= 0.5) {
@@ -248,7 +250,8 @@ namespace {
 // and stretched to the row's height; the strips either side keep their height and
 // are stretched across, overlapping the label by a unit. A rule runs along the
 // middle of every row, broken for the label's word; the lit row's rule is a
-// thicker gold bar, lit along its top, and the lit label glows around its word.
+// thicker gold bar, lit along its top, and the lit label shades the ground behind
+// its word.
 //
 // The rule's rows in the label are whole texels, magnified by the game; each
 // strip's rows are what that magnification makes of them at the strip's own
@@ -306,20 +309,8 @@ void paintMenuLabel(Canvas& c) {
     double x0, y0, x1, y1;
     cairo_path_extents(c.cr, &x0, &y0, &x1, &y1);
     cairo_new_path(c.cr);
-    if (lit) {  // a shade behind the word for the gold to shine on, fading out before the label's edges
-        cairo_save(c.cr);
-        cairo_translate(c.cr, mid, textY);
-        cairo_scale(c.cr, mid - 1, c.height / 2.0);
-        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.08, 0.02, 0.45);
-        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.1, 0.08, 0.02, 0.4);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.08, 0.02, 0);
-        cairo_set_source(c.cr, p);
-        cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_fill(c.cr);
-        cairo_pattern_destroy(p);
-        cairo_restore(c.cr);
-    }
+    // A shade behind the lit word for the gold to shine on, fading out before the label's edges.
+    if (lit) softBlob(c.cr, mid, textY, mid - 1, c.height / 2.0, rgb(26, 20, 6), 0.55);
     const double gap = 7;
     ruleRows(c.cr, 0, x0 - gap, c.height, labelRuleRow, lit);
     ruleRows(c.cr, x1 + gap, c.width, c.height, labelRuleRow, lit);
