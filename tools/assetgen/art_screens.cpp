@@ -332,22 +332,53 @@ void paintMenuStrip(Canvas& c) {
     ruleRows(c.cr, 0, c.width, c.height, [](int row, bool lit) { return magnifiedRule(row + 0.5, lit); }, c.b);
 }
 
-void paintBriefing(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 600);  // canvas tent wall
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.33, 0.38, 0.22);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.22, 0.26, 0.14);
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
-    for (int k = 0; k < 400; ++k) {
-        ellipsePath(c.cr, c.rng.range(0, 800), c.rng.range(0, 600), c.rng.range(2, 8), c.rng.range(2, 8));
-        setColour(c.cr, rgb(40, 48, 24), 0.15);
-        cairo_fill(c.cr);
+namespace {
+
+// Canvas of the tent wall: olive cloth darkening downward and toward the sides, a
+// weave of fine threads, water stains, and the seam of two cloth widths.
+void tentWall(Canvas& c) {
+    cairo_rectangle(c.cr, 0, 0, 800, 600);
+    fillGradient(c.cr, 0, 0, 0, 600, {{0, rgb(88, 100, 58)}, {1, rgb(56, 66, 36)}});
+    cairo_new_path(c.cr);
+    cairo_set_line_width(c.cr, 1);
+    for (int k = 0; k < 600; k += 3) {  // the weave: a thread every third texel, dark and light in turn
+        setColour(c.cr, k % 2 ? Colour{0, 0, 0} : Colour{1, 1, 1}, 0.035);
+        cairo_move_to(c.cr, 0, k + 0.5);
+        cairo_line_to(c.cr, 800, k + 0.5);
+        cairo_move_to(c.cr, k + 0.5, 0);
+        cairo_line_to(c.cr, k + 0.5, 600);
+        cairo_stroke(c.cr);
     }
-    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // the clipboard's shadow on the canvas
+    for (int k = 0; k < 60; ++k) {  // stains, soft-edged
+        const double x = c.rng.range(0, 800), y = c.rng.range(0, 600), r = c.rng.range(6, 26);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.16, 0.19, 0.09, 0.22);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.16, 0.19, 0.09, 0);
+        cairo_set_source(c.cr, p);
+        ellipsePath(c.cr, x, y, r, r);
+        cairo_fill(c.cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_rectangle(c.cr, 268, 0, 6, 600);  // the seam, its stitches and the fold's shade beside it
+    fillGradient(c.cr, 268, 0, 274, 0, {{0, rgb(40, 48, 24), 0.5}, {0.4, rgb(120, 132, 84), 0.35}, {1, rgb(40, 48, 24), 0.2}});
+    cairo_new_path(c.cr);
+    setColour(c.cr, rgb(150, 150, 110), 0.5);
+    for (double y = 4; y < 600; y += 9) cairo_rectangle(c.cr, 270, y, 1.2, 4);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 0, 0, 800, 600);  // the lamp lights the middle, the corners fall dark
+    cairo_pattern_t* p = cairo_pattern_create_radial(400, 260, 120, 400, 300, 560);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.45);
+    cairo_set_source(c.cr, p);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+}
+
+void clipboard(Canvas& c) {
+    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // its shadow on the canvas
     setColour(c.cr, {0, 0, 0}, 0.35);
     cairo_fill(c.cr);
-    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard: hardboard, lit from the upper left
+    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // hardboard, lit from the upper left
     fillGradient(c.cr, 300, 70, 794, 560, {{0, rgb(176, 132, 86)}, {1, rgb(128, 90, 54)}});
     setColour(c.cr, rgb(70, 50, 30));
     cairo_set_line_width(c.cr, 3);
@@ -373,33 +404,84 @@ void paintBriefing(Canvas& c) {
         ellipsePath(c.cr, x, 75, 4, 4);
         fillStroke(c.cr, rgb(200, 202, 212), rgb(80, 80, 90), 1.2);
     }
-    outlinedText(c.cr, "MISSION BRIEFING", 200, 52, 30, rgb(240, 210, 80), rgb(30, 30, 20), 3);
-    // Emblem on the left: a shield with a star and crossed rifles.
-    cairo_move_to(c.cr, 70, 140);
-    cairo_line_to(c.cr, 250, 140);
-    cairo_line_to(c.cr, 250, 300);
-    cairo_curve_to(c.cr, 250, 370, 190, 410, 160, 430);
-    cairo_curve_to(c.cr, 130, 410, 70, 370, 70, 300);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(60, 90, 45), rgb(230, 200, 80), 6);
-    for (int side : {-1, 1}) {  // crossed rifles: a wooden stock, a dark barrel
-        cairo_save(c.cr);
-        cairo_translate(c.cr, 160, 270);
-        cairo_rotate(c.cr, side * 0.59);
-        roundRectPath(c.cr, -6, 30, 12, 62, 4);
-        fillStroke(c.cr, rgb(120, 80, 44), rgb(40, 30, 20), 2);
-        cairo_rectangle(c.cr, -3, -100, 6, 132);
-        fillStroke(c.cr, rgb(44, 44, 48), rgb(20, 20, 22), 1.5);
-        cairo_restore(c.cr);
+}
+
+void shieldPath(cairo_t* cr, double grow) {
+    cairo_move_to(cr, 70 - grow, 140 - grow);
+    cairo_line_to(cr, 250 + grow, 140 - grow);
+    cairo_line_to(cr, 250 + grow, 300);
+    cairo_curve_to(cr, 250 + grow, 370 + grow, 190, 410 + grow, 160, 430 + grow);
+    cairo_curve_to(cr, 130, 410 + grow, 70 - grow, 370 + grow, 70 - grow, 300);
+    cairo_close_path(cr);
+}
+
+// One of the emblem's crossed rifles, leaning to `side`: a wooden stock and a dark
+// barrel, or their shadow, moved by (dx, dy).
+void rifle(cairo_t* cr, int side, double dx, double dy, bool shadow) {
+    cairo_save(cr);
+    cairo_translate(cr, 160 + dx, 270 + dy);
+    cairo_rotate(cr, side * 0.59);
+    roundRectPath(cr, -6, 30, 12, 62, 4);
+    if (shadow) {
+        cairo_rectangle(cr, -3, -100, 6, 132);
+        setColour(cr, {0, 0, 0}, 0.35);
+        cairo_fill(cr);
+    } else {
+        fillGradient(cr, -6, 0, 6, 0, {{0, rgb(170, 120, 70)}, {1, rgb(100, 64, 34)}});
+        setColour(cr, rgb(40, 30, 20));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -3, -100, 6, 132);
+        fillGradient(cr, -3, 0, 3, 0, {{0, rgb(100, 100, 108)}, {1, rgb(30, 30, 34)}});
+        setColour(cr, rgb(20, 20, 22));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
-    cairo_new_path(c.cr);
-    for (int k = 0; k < 10; ++k) {
-        double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 22 : 55;
-        cairo_line_to(c.cr, 160 + std::cos(a) * r, 265 + std::sin(a) * r);
-    }
+    cairo_restore(cr);
+}
+
+// The unit's emblem: an enamelled shield in a gold rim, lit from the upper left,
+// with crossed rifles and a raised star.
+void emblem(Canvas& c) {
+    cairo_save(c.cr);  // its shadow on the canvas
+    cairo_translate(c.cr, 7, 9);
+    shieldPath(c.cr, 3);
+    setColour(c.cr, {0, 0, 0}, 0.4);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    shieldPath(c.cr, 3);  // the gold rim
+    fillGradient(c.cr, 70, 140, 250, 430, {{0, rgb(255, 236, 150)}, {0.45, rgb(226, 176, 60)}, {1, rgb(140, 92, 24)}});
+    setColour(c.cr, rgb(70, 44, 10));
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+    shieldPath(c.cr, -4);  // the enamel, with a gleam across its upper left
+    fillGradient(c.cr, 70, 140, 250, 430, {{0, rgb(84, 124, 62)}, {0.5, rgb(54, 86, 40)}, {1, rgb(32, 54, 26)}});
+    setColour(c.cr, rgb(34, 44, 18));
+    cairo_set_line_width(c.cr, 1.5);
+    cairo_stroke(c.cr);
+    cairo_save(c.cr);
+    shieldPath(c.cr, -4);
+    cairo_clip(c.cr);
+    cairo_move_to(c.cr, 60, 140);
+    cairo_line_to(c.cr, 190, 140);
+    cairo_line_to(c.cr, 60, 290);
     cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(240, 210, 80), rgb(100, 80, 20), 3);
-    cairo_save(c.cr);  // a rubber stamp, a little askew
+    setColour(c.cr, {1, 1, 1}, 0.1);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    for (int side : {-1, 1}) rifle(c.cr, side, 3, 4, true);  // crossed rifles over their shadows
+    for (int side : {-1, 1}) rifle(c.cr, side, 0, 0, false);
+    cairo_push_group(c.cr);  // the star's shadow, then the star
+    shadedStar(c.cr, 164, 270, 55, rgb(0, 0, 0));
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint_with_alpha(c.cr, 0.4);
+    shadedStar(c.cr, 160, 265, 55, rgb(238, 196, 64));
+}
+
+// A rubber stamp, a little askew, its ink thinning where the stamp pressed lightly.
+void topSecretStamp(Canvas& c) {
+    cairo_push_group(c.cr);
+    cairo_save(c.cr);
     cairo_translate(c.cr, 160, 490);
     cairo_rotate(c.cr, -0.12);
     roundRectPath(c.cr, -100, -24, 200, 48, 4);
@@ -407,7 +489,27 @@ void paintBriefing(Canvas& c) {
     setColour(c.cr, rgb(200, 40, 36), 0.85);
     cairo_stroke(c.cr);
     outlinedText(c.cr, "TOP SECRET", 0, 0, 26, rgb(210, 40, 40), rgb(120, 20, 20), 1);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int k = 0; k < 140; ++k) {
+        ellipsePath(c.cr, c.rng.range(-102, 102), c.rng.range(-26, 26), c.rng.range(0.6, 2.2), c.rng.range(0.6, 1.6));
+        cairo_set_source_rgba(c.cr, 0, 0, 0, c.rng.range(0.3, 0.8));
+        cairo_fill(c.cr);
+    }
     cairo_restore(c.cr);
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint(c.cr);
+}
+
+}  // namespace
+
+// The briefing: a clipboard with the orders on the tent's canvas wall, beside the
+// unit's emblem and a stamp.
+void paintBriefing(Canvas& c) {
+    tentWall(c);
+    clipboard(c);
+    goldLettering(c.cr, "MISSION BRIEFING", 200, 52, 30);
+    emblem(c);
+    topSecretStamp(c);
 }
 
 void paintCampaignTitle(Canvas& c) { goldLettering(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, c.width - 8); }
