@@ -206,6 +206,33 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
             }
 }
 
+// A menu label is stretched from its 38 texel rows to the row's 59 units, and the
+// strips beside it keep their own height: what linear filtering makes of the
+// label's outer columns must be what the strips show, or the rule running along
+// the row changes its thickness or brightness where they meet.
+TEST(PictureSeams, MenuStripsCarryTheirLabelsRuleUnchanged) {
+    const struct {
+        int label, strip;
+    } rows[] = {{362, 368}, {363, 371}, {364, 372}, {365, 373}, {366, 372}, {367, 373}};
+    for (const auto& r : rows) {
+        const AtlasSprite &label = atlasSprites[r.label], &strip = atlasSprites[r.strip];
+        for (const int column : {0, label.width - 1})
+            for (int y = 0; y < strip.height; ++y) {
+                // The label's texels as the game reads them at the strip's row centre.
+                const double at = std::clamp((y + 0.5) * label.height / 59.0 - 0.5, 0.0, label.height - 1.0);
+                const int below = std::min(int(at), label.height - 2);
+                const double t = at - below;
+                const std::uint8_t *upper = texel(label, column, below), *lower = texel(label, column, below + 1);
+                const double alpha = ((1 - t) * upper[3] + t * lower[3]) / 255;
+                const std::uint8_t* shown = texel(strip, 0, y);
+                EXPECT_NEAR(alpha, shown[3] / 255.0, 0.04) << "label " << r.label << " column " << column << " row " << y;
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(((1 - t) * upper[k] + t * lower[k]) * alpha, shown[k] * shown[3] / 255.0, 10)
+                        << "label " << r.label << " column " << column << " row " << y;
+            }
+    }
+}
+
 // The level on offer steps through marker pictures 413, 414, 413 and 415 six times
 // a second: the pin itself must keep its colour from picture to picture, only its
 // glow may come and go, or the marker flickers.
