@@ -5,7 +5,7 @@
 // One translation unit, so the definitions are built in this order.
 SoundBank gameSoundBank;
 AppContext appContext;
-int gameState = GameState::Play;
+GameState gameState = GameState::Play;
 int pendingLevelIndex = -1;
 World playWorld;
 MixerVoices gameVoices(appContext.mixer.game);
@@ -35,7 +35,7 @@ BriefingScreen briefingScreen;
 MenuBackdrop menuBackdrop;
 CampaignMap campaignMap;
 CampaignProgress campaignProgress;
-int previousState = 0;
+GameState previousState = GameState::MainMenu;
 bool waitForButtonRelease = false;
 int manualCamera = 0;
 int targetTrackCamera = 0;

@@ -8,6 +8,7 @@
 #include "app/campaign_map.h"
 #include "app/campaign_progress.h"
 #include "app/credits_screen.h"
+#include "app/game_state.h"
 #include "app/launch_options.h"
 #include "app/main_menu_screen.h"
 #include "app/menu_backdrop.h"
@@ -26,7 +27,7 @@
 #include <string>
 
 extern AppContext appContext;
-extern int gameState;  // a GameState value
+extern GameState gameState;
 extern int pendingLevelIndex;
 extern World playWorld;
 extern MixerVoices gameVoices;  // the mixer's "game" bus, which a new level silences
@@ -56,7 +57,7 @@ extern BriefingScreen briefingScreen;
 extern MenuBackdrop menuBackdrop;
 extern CampaignMap campaignMap;
 extern CampaignProgress campaignProgress;
-extern int previousState;
+extern GameState previousState;
 extern bool waitForButtonRelease;
 extern int manualCamera;
 extern int targetTrackCamera;

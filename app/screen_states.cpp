@@ -43,7 +43,7 @@ void pauseSound(bool paused) {
 }
 
 // Time spent in another state is not simulated: the accumulator starts afresh.
-void resume(int state) {
+void resume(GameState state) {
     gameState = state;
     playWorld.accumulator = 0.0;
     playWorld.started = 0;

@@ -320,7 +320,7 @@ TEST_F(LevelStartEnd, StartingAStep) {
         int index;
         CampaignEntry entry;
         bool withEntry;
-        int state;
+        GameState state;
         int levelIndex;
     };
     const Case cases[] = {
@@ -377,7 +377,7 @@ TEST_F(LevelStartEnd, TheEndOfAScene) {
     struct Case {
         LevelState end;
         bool pending;
-        int state;
+        GameState state;
         const CampaignEntry* entry;
     };
     const Case cases[] = {

@@ -106,7 +106,7 @@ struct Row {
     const char* name;
     std::function<void()> from;
     std::function<std::vector<InputEvent>()> events;
-    int to;
+    GameState to;
     std::function<void()> also = [] {};
 };
 
