@@ -42,8 +42,7 @@ void loadCurrentLevel() {
     levelStartTime = playWorld.time;
     cameraTarget = startOfLevel(level);
     cameraRig.setTargetAll(cameraTarget);
-    playerControl.releaseTime = 0.0f;
-    playerControl.centreValid = 0;
+    playerControl.resetHandOver();
     Vec2 centre;
     if (playerControl.squadCentre(playWorld.controller, centre)) cameraRig.setTargetAll(centre);
     cameraRig.settle(static_cast<float>(Clock::now), appContext.screen.viewSize);
