@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/app_callbacks.h"
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "content/font_descriptor.h"
@@ -22,43 +22,44 @@ class HeadlessFrontEnd : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path game = BRIMFALL_GAME_DIR;
-        appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
-        appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
-        spriteSet.assignNamedSprites();
-        spriteSet.batch = &appContext.sprites;
-        spriteSet.hudFont = &appContext.comicFont;
-        appContext.screen.update({800.0f, 600.0f}, 1.0f, {});
-        spriteSet.viewSize = appContext.screen.viewSize;
-        if (cameraRig.modes.empty()) createPlayCameraModes();
-        mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
-        creditsScreen.build();
-        campaignMap.setSprites();
+        frontEnd.appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
+        frontEnd.appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        frontEnd.spriteSet.assignNamedSprites();
+        frontEnd.spriteSet.batch = &frontEnd.appContext.sprites;
+        frontEnd.spriteSet.hudFont = &frontEnd.appContext.comicFont;
+        frontEnd.appContext.screen.update({800.0f, 600.0f}, 1.0f, {});
+        frontEnd.spriteSet.viewSize = frontEnd.appContext.screen.viewSize;
+        if (frontEnd.camera.cameraRig.modes.empty()) createPlayCameraModes();
+        frontEnd.screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+        frontEnd.screens.creditsScreen.build();
+        frontEnd.screens.campaignMap.setSprites();
     }
 
     HeadlessFrontEnd() {
-        for (SpriteBatch* batch : {&appContext.sprites, &appContext.dinFont.batch, &appContext.comicFont.batch}) {
+        AppContext& context = frontEnd.appContext;
+        for (SpriteBatch* batch : {&context.sprites, &context.dinFont.batch, &context.comicFont.batch}) {
             batch->layers.clear();
             batch->init(spriteShader(), {100});
         }
         setupClock();
         Clock::tick();
-        appContext.saveDatabase.open(folder.path / "Progress.db");
-        appContext.input = Input();
-        appContext.pointer = PointerCapture();
-        roster.records.clear();
-        campaignProgress.levels.clear();
-        campaignMap.build(*findCampaign("brimfall"), campaignProgress);
-        launchOptions = LaunchOptions();
-        gameState = previousState = GameState::MainMenu;
-        currentEntry = pendingEntry = nullptr;
-        pendingLevelIndex = -1;
-        testMode = waitForButtonRelease = false;
-        pauseMenu.question.clear();
+        frontEnd.appContext.saveDatabase.open(folder.path / "Progress.db");
+        frontEnd.appContext.input = Input();
+        frontEnd.appContext.pointer = PointerCapture();
+        frontEnd.session.roster.records.clear();
+        frontEnd.session.campaignProgress.levels.clear();
+        frontEnd.screens.campaignMap.build(*findCampaign("brimfall"), frontEnd.session.campaignProgress);
+        frontEnd.launchOptions = LaunchOptions();
+        frontEnd.session.gameState = frontEnd.session.previousState = GameState::MainMenu;
+        frontEnd.session.currentEntry = frontEnd.session.pendingEntry = nullptr;
+        frontEnd.session.pendingLevelIndex = -1;
+        frontEnd.session.testMode = frontEnd.session.waitForButtonRelease = false;
+        frontEnd.screens.pauseMenu.question.clear();
     }
 
     // One frame with these events; they are gone afterwards.
     void frame(std::vector<InputEvent> events = {}) {
-        appContext.input.events = std::move(events);
+        frontEnd.appContext.input.events = std::move(events);
         appFrame();
     }
 

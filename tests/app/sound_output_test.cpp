@@ -1,6 +1,6 @@
 #include "app/sound_output.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct LingerAfterTheStatics {
 
 [[noreturn]] void exitWhileTheSoundPlays() {
     linger.armed = true;
-    Mixer& mixer = appContext.mixer;
+    Mixer& mixer = frontEnd.appContext.mixer;
     mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
     startSoundOutput();
     std::exit(3);
