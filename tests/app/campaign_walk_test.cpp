@@ -63,16 +63,10 @@ bool scenePlaying(std::string_view name) {
 
 class CampaignWalk : public testing::Test {
 protected:
+    // On the fresh record every case starts from, as start-up leaves it behind the main menu.
     CampaignWalk() {
         Clock::now = 1000.0;
-        frontEnd.appContext.nextRecruitId = 1;
-        frontEnd.session.roster.records.clear();
-        frontEnd.session.roster.sentIds.clear();
         frontEnd.session.gameState = GameState::MainMenu;
-        frontEnd.session.currentEntry = nullptr;
-        frontEnd.session.pendingLevelIndex = -1;
-        frontEnd.session.pendingEntry = nullptr;
-        frontEnd.session.testMode = false;
         frontEnd.userFolder = folder.path;
         openSavedCampaign();
     }

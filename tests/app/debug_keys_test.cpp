@@ -12,12 +12,10 @@ class DebugKeys : public HeadlessFrontEnd {
 protected:
     DebugKeys() {
         frontEnd.launchOptions.debug = true;
-        frontEnd.session.currentLevelIndex = 0;
         frontEnd.session.currentLevel = smallLevel("grass-2-06.xml", 3, false);
         loadCurrentLevel();
         frontEnd.session.playWorld.grenades = 3;
         frontEnd.session.gameState = frontEnd.session.previousState = GameState::Play;
-        frontEnd.session.speechLineCounter = 0;
         frame();  // the squad's first soldier takes control
     }
 

@@ -20,41 +20,30 @@
 
 class HeadlessFrontEnd : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::filesystem::path game = BRIMFALL_GAME_DIR;
-        frontEnd.appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
-        frontEnd.appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
-        frontEnd.spriteSet.assignNamedSprites();
-        frontEnd.spriteSet.batch = &frontEnd.appContext.sprites;
-        frontEnd.spriteSet.hudFont = &frontEnd.appContext.comicFont;
-        frontEnd.appContext.screen.update({800.0f, 600.0f}, 1.0f, {});
-        frontEnd.spriteSet.viewSize = frontEnd.appContext.screen.viewSize;
-        if (frontEnd.camera.cameraRig.modes.empty()) createPlayCameraModes();
-        frontEnd.screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
-        frontEnd.screens.creditsScreen.build();
-        frontEnd.screens.campaignMap.setSprites();
-    }
-
+    // On the fresh record every case starts from.
     HeadlessFrontEnd() {
+        const std::filesystem::path game = BRIMFALL_GAME_DIR;
         AppContext& context = frontEnd.appContext;
-        for (SpriteBatch* batch : {&context.sprites, &context.dinFont.batch, &context.comicFont.batch}) {
-            batch->layers.clear();
+        context.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
+        context.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        for (SpriteBatch* batch : {&context.sprites, &context.dinFont.batch, &context.comicFont.batch})
             batch->init(spriteShader(), {100});
-        }
+        SpriteSet& sprites = frontEnd.spriteSet;
+        sprites.assignNamedSprites();
+        sprites.batch = &context.sprites;
+        sprites.hudFont = &context.comicFont;
+        context.screen.update({800.0f, 600.0f}, 1.0f, {});
+        sprites.viewSize = context.screen.viewSize;
+        createPlayCameraModes();
+        Screens& screens = frontEnd.screens;
+        screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+        screens.creditsScreen.build();
+        screens.campaignMap.setSprites();
         setupClock();
         Clock::tick();
-        frontEnd.appContext.saveDatabase.open(folder.path / "Progress.db");
-        frontEnd.appContext.input = Input();
-        frontEnd.appContext.pointer = PointerCapture();
-        frontEnd.session.roster.records.clear();
-        frontEnd.session.campaignProgress.levels.clear();
-        frontEnd.screens.campaignMap.build(*findCampaign("brimfall"), frontEnd.session.campaignProgress);
-        frontEnd.launchOptions = LaunchOptions();
+        context.saveDatabase.open(folder.path / "Progress.db");
+        screens.campaignMap.build(*findCampaign("brimfall"), frontEnd.session.campaignProgress);
         frontEnd.session.gameState = frontEnd.session.previousState = GameState::MainMenu;
-        frontEnd.session.currentEntry = frontEnd.session.pendingEntry = nullptr;
-        frontEnd.session.pendingLevelIndex = -1;
-        frontEnd.session.testMode = frontEnd.session.waitForButtonRelease = false;
-        frontEnd.screens.pauseMenu.question.clear();
     }
 
     // One frame with these events; they are gone afterwards.

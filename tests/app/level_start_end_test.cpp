@@ -37,24 +37,13 @@ std::vector<int> ranksOf(const std::vector<SoldierRecord>& records) {
     return ranks;
 }
 
-// The front end's statics as a fresh start leaves them, with a save file of the test's own.
+// The fresh record every case starts from, with a save file of the test's own.
 class LevelStartEnd : public testing::Test {
 protected:
     LevelStartEnd() {
         Clock::now = 1000.0;
         frontEnd.appContext.saveDatabase.open(file());
-        frontEnd.appContext.nextRecruitId = 1;
-        frontEnd.session.roster.records.clear();
-        frontEnd.session.roster.sentIds.clear();
-        frontEnd.session.campaignProgress.levels.clear();
         frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
-        frontEnd.screens.missionEndScreen.rows.clear();
-        frontEnd.session.gameState = GameState::Play;
-        frontEnd.session.currentEntry = nullptr;
-        frontEnd.session.pendingLevelIndex = -1;
-        frontEnd.session.pendingEntry = nullptr;
-        frontEnd.session.testMode = false;
-        frontEnd.session.waitForButtonRelease = false;
     }
 
     std::filesystem::path file() const { return folder.path / "Progress.db"; }

@@ -10,20 +10,16 @@
 
 class ScreenDrawing : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::filesystem::path game = BRIMFALL_GAME_DIR;
-        frontEnd.appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
-        frontEnd.appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
-        frontEnd.spriteSet.assignNamedSprites();
-        frontEnd.spriteSet.batch = &frontEnd.appContext.sprites;
-    }
+    // On the fresh record every case starts from.
     void SetUp() override {
-        frontEnd.appContext.sprites.layers.clear();
-        frontEnd.appContext.sprites.init(spriteShader(), {100});
-        for (BitmapFont* font : {&frontEnd.appContext.comicFont, &frontEnd.appContext.dinFont}) {
-            font->batch.layers.clear();
-            font->batch.init(sdfShader(), {100});
-        }
+        const std::filesystem::path game = BRIMFALL_GAME_DIR;
+        AppContext& context = frontEnd.appContext;
+        context.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        context.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
+        frontEnd.spriteSet.assignNamedSprites();
+        frontEnd.spriteSet.batch = &context.sprites;
+        context.sprites.init(spriteShader(), {100});
+        for (BitmapFont* font : {&context.comicFont, &context.dinFont}) font->batch.init(sdfShader(), {100});
     }
     static std::vector<Sprite> sprites(std::uint16_t sortKey) {
         std::vector<Sprite> result;

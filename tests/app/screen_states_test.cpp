@@ -269,7 +269,6 @@ using SkipPrompt = HeadlessFrontEnd;
 
 // While a scene that Escape can skip has control, play says so at the bottom.
 TEST_F(SkipPrompt, ShowsInASkippableScene) {
-    frontEnd.text.skipPrompt.clear();
     inScene(&finaleStep);
     frontEnd.session.playWorld.tick();
     ASSERT_EQ(frontEnd.session.playWorld.state, LevelState::Cutscene);

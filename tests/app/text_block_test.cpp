@@ -56,7 +56,8 @@ namespace {
 // The comic font's metrics without a graphics device: its atlas image stays empty.
 class TextBlockMeasure : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    // On the fresh record every case starts from.
+    TextBlockMeasure() {
         const std::filesystem::path file = std::filesystem::path(BRIMFALL_GAME_DIR) / "font_comic.lz4";
         frontEnd.appContext.comicFont = BitmapFont::load(fontComic, file);
     }
@@ -88,9 +89,7 @@ namespace {
 class TextBlockDrawing : public TextBlockMeasure {
 protected:
     void SetUp() override {
-        frontEnd.appContext.sprites.layers.clear();
         frontEnd.appContext.sprites.init(spriteShader(), {100});
-        frontEnd.appContext.comicFont.batch.layers.clear();
         frontEnd.appContext.comicFont.batch.init(sdfShader(), {100});
         for (std::size_t i = 0; i < pieces.size(); ++i) sprites.bubbleSprites[i] = &pieces[i];
         sprites.batch = &frontEnd.appContext.sprites;

@@ -54,8 +54,7 @@ protected:
     CampaignScreens() {
         Clock::now = 50.0;
         frontEnd.session.roster.records = {{1, "Ace Adams", 2, 0}, {2, "Mad Dog Baker", 0, 0}, {3, "Doc Cole", 6, 0}};
-        static const bool modes = (createPlayCameraModes(), true);
-        (void)modes;
+        createPlayCameraModes();
     }
 
     // The small level loaded and the camera on its squad, as play leaves it.
@@ -97,7 +96,6 @@ TEST_F(CampaignScreens, TheCampaignMap) {
 
 TEST_F(CampaignScreens, TheMapsBackButtonAndNodes) {
     CampaignMap& campaignMap = frontEnd.screens.campaignMap;
-    frontEnd.session.campaignProgress.levels.clear();
     campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     frontEnd.session.gameState = GameState::Map;
     frontEnd.appContext.input.pointer = {780, 10};
@@ -205,7 +203,6 @@ TEST_F(CampaignScreens, TheMissionSummaryOverTheLevel) {
 
 TEST_F(CampaignScreens, TheCampaignCompleteScreen) {
     frontEnd.screens.campaignCompleteScreen.openedAt = static_cast<float>(Clock::now);
-    frontEnd.text.continuePrompt.clear();
     frontEnd.session.gameState = GameState::CampaignComplete;
     const std::vector<Rgba> first = frame(campaignCompleteStep, {keyDown(KeyCode::Space)});
     EXPECT_EQ(frontEnd.session.gameState, GameState::CampaignComplete);

@@ -27,25 +27,23 @@ FrontEndWindow::FrontEndWindow() : window(800, 600), width(window.width()), heig
     loadGameAtlas(context.sprites, gameDir);
     loadFont(context.dinFont, fontDin, "font_din.lz4");
     loadFont(context.comicFont, fontComic, "font_comic.lz4");
-    static const bool spritesAssigned = [] {
-        frontEnd.spriteSet.assignNamedSprites();
-        return true;
-    }();
-    (void)spritesAssigned;
-    frontEnd.spriteSet.batch = &frontEnd.appContext.sprites;
-    frontEnd.spriteSet.hudFont = &frontEnd.appContext.comicFont;
-    frontEnd.spriteSet.viewSize = frontEnd.appContext.screen.viewSize;
+    SpriteSet& sprites = frontEnd.spriteSet;
+    sprites.assignNamedSprites();
+    sprites.batch = &context.sprites;
+    sprites.hudFont = &context.comicFont;
+    sprites.viewSize = context.screen.viewSize;
     frontEnd.screens.campaignMap.setSprites();
     frontEnd.screens.briefingScreen.setPicture();
     frontEnd.screens.campaignCompleteScreen.setPicture();
 }
 
+// The record's graphics resources go while the window's context lives.
 FrontEndWindow::~FrontEndWindow() {
-    frontEnd.appContext.sprites.destroy();
-    frontEnd.appContext.sprites.layers.clear();
-    frontEnd.appContext.dinFont.destroy();
-    frontEnd.appContext.comicFont.destroy();
-    frontEnd.appContext.postPass.destroy();
+    AppContext& context = frontEnd.appContext;
+    context.sprites.destroy();
+    context.dinFont.destroy();
+    context.comicFont.destroy();
+    context.postPass.destroy();
 }
 
 std::vector<Rgba> FrontEndWindow::frame(const std::function<void()>& step, std::vector<InputEvent> events) {

@@ -29,8 +29,7 @@ protected:
         Clock::now = 80.0;
         frontEnd.screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
         frontEnd.screens.creditsScreen.build();
-        static const bool modes = (createPlayCameraModes(), true);
-        (void)modes;
+        createPlayCameraModes();
     }
 };
 }  // namespace
