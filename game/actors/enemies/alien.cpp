@@ -19,11 +19,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 600.0f;
 constexpr float muzzleDistance = 30.0f;
 constexpr float aimJitter = 30.0f;
@@ -51,7 +51,7 @@ Alien::Alien(World& world, const LevelObject& object)
       locomotion_(&body_, &moveFilter_),
       previous_(object.position()),
       stepStart_(object.position()),
-      pathMarkId_(object.intProperty(pathMarkKey)) {
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)) {
     addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);

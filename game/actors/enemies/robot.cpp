@@ -15,11 +15,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 900.0f;
 constexpr float blastReach = 150.0f;
 constexpr float muzzleDistance = 25.0f;
@@ -46,7 +46,7 @@ Robot::Robot(World& world, const LevelObject& object)
       locomotion_(&body_, &moveFilter_),
       previous_(object.position()),
       stepStart_(object.position()),
-      pathMarkId_(object.intProperty(pathMarkKey)),
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)),
       animationPhase_(randomUnit()) {
     addShapesOrBox(body_, object.spriteId, 40.0f);
     addObstacleLayers(moveFilter_, true);

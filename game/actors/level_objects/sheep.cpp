@@ -15,14 +15,11 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t chainMarkKey = 33;
-constexpr std::uint32_t penKey = 35;
-constexpr std::uint32_t flag74Key = 74;
-constexpr std::uint32_t neverScaredKey = 59;
 constexpr float scanInterval = 0.2f;
 constexpr float scanRadius = 65.0f;
 constexpr float calmSeconds = 5.0f;
@@ -62,10 +59,10 @@ Sheep::Sheep(World& world, const LevelObject& object)
       filter(&world.spatialIndex),
       previousPosition(object.position()),
       stepStart(object.position()),
-      chainMarkId(object.intProperty(chainMarkKey)),
-      penId(object.intProperty(penKey)),
-      flag74(object.boolProperty(flag74Key)),
-      neverScared(object.boolProperty(neverScaredKey)),
+      chainMarkId(object.intProperty(PropertyKey::PathMark)),
+      penId(object.intProperty(PropertyKey::PenMark)),
+      flag74(object.boolProperty(PropertyKey::SheepFlag)),
+      neverScared(object.boolProperty(PropertyKey::NeverScared)),
       animationPhase(randomUnit()),
       debrisCount(3 + std::int32_t(xorshift128() & 1u)) {
     const std::vector<Rect>& shapes = spriteShapes(object.spriteId);

@@ -14,11 +14,11 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t needsPowerKey = 55;
 constexpr SpriteId battery = 173;
 constexpr float brakingSpeed = 25.0f;
 // Reverse when the asked direction is more than 135 degrees off the heading.
@@ -65,7 +65,7 @@ Vehicle::Vehicle(World& world, const LevelObject& object, const VehicleParams& p
       animation(&animation),
       blast(blast),
       isTank(isTank),
-      needsPower(object.boolProperty(needsPowerKey)) {
+      needsPower(object.boolProperty(PropertyKey::NeedsPower)) {
     for (const Rect& rect : spriteShapes(object.spriteId)) body_.addRect(rect);
     for (CollisionLayer layer : {CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Building,
                                  CollisionLayer::Turret, CollisionLayer::Saucer, CollisionLayer::Border})
