@@ -281,7 +281,7 @@ void Alien::draw(SpriteSet& sprites) {
     const bool moved = at != previous_;
     const bool aiming = target_ && state_ == AlienState::Shooting && !moved;
     const float facing = facingOf(aiming ? positionOf(*target_) - at : at - previous_);
-    const Animation& animation = unitAnimations[moved ? 1 : 0];
+    const Animation& animation = unitAnimations[moved ? UnitAnimation::alienWalk : UnitAnimation::alienIdle];
     const float framesPerSecond = animation.directions.empty() ? 0.0f : float(animation.directions[0].framesPerSecond);
     sprites.drawSizedSprite(world_->viewTransform, at, sprites.alienShadow, 1.0f, 1.0f, 12);
     sprites.drawDirectional(world_->viewTransform, at, animation, facing, (now() + animationPhase_) * framesPerSecond,

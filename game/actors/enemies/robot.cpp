@@ -25,8 +25,8 @@ constexpr float blastReach = 150.0f;
 constexpr float muzzleDistance = 25.0f;
 constexpr std::uint8_t robotSubject = 2;
 constexpr SoundId steps[] = {1101, 1102, 1103};
-constexpr Animation& standing = unitAnimations[7];
-constexpr Animation& walking = unitAnimations[8];
+constexpr Animation& standing = unitAnimations[UnitAnimation::robotIdle];
+constexpr Animation& walking = unitAnimations[UnitAnimation::robotWalk];
 
 Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 

@@ -29,8 +29,6 @@ constexpr float fleeSpeed = 50.0f;
 constexpr float penSpeed = 40.0f;
 constexpr float walkSpeed = 20.0f;
 constexpr SpriteId sheepBlood = 89;
-constexpr int standingAnimation = 9;
-constexpr int walkingAnimation = 10;
 
 constexpr std::uint64_t alwaysThreats = kindBit(ActorKind::Alien) | kindBit(ActorKind::Brain) |
                                         kindBit(ActorKind::Robot) | kindBit(ActorKind::Blast) |
@@ -222,7 +220,7 @@ void Sheep::draw(SpriteSet& sprites) {
     const Vec2 step = position - previousPosition;
     const bool moved = step.x != 0.0f || step.y != 0.0f;
     const float facing = moved ? std::atan2(step.x, -step.y) : 0.0f;
-    const Animation& animation = unitAnimations[moved ? walkingAnimation : standingAnimation];
+    const Animation& animation = unitAnimations[moved ? UnitAnimation::sheepWalk : UnitAnimation::sheepIdle];
     const float time = float(animation.directions.front().framesPerSecond) * (world->time + animationPhase);
     sprites.drawSizedSprite(world->viewTransform, position, sprites.sheepShadow, 1.0f, 1.0f, 12);
     sprites.drawDirectional(world->viewTransform, position, animation, facing, time, 16, 1.0f);
