@@ -61,8 +61,8 @@ void Tank::draw(SpriteSet& sprites) {
     Vehicle::draw(sprites);
     const Vec2 d = turretAim - position();
     if (d.x != 0.0f || d.y != 0.0f) turretAngle = std::atan2(d.x, -d.y);
-    sprites.drawDirectional(world->viewTransform, position(), objectAnimations[ObjectAnimation::tankTurret], turretAngle, 0.0f, 17,
-                            waterAlpha());
+    sprites.drawDirectional(world->viewTransform, position(), objectAnimations[ObjectAnimation::tankTurret],
+                            turretAngle, 0.0f, 17, waterAlpha());
 }
 
 TankShell::TankShell(World& world, Vec2 start, Vec2 target)
@@ -108,5 +108,6 @@ void TankShell::draw(SpriteSet& sprites) {
     const Vec2 p = body_.position();
     SoundLayer::moveVoice(flightVoice, p, 1.0f);
     sprites.drawSizedSprite(world->viewTransform, p, sprites.tankShellShadow, 0.6f, 1.0f, 12);
-    sprites.drawDirectional(world->viewTransform, p, objectAnimations[ObjectAnimation::tankShell], angle, 0.0f, 16, 1.0f);
+    sprites.drawDirectional(world->viewTransform, p, objectAnimations[ObjectAnimation::tankShell], angle, 0.0f, 16,
+                            1.0f);
 }

@@ -161,7 +161,8 @@ void SpriteSet::drawGrenade(const Transform2D& base, Vec2 position, float height
 
 void SpriteSet::drawDeathAnimation(const Transform2D& base, Vec2 position, std::uint8_t which, float age) {
     if (which > 1) return;
-    const std::vector<AnimationFrame>& frames = unitAnimations[UnitAnimation::deadSoldierMarker0 + which].directions[0].frames;
+    const Animation& marker = unitAnimations[UnitAnimation::deadSoldierMarker0 + which];
+    const std::vector<AnimationFrame>& frames = marker.directions[0].frames;
     if (frames.empty()) return;
     const double step = std::round(double(age) * 15.0);
     const std::int32_t last = std::int32_t(frames.size()) - 1;
