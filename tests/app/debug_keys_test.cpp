@@ -4,6 +4,7 @@
 #include "content/level_registry.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/squad/soldier.h"
+#include "game/world/levels/property_key.h"
 #include "tests/app/headless_front_end.h"
 #include "tests/app/small_level.h"
 
@@ -78,8 +79,15 @@ TEST_F(DebugKeys, TogglesAndTheCamera) {
 TEST_F(DebugKeys, AirStrikesStartAtOnce) {
     Level level = smallLevel("strike.xml", 1, false);
     level.objects.push_back({LevelObjectType::Mark, 10, 500.0f, 500.0f, 0, 0, {}});
-    level.objects.push_back({LevelObjectType::TriggerMoney, 30, 0.0f, 0.0f, 0, 0, {{1, "1000"}}});
-    level.objects.push_back({LevelObjectType::AirStrike, 31, 0.0f, 0.0f, 0, 0, {{42, "10"}, {52, "30"}}});
+    level.objects.push_back(
+        {LevelObjectType::TriggerMoney, 30, 0.0f, 0.0f, 0, 0, {{PropertyKey::MoneyNeeded, "1000"}}});
+    level.objects.push_back({LevelObjectType::AirStrike,
+                             31,
+                             0.0f,
+                             0.0f,
+                             0,
+                             0,
+                             {{PropertyKey::FirstTargetMark, "10"}, {PropertyKey::InputTrigger, "30"}}});
     frontEnd.session.currentLevel = level;
     loadCurrentLevel();
     frame();

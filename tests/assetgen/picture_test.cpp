@@ -120,9 +120,9 @@ TEST(PictureCoverage, VehiclesCoverHalfOfTheirCollisionRectangleInEveryDirection
     const struct {
         const Animation& animation;
         Rect box;
-    } vehicles[] = {{objectAnimations[1], spriteShapes(132).front()},
-                    {objectAnimations[2], spriteShapes(131).front()},
-                    {objectAnimations[3], spriteShapes(133).front()}};
+    } vehicles[] = {{objectAnimations[ObjectAnimation::carBody132], spriteShapes(132).front()},
+                    {objectAnimations[ObjectAnimation::carBody], spriteShapes(131).front()},
+                    {objectAnimations[ObjectAnimation::tankHull], spriteShapes(133).front()}};
     for (const auto& vehicle : vehicles)
         for (const AnimationDirection& direction : vehicle.animation.directions)
             for (const AnimationFrame& f : direction.frames)
@@ -137,11 +137,11 @@ TEST(PictureSize, CreaturesSpanMostOfTheirCollisionBoxesInEveryPose) {
         const Animation& animation;
         float width, height;  // collision box, world units
     } units[] = {
-        {unitAnimations[1], 30, 30},  // aliens walking (standing is pose A of it)
-        {unitAnimations[6], 20, 20},  // soldiers walking
-        {unitAnimations[4], 20, 20},  // soldiers wading
-        {unitAnimations[8], 40, 40},  // robots
-        {unitAnimations[10], 37, 36},  // sheep
+        {unitAnimations[UnitAnimation::alienWalk], 30, 30},  // aliens walking (standing is pose A of it)
+        {unitAnimations[UnitAnimation::soldierWalk], 20, 20},  // soldiers walking
+        {unitAnimations[UnitAnimation::soldierWade], 20, 20},  // soldiers wading
+        {unitAnimations[UnitAnimation::robotWalk], 40, 40},  // robots
+        {unitAnimations[UnitAnimation::sheepWalk], 37, 36},  // sheep
     };
     for (const auto& unit : units)
         for (const AnimationDirection& direction : unit.animation.directions)
