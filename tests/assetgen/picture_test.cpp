@@ -183,7 +183,9 @@ TEST(PictureSeams, StretchedPiecesRepeatTheirEdgeTexelsIntoTheMargin) {
 // whichever way he faces, walking, wading or swimming. A highlight painted on the
 // unit before it is turned would swing round with him.
 TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
-    const Animation* animations[] = {&unitAnimations[6], &unitAnimations[4], &unitAnimations[3]};
+    const Animation* animations[] = {&unitAnimations[UnitAnimation::soldierWalk],
+                                     &unitAnimations[UnitAnimation::soldierWade],
+                                     &unitAnimations[UnitAnimation::soldierSwim]};
     for (const Animation* animation : animations)
         for (const AnimationDirection& direction : animation->directions)
             for (const AnimationFrame& f : direction.frames) {
