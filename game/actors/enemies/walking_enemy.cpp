@@ -1,0 +1,54 @@
+#include "game/actors/enemies/walking_enemy.h"
+
+#include "game/actors/enemies/enemy_body.h"
+#include "game/actors/level_objects/mark.h"
+#include "game/world/core/world.h"
+#include "game/world/levels/level.h"
+
+namespace {
+
+constexpr std::uint32_t pathMarkKey = 33;
+
+std::unique_ptr<Locomotion> makeLocomotion(bool checkedSteps, Body* body, const LayerFilter* filter) {
+    if (checkedSteps) return std::make_unique<CheckedLocomotion>(body, filter);
+    return std::make_unique<DirectLocomotion>(body, filter);
+}
+
+}  // namespace
+
+WalkingEnemy::WalkingEnemy(World& world, const LevelObject& object, std::unique_ptr<Mover> mover,
+                           const WalkingEnemyTraits& traits)
+    : world_(&world),
+      body_(this, traits.layer, std::move(mover)),
+      health_(traits.health, traits.damageThreshold),
+      moveFilter_(&world.spatialIndex),
+      sightFilter_(&world.spatialIndex),
+      targetFilter_(&body_, &sightFilter_),
+      locomotion_(makeLocomotion(traits.checkedSteps, &body_, &moveFilter_)),
+      previous_(object.position()),
+      stepStart_(object.position()),
+      pathMarkId_(object.intProperty(pathMarkKey)) {
+    addObstacleLayers(moveFilter_, traits.keepsToLand);
+    if (traits.wayBlocksSight) addObstacleLayers(sightFilter_, traits.keepsToLand);
+    else addSightLayers(sightFilter_);
+}
+
+void WalkingEnemy::registerBody() { world_->spatialIndex.addDynamic(&body_); }
+
+float WalkingEnemy::now() const { return world_->time; }
+
+Actor* WalkingEnemy::visibleTarget(float radius) { return findBestTarget(*world_, position(), radius, targetFilter_); }
+
+bool WalkingEnemy::isDead(Actor& actor) {
+    const Health* health = actor.health();
+    return health && health->value() < 0.0f;
+}
+
+void WalkingEnemy::link(const ActorIdMap& ids) {
+    currentMark_ = nullptr;
+    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
+}
+
+void WalkingEnemy::onActorRemoved(Actor* removed) {
+    if (removed == currentMark_) currentMark_ = nullptr;
+}
