@@ -6,16 +6,12 @@
 #include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
-#include "game/actors/enemies/death_cry.h"
 #include "game/actors/enemies/enemy_body.h"
-#include "game/actors/explosions/debris.h"
-#include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
-#include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
@@ -27,6 +23,7 @@ constexpr float searchRadius = 600.0f;
 constexpr float muzzleDistance = 30.0f;
 constexpr float aimJitter = 30.0f;
 constexpr SpriteId corpse = 85;
+constexpr std::uint8_t alienSubject = 0;
 constexpr std::uint8_t burnHole = 1;
 
 float facingOf(Vec2 d) { return d == Vec2{} ? 0.0f : std::atan2(d.x, -d.y); }
@@ -228,16 +225,7 @@ void Alien::fire() {
 }
 
 void Alien::die() {
-    const Vec2 at = position();
-    SoundLayer::stop(voice_);
-    deathCry(health_.value()).playAt(at, 1.0f);
-    if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
-        world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
-    spawnDebris(*world_, at, &alienDebris, debrisCount_);
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, 0, std::uint8_t(world_->firstTime(0) ? 1 : 0), 0});
-    stepStart_ = at;
-    world_->spatialIndex.remove(&body_);
+    fall(corpse, &alienDebris, debrisCount_, alienSubject);
     state_ = AlienState::Dead;
 }
 

@@ -5,16 +5,12 @@
 
 #include "engine/random.h"
 #include "game/actors/enemies/brain_shot.h"
-#include "game/actors/enemies/death_cry.h"
 #include "game/actors/enemies/enemy_body.h"
-#include "game/actors/explosions/debris.h"
-#include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
-#include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
@@ -193,16 +189,7 @@ void Brain::fire() {
 }
 
 void Brain::die() {
-    const Vec2 at = position();
-    SoundLayer::stop(voice_);
-    deathCry(health_.value()).playAt(at, 1.0f);
-    if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
-        world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
-    spawnDebris(*world_, at, &brainDebris, debrisCount_);
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, brainSubject, std::uint8_t(world_->firstTime(brainSubject) ? 1 : 0), 0});
-    stepStart_ = at;
-    world_->spatialIndex.remove(&body_);
+    fall(corpse, &brainDebris, debrisCount_, brainSubject);
     state_ = BrainState::Dead;
 }
 

@@ -163,11 +163,8 @@ void FurBall::hurtWhatItTouches() {
 void FurBall::rollFur(Vec2 d) { fur_.roll(d); }
 
 void FurBall::die() {
-    stepStart_ = position();
-    world_->events.push_back({WorldEvent::EnemyDestroyed, 0, furBallSubject,
-                              std::uint8_t(world_->firstTime(furBallSubject) ? 1 : 0), 0});
     spawnBlast(*world_, position(), BlastDesc::furBall());
-    world_->spatialIndex.remove(&body_);
+    retire(furBallSubject);
     world_->removeActor(this);
 }
 

@@ -159,10 +159,7 @@ void Robot::act() {
 void Robot::die() {
     SoundLayer::stop(voice_);
     spawnBlast(*world_, position(), BlastDesc::robot());
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, robotSubject, std::uint8_t(world_->firstTime(robotSubject) ? 1 : 0), 0});
-    stepStart_ = position();
-    world_->spatialIndex.remove(&body_);
+    retire(robotSubject);
     world_->removeActor(this);
 }
 

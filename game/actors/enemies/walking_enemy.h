@@ -1,8 +1,9 @@
 // What the enemies that find their own way share. Aliens and robots walk, brains
 // hover and fur balls roll, but each is a body with health that follows a chain of
-// marks from the level, looks for the squad past what blocks its sight and keeps a
-// voice. This class holds those parts, builds them, links the path and forgets a
-// removed mark; each enemy keeps its own states and what it does in them.
+// marks from the level, looks for the squad past what blocks its sight, keeps a
+// voice and is logged when it dies. This class holds those parts, builds them,
+// links the path, forgets a removed mark and retires the body; each enemy keeps
+// its own states and what it does in them.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,14 @@
 
 #include "engine/audio_bus.h"
 #include "engine/maths.h"
+#include "game/actors/explosions/debris.h"
 #include "game/world/core/actor.h"
 #include "game/world/core/body.h"
 #include "game/world/core/health.h"
 #include "game/world/core/layer_filter.h"
 #include "game/world/core/locomotion.h"
 #include "game/world/core/target_filter.h"
+#include "game/world/drawing/sprite_id.h"
 
 class World;
 struct LevelObject;
@@ -59,6 +62,12 @@ protected:
     static Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
     // Dead for an enemy that hunts it: health below 0.
     static bool isDead(Actor& actor);
+    // Logs the enemy's death under its subject for the level, keeps the step's start
+    // where it died and takes its body out of the spatial index.
+    void retire(std::uint8_t subject);
+    // The death of an enemy of flesh: silent but for its death cry, it leaves its
+    // corpse unless it died on water or a raft, scatters its debris and retires.
+    void fall(SpriteId corpse, DebrisPreset debris, std::int32_t debrisCount, std::uint8_t subject);
 
     World* world_;
     Body body_;
