@@ -46,12 +46,6 @@ Alien::Alien(World& world, const LevelObject& object)
     body_.mover->setSpeed(speed_);
 }
 
-std::unique_ptr<Actor> createAlien(World& world, const LevelObject& object) {
-    auto alien = std::make_unique<Alien>(world, object);
-    alien->registerBody();
-    return alien;
-}
-
 void Alien::link(const ActorIdMap& ids) {
     WalkingEnemy::link(ids);
     // Unlike a spawned alien, a placed one sets off for its first mark at once.

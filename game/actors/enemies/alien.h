@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "game/actors/enemies/walking_enemy.h"
 
@@ -65,6 +64,3 @@ private:
     float animationPhase_ = 0.0f;
     std::int32_t debrisCount_ = 0;
 };
-
-// The alien of a placed object, its body registered.
-std::unique_ptr<Actor> createAlien(World& world, const LevelObject& object);

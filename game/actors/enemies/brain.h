@@ -20,7 +20,6 @@ enum class BrainState : std::uint32_t { Idle = 0, FollowingMarks = 1, Chasing = 
 class Brain final : public WalkingEnemy {
 public:
     Brain(World& world, const LevelObject& object);
-    // The path of a spawned brain; standing without one.
     void setMark(Actor* mark) override;
     // Back to the marks, or standing when it has none.
     void resumeMarks();

@@ -14,7 +14,6 @@ enum class RobotState : std::uint32_t { Idle = 0, FollowingMarks = 1, Pausing = 
 class Robot final : public WalkingEnemy {
 public:
     Robot(World& world, const LevelObject& object);
-    // The path of a spawned robot; standing without one.
     void setMark(Actor* mark) override;
 
     float think() override;
