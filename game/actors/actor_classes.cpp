@@ -60,7 +60,7 @@ void addActorClasses(ActorClasses& classes) {
         classes.set(type, &createMarkActor);
     classes.soldier = &createSoldier;
     classes.set(LevelObjectType::RecruitImpostor, &buildRegistered<RecruitImpostor>);
-    classes.set(LevelObjectType::Alien, &createAlien);
+    classes.set(LevelObjectType::Alien, &buildRegistered<Alien>);
     classes.set(LevelObjectType::Brain, &buildRegistered<Brain>);
     classes.set(LevelObjectType::FurBall, &buildRegistered<FurBall>);
     classes.set(LevelObjectType::Robot, &buildRegistered<Robot>);

@@ -6,20 +6,15 @@
 #include "content/animation.h"
 #include "engine/random.h"
 #include "game/actors/enemies/alien_shot.h"
-#include "game/actors/enemies/death_cry.h"
 #include "game/actors/enemies/enemy_body.h"
-#include "game/actors/explosions/debris.h"
-#include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
-#include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
-#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
@@ -28,35 +23,19 @@ constexpr float searchRadius = 600.0f;
 constexpr float muzzleDistance = 30.0f;
 constexpr float aimJitter = 30.0f;
 constexpr SpriteId corpse = 85;
+constexpr std::uint8_t alienSubject = 0;
 constexpr std::uint8_t burnHole = 1;
-
-bool isDead(Actor& actor) {
-    const Health* health = actor.health();
-    return health && health->value() < 0.0f;
-}
-
-Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 
 float facingOf(Vec2 d) { return d == Vec2{} ? 0.0f : std::atan2(d.x, -d.y); }
 
 }  // namespace
 
 Alien::Alien(World& world, const LevelObject& object)
-    : world_(&world),
-      body_(this, CollisionLayer::Creature, std::make_unique<SeekMover>(object.position())),
-      health_(1.3f, 0.0f),
-      moveFilter_(&world.spatialIndex),
-      sightFilter_(&world.spatialIndex),
-      targetFilter_(&body_, &sightFilter_),
-      locomotion_(&body_, &moveFilter_),
-      previous_(object.position()),
-      stepStart_(object.position()),
-      pathMarkId_(object.intProperty(PropertyKey::PathMark)) {
+    : WalkingEnemy(world, object, std::make_unique<SeekMover>(object.position()),
+                   {.layer = CollisionLayer::Creature, .health = 1.3f, .keepsToLand = true}) {
     addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
-    addObstacleLayers(moveFilter_, true);
-    addSightLayers(sightFilter_);
     const float u1 = randomUnit();
     const float u2 = randomUnit();
     const float u3 = randomUnit();
@@ -67,21 +46,10 @@ Alien::Alien(World& world, const LevelObject& object)
     body_.mover->setSpeed(speed_);
 }
 
-std::unique_ptr<Actor> createAlien(World& world, const LevelObject& object) {
-    auto alien = std::make_unique<Alien>(world, object);
-    alien->registerBody();
-    return alien;
-}
-
-void Alien::registerBody() { world_->spatialIndex.addDynamic(&body_); }
-
-float Alien::now() const { return world_->time; }
-
 void Alien::link(const ActorIdMap& ids) {
-    currentMark_ = markWithId(ids, pathMarkId_);
-    if (!currentMark_) return;
-    state_ = AlienState::FollowingMarks;
-    locomotion_.goTo(positionOf(*currentMark_));
+    WalkingEnemy::link(ids);
+    // Unlike a spawned alien, a placed one sets off for its first mark at once.
+    if (currentMark_) locomotion_->goTo(positionOf(*currentMark_));
 }
 
 void Alien::setMark(Actor* mark) {
@@ -96,7 +64,7 @@ void Alien::onActorRemoved(Actor* removed) {
         target_ = nullptr;
         if (state_ == AlienState::Chasing || state_ == AlienState::Shooting) leaveChase();
     }
-    if (removed == currentMark_) currentMark_ = nullptr;
+    WalkingEnemy::onActorRemoved(removed);
     if (removed == loopGuard_) loopGuard_ = nullptr;
 }
 
@@ -121,12 +89,12 @@ void Alien::followMarks() {
     if (!currentMark_) {
         state_ = AlienState::Idle;
     } else {
-        locomotion_.update(world_->stepDuration());
+        locomotion_->update(world_->stepDuration());
         Actor* next = successorOf(currentMark_);
-        switch (locomotion_.state()) {
+        switch (locomotion_->state()) {
         case LocomotionState::Idle:
             currentMark_ = next;
-            if (next) locomotion_.goTo(positionOf(*next));
+            if (next) locomotion_->goTo(positionOf(*next));
             else state_ = AlienState::Idle;
             break;
         case LocomotionState::Blocked:
@@ -147,11 +115,11 @@ void Alien::followMarks() {
 void Alien::search() {
     if (now() <= lastSearchTime_ + searchInterval_) return;
     if (lastSearchTime_ != 0.0f) {
-        target_ = findBestTarget(*world_, position(), searchRadius, targetFilter_);
+        target_ = visibleTarget(searchRadius);
         if (target_) {
             const Vec2 targetPos = positionOf(*target_);
             state_ = AlienState::Chasing;
-            locomotion_.goTo(spotNear(position(), targetPos));
+            locomotion_->goTo(spotNear(position(), targetPos));
             lastKnownTarget_ = targetPos;
             lastReplanTime_ = now();
         }
@@ -164,16 +132,16 @@ void Alien::chase() {
         leaveChase();
         return;
     }
-    locomotion_.update(world_->stepDuration());
+    locomotion_->update(world_->stepDuration());
     const Vec2 targetPos = positionOf(*target_);
-    switch (locomotion_.state()) {
+    switch (locomotion_->state()) {
     case LocomotionState::Idle:
         if (!sightFilter_.blocksSegment(position(), targetPos)) {
             startBurst();
             return;
         }
         if (distance(position(), lastKnownTarget_) < 10.0f) leaveChase();
-        else locomotion_.goTo(lastKnownTarget_);
+        else locomotion_->goTo(lastKnownTarget_);
         break;
     case LocomotionState::Blocked: leaveChase(); break;
     default: break;
@@ -191,7 +159,7 @@ void Alien::replanCheck(Vec2 targetPos) {
         }
         const bool targetMoved = distance(targetPos, lastKnownTarget_) > 50.0f;
         if ((toTarget <= 200.0f && stood) || (toTarget > 200.0f && (stood || targetMoved)))
-            locomotion_.goTo(spotNear(position(), targetPos));
+            locomotion_->goTo(spotNear(position(), targetPos));
         lastKnownTarget_ = targetPos;
     }
     if (target_->kind() == ActorKind::Soldier && soldierInDeepWater(*target_)) leaveChase();
@@ -211,7 +179,7 @@ Vec2 Alien::spotNear(Vec2 from, Vec2 to) const {
 void Alien::leaveChase() {
     if (currentMark_) {
         state_ = AlienState::FollowingMarks;
-        locomotion_.goTo(positionOf(*currentMark_));
+        locomotion_->goTo(positionOf(*currentMark_));
     } else {
         state_ = AlienState::Idle;
     }
@@ -251,16 +219,7 @@ void Alien::fire() {
 }
 
 void Alien::die() {
-    const Vec2 at = position();
-    SoundLayer::stop(voice_);
-    deathCry(health_.value()).playAt(at, 1.0f);
-    if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
-        world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
-    spawnDebris(*world_, at, &alienDebris, debrisCount_);
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, 0, std::uint8_t(world_->firstTime(0) ? 1 : 0), 0});
-    stepStart_ = at;
-    world_->spatialIndex.remove(&body_);
+    fall(corpse, &alienDebris, debrisCount_, alienSubject);
     state_ = AlienState::Dead;
 }
 

@@ -4,29 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "engine/audio_bus.h"
-#include "engine/maths.h"
-#include "game/world/core/actor.h"
-#include "game/world/core/body.h"
-#include "game/world/core/health.h"
-#include "game/world/core/layer_filter.h"
-#include "game/world/core/locomotion.h"
-#include "game/world/core/target_filter.h"
-
-class World;
-struct LevelObject;
+#include "game/actors/enemies/walking_enemy.h"
 
 enum class AlienState : std::uint32_t { Idle = 0, FollowingMarks = 1, Chasing = 2, Shooting = 3, Dead = 4 };
 
-class Alien final : public Actor {
+class Alien final : public WalkingEnemy {
 public:
     Alien(World& world, const LevelObject& object);
-    // Enters the body as a moving one.
-    void registerBody();
     // The path of a spawned alien: it heads for the mark's successor at its next think.
-    void setMark(Actor* mark);
+    void setMark(Actor* mark) override;
     // From the alien to its target; zero without one.
     Vec2 toTarget() const;
 
@@ -35,22 +22,16 @@ public:
     void draw(SpriteSet& sprites) override;
     ActorKind kind() const override { return ActorKind::Alien; }
     std::uint8_t remainsType() const override { return 2; }
-    Health* health() override { return &health_; }
-    Body* body() override { return &body_; }
-    LayerFilter* moveFilter() override { return &moveFilter_; }
     void onActorRemoved(Actor* removed) override;
 
     AlienState state() const { return state_; }
-    Actor* currentMark() const { return currentMark_; }
     Actor* target() const { return target_; }
-    Vec2 position() const { return body_.position(); }
     float speed() const { return speed_; }
     std::int32_t burstShots() const { return burstShots_; }
     std::int32_t shotsFired() const { return shotsFired_; }
     std::int32_t debrisCount() const { return debrisCount_; }
 
 private:
-    float now() const;
     void followMarks();
     void chase();
     void shoot();
@@ -68,20 +49,8 @@ private:
     // Pain when hurt since the last think, now and then a chatter; never over a sound still playing.
     void speak();
 
-    World* world_;
-    Body body_;
-    Health health_;
     HealthTracker tracker_;
-    VoiceHandle voice_;
-    LayerFilter moveFilter_;
-    LayerFilter sightFilter_;
-    VisibleFriendlyFilter targetFilter_;
-    DirectLocomotion locomotion_;
-    Vec2 previous_;
-    Vec2 stepStart_;
     AlienState state_ = AlienState::Idle;
-    std::int32_t pathMarkId_;
-    Actor* currentMark_ = nullptr;
     Actor* loopGuard_ = nullptr;
     Actor* target_ = nullptr;
     Vec2 lastKnownTarget_;
@@ -95,6 +64,3 @@ private:
     float animationPhase_ = 0.0f;
     std::int32_t debrisCount_ = 0;
 };
-
-// The alien of a placed object, its body registered.
-std::unique_ptr<Actor> createAlien(World& world, const LevelObject& object);

@@ -5,20 +5,15 @@
 
 #include "engine/random.h"
 #include "game/actors/enemies/brain_shot.h"
-#include "game/actors/enemies/death_cry.h"
 #include "game/actors/enemies/enemy_body.h"
-#include "game/actors/explosions/debris.h"
-#include "game/actors/explosions/remains.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/aim.h"
 #include "game/actors/squad/sounds_of.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
-#include "game/world/core/terrain_surface.h"
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
-#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
@@ -34,13 +29,6 @@ constexpr float attackRest = 1.65f;
 constexpr SpriteId corpse = 93;
 constexpr std::uint8_t brainSubject = 1;
 
-bool isDead(Actor& actor) {
-    const Health* health = actor.health();
-    return health && health->value() < 0.0f;
-}
-
-Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
-
 bool swimming(const Actor& actor) { return actor.kind() == ActorKind::Soldier && soldierInDeepWater(actor); }
 
 }  // namespace
@@ -53,21 +41,11 @@ bool brainAttacks(std::size_t neighbours, float draw) {
 }
 
 Brain::Brain(World& world, const LevelObject& object)
-    : world_(&world),
-      body_(this, CollisionLayer::Creature, std::make_unique<SeekMover>(object.position())),
-      health_(0.85f, 0.0f),
-      moveFilter_(&world.spatialIndex),
-      sightFilter_(&world.spatialIndex),
-      targetFilter_(&body_, &sightFilter_),
-      locomotion_(&body_, &moveFilter_),
-      previous_(object.position()),
-      stepStart_(object.position()),
-      pathMarkId_(object.intProperty(PropertyKey::PathMark)) {
+    : WalkingEnemy(world, object, std::make_unique<SeekMover>(object.position()),
+                   {.layer = CollisionLayer::Creature, .health = 0.85f}) {
     addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
-    addObstacleLayers(moveFilter_, false);
-    addSightLayers(sightFilter_);
     maxSpeed_ = 200.0f + 20.0f * randomUnit();
     searchInterval_ = 0.2f + randomUnit() / 10.0f;
     steerInterval_ = 0.18f + randomUnit() / 10.0f;
@@ -75,15 +53,6 @@ Brain::Brain(World& world, const LevelObject& object)
     bobPhase_ = 3.0f * randomUnit();
     bobAmplitude_ = 2.0f + 3.0f * randomUnit();
     bobFrequency_ = 1.5f + 4.0f * randomUnit();
-}
-
-void Brain::registerBody() { world_->spatialIndex.addDynamic(&body_); }
-
-float Brain::now() const { return world_->time; }
-
-void Brain::link(const ActorIdMap& ids) {
-    currentMark_ = nullptr;
-    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void Brain::setMark(Actor* mark) {
@@ -111,7 +80,7 @@ void Brain::onActorRemoved(Actor* removed) {
         target_ = nullptr;
         if (state_ == BrainState::Chasing || state_ == BrainState::Attacking) resumeMarks();
     }
-    if (removed == currentMark_) currentMark_ = nullptr;
+    WalkingEnemy::onActorRemoved(removed);
     const auto it = std::find(neighbours_.begin(), neighbours_.end(), removed);
     if (it != neighbours_.end()) neighbours_.erase(it);
 }
@@ -139,7 +108,7 @@ void Brain::search() {
     if (now() <= lastSearchTime_ + searchInterval_) return;
     // The first search only records the time.
     if (lastSearchTime_ != 0.0f) {
-        target_ = findBestTarget(*world_, position(), searchRadius, targetFilter_);
+        target_ = visibleTarget(searchRadius);
         if (target_) state_ = BrainState::Chasing;
     }
     lastSearchTime_ = now();
@@ -182,8 +151,8 @@ void Brain::approach() {
     const float speed = std::min(length(steer_), maxSpeed_);
     if (speed > 10.0f) {
         body_.mover->setSpeed(speed);
-        locomotion_.goTo(position() + steer_);
-        locomotion_.update(world_->stepDuration());
+        locomotion_->goTo(position() + steer_);
+        locomotion_->update(world_->stepDuration());
     }
     const float reach = chasing ? attackReach : markReach;
     if (distanceSquared(position(), goal) >= reach * reach) return;
@@ -220,16 +189,7 @@ void Brain::fire() {
 }
 
 void Brain::die() {
-    const Vec2 at = position();
-    SoundLayer::stop(voice_);
-    deathCry(health_.value()).playAt(at, 1.0f);
-    if (surfaceAround(world_->spatialIndex, at, 30.0f) == 0)
-        world_->addActor(std::make_unique<Remains>(*world_, at, corpse));
-    spawnDebris(*world_, at, &brainDebris, debrisCount_);
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, brainSubject, std::uint8_t(world_->firstTime(brainSubject) ? 1 : 0), 0});
-    stepStart_ = at;
-    world_->spatialIndex.remove(&body_);
+    fall(corpse, &brainDebris, debrisCount_, brainSubject);
     state_ = BrainState::Dead;
 }
 

@@ -8,17 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio_bus.h"
-#include "engine/maths.h"
-#include "game/world/core/actor.h"
-#include "game/world/core/body.h"
-#include "game/world/core/health.h"
-#include "game/world/core/layer_filter.h"
-#include "game/world/core/locomotion.h"
-#include "game/world/core/target_filter.h"
-
-class World;
-struct LevelObject;
+#include "game/actors/enemies/walking_enemy.h"
 
 // Whether a random draw in [0, 1] starts the attack of a brain in reach of its
 // target: below 0.092 alone, a chance shared by every four in a crowd, and always
@@ -27,13 +17,10 @@ bool brainAttacks(std::size_t neighbours, float draw);
 
 enum class BrainState : std::uint32_t { Idle = 0, FollowingMarks = 1, Chasing = 2, Attacking = 3, Dead = 4 };
 
-class Brain final : public Actor {
+class Brain final : public WalkingEnemy {
 public:
     Brain(World& world, const LevelObject& object);
-    // Enters the body as a moving one.
-    void registerBody();
-    // The path of a spawned brain; standing without one.
-    void setMark(Actor* mark);
+    void setMark(Actor* mark) override;
     // Back to the marks, or standing when it has none.
     void resumeMarks();
     // From the brain to its target; zero without one.
@@ -44,20 +31,14 @@ public:
     // The pull and push of its neighbours, each towards 50 units from it.
     Vec2 separation() const;
 
-    void link(const ActorIdMap& ids) override;
     float think() override;
     void draw(SpriteSet& sprites) override;
     ActorKind kind() const override { return ActorKind::Brain; }
     std::uint8_t remainsType() const override { return 3; }
-    Health* health() override { return &health_; }
-    Body* body() override { return &body_; }
-    LayerFilter* moveFilter() override { return &moveFilter_; }
     void onActorRemoved(Actor* removed) override;
 
     BrainState state() const { return state_; }
-    Actor* currentMark() const { return currentMark_; }
     Actor* target() const { return target_; }
-    Vec2 position() const { return body_.position(); }
     const std::vector<Actor*>& neighbours() const { return neighbours_; }
     Vec2 steer() const { return steer_; }
     float maxSpeed() const { return maxSpeed_; }
@@ -68,7 +49,6 @@ public:
     float drawScale() const;
 
 private:
-    float now() const;
     void search();
     void scanNeighbours();
     // Flies for the goal of its chase or its marks.
@@ -79,20 +59,8 @@ private:
     // Now and then a chatter, rarer in a crowd.
     void chatter();
 
-    World* world_;
-    Body body_;
-    Health health_;
     HealthTracker tracker_;
-    VoiceHandle voice_;
-    LayerFilter moveFilter_;
-    LayerFilter sightFilter_;
-    VisibleFriendlyFilter targetFilter_;
-    DirectLocomotion locomotion_;
-    Vec2 previous_;
-    Vec2 stepStart_;
     BrainState state_ = BrainState::Idle;
-    std::int32_t pathMarkId_;
-    Actor* currentMark_ = nullptr;
     Actor* target_ = nullptr;
     std::vector<Actor*> neighbours_;
     Vec2 steer_;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/actors/enemies/enemy_body.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/mark.h"
 #include "game/actors/squad/sounds_of.h"
@@ -10,7 +9,6 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
-#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
@@ -24,8 +22,6 @@ constexpr std::uint8_t furBallSubject = 4;
 constexpr std::uint64_t touchedKinds = kindBit(ActorKind::Soldier) | kindBit(ActorKind::Vehicle) |
                                        kindBit(ActorKind::Alien) | kindBit(ActorKind::Brain) |
                                        kindBit(ActorKind::Sheep);
-
-Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 
 // Ten tufts on the sphere; a zero offset stays at the centre.
 SpherePoints tufts() {
@@ -44,31 +40,17 @@ SpherePoints tufts() {
 }  // namespace
 
 FurBall::FurBall(World& world, const LevelObject& object)
-    : world_(&world),
-      body_(this, CollisionLayer::Creature,
-            std::make_unique<FollowMover>(object.position(), 70.0f, 1.8f,
-                                          std::make_unique<PointChaser>(&world.time, 216.0f, 50.0f))),
+    : WalkingEnemy(world, object,
+                   std::make_unique<FollowMover>(object.position(), 70.0f, 1.8f,
+                                                 std::make_unique<PointChaser>(&world.time, 216.0f, 50.0f)),
+                   {.layer = CollisionLayer::Creature,
+                    .health = 1.0f,
+                    .damageThreshold = 0.7f,
+                    .wayBlocksSight = true}),
       mover_(static_cast<FollowMover*>(body_.mover.get())),
       chaser_(static_cast<PointChaser*>(&mover_->chase())),
-      health_(1.0f, 0.7f),
-      filter_(&world.spatialIndex),
-      previous_(object.position()),
-      stepStart_(object.position()),
-      targetFilter_(&body_, &filter_),
-      locomotion_(&body_, &filter_),
-      pathMarkId_(object.intProperty(PropertyKey::PathMark)),
       fur_(tufts()) {
     body_.addRect(-70.0f, -80.0f, 140.0f, 160.0f);
-    addObstacleLayers(filter_, false);
-}
-
-void FurBall::registerBody() { world_->spatialIndex.addDynamic(&body_); }
-
-float FurBall::now() const { return world_->time; }
-
-void FurBall::link(const ActorIdMap& ids) {
-    currentMark_ = nullptr;
-    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void FurBall::setMark(Actor* mark) {
@@ -77,7 +59,7 @@ void FurBall::setMark(Actor* mark) {
         setState(FurBallState::Idle);
         return;
     }
-    locomotion_.goTo(positionOf(*mark));
+    locomotion_->goTo(positionOf(*mark));
     setState(FurBallState::FollowingMarks);
 }
 
@@ -89,7 +71,7 @@ void FurBall::setState(FurBallState state) {
 
 void FurBall::onActorRemoved(Actor* removed) {
     if (removed == target_) target_ = nullptr;
-    if (removed == currentMark_) currentMark_ = nullptr;
+    WalkingEnemy::onActorRemoved(removed);
 }
 
 float FurBall::think() {
@@ -107,15 +89,15 @@ float FurBall::think() {
     const float dt = world_->stepDuration();
     switch (state_) {
     case FurBallState::Idle:
-        if (!search()) locomotion_.update(dt);
+        if (!search()) locomotion_->update(dt);
         break;
     case FurBallState::FollowingMarks:
         if (!search()) followMarks();
         break;
     case FurBallState::Roaming:
         search();
-        locomotion_.update(dt);
-        if (locomotion_.state() == LocomotionState::Blocked && state_ == FurBallState::Chasing)
+        locomotion_->update(dt);
+        if (locomotion_->state() == LocomotionState::Blocked && state_ == FurBallState::Chasing)
             setState(FurBallState::Roaming);
         break;
     case FurBallState::Chasing: chase(); break;
@@ -127,21 +109,21 @@ float FurBall::think() {
 }
 
 bool FurBall::search() {
-    target_ = findBestTarget(*world_, position(), searchRadius, targetFilter_);
+    target_ = visibleTarget(searchRadius);
     if (!target_) return false;
-    locomotion_.goTo(positionOf(*target_));
+    locomotion_->goTo(positionOf(*target_));
     setState(FurBallState::Chasing);
     return true;
 }
 
 void FurBall::followMarks() {
     mover_->setMaxSpeed(70.0f);
-    locomotion_.update(world_->stepDuration());
-    switch (locomotion_.state()) {
+    locomotion_->update(world_->stepDuration());
+    switch (locomotion_->state()) {
     case LocomotionState::Blocked: setState(FurBallState::Idle); break;
     case LocomotionState::Idle:
         currentMark_ = currentMark_ ? successorOf(currentMark_) : nullptr;
-        if (currentMark_) locomotion_.goTo(positionOf(*currentMark_));
+        if (currentMark_) locomotion_->goTo(positionOf(*currentMark_));
         else setState(FurBallState::Idle);
         break;
     default: break;
@@ -155,13 +137,13 @@ void FurBall::chase() {
         return;
     }
     mover_->setMaxSpeed(120.0f);
-    locomotion_.update(world_->stepDuration());
-    switch (locomotion_.state()) {
+    locomotion_->update(world_->stepDuration());
+    switch (locomotion_->state()) {
     case LocomotionState::Blocked: setState(FurBallState::Roaming); break;
     case LocomotionState::Idle:
         if (target_ && target_->health()->value() > 0.0f &&
-            !filter_.blocksSegment(position(), positionOf(*target_)))
-            locomotion_.goTo(positionOf(*target_));
+            !sightFilter_.blocksSegment(position(), positionOf(*target_)))
+            locomotion_->goTo(positionOf(*target_));
         else
             setState(FurBallState::Roaming);
         break;
@@ -181,11 +163,8 @@ void FurBall::hurtWhatItTouches() {
 void FurBall::rollFur(Vec2 d) { fur_.roll(d); }
 
 void FurBall::die() {
-    stepStart_ = position();
-    world_->events.push_back({WorldEvent::EnemyDestroyed, 0, furBallSubject,
-                              std::uint8_t(world_->firstTime(furBallSubject) ? 1 : 0), 0});
     spawnBlast(*world_, position(), BlastDesc::furBall());
-    world_->spatialIndex.remove(&body_);
+    retire(furBallSubject);
     world_->removeActor(this);
 }
 

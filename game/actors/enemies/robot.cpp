@@ -15,7 +15,6 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
-#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
@@ -28,8 +27,6 @@ constexpr SoundId steps[] = {1101, 1102, 1103};
 constexpr Animation& standing = unitAnimations[UnitAnimation::robotIdle];
 constexpr Animation& walking = unitAnimations[UnitAnimation::robotWalk];
 
-Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
-
 float framesPerSecond(const Animation& animation) {
     return animation.directions.empty() ? 0.0f : float(animation.directions[0].framesPerSecond);
 }
@@ -37,29 +34,14 @@ float framesPerSecond(const Animation& animation) {
 }  // namespace
 
 Robot::Robot(World& world, const LevelObject& object)
-    : world_(&world),
-      body_(this, CollisionLayer::Robot, std::make_unique<SeekMover>(object.position(), 40.0f)),
-      health_(1.0f, 0.7f),
-      moveFilter_(&world.spatialIndex),
-      sightFilter_(&world.spatialIndex),
-      targetFilter_(&body_, &sightFilter_),
-      locomotion_(&body_, &moveFilter_),
-      previous_(object.position()),
-      stepStart_(object.position()),
-      pathMarkId_(object.intProperty(PropertyKey::PathMark)),
+    : WalkingEnemy(world, object, std::make_unique<SeekMover>(object.position(), 40.0f),
+                   {.layer = CollisionLayer::Robot,
+                    .health = 1.0f,
+                    .damageThreshold = 0.7f,
+                    .keepsToLand = true,
+                    .checkedSteps = true}),
       animationPhase_(randomUnit()) {
     addShapesOrBox(body_, object.spriteId, 40.0f);
-    addObstacleLayers(moveFilter_, true);
-    addSightLayers(sightFilter_);
-}
-
-void Robot::registerBody() { world_->spatialIndex.addDynamic(&body_); }
-
-float Robot::now() const { return world_->time; }
-
-void Robot::link(const ActorIdMap& ids) {
-    currentMark_ = nullptr;
-    if (Actor* mark = markWithId(ids, pathMarkId_)) setMark(mark);
 }
 
 void Robot::setMark(Actor* mark) {
@@ -68,12 +50,8 @@ void Robot::setMark(Actor* mark) {
         state_ = RobotState::Idle;
         return;
     }
-    locomotion_.goTo(positionOf(*mark));
+    locomotion_->goTo(positionOf(*mark));
     state_ = RobotState::FollowingMarks;
-}
-
-void Robot::onActorRemoved(Actor* removed) {
-    if (removed == currentMark_) currentMark_ = nullptr;
 }
 
 float Robot::think() {
@@ -98,8 +76,8 @@ float Robot::think() {
 }
 
 void Robot::followMarks() {
-    locomotion_.update(world_->stepDuration());
-    switch (locomotion_.state()) {
+    locomotion_->update(world_->stepDuration());
+    switch (locomotion_->state()) {
     case LocomotionState::Blocked: state_ = RobotState::Idle; break;
     case LocomotionState::Idle:
         pauseStart_ = now();
@@ -117,8 +95,8 @@ void Robot::pause() {
         state_ = RobotState::Idle;
         return;
     }
-    locomotion_.goTo(positionOf(*currentMark_));
-    locomotion_.update(world_->stepDuration());
+    locomotion_->goTo(positionOf(*currentMark_));
+    locomotion_->update(world_->stepDuration());
     state_ = RobotState::FollowingMarks;
 }
 
@@ -135,7 +113,7 @@ void Robot::attack(float wait, float hold) {
 
 void Robot::decide() {
     if (now() <= lastDecision_ + decisionInterval_) return;
-    Actor* target = findBestTarget(*world_, position(), searchRadius, targetFilter_);
+    Actor* target = visibleTarget(searchRadius);
     if (!target) {
         decisionInterval_ = 2.0f;
     } else {
@@ -181,10 +159,7 @@ void Robot::act() {
 void Robot::die() {
     SoundLayer::stop(voice_);
     spawnBlast(*world_, position(), BlastDesc::robot());
-    world_->events.push_back(
-        {WorldEvent::EnemyDestroyed, 0, robotSubject, std::uint8_t(world_->firstTime(robotSubject) ? 1 : 0), 0});
-    stepStart_ = position();
-    world_->spatialIndex.remove(&body_);
+    retire(robotSubject);
     world_->removeActor(this);
 }
 
