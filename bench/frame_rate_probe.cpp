@@ -2,8 +2,15 @@
 // refreshes far faster than any real one, so frames are drawn back to back instead
 // of being paced to 60 Hz; after BRIMFALL_BENCH_WARMUP presented frames (default
 // 120) it times the next BRIMFALL_BENCH_FRAMES (default 600), prints one line of
-// figures and ends the process, all without the game knowing.
+// figures and ends the process, all without the game knowing. Under callgrind
+// (frame_instructions.sh) it counts instructions over the timed frames only.
 #include <SDL.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <dlfcn.h>
 #include <time.h>
@@ -37,6 +44,7 @@ struct Run {
     void presentedOne() {
         const double now = seconds(CLOCK_MONOTONIC);
         if (presented == warmup) {
+            CALLGRIND_START_INSTRUMENTATION;
             start = now;
             processorStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
         } else if (presented > warmup) {
@@ -48,6 +56,7 @@ struct Run {
 
     // Processor time counts every thread of the process: the game's and the software renderer's.
     [[noreturn]] void report(double now) {
+        CALLGRIND_STOP_INSTRUMENTATION;
         const double processor = seconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
         std::sort(frameSeconds.begin(), frameSeconds.end());
         auto at = [&](double share) { return frameSeconds[std::size_t(share * double(frameSeconds.size() - 1))] * 1e3; };
