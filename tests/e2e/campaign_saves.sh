@@ -35,7 +35,10 @@ cmp -s "$work/won" "$work/after_game" || fail "the game changed the saved campai
 # waits until it has stored a win, so that it holds the save folder and a kill
 # finds a win to keep.
 start_churn() {
-    "$session" churn > "$work/churn" &
+    # Emptied here, not by the child's redirection, which may come after the first
+    # look at it and leave the last round's lines to be seen.
+    : > "$work/churn"
+    "$session" churn >> "$work/churn" &
     churn=$!
     wait_for churned || fail "the churn stored no win in $hang_limit s"
     grep -q '^won ' "$work/churn" || fail "the churn ended before it stored a win"
