@@ -6,7 +6,7 @@
 
 #include "backend/gfx_test_window.h"
 #include "tests/app/input_events.h"
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/laser_turret.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/explosions/smoke_emitter.h"
-#include "world/sound_test_bus.h"
+#include "tests/support/world/sound_test_bus.h"
 
 namespace {
 

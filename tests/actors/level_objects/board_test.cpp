@@ -4,7 +4,7 @@
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/world/core/geometry.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 namespace {
 

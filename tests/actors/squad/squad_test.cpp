@@ -2,8 +2,8 @@
 
 #include "game/world/core/geometry.h"
 #include "game/world/core/terrain_collider.h"
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
-#include "tests/content/levels/level_play.h"
-#include "tests/world/sound_test_bus.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // its condition has held for the level's delay, and lost in the first step in which
 // no soldier of the squad is alive, also while that delay runs.
 #include "game/actors/squad/soldier.h"
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 

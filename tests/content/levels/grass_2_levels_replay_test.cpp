@@ -1,7 +1,7 @@
 // Each numbered grass level, stepped from the same seed under the squad's patrol,
 // ends in the same state every time, in this process and in a fresh one.
 #include "content/level_registry.h"
-#include "tests/world/replay_check.h"
+#include "tests/support/world/replay_check.h"
 
 #include <gtest/gtest.h>
 

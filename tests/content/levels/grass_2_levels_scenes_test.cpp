@@ -2,7 +2,7 @@
 // a trigger area, or the player taking one money pickup and no other.
 #include "game/actors/squad/soldier.h"
 #include "game/world/levels/cutscene_playback_actor.h"
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 

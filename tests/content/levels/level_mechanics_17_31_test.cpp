@@ -2,7 +2,7 @@
 // cars and tanks the squad drives, the waves their generators send and the ones that
 // never come, rivers and rafts, teleports, clouds in the wind, rain and thunder,
 // mines going off together, and the cut-scenes behind trigger areas and hints.
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 #include "world/sound_test_bus.h"
 
 #include "game/actors/level_objects/ambient_sound.h"

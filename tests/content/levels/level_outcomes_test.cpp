@@ -3,7 +3,7 @@
 // delay later; lost when the whole squad dies. The levels whose win asks for more
 // (dots, sheep in the pen, a run-over count, an air strike, a time limit, a finale,
 // a hut, mines) are played in their own tests.
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 

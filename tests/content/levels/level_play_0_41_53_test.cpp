@@ -14,8 +14,8 @@
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
 #include "game/world/levels/trigger.h"
-#include "tests/content/levels/level_play.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 

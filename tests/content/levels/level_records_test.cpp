@@ -4,7 +4,8 @@
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
-#include "tests/world/replay_check.h"
+#include "tests/support/world/stand_ins.h"
+#include "tests/support/world/replay_check.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_P(LevelRecord, SampleObjectsCarryEveryProperty) {
 // Built into a world, the level has its squad and the objectives its briefing lists.
 TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     World world;
-    NumberedRecruits recruits;
+    NumberedRoster recruits{""};
     startLevel(world, level, recruits);
     EXPECT_EQ(world.soldiersAtStart, expected.squad);
     ASSERT_NE(world.winTrigger, nullptr);

@@ -6,6 +6,7 @@
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
 #include "tests/content/levels/level_record_cases.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ class LevelScene : public testing::TestWithParam<TimedScene> {};
 TEST_P(LevelScene, StartsAtTheFirstStepPastItsTime) {
     const TimedScene& scene = GetParam();
     World world;
-    NumberedRecruits recruits;
+    NumberedRoster recruits{""};
     startLevel(world, *levelAt(scene.level), recruits);
     ASSERT_NE(sceneNamed(world, scene.script), nullptr);
     const float started = startTime(world, scene.script, scene.after + 1.0f);
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelScene, testing::ValuesIn(timedScenes)
 // for its ten seconds, and gives it back.
 TEST(LevelScenes, TheOpeningOfLayMyBurdenDownTakesControlForTenSeconds) {
     World world;
-    NumberedRecruits recruits;
+    NumberedRoster recruits{""};
     startLevel(world, *levelAt(31), recruits);
     const float started = startTime(world, "in-getouttahere", 2.0f);
     ASSERT_GT(started, 1.0f);

@@ -4,7 +4,8 @@
 
 #include "game/world/core/terrain_collider.h"
 #include "game/world/levels/trigger.h"
-#include "tests/world/level_scene.h"
+#include "tests/support/world/level_scene.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ std::vector<const Body*> collidersOn(const World& world, CollisionLayer layer) {
 
 TEST(Spawner, ActorOrderObjectsTilesWallsSoldiers) {
     Level level = levelWith({
-        object(T::Alien, 10),
-        object(T::PlayerStartMark, 11),
-        object(T::Enemy, 12),  // no class: skipped
-        object(static_cast<T>(200), 13),
-        object(T::TriggerWin, 14),
-        object(T::Brain, 15),
+        placed(T::Alien, 10, sceneSpot),
+        placed(T::PlayerStartMark, 11, sceneSpot),
+        placed(T::Enemy, 12, sceneSpot),  // no class: skipped
+        placed(static_cast<T>(200), 13, sceneSpot),
+        placed(T::TriggerWin, 14, sceneSpot),
+        placed(T::Brain, 15, sceneSpot),
     });
     level.gridWidth = 2;
     level.gridHeight = 1;
@@ -91,10 +92,10 @@ TEST(Spawner, BorderWallsOfThePlayArea) {
 
 TEST(Spawner, OneSoldierPerStartMarkWithItsRecord) {
     Scene scene(levelWith({
-        object(T::PlayerStartMark, 1, {{75, "3"}, {82, "true"}}, {10, 20}),
-        object(T::Alien, 2),
-        object(T::PlayerStartMark, 3, {}, {30, 40}),
-        object(T::PlayerStartMark, 4, {{75, "2"}}, {50, 60}),
+        placed(T::PlayerStartMark, 1, {10, 20}, {{75, "3"}, {82, "true"}}),
+        placed(T::Alien, 2, sceneSpot),
+        placed(T::PlayerStartMark, 3, {30, 40}),
+        placed(T::PlayerStartMark, 4, {50, 60}, {{75, "2"}}),
     }));
     EXPECT_EQ(scene.roster.requests, std::vector<std::int32_t>{3});
     std::vector<const ProbeActor*> soldiers;
@@ -114,7 +115,7 @@ TEST(Spawner, OneSoldierPerStartMarkWithItsRecord) {
 }
 
 TEST(Spawner, NoStartMarkAsksForNoRecords) {
-    Scene scene(levelWith({object(T::Alien, 1)}));
+    Scene scene(levelWith({placed(T::Alien, 1, sceneSpot)}));
     EXPECT_EQ(scene.roster.requests, std::vector<std::int32_t>{0});
     EXPECT_EQ(scene.world.soldiersAtStart, 0);
 }
@@ -130,9 +131,9 @@ TEST(Spawner, LinkPassInObjectOrderAndSharedIdsLinkTheLaterActor) {
         static_cast<ProbeActor&>(*actor).linkLog = log;
         return actor;
     };
-    Level level = levelWith({object(T::Alien, 30), object(T::Alien, 10), object(T::Alien, 20), object(T::Alien, 10)});
-    SceneClock clock;
-    FakeRoster roster;
+    Level level = levelWith({placed(T::Alien, 30, sceneSpot), placed(T::Alien, 10, sceneSpot), placed(T::Alien, 20, sceneSpot), placed(T::Alien, 10, sceneSpot)});
+    ManualClock clock;
+    NumberedRoster roster;
     World world;
     world.frameClock = &clock;
     world.spatialIndex.worldSize = {1024, 1024};
@@ -144,17 +145,17 @@ TEST(Spawner, LinkPassInObjectOrderAndSharedIdsLinkTheLaterActor) {
 
 TEST(Spawner, WinAndLoseTriggersFoundWherePlaced) {
     Scene scene(levelWith({
-        object(T::TriggerLose, 1),
-        object(T::Alien, 2),
-        object(T::TriggerWin, 3),
-        object(T::TriggerWin, 4),
+        placed(T::TriggerLose, 1, sceneSpot),
+        placed(T::Alien, 2, sceneSpot),
+        placed(T::TriggerWin, 3, sceneSpot),
+        placed(T::TriggerWin, 4, sceneSpot),
     }));
     EXPECT_EQ(scene.world.loseTrigger, scene.world.actors[0]->trigger());
     EXPECT_EQ(scene.world.winTrigger, scene.world.actors[2]->trigger());
 }
 
 TEST(Spawner, LevelWithoutWinOrLoseKeepsPlaying) {
-    Scene scene(levelWith({object(T::TriggerLogicalAnd, 1)}));
+    Scene scene(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot)}));
     EXPECT_EQ(scene.world.winTrigger, nullptr);
     EXPECT_EQ(scene.world.loseTrigger, nullptr);
     scene.stepUntil(2.0f);
@@ -163,14 +164,14 @@ TEST(Spawner, LevelWithoutWinOrLoseKeepsPlaying) {
 
 TEST(Spawner, LevelStateTurnsCompletedOrFailedThroughTheTriggers) {
     // An And without inputs is always on, an Or without inputs always off.
-    Scene won(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerWin, 2, {{52, "1"}}),
-                         object(T::TriggerLose, 3, {{52, "1"}})}));
+    Scene won(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot), placed(T::TriggerWin, 2, sceneSpot, {{52, "1"}}),
+                         placed(T::TriggerLose, 3, sceneSpot, {{52, "1"}})}));
     won.world.tick();
     EXPECT_EQ(won.world.state, LevelState::Completed) << "the win test goes first";
     EXPECT_EQ(won.world.won, 1);
 
-    Scene lost(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerLogicalOr, 2),
-                          object(T::TriggerWin, 3, {{52, "2"}}), object(T::TriggerLose, 4, {{52, "1"}})}));
+    Scene lost(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot), placed(T::TriggerLogicalOr, 2, sceneSpot),
+                          placed(T::TriggerWin, 3, sceneSpot, {{52, "2"}}), placed(T::TriggerLose, 4, sceneSpot, {{52, "1"}})}));
     lost.world.tick();
     EXPECT_EQ(lost.world.state, LevelState::Failed);
     EXPECT_EQ(lost.world.won, 0);
