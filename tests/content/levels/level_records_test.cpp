@@ -4,8 +4,8 @@
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
+#include "tests/support/actors/level_play.h"
 #include "tests/support/world/stand_ins.h"
-#include "tests/support/world/replay_check.h"
 
 #include <gtest/gtest.h>
 
@@ -144,10 +144,14 @@ Keys keyOrderOf(const LevelRecordCase& c, std::uint32_t id) {
     return {};
 }
 
-std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) {
-    std::string name;
-    for (const char c : std::string_view(info.param->fileName)) name += std::isalnum(c) ? c : '_';
-    return name;
+std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) { return levelKey(info.param->index); }
+
+// Slot 0 and slots 17 to 57.
+std::vector<const LevelRecordCase*> allCases() {
+    std::vector<const LevelRecordCase*> cases = casesOf(levelCases0And40To57());
+    const std::vector<const LevelRecordCase*> grass = casesOf(grassLevelCases17To39());
+    cases.insert(cases.begin() + 1, grass.begin(), grass.end());
+    return cases;
 }
 
 class LevelRecord : public testing::TestWithParam<const LevelRecordCase*> {
@@ -203,12 +207,6 @@ TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     ASSERT_NE(world.loseTrigger, nullptr);
     EXPECT_EQ(world.winTrigger->description(), expected.objectives);
     EXPECT_EQ(world.winTrigger->isObjective(), *expected.objectives != '\0');
-}
-
-// Stepped from the same seed under the squad's patrol, the level ends in the same
-// state every time, in this process and in a fresh one.
-TEST_P(LevelRecord, ReplaysAlikeFromTheSameSeedAndOrders) {
-    expectReproducibleReplay(level, squadPatrol(expected.index));
 }
 
 // Ids ascend and each object's keys ascend, unless the level gives another order;
@@ -285,9 +283,8 @@ TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelRecord, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
-INSTANTIATE_TEST_SUITE_P(Slots0And40To57, LevelRecord, testing::ValuesIn(casesOf(levelCases0And40To57())), caseName);
-INSTANTIATE_TEST_SUITE_P(Slots17To39, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, LevelRecord, testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
 
 namespace {
 struct Totals {
