@@ -1,8 +1,7 @@
-// Levels 0 and 41 to 53 played through their worlds: the mechanics their scripts
-// set going happen: opening scenes on their clocks, scenes
-// behind areas, pickups and deaths, waves held back by a clock or an area, a mine
-// field that goes up at once, a robot factory, pads, a car, a laser beam, calm
-// sheep, a mine detector, a storm, an air strike and falling snow.
+// The sand and snow levels and the opening grass level played through their worlds:
+// the mechanics their scripts set going happen: waves held back by a clock or an
+// area, a mine field that goes up at once, a robot factory, pads, a car, a laser
+// beam, calm sheep, a mine detector, a storm, an air strike and falling snow.
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"

@@ -1,7 +1,7 @@
-// What levels 17 to 31 set going besides their fights, seen in headless runs: the
-// cars and tanks the squad drives, the waves their generators send and the ones that
-// never come, rivers and rafts, teleports, clouds in the wind, rain and thunder,
-// mines going off together, and the cut-scenes behind trigger areas and hints.
+// What the later grass levels set going besides their fights, seen in headless runs:
+// the cars and tanks the squad drives, the waves their generators send and the ones
+// that never come, rivers and rafts, teleports, clouds in the wind, rain and
+// thunder, mines going off together, and the scenes of grass-cars-that-go-boom.
 #include "tests/support/actors/level_play.h"
 #include "tests/support/world/sound_test_bus.h"
 
