@@ -334,21 +334,41 @@ std::pair<int, int> campaignSteps(const Level& level) {
 }
 }  // namespace
 
+namespace {
+// A set of written-down records and what all of its levels hold together.
+struct RecordSet {
+    const char* name;
+    const std::vector<LevelRecordCase>& (*cases)();
+    Totals totals;
+    std::size_t pictureNames;
+};
+
+const RecordSet recordSets[] = {
+    {"grass_17_to_39", grassLevelCases17To39, {2540, 11417, 16}, 74},
+    {"slot_0_and_40_to_57", levelCases0And40To57, {1753, 7940, 16}, 70},
+};
+
+class RecordSetOf : public testing::TestWithParam<RecordSet> {};
+}  // namespace
+
+TEST_P(RecordSetOf, HoldsAllItsObjectsAndProperties) {
+    const Totals totals = totalsOf(slotsOf(GetParam().cases()));
+    EXPECT_EQ(totals.objects, GetParam().totals.objects);
+    EXPECT_EQ(totals.properties, GetParam().totals.properties);
+    EXPECT_EQ(totals.mostProperties, GetParam().totals.mostProperties);
+}
+
+TEST_P(RecordSetOf, EachPictureNameHasOneSprite) {
+    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(GetParam().cases())), GetParam().pictureNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRecords, RecordSetOf, testing::ValuesIn(recordSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
     std::uint32_t index = 17;
     for (const std::uint32_t slot : slotsOf(grassLevelCases17To39())) EXPECT_EQ(slot, index++);
     EXPECT_EQ(index, 40u);
-}
-
-TEST(LevelRecords17To39, HoldAllTheirObjectsAndProperties) {
-    const Totals totals = totalsOf(slotsOf(grassLevelCases17To39()));
-    EXPECT_EQ(totals.objects, 2540u);
-    EXPECT_EQ(totals.properties, 11417u);
-    EXPECT_EQ(totals.mostProperties, 16u);
-}
-
-TEST(LevelRecords17To39, EachPictureNameHasOneSprite) {
-    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(grassLevelCases17To39())), 74u);
 }
 
 TEST(LevelRecords17To39, EachIsOneStepOfTheMainCampaign) {
@@ -360,17 +380,6 @@ TEST(LevelRecords0And40To57, FillTheirSlotsInOrder) {
     std::vector<std::uint32_t> slots = {0};
     for (std::uint32_t index = 40; index <= 57; ++index) slots.push_back(index);
     EXPECT_EQ(slotsOf(levelCases0And40To57()), slots);
-}
-
-TEST(LevelRecords0And40To57, HoldAllTheirObjectsAndProperties) {
-    const Totals totals = totalsOf(slotsOf(levelCases0And40To57()));
-    EXPECT_EQ(totals.objects, 1753u);
-    EXPECT_EQ(totals.properties, 7940u);
-    EXPECT_EQ(totals.mostProperties, 16u);
-}
-
-TEST(LevelRecords0And40To57, EachPictureNameHasOneSprite) {
-    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(levelCases0And40To57())), 70u);
 }
 
 // The menu level plays in no step; each headquarters stage carries the scenes of
