@@ -15,26 +15,13 @@
 #include "game/world/drawing/sprite_id.h"
 #include "game/world/levels/level.h"
 #include "game/world/levels/level_start.h"
+#include "tests/support/world/stand_ins.h"
 #include "game/world/levels/property_key.h"
 
 namespace {
 
 constexpr float levelSize = 2048.0f;
 constexpr Vec2 centre{1024.0f, 1024.0f};
-
-class BenchRoster final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        std::vector<SoldierRecord> records;
-        for (std::int32_t k = 1; k <= count; ++k) records.push_back({std::uint64_t(k), "recruit", 2, 0});
-        return records;
-    }
-};
-
-class StillClock final : public FrameClock {
-public:
-    double now() const override { return 0.0; }
-};
 
 // A random point between the two distances from the centre.
 Vec2 scattered(float nearest, float farthest) {
@@ -62,8 +49,8 @@ Level fightLevel() {
 }
 
 struct Fight {
-    StillClock clock;
-    BenchRoster roster;
+    ManualClock clock;
+    NumberedRoster roster{"recruit", 2};
     World world;
     Level level = fightLevel();
 

@@ -8,20 +8,12 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
 constexpr std::uint32_t carsThatGoBoom = 27;
 constexpr int stepsBeforeMeasuring = 300;
-
-class BenchRoster final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
-        for (std::size_t i = 0; i < records.size(); ++i) records[i] = {i + 1, "Bench", 3, 0};
-        return records;
-    }
-};
 
 // The level with its start marks moved from the corner onto the road, where Brains
 // hover between x 2014 and 2480.
@@ -38,7 +30,7 @@ Level levelInTheFight() {
 void BM_CarsThatGoBoomStep(benchmark::State& state) {
     installActorClasses();
     World world;
-    BenchRoster roster;
+    NumberedRoster roster{"Bench", 3};
     startLevel(world, levelInTheFight(), roster);
     for (int i = 0; i < stepsBeforeMeasuring; ++i) world.tick();
     for (auto _ : state) world.tick();

@@ -1,18 +1,16 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/game_sprites.h"
 
 #include "engine/camera2d.h"
 #include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/robot.h"
 #include "game/world/core/world.h"
+#include "tests/support/actors/enemy_scene.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "tests/actors/enemy_scene.h"
-#include "tests/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
 
 // A grass field with a flock of five brains flying for a mark and a robot walking
 // its chain.
@@ -34,12 +32,8 @@ Level flockField() {
 // The brains and the robot, 0.6 s into their flight and walk, stand out of the grass
 // where they are, each with its shadow.
 TEST(EnemiesScreen, ABrainFlockAndARobot) {
-    RenderScene scene(800, 600);
-    SpriteBatch atlas;
-    loadGameAtlas(atlas, gameDir);
-    SpriteSet& sprites = sharedSpriteSet();
-    sprites.batch = &atlas;
-    sprites.viewSize = scene.viewSize;
+    GameSprites screen(800, 600);
+    RenderScene& scene = screen.scene;
 
     EnemyScene field(flockField());
     World& world = field.world;
@@ -53,13 +47,7 @@ TEST(EnemiesScreen, ABrainFlockAndARobot) {
     Camera2D camera;
     camera.translation = {-100, -50};
     world.viewTransform = camera.viewTransform(scene.viewSize);
-    auto draw = [&](bool actors) {
-        return scene.frame([&] {
-            sprites.drawTileMap(world.viewTransform, world.terrain, 1);
-            if (actors) world.drawActors(sprites);
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
-        });
-    };
+    auto draw = [&](bool actors) { return screen.drawWorld(world, actors); };
     const std::vector<Rgba> ground = draw(false);
     const std::vector<Rgba> withEnemies = draw(true);
     scene.save(withEnemies, "enemies_brains_and_robot");
@@ -73,8 +61,6 @@ TEST(EnemiesScreen, ABrainFlockAndARobot) {
     EXPECT_GT(scene.differingPixels(ground, withEnemies, {at.x - 30, at.y - 60, 60, 80}), 800)
         << "the robot at " << at.x << "," << at.y;
     EXPECT_LT(scene.differingPixels(ground, withEnemies, {600, 0, 200, 150}), 10) << "nothing stands up there";
-    sprites.batch = nullptr;
-    atlas.destroy();
 }
 
 }  // namespace

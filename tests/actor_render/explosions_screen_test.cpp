@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/game_sprites.h"
 
 #include "engine/camera2d.h"
 #include "engine/virtual_screen.h"
@@ -9,15 +9,13 @@
 #include "game/world/core/player_control.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/core/world.h"
-#include "tests/actors/squad_scene.h"
-#include "tests/actors/world_census.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/world_census.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
 
 // A grass field with a squad of four, a row of barrels and a ruined hut.
 Level battlefield() {
@@ -50,12 +48,8 @@ int countInBox(const RenderScene& scene, const std::vector<Rgba>& pixels, Vec2 c
 // The squad shoots a barrel of a row; the frame 0.35 s after the first blast shows
 // the fireballs, the smoke of the blasts and of the ruin, and the flying debris.
 TEST(ExplosionsScreen, AFightWithBlastsSmokeAndDebris) {
-    RenderScene scene(800, 600);
-    SpriteBatch atlas;
-    loadGameAtlas(atlas, gameDir);
-    SpriteSet& sprites = sharedSpriteSet();
-    sprites.batch = &atlas;
-    sprites.viewSize = scene.viewSize;
+    GameSprites sprites(800, 600);
+    RenderScene& scene = sprites.scene;
 
     SquadScene fight(battlefield());
     World& world = fight.world;
@@ -76,11 +70,8 @@ TEST(ExplosionsScreen, AFightWithBlastsSmokeAndDebris) {
     screen.update({800, 600}, 1.0f, {});
     world.viewTransform = camera.viewTransform(scene.viewSize);
     auto draw = [&](bool actors, bool effects) {
-        return scene.frame([&] {
-            sprites.drawTileMap(world.viewTransform, world.terrain, 1);
-            if (actors) world.drawActors(sprites);
-            if (effects) world.effects.draw(sprites, world.time, screen, camera, atlas);
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        return sprites.drawWorld(world, actors, [&] {
+            if (effects) world.effects.draw(sprites.sprites, world.time, screen, camera, sprites.atlas);
         });
     };
     const std::vector<Rgba> ground = draw(false, false);
@@ -102,8 +93,6 @@ TEST(ExplosionsScreen, AFightWithBlastsSmokeAndDebris) {
         EXPECT_GT(scene.differingPixels(ground, withActors, {at.x - 20, at.y - 80, 40, 100}), 20)
             << "a piece of debris or its shadow near " << at.x << "," << at.y;
     }
-    sprites.batch = nullptr;
-    atlas.destroy();
 }
 
 }  // namespace

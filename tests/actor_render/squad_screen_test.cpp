@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/game_sprites.h"
 
 #include "content/atlas.h"
 #include "content/level_registry.h"
@@ -12,22 +12,12 @@
 #include "game/world/core/player_control.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/core/world.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
-class Recruits final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        std::vector<SoldierRecord> records;
-        for (std::int32_t k = 1; k <= count; ++k) records.push_back({std::uint64_t(k), "recruit", std::uint8_t(k), 0});
-        return records;
-    }
-};
 
 // The built-in test level with three more start marks beside its own, so that a
 // squad of four stands on it.
@@ -42,15 +32,12 @@ Level squadOnTestLevel() {
 // The squad on the test level walks towards the pointer at the player's keys and
 // fires at it with the left button held, drawn through the sprite set.
 TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
-    RenderScene scene(800, 600);
-    SpriteBatch atlas;
-    loadGameAtlas(atlas, gameDir);
-    SpriteSet& sprites = sharedSpriteSet();
-    sprites.batch = &atlas;
-    sprites.viewSize = scene.viewSize;
+    GameSprites screen(800, 600);
+    RenderScene& scene = screen.scene;
 
     const Level level = squadOnTestLevel();
-    Recruits roster;
+    NumberedRoster roster{"recruit"};
+    roster.risingRanks = true;
     World world;
     startLevel(world, level, roster);
     PlayerControl control;
@@ -95,13 +82,7 @@ TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
     for (const auto& actor : world.actors) shots += actor->kind() == ActorKind::Projectile;
     EXPECT_GE(shots, 4) << "the squad fires with the player";
 
-    auto draw = [&](bool actors) {
-        return scene.frame([&] {
-            sprites.drawTileMap(world.viewTransform, world.terrain, 1);
-            if (actors) world.drawActors(sprites);
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
-        });
-    };
+    auto draw = [&](bool actors) { return screen.drawWorld(world, actors); };
     const std::vector<Rgba> tiles = draw(false);
     const std::vector<Rgba> full = draw(true);
     scene.save(full, "squad_walking_and_firing");
@@ -110,8 +91,6 @@ TEST(SquadScreen, SquadWalksAfterThePointerAndFires) {
         EXPECT_GT(scene.differingPixels(tiles, full, {onScreen.x - 20, onScreen.y - 20, 40, 40}), 100)
             << "a soldier shows at " << onScreen.x << "," << onScreen.y;
     }
-    sprites.batch = nullptr;
-    atlas.destroy();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/game_sprites.h"
 
 #include "engine/camera2d.h"
 #include "game/actors/level_objects/sheep.h"
@@ -8,20 +8,12 @@
 #include "game/world/levels/level.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/core/world.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
-class OneRecruit final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        return std::vector<SoldierRecord>(std::size_t(count), {1, "recruit", 2, 0});
-    }
-};
 
 // A grass meadow with a car, its driver beside it, a flock of sheep and rain.
 Level meadow() {
@@ -43,14 +35,10 @@ Level meadow() {
 }
 
 TEST(VehiclesScreen, ACarAmongSheepInTheRain) {
-    RenderScene scene(800, 600);
-    SpriteBatch atlas;
-    loadGameAtlas(atlas, gameDir);
-    SpriteSet& sprites = sharedSpriteSet();
-    sprites.batch = &atlas;
-    sprites.viewSize = scene.viewSize;
+    GameSprites screen(800, 600);
+    RenderScene& scene = screen.scene;
 
-    OneRecruit roster;
+    NumberedRoster roster{"recruit", 2};
     World world;
     startLevel(world, meadow(), roster);
     PlayerControl control;
@@ -81,13 +69,7 @@ TEST(VehiclesScreen, ACarAmongSheepInTheRain) {
     world.viewTransform = camera.viewTransform(scene.viewSize);
     world.cameraPosition = rig.current()->position;
 
-    auto draw = [&](bool actors) {
-        return scene.frame([&] {
-            sprites.drawTileMap(world.viewTransform, world.terrain, 1);
-            if (actors) world.drawActors(sprites);
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
-        });
-    };
+    auto draw = [&](bool actors) { return screen.drawWorld(world, actors); };
     const std::vector<Rgba> meadowOnly = draw(false);
     const std::vector<Rgba> full = draw(true);
     scene.save(full, "car_among_sheep_in_the_rain");

@@ -5,22 +5,18 @@
 
 #include <set>
 
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/world/placed.h"
 #include "engine/random.h"
 #include "game/world/core/geometry.h"
 #include "game/world/core/health.h"
+#include "tests/support/world/sound_test_bus.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sound_test_bus.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 
 using T = LevelObjectType;
-
-LevelObject placed(T type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {},
-                   SpriteId sprite = 0) {
-    return {type, id, at.x, at.y, 3, sprite, std::move(properties)};
-}
 
 // 8 x 6 tiles of grass with a river of deep water across the fourth row.
 Level allTypesLevel() {

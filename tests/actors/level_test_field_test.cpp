@@ -1,15 +1,17 @@
 #include "content/level_registry.h"
+#include "game/world/levels/level_start.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/world/level_scene.h"
-#include "tests/world/replay_check.h"
+#include "tests/support/world/level_scene.h"
+#include "tests/support/world/replay_check.h"
+#include "tests/support/world/stand_ins.h"
 
 // The built-in test level with the game's own actor classes, as "--test" plays it.
 TEST(TestField, SpawnsAndStepsHeadlessForAMinute) {
     const Level& level = *testLevel();
-    SceneClock clock;
-    FakeRoster roster;
+    ManualClock clock;
+    NumberedRoster roster;
     World world;
     world.frameClock = &clock;
     startLevel(world, level, roster);

@@ -14,7 +14,7 @@
 #include "content/cutscenes.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "tests/app/save_file.h"
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,11 @@
 
 #include "app/front_end.h"
 #include "content/font_descriptor.h"
-#include "engine/image_writer.h"
 #include "engine/shaders/shaders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
@@ -55,11 +53,7 @@ std::vector<Rgba> FrontEndWindow::frame(const std::function<void()>& step, std::
     gfx::beginPass({action, {}, width, height, "window pass"});
     frontEnd.appContext.postPass.draw();
     gfx::endPass();
-    const std::vector<std::uint8_t> bytes = gfx::readWindowPixels(width, height);
-    gfx::commit();
-    std::vector<Rgba> pixels(bytes.size() / 4);
-    std::memcpy(pixels.data(), bytes.data(), bytes.size());
-    return pixels;
+    return presentedPixels(width, height);
 }
 
 Rgba FrontEndWindow::mean(const std::vector<Rgba>& pixels, Rect box) const {
@@ -85,14 +79,3 @@ int FrontEndWindow::differingPixels(const std::vector<Rgba>& a, const std::vecto
     return count;
 }
 
-void FrontEndWindow::save(const std::vector<Rgba>& pixels, const std::string& name) const {
-    std::vector<std::uint8_t> bgra(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        bgra[i * 4 + 0] = pixels[i].b;
-        bgra[i * 4 + 1] = pixels[i].g;
-        bgra[i * 4 + 2] = pixels[i].r;
-        bgra[i * 4 + 3] = pixels[i].a;
-    }
-    std::filesystem::create_directories("pictures");
-    EXPECT_TRUE(writePng("pictures/" + name + ".png", bgra.data(), width, height, std::uint64_t(width) * 4));
-}

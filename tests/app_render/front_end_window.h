@@ -6,7 +6,7 @@
 
 #include "backend/gfx_test_window.h"
 #include "tests/app/input_events.h"
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     Rgba mean(const std::vector<Rgba>& pixels, Rect box) const;
     int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const;
     // Saves the picture as build/tests/pictures/NAME.png for a person to look at.
-    void save(const std::vector<Rgba>& pixels, const std::string& name) const;
+    void save(const std::vector<Rgba>& pixels, const std::string& name) const { savePicture(pixels, width, height, name); }
 
     gfx::TestWindow window;
     int width, height;

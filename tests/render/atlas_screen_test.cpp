@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include "content/atlas.h"
 #include "engine/array_texture.h"

@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include "engine/box_batch.h"
 #include "engine/camera2d.h"

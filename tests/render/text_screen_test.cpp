@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include "content/font_descriptor.h"
 #include "engine/bitmap_font.h"

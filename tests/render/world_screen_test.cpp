@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include "content/atlas.h"
 #include "content/font_descriptor.h"
@@ -10,7 +10,7 @@
 #include "game/world/drawing/camera_rig.h"
 #include "game/world/levels/level.h"
 #include "game/world/core/world.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
 #include "game/actors/enemies/alien_shot.h"
 #include "game/actors/explosions/impact_mark.h"
 

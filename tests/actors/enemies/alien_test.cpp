@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/enemy_scene.h"
+#include "tests/support/actors/target_actor.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/alien_shot.h"
 #include "game/actors/explosions/debris.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/enemy_generator.h"

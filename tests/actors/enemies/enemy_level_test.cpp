@@ -2,7 +2,7 @@
 // the win and lose triggers of the game's levels.
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/levels/property_key.h"

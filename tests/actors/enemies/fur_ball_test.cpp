@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/fur_ball.h"
 #include "game/actors/explosions/blast.h"
 #include "game/world/core/geometry.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/hazard_factory.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/world/levels/property_key.h"

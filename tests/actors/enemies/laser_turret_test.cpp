@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/laser_turret.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/explosions/smoke_emitter.h"
+#include "tests/support/world/sound_test_bus.h"
 #include "game/world/levels/property_key.h"
-#include "world/sound_test_bus.h"
 
 namespace {
 

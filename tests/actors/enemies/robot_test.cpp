@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/alien_shot.h"
 #include "game/actors/enemies/robot.h"
 #include "game/actors/enemies/rolling_ball.h"

@@ -4,14 +4,14 @@
 
 #include <map>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/enemies/brain.h"
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/enemies/robot.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/geometry.h"
+#include "tests/support/world/sound_test_bus.h"
 #include "game/world/levels/property_key.h"
-#include "world/sound_test_bus.h"
 
 namespace {
 

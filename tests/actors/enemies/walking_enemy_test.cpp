@@ -2,8 +2,8 @@
 // mark that leaves, the layers that stop their way, and the fur ball's sight.
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/enemy_scene.h"
+#include "tests/support/actors/target_actor.h"
 #include "game/actors/enemies/fur_ball.h"
 #include "game/actors/enemies/walking_enemy.h"
 #include "game/world/levels/property_key.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/explosions/blast.h"
 #include "game/world/levels/property_key.h"

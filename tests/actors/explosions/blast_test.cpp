@@ -7,8 +7,8 @@
 #include "game/actors/explosions/blast.h"
 #include "game/actors/explosions/robot_blast.h"
 #include "game/actors/explosions/smoke_emitter.h"
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/actors/explosions/debris.h"
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
+#include "tests/support/world/sprite_recorder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/actors/props/decal.h"
 #include "game/actors/props/prop.h"
 #include "game/world/drawing/sprite_table.h"
-#include "actors/squad_scene.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/world_census.h"
 #include "game/world/levels/property_key.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/explosions/remains.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/target_actor.h"
 
 TEST(GroundMarks, RemainsDecalPictures) {
     EXPECT_EQ(remainsDecal(1, 0), 87);

@@ -6,8 +6,8 @@
 #include "game/actors/explosions/mine.h"
 #include "game/actors/props/decal.h"
 #include "game/world/levels/level.h"
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/actors/explosions/projectile.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/target_actor.h"
 
 namespace {
 

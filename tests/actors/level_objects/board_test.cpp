@@ -4,8 +4,8 @@
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 

@@ -3,16 +3,15 @@
 #include "game/actors/level_objects/mark.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/world/placed.h"
 #include "game/world/levels/property_key.h"
 
 namespace {
 
-LevelObject placed(LevelObjectType type, std::uint32_t id, std::vector<ObjectProperty> properties = {},
-                   Vec2 position = {400, 400}) {
-    return LevelObject{type, id, position.x, position.y, 3, 0, std::move(properties)};
-}
+// Where the marks stand unless a test places them.
+constexpr Vec2 markSpot{400, 400};
 
 template <class T>
 T* add(World& world, const LevelObject& object, ActorIdMap& ids) {
@@ -25,16 +24,16 @@ T* add(World& world, const LevelObject& object, ActorIdMap& ids) {
 
 TEST(Marks, FactoryBuildsTheMarkTypesOnly) {
     World world;
-    EXPECT_EQ(createMarkActor(world, placed(LevelObjectType::Alien, 1)), nullptr);
+    EXPECT_EQ(createMarkActor(world, placed(LevelObjectType::Alien, 1, markSpot)), nullptr);
     for (auto type : {LevelObjectType::Mark, LevelObjectType::SheepPenMark, LevelObjectType::LinkedMark,
                       LevelObjectType::RiverMark, LevelObjectType::PlayerStartMark}) {
-        auto mark = createMarkActor(world, placed(type, 1));
+        auto mark = createMarkActor(world, placed(type, 1, markSpot));
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->kind(), ActorKind::Mark);
         EXPECT_EQ(mark->body()->layer, CollisionLayer::Mark);
         world.spatialIndex.remove(mark->body());
     }
-    auto checkpoint = createMarkActor(world, placed(LevelObjectType::CheckpointMark, 1));
+    auto checkpoint = createMarkActor(world, placed(LevelObjectType::CheckpointMark, 1, markSpot));
     EXPECT_EQ(checkpoint->kind(), ActorKind::CheckpointMark);
     world.spatialIndex.remove(checkpoint->body());
 }
@@ -42,12 +41,12 @@ TEST(Marks, FactoryBuildsTheMarkTypesOnly) {
 TEST(Marks, LinkedMarksFollowOnlyMarks) {
     World world;
     ActorIdMap ids;
-    auto* first = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 1, {{PropertyKey::NextMark, "2"}}), ids);
-    auto* second = add<LinkedMark>(world, placed(LevelObjectType::RiverMark, 2, {{PropertyKey::NextMark, "3"}}), ids);
-    auto* third = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 3, {{PropertyKey::NextMark, "9"}}), ids);
+    auto* first = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 1, markSpot, {{PropertyKey::NextMark, "2"}}), ids);
+    auto* second = add<LinkedMark>(world, placed(LevelObjectType::RiverMark, 2, markSpot, {{PropertyKey::NextMark, "3"}}), ids);
+    auto* third = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 3, markSpot, {{PropertyKey::NextMark, "9"}}), ids);
     auto* enemy = spawn<TargetActor>(world, ActorKind::Alien, CollisionLayer::Creature, Vec2{});
     ids.set(4, enemy);
-    auto* toEnemy = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 5, {{PropertyKey::NextMark, "4"}}), ids);
+    auto* toEnemy = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 5, markSpot, {{PropertyKey::NextMark, "4"}}), ids);
     for (Actor* actor : ids.actors()) actor->link(ids);
     EXPECT_EQ(first->next, second);
     EXPECT_EQ(second->next, third);
@@ -60,9 +59,9 @@ TEST(Marks, LinkedMarksFollowOnlyMarks) {
 
 TEST(Marks, StartMarksWithoutASlotCountOn) {
     World world;
-    PlayerStartMark a(world, placed(LevelObjectType::PlayerStartMark, 1));
-    PlayerStartMark b(world, placed(LevelObjectType::PlayerStartMark, 2, {{PropertyKey::Posed, "true"}}));
-    PlayerStartMark c(world, placed(LevelObjectType::PlayerStartMark, 3, {{PropertyKey::SquadSlot, "2"}}));
+    PlayerStartMark a(world, placed(LevelObjectType::PlayerStartMark, 1, markSpot));
+    PlayerStartMark b(world, placed(LevelObjectType::PlayerStartMark, 2, markSpot, {{PropertyKey::Posed, "true"}}));
+    PlayerStartMark c(world, placed(LevelObjectType::PlayerStartMark, 3, markSpot, {{PropertyKey::SquadSlot, "2"}}));
     EXPECT_EQ(b.slot, a.slot + 1);
     EXPECT_EQ(c.slot, 2);
     EXPECT_FALSE(a.flag);
@@ -72,7 +71,7 @@ TEST(Marks, StartMarksWithoutASlotCountOn) {
 TEST(Marks, OnlyTheControlledUnitCollectsACheckpointWithinThirty) {
     SquadScene scene(squadLevel(1));
     ActorIdMap ids;
-    auto* mark = add<CheckpointMark>(scene.world, placed(LevelObjectType::CheckpointMark, 7), ids);
+    auto* mark = add<CheckpointMark>(scene.world, placed(LevelObjectType::CheckpointMark, 7, markSpot), ids);
     mark->link(ids);
     EXPECT_FALSE(mark->waiting);
     Soldier* soldier = scene.controlled();

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/world/placed.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/world/core/actor_queries.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 
 constexpr SpriteId battery = 173;
-
-LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {},
-                   SpriteId sprite = 0) {
-    return {type, id, at.x, at.y, 3, sprite, std::move(properties)};
-}
 
 std::vector<Pickup*> pickups(const World& world) {
     std::vector<Pickup*> found;

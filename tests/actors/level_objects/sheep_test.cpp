@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
 #include "game/actors/level_objects/sheep.h"
 #include "game/world/core/geometry.h"
 #include "game/world/levels/property_key.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
 #include "game/actors/level_objects/teleport.h"
 #include "game/world/core/geometry.h"
 #include "game/world/levels/property_key.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "actors/target_actor.h"
+#include "tests/support/actors/target_actor.h"
 #include "game/actors/level_objects/weather.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
+#include "tests/support/world/sound_test_bus.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sound_test_bus.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "game/actors/props/prop.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 

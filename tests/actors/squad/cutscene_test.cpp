@@ -3,9 +3,10 @@
 // and the level state that a scene which takes control leaves behind.
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/world/test_actor.h"
+#include "tests/support/world/stand_ins.h"
 #include "game/world/levels/property_key.h"
-#include "world/test_actor.h"
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "game/actors/squad/dead_soldier_marker.h"
 #include "game/actors/squad/muzzle_flash.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/target_actor.h"
 
 namespace {
 

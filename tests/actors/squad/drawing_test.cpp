@@ -5,8 +5,8 @@
 #include "game/actors/explosions/remains.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/squad/speech_bubble.h"
-#include "actors/target_actor.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/world/sprite_recorder.h"
 
 namespace {
 

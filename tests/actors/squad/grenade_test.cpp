@@ -4,8 +4,8 @@
 
 #include "game/actors/props/decal.h"
 #include "game/actors/squad/grenade.h"
-#include "actors/target_actor.h"
-#include "actors/world_census.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/actors/world_census.h"
 
 namespace {
 

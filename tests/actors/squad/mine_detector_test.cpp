@@ -5,8 +5,8 @@
 #include "game/actors/explosions/mine.h"
 #include "game/actors/squad/mine_detector.h"
 #include "game/world/core/geometry.h"
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
 
 TEST(MineDetector, BeepsOncePerNewMineAndRestsBetweenBeeps) {
     World world;

@@ -3,8 +3,8 @@
 #include "engine/input.h"
 #include "game/world/drawing/camera_controller.h"
 #include "game/world/core/geometry.h"
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "actors/enemy_scene.h"
+#include "tests/support/actors/enemy_scene.h"
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/world/core/geometry.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 

@@ -2,21 +2,17 @@
 
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/geometry.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/target_actor.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
-class StillClock final : public FrameClock {
-public:
-    double value = 100.0;
-    double now() const override { return value; }
-};
-
 struct SoldierTest : ::testing::Test {
-    StillClock clock;
+    ManualClock clock;
     World world;
 
     SoldierTest() {
+        clock.value = 100.0;
         world.frameClock = &clock;
         world.spatialIndex.worldSize = {2000, 2000};
         world.spatialIndex.rebuildNavGraph();

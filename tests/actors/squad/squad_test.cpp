@@ -2,8 +2,9 @@
 
 #include "game/world/core/geometry.h"
 #include "game/world/core/terrain_collider.h"
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "game/world/levels/level_start.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/actors/target_actor.h"
 
 namespace {
 

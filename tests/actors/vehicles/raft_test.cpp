@@ -2,7 +2,7 @@
 
 #include "game/actors/vehicles/raft.h"
 #include "game/world/core/health.h"
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
 
 namespace {
 

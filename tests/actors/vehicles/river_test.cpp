@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
+#include "tests/support/actors/squad_scene.h"
 #include "game/actors/vehicles/floating_object.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"

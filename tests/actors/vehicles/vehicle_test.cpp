@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "actors/squad_scene.h"
-#include "actors/target_actor.h"
+#include "tests/support/actors/squad_scene.h"
+#include "tests/support/world/placed.h"
+#include "tests/support/actors/target_actor.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/level_objects/sheep.h"
 #include "game/actors/squad/aim.h"
@@ -10,8 +11,8 @@
 #include "engine/input.h"
 #include "game/world/core/geometry.h"
 #include "game/world/drawing/camera_controller.h"
+#include "tests/support/world/sprite_recorder.h"
 #include "game/world/levels/property_key.h"
-#include "world/sprite_recorder.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr SpriteId battery = 173;
 constexpr SpriteId orangeCar = 132;
 constexpr SpriteId tankSprite = 133;
 constexpr SpriteId barrelPicture = 175;
-
-LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {},
-                   SpriteId sprite = 0) {
-    return {type, id, at.x, at.y, 3, sprite, std::move(properties)};
-}
 
 // A wide open level with the squad at (200, 600) onwards and the given objects.
 Level openLevel(int soldiers, std::vector<LevelObject> objects) {

@@ -2,7 +2,7 @@
 // and grass-cars-that-go-boom: the player's soldier walks on wherever a short step
 // along the obstacle it touches frees the way, and holds still where the way is
 // shut. The keys are read before every step, as the front end reads them.
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 

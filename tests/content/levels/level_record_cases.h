@@ -2,7 +2,6 @@
 // levels as they are written down.
 #pragma once
 
-#include "game/world/core/squad_roster.h"
 #include "game/world/levels/level.h"
 
 #include <cstddef>
@@ -43,13 +42,3 @@ const std::vector<LevelRecordCase>& grassLevelCases17To39();
 // Slot 0 and slots 40 to 57: the sand and snow levels, the menu level, two named grass
 // levels and the four headquarters stages.
 const std::vector<LevelRecordCase>& levelCases0And40To57();
-
-// A squad of recruits numbered from 1, for starting these levels in a world.
-class NumberedRecruits final : public SquadRoster {
-public:
-    std::vector<SoldierRecord> assemble(std::int32_t count) override {
-        std::vector<SoldierRecord> records(static_cast<std::size_t>(count));
-        for (std::size_t i = 0; i < records.size(); ++i) records[i].uniqueId = i + 1;
-        return records;
-    }
-};

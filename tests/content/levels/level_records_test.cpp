@@ -5,7 +5,8 @@
 #include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
-#include "tests/world/replay_check.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -144,10 +145,14 @@ Keys keyOrderOf(const LevelRecordCase& c, std::uint32_t id) {
     return {};
 }
 
-std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) {
-    std::string name;
-    for (const char c : std::string_view(info.param->fileName)) name += std::isalnum(c) ? c : '_';
-    return name;
+std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) { return levelKey(info.param->index); }
+
+// Slot 0 and slots 17 to 57.
+std::vector<const LevelRecordCase*> allCases() {
+    std::vector<const LevelRecordCase*> cases = casesOf(levelCases0And40To57());
+    const std::vector<const LevelRecordCase*> grass = casesOf(grassLevelCases17To39());
+    cases.insert(cases.begin() + 1, grass.begin(), grass.end());
+    return cases;
 }
 
 class LevelRecord : public testing::TestWithParam<const LevelRecordCase*> {
@@ -196,19 +201,13 @@ TEST_P(LevelRecord, SampleObjectsCarryEveryProperty) {
 // Built into a world, the level has its squad and the objectives its briefing lists.
 TEST_P(LevelRecord, SpawnsItsSquadAndObjectives) {
     World world;
-    NumberedRecruits recruits;
+    NumberedRoster recruits{""};
     startLevel(world, level, recruits);
     EXPECT_EQ(world.soldiersAtStart, expected.squad);
     ASSERT_NE(world.winTrigger, nullptr);
     ASSERT_NE(world.loseTrigger, nullptr);
     EXPECT_EQ(world.winTrigger->description(), expected.objectives);
     EXPECT_EQ(world.winTrigger->isObjective(), *expected.objectives != '\0');
-}
-
-// Stepped from the same seed under the squad's patrol, the level ends in the same
-// state every time, in this process and in a fresh one.
-TEST_P(LevelRecord, ReplaysAlikeFromTheSameSeedAndOrders) {
-    expectReproducibleReplay(level, squadPatrol(expected.index));
 }
 
 // Ids ascend and each object's keys ascend, unless the level gives another order;
@@ -286,9 +285,8 @@ TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots17To39, LevelRecord, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
-INSTANTIATE_TEST_SUITE_P(Slots0And40To57, LevelRecord, testing::ValuesIn(casesOf(levelCases0And40To57())), caseName);
-INSTANTIATE_TEST_SUITE_P(Slots17To39, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, LevelRecord, testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
 
 namespace {
 struct Totals {
@@ -338,21 +336,41 @@ std::pair<int, int> campaignSteps(const Level& level) {
 }
 }  // namespace
 
+namespace {
+// A set of written-down records and what all of its levels hold together.
+struct RecordSet {
+    const char* name;
+    const std::vector<LevelRecordCase>& (*cases)();
+    Totals totals;
+    std::size_t pictureNames;
+};
+
+const RecordSet recordSets[] = {
+    {"grass_17_to_39", grassLevelCases17To39, {2540, 11417, 16}, 74},
+    {"slot_0_and_40_to_57", levelCases0And40To57, {1753, 7940, 16}, 70},
+};
+
+class RecordSetOf : public testing::TestWithParam<RecordSet> {};
+}  // namespace
+
+TEST_P(RecordSetOf, HoldsAllItsObjectsAndProperties) {
+    const Totals totals = totalsOf(slotsOf(GetParam().cases()));
+    EXPECT_EQ(totals.objects, GetParam().totals.objects);
+    EXPECT_EQ(totals.properties, GetParam().totals.properties);
+    EXPECT_EQ(totals.mostProperties, GetParam().totals.mostProperties);
+}
+
+TEST_P(RecordSetOf, EachPictureNameHasOneSprite) {
+    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(GetParam().cases())), GetParam().pictureNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRecords, RecordSetOf, testing::ValuesIn(recordSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
     std::uint32_t index = 17;
     for (const std::uint32_t slot : slotsOf(grassLevelCases17To39())) EXPECT_EQ(slot, index++);
     EXPECT_EQ(index, 40u);
-}
-
-TEST(LevelRecords17To39, HoldAllTheirObjectsAndProperties) {
-    const Totals totals = totalsOf(slotsOf(grassLevelCases17To39()));
-    EXPECT_EQ(totals.objects, 2540u);
-    EXPECT_EQ(totals.properties, 11417u);
-    EXPECT_EQ(totals.mostProperties, 16u);
-}
-
-TEST(LevelRecords17To39, EachPictureNameHasOneSprite) {
-    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(grassLevelCases17To39())), 74u);
 }
 
 TEST(LevelRecords17To39, EachIsOneStepOfTheMainCampaign) {
@@ -364,17 +382,6 @@ TEST(LevelRecords0And40To57, FillTheirSlotsInOrder) {
     std::vector<std::uint32_t> slots = {0};
     for (std::uint32_t index = 40; index <= 57; ++index) slots.push_back(index);
     EXPECT_EQ(slotsOf(levelCases0And40To57()), slots);
-}
-
-TEST(LevelRecords0And40To57, HoldAllTheirObjectsAndProperties) {
-    const Totals totals = totalsOf(slotsOf(levelCases0And40To57()));
-    EXPECT_EQ(totals.objects, 1753u);
-    EXPECT_EQ(totals.properties, 7940u);
-    EXPECT_EQ(totals.mostProperties, 16u);
-}
-
-TEST(LevelRecords0And40To57, EachPictureNameHasOneSprite) {
-    EXPECT_EQ(expectOneSpritePerPicture(slotsOf(levelCases0And40To57())), 70u);
 }
 
 // The menu level plays in no step; each headquarters stage carries the scenes of

@@ -4,14 +4,15 @@
 
 #include "game/world/core/layer_filter.h"
 #include "game/world/core/spatial_index.h"
-#include "tests/world/test_actor.h"
+#include "tests/support/world/test_actor.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
 // A world of walls on the navigation layers, with the graph built over it.
 struct NavFixture : testing::Test {
     SpatialIndex index;
-    FakeClock clock;
+    ManualClock clock;
     std::vector<std::unique_ptr<Body>> walls;
 
     NavFixture() {

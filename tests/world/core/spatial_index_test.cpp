@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/world/test_actor.h"
+#include "tests/support/world/test_actor.h"
 
 namespace {
 

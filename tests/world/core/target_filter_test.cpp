@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/core/layer_filter.h"
-#include "tests/world/level_scene.h"
+#include "tests/support/world/level_scene.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ public:
 
 TEST(TargetFilter, NearestAcceptedWinsAndTiesGoToTheFirstFound) {
     Scene scene(levelWith({
-        object(T::Alien, 1, {}, {200, 100}),
-        object(T::Alien, 2, {}, {100, 200}),
-        object(T::Alien, 3, {}, {100, 150}),
-        object(T::Alien, 4, {{probe_key::health, "-1"}}, {100, 120}),
+        placed(T::Alien, 1, {200, 100}),
+        placed(T::Alien, 2, {100, 200}),
+        placed(T::Alien, 3, {100, 150}),
+        placed(T::Alien, 4, {100, 120}, {{probe_key::health, "-1"}}),
     }));
     FriendlyFilter friendly;
     EXPECT_EQ(findBestTarget(scene.world, {100, 100}, 500, friendly), nullptr) << "aliens are no friends";
@@ -60,10 +60,10 @@ TEST(TargetFilter, NearestAcceptedWinsAndTiesGoToTheFirstFound) {
 
 TEST(TargetFilter, FriendsAndWhatHidesThem) {
     Scene scene(levelWith({
-        object(T::Alien, 1, {}, {100, 100}),
-        object(T::PlayerStartMark, 2, {}, {300, 100}),
-        object(T::Car, 3, {{probe_key::vehicleState, "1"}}, {100, 300}),
-        object(T::Car, 4, {{probe_key::vehicleState, "2"}}, {100, 320}),
+        placed(T::Alien, 1, {100, 100}),
+        placed(T::PlayerStartMark, 2, {300, 100}),
+        placed(T::Car, 3, {100, 300}, {{probe_key::vehicleState, "1"}}),
+        placed(T::Car, 4, {100, 320}, {{probe_key::vehicleState, "2"}}),
     }));
     Actor* soldier = nullptr;
     for (const auto& a : scene.world.actors)

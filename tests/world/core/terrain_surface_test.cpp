@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/world/core/terrain_collider.h"
-#include "tests/world/level_scene.h"
+#include "tests/support/world/level_scene.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void addZone(World& world, CollisionLayer layer, Rect rect) {
 }  // namespace
 
 TEST(TerrainSurface, RaftOverShoreOverDeepWater) {
-    SceneClock clock;
+    ManualClock clock;
     World world;
     world.frameClock = &clock;
     addZone(world, CollisionLayer::DeepWater, {0, 0, 300, 300});

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/world/test_actor.h"
+#include "tests/support/world/test_actor.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
 struct WorldFixture : testing::Test {
     // Declared before the world, which writes to them while it deletes its actors.
     std::vector<std::string> log;
-    FakeClock clock;
+    ManualClock clock;
     FakeLines lines;
     FakeVoices voices;
     World world;

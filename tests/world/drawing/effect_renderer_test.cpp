@@ -2,7 +2,7 @@
 
 #include "engine/camera2d.h"
 #include "engine/virtual_screen.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 

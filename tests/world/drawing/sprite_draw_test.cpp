@@ -6,7 +6,7 @@
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/core/terrain_grid.h"
 #include "game/world/core/world.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 

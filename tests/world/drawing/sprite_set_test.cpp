@@ -3,7 +3,7 @@
 #include "content/animation.h"
 #include "content/atlas.h"
 #include "game/world/drawing/sprite_table.h"
-#include "world/sprite_recorder.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "world/cast_actor.h"
-#include "world/test_actor.h"
+#include "tests/support/world/test_actor.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ CutsceneShot castShot(float start, std::string_view dialogue, std::vector<CastEn
 }
 
 struct CutsceneTest : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     FakeLines lines;
     World world;
     std::vector<std::string> log;

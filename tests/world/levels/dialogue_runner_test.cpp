@@ -2,14 +2,15 @@
 
 #include "content/dialogues.h"
 #include "world/cast_actor.h"
-#include "world/test_actor.h"
+#include "tests/support/world/test_actor.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct DialogueRunnerTest : ::testing::Test {
-    FakeClock clock;
+    ManualClock clock;
     World world;
     std::vector<std::string> log;
     std::vector<float> logTimes;  // the world time at which each log line was written

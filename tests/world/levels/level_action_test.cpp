@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/world/level_scene.h"
 #include "game/world/levels/property_key.h"
-#include "tests/world/level_scene.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ float healthOf(std::int32_t id) { return probeWithId(id)->health_.value(); }
 
 TEST(LevelAction, DestroyGoldenSaucerStrikesWhenItsTriggerTurnsOn) {
     Scene scene(levelWith({
-        object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
-        object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
-        object(T::Saucer, 3, {{probe_key::health, "40"}}),
-        object(T::Saucer, 4, {{probe_key::health, "40"}, {probe_key::golden, "1"}}),
+        placed(T::DestroyGoldenSaucer, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}),
+        placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::MoneyNeeded, "10"}}),
+        placed(T::Saucer, 3, sceneSpot, {{probe_key::health, "40"}}),
+        placed(T::Saucer, 4, sceneSpot, {{probe_key::health, "40"}, {probe_key::golden, "1"}}),
     }));
     ASSERT_EQ(scene.world.actors[0]->kind(), ActorKind::LevelAction);
     scene.stepUntil(1.0f);
@@ -31,17 +31,16 @@ TEST(LevelAction, DestroyGoldenSaucerStrikesWhenItsTriggerTurnsOn) {
 }
 
 TEST(LevelAction, DestroyGoldenSaucerWithoutGoldenSaucerNeverActs) {
-    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
-                           object(T::TriggerLogicalAnd, 2), object(T::Saucer, 3, {{probe_key::health, "40"}})}));
+    Scene scene(levelWith({placed(T::DestroyGoldenSaucer, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), placed(T::TriggerLogicalAnd, 2, sceneSpot),
+                           placed(T::Saucer, 3, sceneSpot, {{probe_key::health, "40"}})}));
     scene.stepUntil(2.0f);
     EXPECT_EQ(healthOf(3), 40.0f);
     EXPECT_EQ(scene.world.actors[0]->nextThink, -1.0f) << "inert, but still in the world";
 }
 
 TEST(LevelAction, DestroyGoldenSaucerForgetsASaucerDestroyedFirst) {
-    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
-                           object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
-                           object(T::Saucer, 3, {{probe_key::golden, "true"}})}));
+    Scene scene(levelWith({placed(T::DestroyGoldenSaucer, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::MoneyNeeded, "10"}}),
+                           placed(T::Saucer, 3, sceneSpot, {{probe_key::golden, "true"}})}));
     scene.world.tick();
     scene.world.removeActor(probeWithId(3));
     scene.world.money = 10;
@@ -52,15 +51,15 @@ TEST(LevelAction, DestroyGoldenSaucerForgetsASaucerDestroyedFirst) {
 
 TEST(LevelAction, KillAllEnemyHurtsTheEnemiesOnly) {
     Scene scene(levelWith({
-        object(T::KillAllEnemy, 1, {{PropertyKey::InputTrigger, "2"}}),
-        object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
-        object(T::Alien, 3, {{probe_key::health, "5"}}),
-        object(T::Brain, 4, {{probe_key::health, "5"}}),
-        object(T::FurBall, 5, {{probe_key::health, "5"}}),
-        object(T::Robot, 6, {{probe_key::health, "5"}}),
-        object(T::EnemyGenerator, 7, {{probe_key::health, "5"}}),
-        object(T::Saucer, 8, {{probe_key::health, "5"}}),
-        object(T::Mine, 9, {{probe_key::health, "5"}}),
+        placed(T::KillAllEnemy, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}),
+        placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::MoneyNeeded, "10"}}),
+        placed(T::Alien, 3, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::Brain, 4, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::FurBall, 5, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::Robot, 6, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::EnemyGenerator, 7, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::Saucer, 8, sceneSpot, {{probe_key::health, "5"}}),
+        placed(T::Mine, 9, sceneSpot, {{probe_key::health, "5"}}),
     }));
     scene.world.tick();
     auto& action = *scene.world.actors[0];
@@ -72,8 +71,7 @@ TEST(LevelAction, KillAllEnemyHurtsTheEnemiesOnly) {
 }
 
 TEST(LevelAction, KillAllEnemyWithoutTriggerNeverActs) {
-    Scene scene(levelWith({object(T::KillAllEnemy, 1, {{PropertyKey::InputTrigger, "3"}}),
-                           object(T::Alien, 3, {{probe_key::health, "5"}})}));
+    Scene scene(levelWith({placed(T::KillAllEnemy, 1, sceneSpot, {{PropertyKey::InputTrigger, "3"}}), placed(T::Alien, 3, sceneSpot, {{probe_key::health, "5"}})}));
     scene.stepUntil(2.0f);
     EXPECT_EQ(healthOf(3), 5.0f) << "id 3 is no trigger";
 }

@@ -5,7 +5,8 @@
 #include "game/world/core/terrain_collider.h"
 #include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
-#include "tests/world/level_scene.h"
+#include "tests/support/world/level_scene.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ std::vector<const Body*> collidersOn(const World& world, CollisionLayer layer) {
 
 TEST(Spawner, ActorOrderObjectsTilesWallsSoldiers) {
     Level level = levelWith({
-        object(T::Alien, 10),
-        object(T::PlayerStartMark, 11),
-        object(T::Enemy, 12),  // no class: skipped
-        object(static_cast<T>(200), 13),
-        object(T::TriggerWin, 14),
-        object(T::Brain, 15),
+        placed(T::Alien, 10, sceneSpot),
+        placed(T::PlayerStartMark, 11, sceneSpot),
+        placed(T::Enemy, 12, sceneSpot),  // no class: skipped
+        placed(static_cast<T>(200), 13, sceneSpot),
+        placed(T::TriggerWin, 14, sceneSpot),
+        placed(T::Brain, 15, sceneSpot),
     });
     level.gridWidth = 2;
     level.gridHeight = 1;
@@ -92,10 +93,10 @@ TEST(Spawner, BorderWallsOfThePlayArea) {
 
 TEST(Spawner, OneSoldierPerStartMarkWithItsRecord) {
     Scene scene(levelWith({
-        object(T::PlayerStartMark, 1, {{PropertyKey::SquadSlot, "3"}, {PropertyKey::Posed, "true"}}, {10, 20}),
-        object(T::Alien, 2),
-        object(T::PlayerStartMark, 3, {}, {30, 40}),
-        object(T::PlayerStartMark, 4, {{PropertyKey::SquadSlot, "2"}}, {50, 60}),
+        placed(T::PlayerStartMark, 1, {10, 20}, {{PropertyKey::SquadSlot, "3"}, {PropertyKey::Posed, "true"}}),
+        placed(T::Alien, 2, sceneSpot),
+        placed(T::PlayerStartMark, 3, {30, 40}),
+        placed(T::PlayerStartMark, 4, {50, 60}, {{PropertyKey::SquadSlot, "2"}}),
     }));
     EXPECT_EQ(scene.roster.requests, std::vector<std::int32_t>{3});
     std::vector<const ProbeActor*> soldiers;
@@ -115,7 +116,7 @@ TEST(Spawner, OneSoldierPerStartMarkWithItsRecord) {
 }
 
 TEST(Spawner, NoStartMarkAsksForNoRecords) {
-    Scene scene(levelWith({object(T::Alien, 1)}));
+    Scene scene(levelWith({placed(T::Alien, 1, sceneSpot)}));
     EXPECT_EQ(scene.roster.requests, std::vector<std::int32_t>{0});
     EXPECT_EQ(scene.world.soldiersAtStart, 0);
 }
@@ -131,9 +132,9 @@ TEST(Spawner, LinkPassInObjectOrderAndSharedIdsLinkTheLaterActor) {
         static_cast<ProbeActor&>(*actor).linkLog = log;
         return actor;
     };
-    Level level = levelWith({object(T::Alien, 30), object(T::Alien, 10), object(T::Alien, 20), object(T::Alien, 10)});
-    SceneClock clock;
-    FakeRoster roster;
+    Level level = levelWith({placed(T::Alien, 30, sceneSpot), placed(T::Alien, 10, sceneSpot), placed(T::Alien, 20, sceneSpot), placed(T::Alien, 10, sceneSpot)});
+    ManualClock clock;
+    NumberedRoster roster;
     World world;
     world.frameClock = &clock;
     world.spatialIndex.worldSize = {1024, 1024};
@@ -145,17 +146,17 @@ TEST(Spawner, LinkPassInObjectOrderAndSharedIdsLinkTheLaterActor) {
 
 TEST(Spawner, WinAndLoseTriggersFoundWherePlaced) {
     Scene scene(levelWith({
-        object(T::TriggerLose, 1),
-        object(T::Alien, 2),
-        object(T::TriggerWin, 3),
-        object(T::TriggerWin, 4),
+        placed(T::TriggerLose, 1, sceneSpot),
+        placed(T::Alien, 2, sceneSpot),
+        placed(T::TriggerWin, 3, sceneSpot),
+        placed(T::TriggerWin, 4, sceneSpot),
     }));
     EXPECT_EQ(scene.world.loseTrigger, scene.world.actors[0]->trigger());
     EXPECT_EQ(scene.world.winTrigger, scene.world.actors[2]->trigger());
 }
 
 TEST(Spawner, LevelWithoutWinOrLoseKeepsPlaying) {
-    Scene scene(levelWith({object(T::TriggerLogicalAnd, 1)}));
+    Scene scene(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot)}));
     EXPECT_EQ(scene.world.winTrigger, nullptr);
     EXPECT_EQ(scene.world.loseTrigger, nullptr);
     scene.stepUntil(2.0f);
@@ -164,15 +165,14 @@ TEST(Spawner, LevelWithoutWinOrLoseKeepsPlaying) {
 
 TEST(Spawner, LevelStateTurnsCompletedOrFailedThroughTheTriggers) {
     // An And without inputs is always on, an Or without inputs always off.
-    Scene won(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerWin, 2, {{PropertyKey::InputTrigger, "1"}}),
-                         object(T::TriggerLose, 3, {{PropertyKey::InputTrigger, "1"}})}));
+    Scene won(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot), placed(T::TriggerWin, 2, sceneSpot, {{PropertyKey::InputTrigger, "1"}}),
+                         placed(T::TriggerLose, 3, sceneSpot, {{PropertyKey::InputTrigger, "1"}})}));
     won.world.tick();
     EXPECT_EQ(won.world.state, LevelState::Completed) << "the win test goes first";
     EXPECT_EQ(won.world.won, 1);
 
-    Scene lost(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerLogicalOr, 2),
-                          object(T::TriggerWin, 3, {{PropertyKey::InputTrigger, "2"}}),
-                          object(T::TriggerLose, 4, {{PropertyKey::InputTrigger, "1"}})}));
+    Scene lost(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot), placed(T::TriggerLogicalOr, 2, sceneSpot),
+                          placed(T::TriggerWin, 3, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), placed(T::TriggerLose, 4, sceneSpot, {{PropertyKey::InputTrigger, "1"}})}));
     lost.world.tick();
     EXPECT_EQ(lost.world.state, LevelState::Failed);
     EXPECT_EQ(lost.world.won, 0);

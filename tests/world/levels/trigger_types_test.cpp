@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/world/level_scene.h"
+#include "tests/support/world/level_scene.h"
+#include "tests/support/world/stand_ins.h"
 
 namespace {
 
@@ -35,68 +36,68 @@ struct TriggerCase {
 const std::vector<ObjectProperty> area = {{PropertyKey::X, "0"}, {PropertyKey::Y, "0"}, {PropertyKey::AreaWidth, "200"}, {PropertyKey::AreaHeight, "200"}};
 
 std::vector<TriggerCase> cases() {
-    const LevelObject on2 = object(T::TriggerLogicalAnd, 2);  // always on
-    const LevelObject off2 = object(T::TriggerLogicalOr, 2);  // always off
-    const LevelObject latch = object(T::TriggerSwitch, 3, {{PropertyKey::InputTrigger, "1"}});
+    const LevelObject on2 = placed(T::TriggerLogicalAnd, 2, sceneSpot);  // always on
+    const LevelObject off2 = placed(T::TriggerLogicalOr, 2, sceneSpot);  // always off
+    const LevelObject latch = placed(T::TriggerSwitch, 3, sceneSpot, {{PropertyKey::InputTrigger, "1"}});
     const auto setMoney = [](std::int32_t amount) { return [=](World& w) { w.money = amount; }; };
     return {
-        {"Checkpoints, count mode, none left", {object(T::TriggerCheckpoints, 1)}, 0.1f, {}, true},
-        {"Checkpoints, count mode, one left", {object(T::TriggerCheckpoints, 1), object(T::CheckpointMark, 2)}, 0.5f, {}, false},
+        {"Checkpoints, count mode, none left", {placed(T::TriggerCheckpoints, 1, sceneSpot)}, 0.1f, {}, true},
+        {"Checkpoints, count mode, one left", {placed(T::TriggerCheckpoints, 1, sceneSpot), placed(T::CheckpointMark, 2, sceneSpot)}, 0.5f, {}, false},
         {"Checkpoints, chain collected",
-         {object(T::TriggerCheckpoints, 1, {{PropertyKey::FirstCheckpoint, "2"}}),
-          object(T::CheckpointMark, 2, {{probe_key::collected, "1"}, {probe_key::next, "3"}}),
-          object(T::CheckpointMark, 3, {{probe_key::collected, "1"}})},
+         {placed(T::TriggerCheckpoints, 1, sceneSpot, {{PropertyKey::FirstCheckpoint, "2"}}),
+          placed(T::CheckpointMark, 2, sceneSpot, {{probe_key::collected, "1"}, {probe_key::next, "3"}}),
+          placed(T::CheckpointMark, 3, sceneSpot, {{probe_key::collected, "1"}})},
          0.2f, {}, true},
         {"Checkpoints, chain with a mark left",
-         {object(T::TriggerCheckpoints, 1, {{PropertyKey::FirstCheckpoint, "2"}}),
-          object(T::CheckpointMark, 2, {{probe_key::collected, "1"}, {probe_key::next, "3"}}),
-          object(T::CheckpointMark, 3)},
+         {placed(T::TriggerCheckpoints, 1, sceneSpot, {{PropertyKey::FirstCheckpoint, "2"}}),
+          placed(T::CheckpointMark, 2, sceneSpot, {{probe_key::collected, "1"}, {probe_key::next, "3"}}),
+          placed(T::CheckpointMark, 3, sceneSpot)},
          0.5f, {}, false},
-        {"Delay, input held longer than the delay", {object(T::TriggerDelay, 1, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), on2}, 2.2f, {}, true},
-        {"Delay, input not yet held long enough", {object(T::TriggerDelay, 1, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), on2}, 1.9f, {}, false},
+        {"Delay, input held longer than the delay", {placed(T::TriggerDelay, 1, sceneSpot, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), on2}, 2.2f, {}, true},
+        {"Delay, input not yet held long enough", {placed(T::TriggerDelay, 1, sceneSpot, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), on2}, 1.9f, {}, false},
         {"Delay, a flicker shorter than the delay",
-         {object(T::TriggerDelay, 1, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}})},
+         {placed(T::TriggerDelay, 1, sceneSpot, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::MoneyNeeded, "10"}})},
          5.0f, [](World& w) { w.money = w.time >= 1.0f && w.time < 2.0f ? 10 : 0; }, false},
-        {"DelayRandom, after its drawn delay", {object(T::TriggerDelayRandom, 1, {{PropertyKey::ShortestDelay, "1"}, {PropertyKey::LongestDelay, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 1.2f, {}, true},
-        {"DelayRandom, before its drawn delay", {object(T::TriggerDelayRandom, 1, {{PropertyKey::ShortestDelay, "1"}, {PropertyKey::LongestDelay, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 0.9f, {}, false},
-        {"DestroyEnemyGenerators, generator dead", {object(T::TriggerDestroyEnemyGenerators, 1), object(T::EnemyGenerator, 2, {{probe_key::health, "0"}})}, 0.1f, {}, true},
-        {"DestroyEnemyGenerators, generator alive", {object(T::TriggerDestroyEnemyGenerators, 1), object(T::EnemyGenerator, 2)}, 0.5f, {}, false},
-        {"Energy, target alive", {object(T::TriggerEnergy, 1, {{PropertyKey::WatchedActor, "2"}}), object(T::Alien, 2)}, 0.1f, {}, true},
-        {"Energy, target dead", {object(T::TriggerEnergy, 1, {{PropertyKey::WatchedActor, "2"}}), object(T::Alien, 2, {{probe_key::health, "0"}})}, 0.5f, {}, false},
-        {"Energy, no target", {object(T::TriggerEnergy, 1, {{PropertyKey::WatchedActor, "7"}})}, 0.5f, {}, false},
-        {"Enter, living soldier in the area", {object(T::TriggerEnter, 1, area), object(T::PlayerStartMark, 2)}, 0.1f, {}, true},
-        {"Enter, driven vehicle in the area", {object(T::TriggerEnter, 1, area), object(T::Car, 2)}, 0.1f, {}, true},
-        {"Enter, recruit impostor, even a dead one", {object(T::TriggerEnter, 1, area), object(T::RecruitImpostor, 2, {{probe_key::health, "0"}})}, 0.1f, {}, true},
-        {"Enter, the only soldier in it is dead", {object(T::TriggerEnter, 1, area), object(T::PlayerStartMark, 2)}, 0.5f, killSoldiers, false},
-        {"Enter, soldier outside the area", {object(T::TriggerEnter, 1, area), object(T::PlayerStartMark, 2, {}, {500, 500})}, 0.5f, {}, false},
-        {"KillAllEnemy, every enemy dead", {object(T::TriggerKillAllEnemy, 1), object(T::Alien, 2, {{probe_key::health, "0"}}), object(T::Mine, 3)}, 0.1f, {}, true},
-        {"KillAllEnemy, a robot alive", {object(T::TriggerKillAllEnemy, 1), object(T::Robot, 2)}, 1.0f, {}, false},
-        {"LogicalAnd, no inputs", {object(T::TriggerLogicalAnd, 1)}, 0.1f, {}, true},
-        {"LogicalAnd, every input on", {object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), on2, object(T::TriggerLogicalAnd, 3)}, 0.1f, {}, true},
-        {"LogicalAnd, one input off", {object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), object(T::TriggerLogicalAnd, 2), object(T::TriggerLogicalOr, 3)}, 0.5f, {}, false},
-        {"LogicalAnd, ids 0 and -3 are no inputs", {object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "0"}, {PropertyKey::FirstGateInput + 1, "-3"}, {PropertyKey::FirstGateInput + 2, "2"}}), off2}, 0.5f, {}, false},
+        {"DelayRandom, after its drawn delay", {placed(T::TriggerDelayRandom, 1, sceneSpot, {{PropertyKey::ShortestDelay, "1"}, {PropertyKey::LongestDelay, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 1.2f, {}, true},
+        {"DelayRandom, before its drawn delay", {placed(T::TriggerDelayRandom, 1, sceneSpot, {{PropertyKey::ShortestDelay, "1"}, {PropertyKey::LongestDelay, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 0.9f, {}, false},
+        {"DestroyEnemyGenerators, generator dead", {placed(T::TriggerDestroyEnemyGenerators, 1, sceneSpot), placed(T::EnemyGenerator, 2, sceneSpot, {{probe_key::health, "0"}})}, 0.1f, {}, true},
+        {"DestroyEnemyGenerators, generator alive", {placed(T::TriggerDestroyEnemyGenerators, 1, sceneSpot), placed(T::EnemyGenerator, 2, sceneSpot)}, 0.5f, {}, false},
+        {"Energy, target alive", {placed(T::TriggerEnergy, 1, sceneSpot, {{PropertyKey::WatchedActor, "2"}}), placed(T::Alien, 2, sceneSpot)}, 0.1f, {}, true},
+        {"Energy, target dead", {placed(T::TriggerEnergy, 1, sceneSpot, {{PropertyKey::WatchedActor, "2"}}), placed(T::Alien, 2, sceneSpot, {{probe_key::health, "0"}})}, 0.5f, {}, false},
+        {"Energy, no target", {placed(T::TriggerEnergy, 1, sceneSpot, {{PropertyKey::WatchedActor, "7"}})}, 0.5f, {}, false},
+        {"Enter, living soldier in the area", {placed(T::TriggerEnter, 1, sceneSpot, area), placed(T::PlayerStartMark, 2, sceneSpot)}, 0.1f, {}, true},
+        {"Enter, driven vehicle in the area", {placed(T::TriggerEnter, 1, sceneSpot, area), placed(T::Car, 2, sceneSpot)}, 0.1f, {}, true},
+        {"Enter, recruit impostor, even a dead one", {placed(T::TriggerEnter, 1, sceneSpot, area), placed(T::RecruitImpostor, 2, sceneSpot, {{probe_key::health, "0"}})}, 0.1f, {}, true},
+        {"Enter, the only soldier in it is dead", {placed(T::TriggerEnter, 1, sceneSpot, area), placed(T::PlayerStartMark, 2, sceneSpot)}, 0.5f, killSoldiers, false},
+        {"Enter, soldier outside the area", {placed(T::TriggerEnter, 1, sceneSpot, area), placed(T::PlayerStartMark, 2, {500, 500})}, 0.5f, {}, false},
+        {"KillAllEnemy, every enemy dead", {placed(T::TriggerKillAllEnemy, 1, sceneSpot), placed(T::Alien, 2, sceneSpot, {{probe_key::health, "0"}}), placed(T::Mine, 3, sceneSpot)}, 0.1f, {}, true},
+        {"KillAllEnemy, a robot alive", {placed(T::TriggerKillAllEnemy, 1, sceneSpot), placed(T::Robot, 2, sceneSpot)}, 1.0f, {}, false},
+        {"LogicalAnd, no inputs", {placed(T::TriggerLogicalAnd, 1, sceneSpot)}, 0.1f, {}, true},
+        {"LogicalAnd, every input on", {placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), on2, placed(T::TriggerLogicalAnd, 3, sceneSpot)}, 0.1f, {}, true},
+        {"LogicalAnd, one input off", {placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), placed(T::TriggerLogicalAnd, 2, sceneSpot), placed(T::TriggerLogicalOr, 3, sceneSpot)}, 0.5f, {}, false},
+        {"LogicalAnd, ids 0 and -3 are no inputs", {placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "0"}, {PropertyKey::FirstGateInput + 1, "-3"}, {PropertyKey::FirstGateInput + 2, "2"}}), off2}, 0.5f, {}, false},
         {"LogicalAnd, held out until a time limit ran out",
-         {object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), object(T::TriggerTimeLimit, 2, {{PropertyKey::TimeLimit, "1"}}), object(T::TriggerLogicalAnd, 3)},
+         {placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), placed(T::TriggerTimeLimit, 2, sceneSpot, {{PropertyKey::TimeLimit, "1"}}), placed(T::TriggerLogicalAnd, 3, sceneSpot)},
          1.2f, {}, true},
         {"LogicalAnd, time limit still running",
-         {object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), object(T::TriggerTimeLimit, 2, {{PropertyKey::TimeLimit, "1"}}), object(T::TriggerLogicalAnd, 3)},
+         {placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), placed(T::TriggerTimeLimit, 2, sceneSpot, {{PropertyKey::TimeLimit, "1"}}), placed(T::TriggerLogicalAnd, 3, sceneSpot)},
          0.9f, {}, false},
-        {"LogicalOr, no inputs", {object(T::TriggerLogicalOr, 1)}, 0.5f, {}, false},
-        {"LogicalOr, one input on", {object(T::TriggerLogicalOr, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), off2, object(T::TriggerLogicalAnd, 3)}, 0.1f, {}, true},
-        {"LogicalNot, input off", {object(T::TriggerLogicalNot, 1, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.1f, {}, true},
-        {"LogicalNot, no input", {object(T::TriggerLogicalNot, 1)}, 0.1f, {}, true},
-        {"LogicalNot, of itself", {object(T::TriggerLogicalNot, 1, {{PropertyKey::InputTrigger, "1"}})}, 0.1f, {}, true},
-        {"LogicalNot, input on", {object(T::TriggerLogicalNot, 1, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.5f, {}, false},
-        {"Lose, input on", {object(T::TriggerLose, 1, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
-        {"Lose, no input", {object(T::TriggerLose, 1)}, 0.5f, {}, false},
-        {"Win, input on", {object(T::TriggerWin, 1, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
-        {"Win, input off", {object(T::TriggerWin, 1, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.5f, {}, false},
-        {"Money, amount reached", {object(T::TriggerMoney, 1, {{PropertyKey::MoneyNeeded, "50"}})}, 0.1f, setMoney(50), true},
-        {"Money, below the amount", {object(T::TriggerMoney, 1, {{PropertyKey::MoneyNeeded, "50"}})}, 0.5f, setMoney(49), false},
-        {"Pickup, taken", {object(T::TriggerPickup, 1, {{PropertyKey::WatchedPickup, "2"}}), object(T::PickupGrenades, 2, {{probe_key::takenTime, "3"}})}, 0.1f, {}, true},
-        {"Pickup, not taken", {object(T::TriggerPickup, 1, {{PropertyKey::WatchedPickup, "2"}}), object(T::PickupGrenades, 2)}, 0.5f, {}, false},
+        {"LogicalOr, no inputs", {placed(T::TriggerLogicalOr, 1, sceneSpot)}, 0.5f, {}, false},
+        {"LogicalOr, one input on", {placed(T::TriggerLogicalOr, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "3"}}), off2, placed(T::TriggerLogicalAnd, 3, sceneSpot)}, 0.1f, {}, true},
+        {"LogicalNot, input off", {placed(T::TriggerLogicalNot, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.1f, {}, true},
+        {"LogicalNot, no input", {placed(T::TriggerLogicalNot, 1, sceneSpot)}, 0.1f, {}, true},
+        {"LogicalNot, of itself", {placed(T::TriggerLogicalNot, 1, sceneSpot, {{PropertyKey::InputTrigger, "1"}})}, 0.1f, {}, true},
+        {"LogicalNot, input on", {placed(T::TriggerLogicalNot, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.5f, {}, false},
+        {"Lose, input on", {placed(T::TriggerLose, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
+        {"Lose, no input", {placed(T::TriggerLose, 1, sceneSpot)}, 0.5f, {}, false},
+        {"Win, input on", {placed(T::TriggerWin, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
+        {"Win, input off", {placed(T::TriggerWin, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.5f, {}, false},
+        {"Money, amount reached", {placed(T::TriggerMoney, 1, sceneSpot, {{PropertyKey::MoneyNeeded, "50"}})}, 0.1f, setMoney(50), true},
+        {"Money, below the amount", {placed(T::TriggerMoney, 1, sceneSpot, {{PropertyKey::MoneyNeeded, "50"}})}, 0.5f, setMoney(49), false},
+        {"Pickup, taken", {placed(T::TriggerPickup, 1, sceneSpot, {{PropertyKey::WatchedPickup, "2"}}), placed(T::PickupGrenades, 2, sceneSpot, {{probe_key::takenTime, "3"}})}, 0.1f, {}, true},
+        {"Pickup, not taken", {placed(T::TriggerPickup, 1, sceneSpot, {{PropertyKey::WatchedPickup, "2"}}), placed(T::PickupGrenades, 2, sceneSpot)}, 0.5f, {}, false},
         {"Pickup, removed after it was taken",
-         {object(T::TriggerPickup, 1, {{PropertyKey::WatchedPickup, "2"}}), object(T::PickupGrenades, 2)}, 1.0f,
+         {placed(T::TriggerPickup, 1, sceneSpot, {{PropertyKey::WatchedPickup, "2"}}), placed(T::PickupGrenades, 2, sceneSpot)}, 1.0f,
          [](World& w) {
              if (ProbeActor* p = probeWithId(2); p && w.time > 0.5f) {
                  p->takenTime = w.time;
@@ -105,42 +106,42 @@ std::vector<TriggerCase> cases() {
          },
          true},
         {"Pickup, removed untaken",
-         {object(T::TriggerPickup, 1, {{PropertyKey::WatchedPickup, "2"}}), object(T::PickupGrenades, 2)}, 1.0f,
+         {placed(T::TriggerPickup, 1, sceneSpot, {{PropertyKey::WatchedPickup, "2"}}), placed(T::PickupGrenades, 2, sceneSpot)}, 1.0f,
          [](World& w) {
              if (ProbeActor* p = probeWithId(2)) w.removeActor(p);
          },
          false},
-        {"RemoveMines, mine dead", {object(T::TriggerRemoveMines, 1), object(T::Mine, 2, {{probe_key::health, "0"}})}, 0.1f, {}, true},
-        {"RemoveMines, mine alive", {object(T::TriggerRemoveMines, 1), object(T::Mine, 2)}, 0.5f, {}, false},
+        {"RemoveMines, mine dead", {placed(T::TriggerRemoveMines, 1, sceneSpot), placed(T::Mine, 2, sceneSpot, {{probe_key::health, "0"}})}, 0.1f, {}, true},
+        {"RemoveMines, mine alive", {placed(T::TriggerRemoveMines, 1, sceneSpot), placed(T::Mine, 2, sceneSpot)}, 0.5f, {}, false},
         {"RunOverCount, count reached with the start on",
-         {object(T::TriggerRunOverCount, 1, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}, {PropertyKey::InputTrigger, "3"}}), object(T::Car, 2, {{probe_key::runOvers, "100"}}), object(T::TriggerLogicalAnd, 3)},
+         {placed(T::TriggerRunOverCount, 1, sceneSpot, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}, {PropertyKey::InputTrigger, "3"}}), placed(T::Car, 2, sceneSpot, {{probe_key::runOvers, "100"}}), placed(T::TriggerLogicalAnd, 3, sceneSpot)},
          0.1f, {}, true},
         {"RunOverCount, count reached without a start",
-         {object(T::TriggerRunOverCount, 1, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}}), object(T::Car, 2, {{probe_key::runOvers, "120"}})}, 0.1f, {}, true},
+         {placed(T::TriggerRunOverCount, 1, sceneSpot, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}}), placed(T::Car, 2, sceneSpot, {{probe_key::runOvers, "120"}})}, 0.1f, {}, true},
         {"RunOverCount, start off",
-         {object(T::TriggerRunOverCount, 1, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}, {PropertyKey::InputTrigger, "3"}}), object(T::Car, 2, {{probe_key::runOvers, "100"}}), object(T::TriggerLogicalOr, 3)},
+         {placed(T::TriggerRunOverCount, 1, sceneSpot, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}, {PropertyKey::InputTrigger, "3"}}), placed(T::Car, 2, sceneSpot, {{probe_key::runOvers, "100"}}), placed(T::TriggerLogicalOr, 3, sceneSpot)},
          0.5f, {}, false},
         {"RunOverCount, below the count",
-         {object(T::TriggerRunOverCount, 1, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}}), object(T::Car, 2, {{probe_key::runOvers, "99"}})}, 0.5f, {}, false},
-        {"SheepAlive, enough sheep", {object(T::TriggerSheepAlive, 1, {{PropertyKey::SheepNeeded, "2"}}), object(T::Sheep, 2), object(T::Sheep, 3)}, 0.1f, {}, true},
-        {"SheepAlive, no count needed", {object(T::TriggerSheepAlive, 1)}, 0.1f, {}, true},
-        {"SheepAlive, one too few", {object(T::TriggerSheepAlive, 1, {{PropertyKey::SheepNeeded, "2"}}), object(T::Sheep, 2), object(T::Sheep, 3, {{probe_key::health, "0"}})}, 0.5f, {}, false},
+         {placed(T::TriggerRunOverCount, 1, sceneSpot, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "100"}}), placed(T::Car, 2, sceneSpot, {{probe_key::runOvers, "99"}})}, 0.5f, {}, false},
+        {"SheepAlive, enough sheep", {placed(T::TriggerSheepAlive, 1, sceneSpot, {{PropertyKey::SheepNeeded, "2"}}), placed(T::Sheep, 2, sceneSpot), placed(T::Sheep, 3, sceneSpot)}, 0.1f, {}, true},
+        {"SheepAlive, no count needed", {placed(T::TriggerSheepAlive, 1, sceneSpot)}, 0.1f, {}, true},
+        {"SheepAlive, one too few", {placed(T::TriggerSheepAlive, 1, sceneSpot, {{PropertyKey::SheepNeeded, "2"}}), placed(T::Sheep, 2, sceneSpot), placed(T::Sheep, 3, sceneSpot, {{probe_key::health, "0"}})}, 0.5f, {}, false},
         {"SheepInPen, four penned and one dead",
-         {object(T::TriggerSheepInPen, 1), object(T::Sheep, 2, {{probe_key::penned, "1"}}), object(T::Sheep, 3, {{probe_key::penned, "1"}}),
-          object(T::Sheep, 4, {{probe_key::penned, "1"}}), object(T::Sheep, 5, {{probe_key::penned, "1"}}), object(T::Sheep, 6, {{probe_key::health, "0"}})},
+         {placed(T::TriggerSheepInPen, 1, sceneSpot), placed(T::Sheep, 2, sceneSpot, {{probe_key::penned, "1"}}), placed(T::Sheep, 3, sceneSpot, {{probe_key::penned, "1"}}),
+          placed(T::Sheep, 4, sceneSpot, {{probe_key::penned, "1"}}), placed(T::Sheep, 5, sceneSpot, {{probe_key::penned, "1"}}), placed(T::Sheep, 6, sceneSpot, {{probe_key::health, "0"}})},
          0.1f, {}, true},
-        {"SheepInPen, no sheep", {object(T::TriggerSheepInPen, 1)}, 0.1f, {}, true},
-        {"SheepInPen, one still walking", {object(T::TriggerSheepInPen, 1), object(T::Sheep, 2, {{probe_key::penned, "1"}}), object(T::Sheep, 3)}, 0.5f, {}, false},
-        {"StayAlive, empty world", {object(T::TriggerStayAlive, 1)}, 0.1f, {}, true},
-        {"StayAlive, the squad dead", {object(T::TriggerStayAlive, 1), object(T::PlayerStartMark, 2)}, 0.5f, killSoldiers, true},
-        {"StayAlive, a soldier alive", {object(T::TriggerStayAlive, 1), object(T::PlayerStartMark, 2)}, 0.5f, {}, false},
-        {"Switch, flipped on by its input", {object(T::TriggerSwitch, 1, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
-        {"Switch, input off", {object(T::TriggerSwitch, 1, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.5f, {}, false},
-        {"Switch, starting on, flipped off", {object(T::TriggerSwitch, 1, {{PropertyKey::SwitchOn, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 0.5f, {}, false},
-        {"Switch, starting on without an input", {object(T::TriggerSwitch, 1, {{PropertyKey::SwitchOn, "true"}})}, 0.1f, {}, true},
-        {"TimeLimit, runs out", {object(T::TriggerTimeLimit, 1, {{PropertyKey::TimeLimit, "2"}}), latch}, 2.1f, {}, true, "3"},
-        {"TimeLimit, still running", {object(T::TriggerTimeLimit, 1, {{PropertyKey::TimeLimit, "2"}}), latch}, 2.0f, {}, false, "3"},
-        {"TimeLimit, start never on", {object(T::TriggerTimeLimit, 1, {{PropertyKey::TimeLimit, "1"}, {PropertyKey::InputTrigger, "2"}}), off2, latch}, 3.0f, {}, false, "3"},
+        {"SheepInPen, no sheep", {placed(T::TriggerSheepInPen, 1, sceneSpot)}, 0.1f, {}, true},
+        {"SheepInPen, one still walking", {placed(T::TriggerSheepInPen, 1, sceneSpot), placed(T::Sheep, 2, sceneSpot, {{probe_key::penned, "1"}}), placed(T::Sheep, 3, sceneSpot)}, 0.5f, {}, false},
+        {"StayAlive, empty world", {placed(T::TriggerStayAlive, 1, sceneSpot)}, 0.1f, {}, true},
+        {"StayAlive, the squad dead", {placed(T::TriggerStayAlive, 1, sceneSpot), placed(T::PlayerStartMark, 2, sceneSpot)}, 0.5f, killSoldiers, true},
+        {"StayAlive, a soldier alive", {placed(T::TriggerStayAlive, 1, sceneSpot), placed(T::PlayerStartMark, 2, sceneSpot)}, 0.5f, {}, false},
+        {"Switch, flipped on by its input", {placed(T::TriggerSwitch, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), on2}, 0.1f, {}, true},
+        {"Switch, input off", {placed(T::TriggerSwitch, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}), off2}, 0.5f, {}, false},
+        {"Switch, starting on, flipped off", {placed(T::TriggerSwitch, 1, sceneSpot, {{PropertyKey::SwitchOn, "1"}, {PropertyKey::InputTrigger, "2"}}), on2}, 0.5f, {}, false},
+        {"Switch, starting on without an input", {placed(T::TriggerSwitch, 1, sceneSpot, {{PropertyKey::SwitchOn, "true"}})}, 0.1f, {}, true},
+        {"TimeLimit, runs out", {placed(T::TriggerTimeLimit, 1, sceneSpot, {{PropertyKey::TimeLimit, "2"}}), latch}, 2.1f, {}, true, "3"},
+        {"TimeLimit, still running", {placed(T::TriggerTimeLimit, 1, sceneSpot, {{PropertyKey::TimeLimit, "2"}}), latch}, 2.0f, {}, false, "3"},
+        {"TimeLimit, start never on", {placed(T::TriggerTimeLimit, 1, sceneSpot, {{PropertyKey::TimeLimit, "1"}, {PropertyKey::InputTrigger, "2"}}), off2, latch}, 3.0f, {}, false, "3"},
     };
 }
 
@@ -149,7 +150,7 @@ std::vector<TriggerCase> cases() {
 TEST(TriggerTypes, EveryTypeOnAndOff) {
     for (const TriggerCase& c : cases()) {
         std::vector<LevelObject> objects = c.objects;
-        objects.push_back(object(T::TriggerWin, 99, {{PropertyKey::InputTrigger, c.observed}}));
+        objects.push_back(placed(T::TriggerWin, 99, sceneSpot, {{PropertyKey::InputTrigger, c.observed}}));
         Scene scene(levelWith(objects));
         scene.stepUntil(c.seconds, c.eachStep ? std::function<void()>([&] { c.eachStep(scene.world); })
                                               : std::function<void()>());
@@ -185,7 +186,7 @@ Trigger& triggerAt(Scene& scene, std::size_t index) {
 }  // namespace
 
 TEST(TriggerTypes, StateReadDuringThinkingHoldsForTheWholeStep) {
-    Scene scene(levelWith({object(T::TriggerMoney, 1, {{PropertyKey::MoneyNeeded, "100"}}), object(T::TriggerWin, 2, {{PropertyKey::InputTrigger, "1"}})}));
+    Scene scene(levelWith({placed(T::TriggerMoney, 1, sceneSpot, {{PropertyKey::MoneyNeeded, "100"}}), placed(T::TriggerWin, 2, sceneSpot, {{PropertyKey::InputTrigger, "1"}})}));
     scene.world.addActor(std::make_unique<ReadThenChange>(scene.world, &triggerAt(scene, 0)));
     scene.world.tick();
     EXPECT_EQ(scene.world.state, LevelState::Playing) << "the win test sees the value read in the think pass";
@@ -194,7 +195,7 @@ TEST(TriggerTypes, StateReadDuringThinkingHoldsForTheWholeStep) {
 }
 
 TEST(TriggerTypes, KillAllEnemyRecountsEveryHalfSecond) {
-    Scene scene(levelWith({object(T::TriggerKillAllEnemy, 1), object(T::Alien, 2)}));
+    Scene scene(levelWith({placed(T::TriggerKillAllEnemy, 1, sceneSpot), placed(T::Alien, 2, sceneSpot)}));
     auto& trigger = static_cast<TriggerKillAllEnemy&>(triggerAt(scene, 0));
     std::vector<float> recounts;
     for (int step = 1; step <= 10; ++step) {
@@ -212,7 +213,7 @@ TEST(TriggerTypes, KillAllEnemyRecountsEveryHalfSecond) {
 }
 
 TEST(TriggerTypes, DelayFollowsTheInputInBothDirections) {
-    Scene scene(levelWith({object(T::TriggerDelay, 1, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "1"}})}));
+    Scene scene(levelWith({placed(T::TriggerDelay, 1, sceneSpot, {{PropertyKey::Delay, "2"}, {PropertyKey::InputTrigger, "2"}}), placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::MoneyNeeded, "1"}})}));
     auto& delay = static_cast<TriggerDelay&>(triggerAt(scene, 0));
     const auto stateAt = [&](float t, std::int32_t money) {
         scene.world.time = t;
@@ -230,7 +231,7 @@ TEST(TriggerTypes, DelayFollowsTheInputInBothDirections) {
 }
 
 TEST(TriggerTypes, TimeLimitRemovesItselfAfterRunningOut) {
-    Scene scene(levelWith({object(T::TriggerTimeLimit, 1, {{PropertyKey::TimeLimit, "0.5"}})}));
+    Scene scene(levelWith({placed(T::TriggerTimeLimit, 1, sceneSpot, {{PropertyKey::TimeLimit, "0.5"}})}));
     const std::size_t count = scene.world.actors.size();
     scene.stepUntil(0.5f);
     EXPECT_EQ(scene.world.actors.size(), count);
@@ -239,8 +240,8 @@ TEST(TriggerTypes, TimeLimitRemovesItselfAfterRunningOut) {
 }
 
 TEST(TriggerTypes, RunOverCountStaysOnOnceReached) {
-    Scene scene(levelWith({object(T::TriggerRunOverCount, 1, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "3"}, {PropertyKey::InputTrigger, "3"}}), object(T::Car, 2),
-                           object(T::TriggerSwitch, 3, {{PropertyKey::SwitchOn, "1"}})}));
+    Scene scene(levelWith({placed(T::TriggerRunOverCount, 1, sceneSpot, {{PropertyKey::RunOverVehicle, "2"}, {PropertyKey::RunOversNeeded, "3"}, {PropertyKey::InputTrigger, "3"}}), placed(T::Car, 2, sceneSpot),
+                           placed(T::TriggerSwitch, 3, sceneSpot, {{PropertyKey::SwitchOn, "1"}})}));
     Trigger& trigger = triggerAt(scene, 0);
     const auto state = [&] {
         const bool on = scene.world.triggerStates.evaluate(&trigger);
@@ -260,11 +261,11 @@ TEST(TriggerTypes, RunOverCountStaysOnOnceReached) {
 TEST(TriggerTypes, ObjectivesPassUpFromTheLeaves) {
     // The tutorial's wiring: won 5 s after the hut is destroyed.
     Scene scene(levelWith({
-        object(T::TriggerWin, 1, {{PropertyKey::InputTrigger, "2"}}),
-        object(T::TriggerDelay, 2, {{PropertyKey::Delay, "5"}, {PropertyKey::InputTrigger, "3"}}),
-        object(T::TriggerLogicalNot, 3, {{PropertyKey::InputTrigger, "4"}}),
-        object(T::TriggerEnergy, 4, {{PropertyKey::WatchedActor, "5"}, {PropertyKey::Objective, "1"}, {PropertyKey::ObjectiveText, "Follow instructions"}}),
-        object(T::Alien, 5),
+        placed(T::TriggerWin, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}),
+        placed(T::TriggerDelay, 2, sceneSpot, {{PropertyKey::Delay, "5"}, {PropertyKey::InputTrigger, "3"}}),
+        placed(T::TriggerLogicalNot, 3, sceneSpot, {{PropertyKey::InputTrigger, "4"}}),
+        placed(T::TriggerEnergy, 4, sceneSpot, {{PropertyKey::WatchedActor, "5"}, {PropertyKey::Objective, "1"}, {PropertyKey::ObjectiveText, "Follow instructions"}}),
+        placed(T::Alien, 5, sceneSpot),
     }));
     TriggerInterface* win = scene.world.winTrigger;
     ASSERT_NE(win, nullptr);
@@ -274,11 +275,11 @@ TEST(TriggerTypes, ObjectivesPassUpFromTheLeaves) {
 
 TEST(TriggerTypes, GateJoinsItsObjectiveInputs) {
     Scene scene(levelWith({
-        object(T::TriggerKillAllEnemy, 1),
-        object(T::TriggerMoney, 2, {{PropertyKey::ObjectiveText, "Not shown"}}),
-        object(T::TriggerMoney, 3, {{PropertyKey::Objective, "true"}, {PropertyKey::ObjectiveText, "Earn money"}}),
-        object(T::TriggerLogicalAnd, 4, {{PropertyKey::FirstGateInput, "1"}, {PropertyKey::FirstGateInput + 1, "2"}, {PropertyKey::FirstGateInput + 2, "3"}}),
-        object(T::TriggerLogicalOr, 5, {{PropertyKey::FirstGateInput, "2"}}),
+        placed(T::TriggerKillAllEnemy, 1, sceneSpot),
+        placed(T::TriggerMoney, 2, sceneSpot, {{PropertyKey::ObjectiveText, "Not shown"}}),
+        placed(T::TriggerMoney, 3, sceneSpot, {{PropertyKey::Objective, "true"}, {PropertyKey::ObjectiveText, "Earn money"}}),
+        placed(T::TriggerLogicalAnd, 4, sceneSpot, {{PropertyKey::FirstGateInput, "1"}, {PropertyKey::FirstGateInput + 1, "2"}, {PropertyKey::FirstGateInput + 2, "3"}}),
+        placed(T::TriggerLogicalOr, 5, sceneSpot, {{PropertyKey::FirstGateInput, "2"}}),
     }));
     EXPECT_EQ(triggerAt(scene, 3).description(), "Kill all enemy\nEarn money");
     EXPECT_TRUE(triggerAt(scene, 3).isObjective());
@@ -289,11 +290,11 @@ TEST(TriggerTypes, GateJoinsItsObjectiveInputs) {
 TEST(TriggerTypes, WiringThatRunsBackIntoItselfAnswersWhereItCloses) {
     // A negation of itself under the win, and a gate whose negated input watches the gate.
     Scene scene(levelWith({
-        object(T::TriggerWin, 1, {{PropertyKey::InputTrigger, "2"}}),
-        object(T::TriggerLogicalNot, 2, {{PropertyKey::InputTrigger, "2"}}),
-        object(T::TriggerLogicalAnd, 3, {{PropertyKey::FirstGateInput, "4"}, {PropertyKey::FirstGateInput + 1, "5"}}),
-        object(T::TriggerLogicalNot, 4, {{PropertyKey::InputTrigger, "3"}}),
-        object(T::TriggerKillAllEnemy, 5),
+        placed(T::TriggerWin, 1, sceneSpot, {{PropertyKey::InputTrigger, "2"}}),
+        placed(T::TriggerLogicalNot, 2, sceneSpot, {{PropertyKey::InputTrigger, "2"}}),
+        placed(T::TriggerLogicalAnd, 3, sceneSpot, {{PropertyKey::FirstGateInput, "4"}, {PropertyKey::FirstGateInput + 1, "5"}}),
+        placed(T::TriggerLogicalNot, 4, sceneSpot, {{PropertyKey::InputTrigger, "3"}}),
+        placed(T::TriggerKillAllEnemy, 5, sceneSpot),
     }));
     TriggerInterface* win = scene.world.winTrigger;
     ASSERT_NE(win, nullptr);
@@ -305,8 +306,8 @@ TEST(TriggerTypes, WiringThatRunsBackIntoItselfAnswersWhereItCloses) {
 }
 
 TEST(TriggerTypes, GateForgetsAnInputItNamesTwice) {
-    Scene scene(levelWith({object(T::TriggerLogicalAnd, 1, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "2"}}),
-                           object(T::TriggerTimeLimit, 2, {{PropertyKey::TimeLimit, "0.5"}})}));
+    Scene scene(levelWith({placed(T::TriggerLogicalAnd, 1, sceneSpot, {{PropertyKey::FirstGateInput, "2"}, {PropertyKey::FirstGateInput + 1, "2"}}),
+                           placed(T::TriggerTimeLimit, 2, sceneSpot, {{PropertyKey::TimeLimit, "0.5"}})}));
     auto& gate = static_cast<LogicGate&>(triggerAt(scene, 0));
     ASSERT_EQ(gate.inputs.size(), 2u);
     scene.stepUntil(0.6f);
@@ -315,11 +316,11 @@ TEST(TriggerTypes, GateForgetsAnInputItNamesTwice) {
 }
 
 TEST(TriggerTypes, FactoryBuildsTriggersOnlyForTheirTypes) {
-    SceneClock clock;
+    ManualClock clock;
     World world;
     world.frameClock = &clock;
     for (std::uint32_t type = 0; type < 300; ++type) {
-        const LevelObject o = object(static_cast<T>(type), 1);
+        const LevelObject o = placed(static_cast<T>(type), 1, sceneSpot);
         std::unique_ptr<Actor> actor = createTriggerActor(world, o);
         const bool isTrigger = type >= 54 && type <= 74;
         ASSERT_EQ(actor != nullptr, isTrigger) << type;

@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "game/world/sound/sound_set.h"
-#include "world/sound_test_bus.h"
+#include "tests/support/world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
 

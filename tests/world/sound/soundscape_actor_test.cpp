@@ -6,8 +6,8 @@
 #include "game/world/levels/level.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/core/world.h"
+#include "tests/support/world/sound_test_bus.h"
 #include "game/world/levels/property_key.h"
-#include "world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
 

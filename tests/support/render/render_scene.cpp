@@ -1,4 +1,4 @@
-#include "tests/render/render_scene.h"
+#include "tests/support/render/render_scene.h"
 
 #include "content/atlas.h"
 #include "engine/array_texture.h"
@@ -55,6 +55,12 @@ std::vector<Rgba> RenderScene::frame(const std::function<void()>& drawScene) {
     gfx::beginPass({windowAction, {}, width, height, "window pass"});
     fsq.draw();
     gfx::endPass();
+    return presentedPixels(width, height);
+}
+
+void RenderScene::flushBatch() { batch.flush(viewSize, Transform2D::identity(), 0); }
+
+std::vector<Rgba> presentedPixels(int width, int height) {
     const std::vector<std::uint8_t> bytes = gfx::readWindowPixels(width, height);
     gfx::commit();
     std::vector<Rgba> pixels(bytes.size() / 4);
@@ -62,9 +68,7 @@ std::vector<Rgba> RenderScene::frame(const std::function<void()>& drawScene) {
     return pixels;
 }
 
-void RenderScene::flushBatch() { batch.flush(viewSize, Transform2D::identity(), 0); }
-
-void RenderScene::save(const std::vector<Rgba>& pixels, const std::string& name) const {
+void savePicture(const std::vector<Rgba>& pixels, int width, int height, const std::string& name) {
     std::vector<std::uint8_t> bgra(pixels.size() * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         bgra[i * 4 + 0] = pixels[i].b;
@@ -72,6 +76,7 @@ void RenderScene::save(const std::vector<Rgba>& pixels, const std::string& name)
         bgra[i * 4 + 2] = pixels[i].r;
         bgra[i * 4 + 3] = pixels[i].a;
     }
+    std::filesystem::create_directories("pictures");
     EXPECT_TRUE(writePng("pictures/" + name + ".png", bgra.data(), width, height, std::uint64_t(width) * 4));
 }
 

@@ -2,7 +2,6 @@
 // records the sprites it is given: no window, no GPU.
 #pragma once
 
-#include "content/animation.h"
 #include "content/atlas.h"
 #include "engine/sprite_batch.h"
 #include "game/world/drawing/sprite_set.h"
@@ -11,22 +10,7 @@
 
 // The set of the process, built once, with every animation frame pointed at its
 // registered copy as the application's start-up does.
-inline SpriteSet& sharedSpriteSet() {
-    static SpriteSet set;
-    static const bool built = [] {
-        set.assignNamedSprites();
-        auto registerAll = [](auto& animations) {
-            for (Animation& animation : animations)
-                for (AnimationDirection& direction : animation.directions)
-                    for (AnimationFrame& f : direction.frames) f.frame = set.registerSprite(f.frame, {f.dx, f.dy});
-        };
-        registerAll(unitAnimations);
-        registerAll(objectAnimations);
-        return true;
-    }();
-    (void)built;
-    return set;
-}
+SpriteSet& sharedSpriteSet();
 
 struct SpriteRecorder {
     SpriteSet& set = sharedSpriteSet();

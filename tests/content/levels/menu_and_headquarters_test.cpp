@@ -7,6 +7,7 @@
 #include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(MenuLevel, SevenCalmSheepOnOneClosedRing) {
 // Both end triggers watch nothing, so the world behind the menus is never ended.
 TEST(MenuLevel, ItsWorldStaysPlaying) {
     World world;
-    NumberedRecruits noRoster;
+    NumberedRoster noRoster{""};
     startLevel(world, *levelAt(menuSlot), noRoster);
     EXPECT_EQ(world.soldiersAtStart, 0);
     for (int step = 0; step < 3600; ++step) world.tick();
@@ -128,7 +129,7 @@ TEST(LevelSquads, StandOnTheirMarksInStoredOrder) {
     for (const Squad& squad : squads) {
         SCOPED_TRACE(squad.slot);
         World world;
-        NumberedRecruits recruits;
+        NumberedRoster recruits{""};
         startLevel(world, *levelAt(squad.slot), recruits);
         EXPECT_EQ(soldiersOf(world), squad.soldiers);
     }

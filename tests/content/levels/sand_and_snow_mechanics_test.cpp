@@ -1,10 +1,7 @@
-// Levels 0 and 41 to 53 played through their worlds: each is won as its win
-// trigger's wiring asks, a little over its delay after the last enemy falls where
-// saucers and enemies are all it asks, and lost when its squad dies; and the
-// mechanics their scripts set going happen: opening scenes on their clocks, scenes
-// behind areas, pickups and deaths, waves held back by a clock or an area, a mine
-// field that goes up at once, a robot factory, pads, a car, a laser beam, calm
-// sheep, a mine detector, a storm, an air strike and falling snow.
+// The sand and snow levels and the opening grass level played through their worlds:
+// the mechanics their scripts set going happen: waves held back by a clock or an
+// area, a mine field that goes up at once, a robot factory, pads, a car, a laser
+// beam, calm sheep, a mine detector, a storm, an air strike and falling snow.
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
 #include "game/actors/level_objects/pickup.h"
@@ -14,8 +11,8 @@
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
 #include "game/world/levels/trigger.h"
-#include "tests/content/levels/level_play.h"
-#include "tests/world/sprite_recorder.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/sprite_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,178 +20,6 @@
 #include <cctype>
 #include <cmath>
 #include <string>
-
-namespace {
-
-std::string slotName(std::uint32_t level) { return "Slot" + std::to_string(level); }
-
-struct Outcome {
-    std::uint32_t level;
-    float delay;  // of the win, after its condition holds
-    bool plain;   // its win asks for its saucers and its enemies alone
-};
-
-const Outcome outcomes[] = {
-    {0, 2.0f, true},  {41, 2.0f, true},  {42, 2.0f, true},  {43, 2.0f, true}, {44, 2.0f, true},
-    {45, 2.0f, true}, {46, 2.0f, true},  {47, 2.0f, false}, {48, 2.0f, true}, {49, 3.0f, true},
-    {50, 2.0f, true}, {51, 2.0f, false}, {52, 2.0f, true},  {53, 2.0f, true},
-};
-
-std::vector<Outcome> plainOutcomes() {
-    std::vector<Outcome> plain;
-    for (const Outcome& o : outcomes)
-        if (o.plain) plain.push_back(o);
-    return plain;
-}
-
-class LevelOutcome : public testing::TestWithParam<Outcome> {};
-class PlainWin : public testing::TestWithParam<Outcome> {};
-
-// Blasts the saucers and shoots every enemy until none is left and none can come.
-void clearTheLevel(LevelPlay& play) {
-    play.destroyGenerators();
-    ASSERT_TRUE(play.runUntil(5.0f, [&] {
-        play.shootEnemies();
-        return play.livingEnemies().empty() && play.living(ActorKind::EnemyGenerator) == 0;
-    }));
-}
-
-}  // namespace
-
-TEST_P(LevelOutcome, IsWonThroughItsWorld) {
-    LevelPlay play(GetParam().level);
-    EXPECT_TRUE(play.win(400.0f)) << "ended as " << static_cast<int>(play.world.state);
-    EXPECT_GT(play.living(ActorKind::Soldier), 0);
-}
-
-TEST_P(LevelOutcome, IsLostWhenTheWholeSquadDies) {
-    LevelPlay play(GetParam().level);
-    play.run(3.0f);
-    ASSERT_FALSE(play.ended());
-    play.killSquad();
-    const float died = play.world.time;
-    ASSERT_TRUE(play.runUntil(1.0f, [&] { return play.ended(); }));
-    EXPECT_EQ(play.world.state, LevelState::Failed);
-    EXPECT_LE(play.world.time - died, play.steps(2));
-}
-
-INSTANTIATE_TEST_SUITE_P(Slots0And41To53, LevelOutcome, testing::ValuesIn(outcomes),
-                         [](const auto& info) { return slotName(info.param.level); });
-
-// The kill-all trigger counts again at most every 0.5 s, and the delay runs from
-// the count that finds nobody.
-TEST_P(PlainWin, IsWonItsDelayAfterTheLastEnemyFalls) {
-    const Outcome& c = GetParam();
-    LevelPlay play(c.level);
-    clearTheLevel(play);
-    const float cleared = play.world.time;
-    play.run(c.delay - 0.1f);
-    EXPECT_FALSE(play.ended());
-    ASSERT_TRUE(play.runUntil(1.0f, [&] { return play.ended(); }));
-    EXPECT_EQ(play.world.state, LevelState::Completed);
-    EXPECT_GT(play.world.time - cleared, c.delay);
-    EXPECT_LE(play.world.time - cleared, c.delay + 0.5f + play.steps(2));
-}
-
-TEST_P(PlainWin, IsLostWhenTheSquadDiesWithinTheDelay) {
-    const Outcome& c = GetParam();
-    LevelPlay play(c.level);
-    clearTheLevel(play);
-    play.run(c.delay / 2.0f);
-    play.killSquad();
-    play.step();
-    EXPECT_EQ(play.world.state, LevelState::Failed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Slots0And41To53, PlainWin, testing::ValuesIn(plainOutcomes()),
-                         [](const auto& info) { return slotName(info.param.level); });
-
-namespace {
-
-struct OpeningScene {
-    std::uint32_t level;
-    const char* script;
-    float after;  // seconds of world time: the scene starts at the first step past them
-};
-
-const OpeningScene openingScenes[] = {
-    {0, "in-smellsomething", 1.0f}, {41, "in-blowaway", 1.0f},     {42, "in-where", 1.0f},
-    {44, "in-shotguns", 1.0f},      {45, "in-somuchfun", 1.0f},    {47, "in-bomberswaiting", 1.0f},
-    {48, "in-surrounding", 1.0f},   {49, "in-youfinished", 0.3f},  {50, "in-nohills", 1.0f},
-    {51, "in-reflexes", 1.0f},      {52, "in-couldbeworse", 2.0f}, {53, "in-elvis", 2.0f},
-};
-
-std::string sceneCaseName(std::uint32_t level, std::string_view script) {
-    std::string name = slotName(level) + "_";
-    for (const char c : script) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-class OpeningSceneOf : public testing::TestWithParam<OpeningScene> {};
-
-}  // namespace
-
-TEST_P(OpeningSceneOf, StartsAtTheFirstStepPastItsTime) {
-    const OpeningScene& c = GetParam();
-    LevelPlay play(c.level);
-    ASSERT_TRUE(play.runUntil(c.after + 1.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
-    EXPECT_GT(play.sceneStart(c.script), c.after);
-    EXPECT_LE(play.sceneStart(c.script), c.after + play.steps(3));
-}
-
-INSTANTIATE_TEST_SUITE_P(Slots0And41To53, OpeningSceneOf, testing::ValuesIn(openingScenes),
-                         [](const auto& info) { return sceneCaseName(info.param.level, info.param.script); });
-
-namespace {
-
-enum class Deed { Enter, Take, Kill };
-
-// A scene that waits for the squad: an area entered, a pickup taken, an enemy killed.
-struct DeedScene {
-    std::uint32_t level;
-    Deed deed;
-    std::uint32_t object;
-    const char* script;
-    float delay;  // between the deed and the scene's start
-};
-
-const DeedScene deedScenes[] = {
-    {0, Deed::Enter, 238, "wtf", 0.0f},
-    {43, Deed::Enter, 318, "kitty", 1.0f},
-    {46, Deed::Enter, 303, "gonnabefun", 2.0f},
-    {48, Deed::Take, 314, "conserve", 1.0f},
-    {49, Deed::Enter, 210, "rosebudbastards", 0.0f},
-    {51, Deed::Enter, 353, "comingin", 0.0f},
-    {52, Deed::Take, 293, "someenemies", 0.0f},
-    {53, Deed::Kill, 256, "ironic", 2.0f},
-};
-
-class DeedSceneOf : public testing::TestWithParam<DeedScene> {};
-
-}  // namespace
-
-TEST_P(DeedSceneOf, StartsItsDelayAfterTheDeed) {
-    const DeedScene& c = GetParam();
-    LevelPlay play(c.level);
-    play.run(8.0f);  // past the opening scene
-    EXPECT_LT(play.sceneStart(c.script), 0.0f);
-    const float before = play.world.time;
-    float done = before;
-    switch (c.deed) {
-    case Deed::Enter: play.enter(c.object); break;
-    case Deed::Take: play.take(c.object); break;
-    case Deed::Kill: play.hit(*play.placed(c.object)); break;
-    }
-    // An area counts from the step that sees the unit in it; a pickup from the step
-    // that takes it.
-    if (c.deed == Deed::Take) done = play.world.time - play.steps(1);
-    ASSERT_TRUE(play.runUntil(c.delay + 2.0f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
-    EXPECT_GT(play.sceneStart(c.script), done + c.delay);
-    EXPECT_LE(play.sceneStart(c.script), (c.deed == Deed::Take ? play.world.time : done) + c.delay + 0.5f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Slots0And41To53, DeedSceneOf, testing::ValuesIn(deedScenes),
-                         [](const auto& info) { return sceneCaseName(info.param.level, info.param.script); });
 
 namespace {
 
@@ -233,8 +58,8 @@ TEST_P(HeldWaveOf, TheBrainsComeOnlyOnceTheSquadWalksIntoTheArea) {
     EXPECT_TRUE(play.runUntil(30.0f, [&] { return play.living(ActorKind::Brain) > 0; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots0And41To53, HeldWaveOf, testing::ValuesIn(heldWaves),
-                         [](const auto& info) { return slotName(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, HeldWaveOf, testing::ValuesIn(heldWaves),
+                         [](const auto& info) { return levelKey(info.param.level); });
 
 // --- sand-boom-boom ---
 
@@ -547,5 +372,5 @@ TEST_P(SnowOf, FallsOverTheLevel) {
     EXPECT_GE(falling, before.size() - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(SnowLevels, SnowOf, testing::ValuesIn(snowLevels),
-                         [](const auto& info) { return slotName(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, SnowOf, testing::ValuesIn(snowLevels),
+                         [](const auto& info) { return levelKey(info.param.level); });

@@ -29,6 +29,13 @@ constexpr AtlasSprite ramp{32, 4, 0, 0, 16, 0, 32, 4, 0};
 constexpr AtlasSprite greenSquare{16, 16, 0, 0, 0, 32, 16, 16, 0};
 Rgba rampTexel(int x, int y);
 
+// Reads the window's pixels back, bottom row first, and presents the frame.
+std::vector<Rgba> presentedPixels(int width, int height);
+
+// Writes pixels read back from a window to pictures/NAME.png, for a look at what a
+// test drew.
+void savePicture(const std::vector<Rgba>& pixels, int width, int height, const std::string& name);
+
 class RenderScene {
 public:
     RenderScene(int windowWidth, int windowHeight);
@@ -43,7 +50,7 @@ public:
     // How many pixels of the box (clipped to the window) differ between two frames.
     int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const;
     // Saves the picture as build/tests/pictures/NAME.png for a person to look at.
-    void save(const std::vector<Rgba>& pixels, const std::string& name) const;
+    void save(const std::vector<Rgba>& pixels, const std::string& name) const { savePicture(pixels, width, height, name); }
 
     gfx::TestWindow window;
     int width, height;

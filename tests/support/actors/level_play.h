@@ -35,7 +35,8 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
 #include "game/world/levels/spawner.h"
-#include "tests/world/test_actor.h"
+#include "tests/support/actors/world_census.h"
+#include "tests/support/world/stand_ins.h"
 
 class CutscenePlaybackActor;
 class LayerFilter;
@@ -66,6 +67,11 @@ private:
     std::unordered_map<std::uint32_t, Actor*> byId_;
 };
 
+// The name of a registry level's test cases: its file name without ".xml", each
+// character but letters and digits made '_' ("grass_join_the_army"), so that
+// `ctest -R grass_join_the_army` finds every case of the level.
+std::string levelKey(std::uint32_t index);
+
 class LevelPlay {
 public:
     // The registry's level started in a fresh world, the program-wide generator
@@ -89,10 +95,7 @@ public:
     float healthOf(std::uint32_t id) const;
     template <class T = Actor>
     std::vector<T*> all(ActorKind kind) const {
-        std::vector<T*> found;
-        for (const auto& actor : world.actors)
-            if (actor->kind() == kind) found.push_back(static_cast<T*>(actor.get()));
-        return found;
+        return actorsOfKind<T>(world, kind);
     }
     std::size_t count(ActorKind kind) const;
     // Actors of the kind with health above 0, as the level's triggers count them.

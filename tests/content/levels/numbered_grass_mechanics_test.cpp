@@ -14,8 +14,8 @@
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"
 #include "game/actors/vehicles/tank.h"
-#include "tests/content/levels/level_play.h"
-#include "tests/world/sound_test_bus.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ const WaveCase waveCases[] = {
 };
 
 std::string waveName(const testing::TestParamInfo<WaveCase>& info) {
-    return "Slot" + std::to_string(info.param.level) + "Saucer" + std::to_string(info.param.saucer);
+    return levelKey(info.param.level) + "_saucer_" + std::to_string(info.param.saucer);
 }
 
 EnemyGenerator* generatorOn(const LevelPlay& play, std::uint32_t saucerId) {
@@ -139,7 +139,7 @@ TEST_P(GeneratorWave, ComesOnItsClockOnceItsGateIsOpen) {
         EXPECT_NEAR(times[k] - times[k - 1], wave.interval, 1.5f * step) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GeneratorWave, testing::ValuesIn(waveCases), waveName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, GeneratorWave, testing::ValuesIn(waveCases), waveName);
 
 // Grass-2-14's south generator goes back to waiting for someone at the pen's opening
 // after each wave, however few of its Brains are left.
@@ -234,7 +234,7 @@ const BarrelCase barrelCases[] = {{2, 405, 404},  {2, 406, 404},  {2, 407, 404},
                                   {3, 435, 430},  {12, 508, 511}, {12, 509, 511}};
 
 std::string barrelName(const testing::TestParamInfo<BarrelCase>& info) {
-    return "Slot" + std::to_string(info.param.level) + "Barrel" + std::to_string(info.param.barrel);
+    return levelKey(info.param.level) + "_barrel_" + std::to_string(info.param.barrel);
 }
 
 class SaucerBarrel : public testing::TestWithParam<BarrelCase> {};
@@ -254,7 +254,7 @@ TEST_P(SaucerBarrel, BurstingTakesTheSaucerAndItsGenerator) {
     EXPECT_TRUE(play.all(ActorKind::EnemyGenerator).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, SaucerBarrel, testing::ValuesIn(barrelCases), barrelName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, SaucerBarrel, testing::ValuesIn(barrelCases), barrelName);
 
 namespace {
 
@@ -292,7 +292,7 @@ TEST_P(LevelTeleport, SendsThePlayersSoldierToItsPartnerAndNotStraightBack) {
     EXPECT_TRUE(near(to)) << "it stays at the pad it came to";
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelTeleport, testing::ValuesIn(teleportCases), teleportName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, LevelTeleport, testing::ValuesIn(teleportCases), teleportName);
 
 namespace {
 
@@ -309,7 +309,7 @@ const WeatherCase weatherCases[] = {
 };
 
 std::string weatherName(const testing::TestParamInfo<WeatherCase>& info) {
-    return "Slot" + std::to_string(info.param.level);
+    return levelKey(info.param.level);
 }
 
 class LevelWeather : public testing::TestWithParam<WeatherCase> {};
@@ -348,7 +348,7 @@ TEST_P(LevelWeather, CloudsDriftWithTheWindAndStormsClap) {
     EXPECT_EQ(play.runUntil(60.0f, [&] { return !play.all(ActorKind::ThunderClap).empty(); }), weather.storm);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelWeather, testing::ValuesIn(weatherCases), weatherName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, LevelWeather, testing::ValuesIn(weatherCases), weatherName);
 
 namespace {
 
@@ -371,7 +371,7 @@ const FlotsamCase flotsamCases[] = {
 };
 
 std::string flotsamName(const testing::TestParamInfo<FlotsamCase>& info) {
-    return "Slot" + std::to_string(info.param.level) + "Flotsam" + std::to_string(info.param.flotsam);
+    return levelKey(info.param.level) + "_flotsam_" + std::to_string(info.param.flotsam);
 }
 
 // The angle of the point around the centre, in radians, unwrapped against the last one.
@@ -453,7 +453,7 @@ TEST_P(LevelFlotsam, DriftsAsItsRiverRuns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelFlotsam, testing::ValuesIn(flotsamCases), flotsamName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, LevelFlotsam, testing::ValuesIn(flotsamCases), flotsamName);
 
 namespace {
 
@@ -465,7 +465,7 @@ struct RaftCase {
 // Each lies out of every current: by a bank, at a bend or on the open lake.
 const RaftCase raftCases[] = {{1, 568}, {3, 429}, {4, 464}, {5, 402}, {11, 515}, {12, 505}};
 
-std::string raftName(const testing::TestParamInfo<RaftCase>& info) { return "Slot" + std::to_string(info.param.level); }
+std::string raftName(const testing::TestParamInfo<RaftCase>& info) { return levelKey(info.param.level); }
 
 class LevelRaft : public testing::TestWithParam<RaftCase> {};
 
@@ -488,7 +488,7 @@ TEST_P(LevelRaft, WaitsUntilSoldiersAboardPushItByFiring) {
     EXPECT_LT(length(raft->body_.position() - start), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelRaft, testing::ValuesIn(raftCases), raftName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, LevelRaft, testing::ValuesIn(raftCases), raftName);
 
 // Grass-2-04 starts the squad on a raft in open water: fire moves it away from the
 // aim, never faster than its top speed, and it carries the squad along.
@@ -676,7 +676,7 @@ const SheepCase sheepCases[] = {{1, 473, false}, {2, 473, true},   {2, 478, fals
                                 {10, 467, true}, {14, 500, true},  {15, 507, true}, {16, 487, false}};
 
 std::string sheepName(const testing::TestParamInfo<SheepCase>& info) {
-    return "Slot" + std::to_string(info.param.level) + "Sheep" + std::to_string(info.param.sheep);
+    return levelKey(info.param.level) + "_sheep_" + std::to_string(info.param.sheep);
 }
 
 class LevelSheep : public testing::TestWithParam<SheepCase> {};
@@ -702,4 +702,4 @@ TEST_P(LevelSheep, FleesFromAnEnemyUnlessFearless) {
     EXPECT_EQ(sheep->state_ == SheepState::Fleeing, !expected.fearless);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, LevelSheep, testing::ValuesIn(sheepCases), sheepName);
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, LevelSheep, testing::ValuesIn(sheepCases), sheepName);

@@ -1,7 +1,7 @@
 // The two levels of the named grass ones whose wins are not a fight: the dots of
 // grass-hold-on-to-your-genre and the pen of grass-new-shepherd-in-town, each
 // played to its end, with the other ways the shepherd's level is lost.
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include "game/actors/level_objects/sheep.h"
 

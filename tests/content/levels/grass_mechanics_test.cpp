@@ -1,9 +1,9 @@
-// What levels 17 to 31 set going besides their fights, seen in headless runs: the
-// cars and tanks the squad drives, the waves their generators send and the ones that
-// never come, rivers and rafts, teleports, clouds in the wind, rain and thunder,
-// mines going off together, and the cut-scenes behind trigger areas and hints.
-#include "tests/content/levels/level_play.h"
-#include "world/sound_test_bus.h"
+// What the later grass levels set going besides their fights, seen in headless runs:
+// the cars and tanks the squad drives, the waves their generators send and the ones
+// that never come, rivers and rafts, teleports, clouds in the wind, rain and
+// thunder, mines going off together, and the scenes of grass-cars-that-go-boom.
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/sound_test_bus.h"
 
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/actors/level_objects/weather.h"
@@ -15,8 +15,6 @@
 #include <string>
 
 namespace {
-
-std::string slotName(std::uint32_t level) { return "Slot" + std::to_string(level); }
 
 // Whether more of the kind than now live within the time.
 bool arrivesWithin(LevelPlay& play, ActorKind kind, float seconds) {
@@ -46,11 +44,11 @@ TEST_P(DrivableOf, TheSoldierGetsInAndDrivesIt) {
     EXPECT_GT(length(vehicle.position() - parked), 50.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots17To27, DrivableOf,
+INSTANTIATE_TEST_SUITE_P(LevelMechanics, DrivableOf,
                          testing::Values(Drivable{17, 527, {64, 1000}}, Drivable{18, 575, {1968, 600}},
                                          Drivable{21, 577, {1200, 1648}}, Drivable{25, 393, {233, 900}},
                                          Drivable{27, 206, {1400, 261}}),
-                         [](const auto& info) { return slotName(info.param.level); });
+                         [](const auto& info) { return levelKey(info.param.level); });
 
 // Aliens and calm sheep with a route set off along it from the start, far from the
 // squad.
@@ -60,7 +58,7 @@ TEST(Routes, AliensAndCalmSheepWalkTheirLoops) {
         LevelPlay play(level);
         const Vec2 start = play.positionOf(walker);
         play.run(10.0f);
-        EXPECT_GT(length(play.positionOf(walker) - start), 30.0f) << slotName(level) << " object " << walker;
+        EXPECT_GT(length(play.positionOf(walker) - start), 30.0f) << levelKey(level) << " object " << walker;
     }
 }
 
@@ -72,12 +70,12 @@ TEST(Tanks, AShellDestroysTheSaucerOfGrass221And225) {
         auto& vehicle = *play.placed<Vehicle>(tank);
         const Vec2 target = play.positionOf(saucer);
         vehicle.body_.setPosition(target + Vec2{0, 250});
-        ASSERT_TRUE(play.board(vehicle)) << slotName(level);
+        ASSERT_TRUE(play.board(vehicle)) << levelKey(level);
         play.world.controller.aimAt(target);
         play.world.controller.startFiring();
-        EXPECT_TRUE(play.runUntil(5.0f, [&] { return !play.placed(saucer); })) << slotName(level);
+        EXPECT_TRUE(play.runUntil(5.0f, [&] { return !play.placed(saucer); })) << levelKey(level);
         play.world.controller.stopFiring();
-        EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.count(ActorKind::EnemyGenerator) == 0; })) << slotName(level);
+        EXPECT_TRUE(play.runUntil(1.0f, [&] { return play.count(ActorKind::EnemyGenerator) == 0; })) << levelKey(level);
     }
 }
 
@@ -87,7 +85,7 @@ TEST(Generators, TheWavesOfGrass222530ComeFromTheirSaucers) {
     for (const auto& [level, kind] : {std::pair{22u, ActorKind::Alien}, std::pair{25u, ActorKind::Brain},
                                       std::pair{30u, ActorKind::Alien}}) {
         LevelPlay play(level);
-        EXPECT_TRUE(arrivesWithin(play, kind, 5.0f)) << slotName(level);
+        EXPECT_TRUE(arrivesWithin(play, kind, 5.0f)) << levelKey(level);
     }
 }
 
@@ -108,8 +106,8 @@ TEST(Generators, TheSaucersOfGrass221And224SendNothing) {
         ASSERT_GT(play.count(ActorKind::EnemyGenerator), 0u);
         const std::size_t aliens = play.count(ActorKind::Alien), brains = play.count(ActorKind::Brain);
         play.run(60.0f);
-        EXPECT_LE(play.count(ActorKind::Alien), aliens) << slotName(level);
-        EXPECT_LE(play.count(ActorKind::Brain), brains) << slotName(level);
+        EXPECT_LE(play.count(ActorKind::Alien), aliens) << levelKey(level);
+        EXPECT_LE(play.count(ActorKind::Brain), brains) << levelKey(level);
     }
 }
 
@@ -220,7 +218,7 @@ TEST(Rafts, TheRaftsOfGrass218And222WaitWhereTheyLie) {
         LevelPlay play(level);
         const Vec2 start = play.positionOf(raft);
         play.run(10.0f);
-        EXPECT_LT(length(play.positionOf(raft) - start), 1.0f) << slotName(level);
+        EXPECT_LT(length(play.positionOf(raft) - start), 1.0f) << levelKey(level);
     }
 }
 
@@ -245,7 +243,7 @@ TEST(Weather, CloudsDriftWithTheWindAndWrap) {
         LevelPlay play(level);
         const Vec2 start = play.positionOf(cloud);
         play.run(5.0f);
-        EXPECT_NEAR(play.positionOf(cloud).x - start.x, 5.0f * speed, 0.5f * speed) << slotName(level);
+        EXPECT_NEAR(play.positionOf(cloud).x - start.x, 5.0f * speed, 0.5f * speed) << levelKey(level);
         EXPECT_EQ(play.positionOf(cloud).y, start.y);
     }
     LevelPlay play(18);
@@ -270,32 +268,6 @@ TEST(Mines, FirstDayInTheMinesNeighboursGoOffTogether) {
     EXPECT_TRUE(play.runUntil(3.0f, [&] { return !play.placed(388) && !play.placed(389); }));
     EXPECT_NE(play.placed(337), nullptr) << "one far off stays";
 }
-
-struct TriggeredScene {
-    std::uint32_t level;
-    const char* script;
-    Vec2 where;  // in its trigger area, or on its hint
-    float settle = 0.0f;
-};
-
-class TriggeredSceneOf : public testing::TestWithParam<TriggeredScene> {};
-
-TEST_P(TriggeredSceneOf, WaitsForTheSoldierAndThenPlays) {
-    const TriggeredScene& c = GetParam();
-    LevelPlay play(c.level);
-    play.run(c.settle + 3.0f);
-    EXPECT_LT(play.sceneStart(c.script), 0.0f);
-    ASSERT_NE(play.player(), nullptr);
-    play.put(*play.player(), c.where);
-    EXPECT_TRUE(play.runUntil(0.5f, [&] { return play.sceneStart(c.script) >= 0.0f; }));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Slots27To31, TriggeredSceneOf,
-    testing::Values(TriggeredScene{27, "bastardsparty", {400, 738}}, TriggeredScene{28, "tab", {166, 174}},
-                    TriggeredScene{30, "shiny", {895, 1807}}, TriggeredScene{30, "badges", {703, 1865}},
-                    TriggeredScene{31, "noplan", {400, 334}, 10.0f}),
-    [](const auto& info) { return slotName(info.param.level) + "_" + info.param.script; });
 
 // The car of grass-cars-that-go-boom stands in a trigger area from the start: the
 // driving lesson plays at once.

@@ -1,8 +1,9 @@
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "content/cutscenes.h"
@@ -16,7 +17,6 @@
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
-#include "tests/content/levels/level_record_cases.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ SpawnedActors* noting = nullptr;
 
 // The kinds that a level's kill-all trigger waits for.
 constexpr ActorKind enemyKinds[] = {ActorKind::Alien, ActorKind::Brain, ActorKind::FurBall, ActorKind::Robot};
-
-// The frame clock of a headless run: speech bubbles and the like stand still.
-class StillFrameClock final : public FrameClock {
-public:
-    double now() const override { return 0.0; }
-};
 
 }  // namespace
 
@@ -71,12 +65,21 @@ void SpawnedActors::forgetRemoved(const World& world) {
 }
 
 struct LevelPlay::Headless {
-    NumberedRecruits recruits;
+    NumberedRoster recruits{""};
     PlayerControl control;
-    StillFrameClock clock;
+    // Headless, speech bubbles and the like stand still.
+    ManualClock clock;
     FakeLines messageLines;
     World world;
 };
+
+std::string levelKey(std::uint32_t index) {
+    std::string_view stem = levelAt(index)->fileName;
+    if (stem.ends_with(".xml")) stem.remove_suffix(4);
+    std::string key;
+    for (const char c : stem) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return key;
+}
 
 LevelPlay::LevelPlay(std::uint32_t index, std::uint32_t seed)
     : headless_(std::make_unique<Headless>()),

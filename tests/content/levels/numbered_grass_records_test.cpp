@@ -5,6 +5,7 @@
 #include "content/level_registry.h"
 #include "game/world/levels/level_report.h"
 #include "game/world/levels/property_key.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 
@@ -293,7 +294,7 @@ bool spriteFitsType(Type type, std::uint8_t sprite) {
 class GrassLevelRecord : public testing::TestWithParam<GrassLevel> {};
 
 std::string caseName(const testing::TestParamInfo<GrassLevel>& info) {
-    return "Slot" + std::to_string(info.param.index);
+    return levelKey(info.param.index);
 }
 
 }  // namespace
@@ -369,7 +370,7 @@ TEST_P(GrassLevelRecord, ReportNotes) {
     EXPECT_EQ(levelReportNotes(*levelAt(GetParam().index)), GetParam().reportNotes);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedGrassLevels, GrassLevelRecord, testing::ValuesIn(grassLevels), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, GrassLevelRecord, testing::ValuesIn(grassLevels), caseName);
 
 TEST(NumberedGrassLevels, SampleObjectsWhole) {
     for (const SampleObject& sample : sampleObjects) {

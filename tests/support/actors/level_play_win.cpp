@@ -1,4 +1,4 @@
-#include "tests/content/levels/level_play.h"
+#include "tests/support/actors/level_play.h"
 
 #include "game/actors/explosions/blast.h"
 #include "game/actors/level_objects/sheep.h"

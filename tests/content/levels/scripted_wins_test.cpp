@@ -1,8 +1,8 @@
 // Levels 33 to 39 played through the world: the wins that ask for more than saucers
 // and dead enemies (a run-over count, an air strike, a time limit, a finale, a hut,
 // mines), the losses of their own, and the mechanics their scripts set going.
-#include "tests/content/levels/level_play.h"
-#include "world/test_actor.h"
+#include "tests/support/actors/level_play.h"
+#include "tests/support/world/test_actor.h"
 
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/level_objects/bulb.h"
@@ -10,6 +10,7 @@
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
+#include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,15 @@ std::vector<T*> actorsOf(const World& world) {
     return found;
 }
 
+// The actors of one kind, in list order, as the class the kind stands for.
+template <class T = Actor>
+std::vector<T*> actorsOfKind(const World& world, ActorKind kind) {
+    std::vector<T*> found;
+    for (const auto& actor : world.actors)
+        if (actor->kind() == kind) found.push_back(static_cast<T*>(actor.get()));
+    return found;
+}
+
 inline std::size_t countKind(const World& world, ActorKind kind) {
     return std::size_t(std::count_if(world.actors.begin(), world.actors.end(),
                                      [&](const auto& a) { return a->kind() == kind; }));

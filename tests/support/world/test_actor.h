@@ -1,4 +1,4 @@
-// Small actors and front-end stand-ins for stepping worlds in tests.
+// A small actor for stepping worlds in tests.
 #pragma once
 
 #include <functional>
@@ -55,35 +55,4 @@ private:
     void note(const std::string& line) {
         if (log) log->push_back(line);
     }
-};
-
-class FakeClock final : public FrameClock {
-public:
-    double value = 0.0;
-    double now() const override { return value; }
-};
-
-class FakeLines final : public TextLines {
-public:
-    std::vector<std::string> lines;
-    void clear() override { lines.clear(); }
-    void setText(std::string_view text) override {
-        lines.clear();
-        std::string piece;
-        for (char c : text) {
-            if (c == '|') {
-                lines.push_back(piece);
-                piece.clear();
-            } else {
-                piece += c;
-            }
-        }
-        lines.push_back(piece);
-    }
-};
-
-class FakeVoices final : public VoiceBus {
-public:
-    int stops = 0;
-    void stopAllVoices() override { ++stops; }
 };
