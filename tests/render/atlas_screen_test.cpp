@@ -58,4 +58,49 @@ TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
     atlas.destroy();
 }
 
+// A frame drawn as its bands shows exactly the pixels its whole quad does, over
+// an opaque ground: the clouds and their shadows as a level scales them, at
+// fractional positions, and the menu's row strips stretched across the screen.
+TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
+    RenderScene scene(1024, 768);
+    SpriteBatch atlas;
+    loadGameAtlas(atlas, gameDir);
+    struct Placing {
+        int frame;
+        Vec2 at;
+        float scaleX, scaleY;
+        std::uint32_t colour;
+    };
+    // Each frame's edge crosses the screen: the shadows reach in from two corners.
+    const Placing placings[] = {
+        {281, {800.3f, 600.7f}, 13, 13, 0xffffffff},   {283, {0.6f, 0.2f}, 13, 13, 0xc0ffffff},
+        {280, {400.4f, 300.9f}, 5, 5, 0xffffffff},     {282, {150.1f, 480.5f}, 5, 5, 0xc0ffffff},
+        {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff}, {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
+        {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff}, {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff}};
+    const AtlasSprite& ground = atlasSprites[0];
+    const auto draw = [&](bool whole) {
+        return scene.frame([&] {
+            Sprite g = spriteAt(ground, {0, 0}, Anchor::Left | Anchor::Top);
+            g.transform.scale(800.0f / float(ground.width), 600.0f / float(ground.height));
+            atlas.add(g);
+            std::vector<AtlasSprite> frames;
+            frames.reserve(std::size(placings));
+            for (const Placing& p : placings) {
+                frames.push_back(atlasSprites[p.frame]);
+                ASSERT_GT(frames.back().bandCount, 0) << p.frame;
+                if (whole) frames.back().bandCount = 0;
+                Sprite s = spriteAt(frames.back(), p.at, Anchor::CentreX | Anchor::CentreY, 1);
+                s.transform.scale(p.scaleX, p.scaleY);
+                s.colour = p.colour;
+                atlas.add(s);
+            }
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const auto whole = draw(true), banded = draw(false);
+    scene.save(banded, "banded_frames");
+    EXPECT_EQ(scene.differingPixels(whole, banded, {0, 0, 1024, 768}), 0);
+    atlas.destroy();
+}
+
 }  // namespace

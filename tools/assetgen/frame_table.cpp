@@ -272,6 +272,8 @@ void decals(Frames& f) {
     centred(f, 282, 180, 160, paintCloud, 1);
     centred(f, 281, 102, 90, paintCloudShadow, 0);
     centred(f, 283, 102, 90, paintCloudShadow, 1);
+    // Drawn 5 and 13 times their size over a level: a fifth of each is empty.
+    for (int index = 280; index <= 283; ++index) f.at(index).banded = true;
 }
 
 void debrisPieces(Frames& f) {
@@ -358,6 +360,8 @@ void screens(Frames& f) {
     extruded(f, 371, 4, 38, paintMenuStrip, 0, 1);
     extruded(f, 372, 4, 59, paintMenuStrip, 1, 0);
     extruded(f, 373, 4, 38, paintMenuStrip, 1, 1);
+    // Stretched across the menu, and all but their rule transparent.
+    for (int index : {368, 371, 372, 373}) f.at(index).banded = true;
     extruded(f, 374, 800, 600, paintBriefing);
     put(f, 375, 168, 33, 0, 0, paintCampaignTitle);
     put(f, 376, 512, 256, 0, 0, paintCredits);
