@@ -279,6 +279,6 @@ TEST(AtlasTable, BandsHoldEveryCellFilteringShowsOnce) {
                 ASSERT_TRUE(count == 1 || !shows) << index << " at " << x << ", " << y;
             }
     }
-    // The clouds, their shadows and the menu's row strips.
-    EXPECT_EQ(banded, 8);
+    // The menu's row strips.
+    EXPECT_EQ(banded, 4);
 }

@@ -59,8 +59,8 @@ TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
 }
 
 // A frame drawn as its bands shows exactly the pixels its whole quad does, over
-// an opaque ground: the clouds and their shadows as a level scales them, at
-// fractional positions, and the menu's row strips stretched across the screen.
+// an opaque ground: the menu's row strips stretched across the screen as the
+// menu draws them, and at fractional positions and other stretches.
 TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
     RenderScene scene(1024, 768);
     SpriteBatch atlas;
@@ -71,12 +71,10 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
         float scaleX, scaleY;
         std::uint32_t colour;
     };
-    // Each frame's edge crosses the screen: the shadows reach in from two corners.
     const Placing placings[] = {
-        {281, {800.3f, 600.7f}, 13, 13, 0xffffffff},   {283, {0.6f, 0.2f}, 13, 13, 0xc0ffffff},
-        {280, {400.4f, 300.9f}, 5, 5, 0xffffffff},     {282, {150.1f, 480.5f}, 5, 5, 0xc0ffffff},
-        {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff}, {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
-        {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff}, {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff}};
+        {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff},   {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
+        {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff},   {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff},
+        {368, {300.7f, 420.4f}, 150.0f, 2.5f, 0xc0ffffff}, {373, {500.2f, 520.9f}, 90.0f, 3.0f, 0xffffffff}};
     const AtlasSprite& ground = atlasSprites[0];
     const auto draw = [&](bool whole) {
         return scene.frame([&] {

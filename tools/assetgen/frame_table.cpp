@@ -272,8 +272,6 @@ void decals(Frames& f) {
     centred(f, 282, 180, 160, paintCloud, 1);
     centred(f, 281, 102, 90, paintCloudShadow, 0);
     centred(f, 283, 102, 90, paintCloudShadow, 1);
-    // Drawn 5 and 13 times their size over a level: a fifth of each is empty.
-    for (int index = 280; index <= 283; ++index) f.at(index).banded = true;
 }
 
 void debrisPieces(Frames& f) {
