@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// A rectangle of a frame's trimmed texels (offsets from its top-left corner).
+struct AtlasBand {
+    std::int16_t x, y, width, height;
+};
+
 struct AtlasSprite {
     std::int32_t sourceWidth;  // untrimmed frame, texels
     std::int32_t sourceHeight;
@@ -14,6 +19,11 @@ struct AtlasSprite {
     std::int32_t width;
     std::int32_t height;
     std::int32_t layer;
+    // Large, mostly transparent frames list the bands that hold every texel
+    // filtering can show; the rest of the quad is drawn only where it would
+    // blend nothing, so they are drawn as these bands alone. Null: the whole quad.
+    const AtlasBand* bands = nullptr;
+    std::int32_t bandCount = 0;
 };
 
 // {layer count, width, height} of an array-texture atlas.

@@ -74,18 +74,30 @@ std::uint32_t orderedBits(float f) {
     return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 
-void appendQuad(const Sprite& s, std::vector<SpriteVertex>& out) {
+// The quad of one rectangle of the frame's trimmed texels: the band's corners
+// lie where the whole quad's texels would, so each covered pixel reads the same.
+void appendQuad(const Sprite& s, const AtlasBand& band, std::vector<SpriteVertex>& out) {
     const AtlasSprite& f = *s.frame;
     const Rect q = spriteQuad(f, s.anchor);
     const Transform2D& t = s.transform;
-    auto vertex = [&](float x, float y, std::int32_t u, std::int32_t v) {
-        const Vec2 p = t.transformPoint({x, y});
-        out.push_back({p.x, p.y, std::int16_t(u), std::int16_t(v), f.layer, s.colour});
+    auto vertex = [&](std::int32_t x, std::int32_t y) {
+        const Vec2 p = t.transformPoint({q.x + float(x), q.y + float(y)});
+        out.push_back({p.x, p.y, std::int16_t(f.atlasX + x), std::int16_t(f.atlasY + y), f.layer, s.colour});
     };
-    vertex(q.x, q.y + q.h, f.atlasX, f.atlasY + f.height);
-    vertex(q.x + q.w, q.y + q.h, f.atlasX + f.width, f.atlasY + f.height);
-    vertex(q.x + q.w, q.y, f.atlasX + f.width, f.atlasY);
-    vertex(q.x, q.y, f.atlasX, f.atlasY);
+    const std::int32_t right = band.x + band.width, bottom = band.y + band.height;
+    vertex(band.x, bottom);
+    vertex(right, bottom);
+    vertex(right, band.y);
+    vertex(band.x, band.y);
+}
+
+void appendQuads(const Sprite& s, std::vector<SpriteVertex>& out) {
+    const AtlasSprite& f = *s.frame;
+    if (f.bandCount == 0) {
+        appendQuad(s, {0, 0, std::int16_t(f.width), std::int16_t(f.height)}, out);
+        return;
+    }
+    for (std::int32_t i = 0; i < f.bandCount; ++i) appendQuad(s, f.bands[i], out);
 }
 
 // Sorts keys by their bits 16 to 63 (the low 16 bits are an index that only
@@ -122,6 +134,10 @@ Rect spriteQuad(const AtlasSprite& f, std::uint8_t anchor) {
     return {ox, oy, float(f.width), float(f.height)};
 }
 
+std::size_t spriteQuadCount(const Sprite& sprite) {
+    return sprite.frame && sprite.frame->bandCount > 0 ? std::size_t(sprite.frame->bandCount) : 1;
+}
+
 void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::uint64_t>& order,
                          std::vector<SpriteVertex>& vertices) {
     // One 64-bit key per sprite: sort key, screen y, then the sprite's index.
@@ -132,7 +148,11 @@ void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::ui
     vertices.clear();
     if (n == 0) return;
     const std::uint64_t* sorted = sortKeys(order.data(), order.data() + n, n);
-    for (std::size_t i = 0; i < n; ++i) appendQuad(sprites[sorted[i] & 0xffff], vertices);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Sprite& s = sprites[sorted[i] & 0xffff];
+        if (vertices.size() / 4 + spriteQuadCount(s) > maxSpritesPerLayer) break;
+        appendQuads(s, vertices);
+    }
 }
 
 void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities) {
@@ -164,20 +184,23 @@ void SpriteBatch::add(const Sprite& sprite) {
 void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t index) {
     SpriteLayer& layer = layers[index];
     if (layer.sprites.empty()) return;
-    if (layer.sprites.size() > layer.capacity) growLayer(layer, layer.sprites.size());
     buildSpriteVertices(layer.sprites, layer.order, layer.vertices);
+    const std::size_t quads = layer.vertices.size() / 4;
+    if (quads > layer.capacity) growLayer(layer, quads);
     gfx::updateBuffer(layer.bindings.vertexBuffers[0],
                       {layer.vertices.data(), layer.vertices.size() * sizeof(SpriteVertex)});
     const SpriteParams params{{atlasWidth, atlasHeight},
                               {std::int32_t(screenSize.x), std::int32_t(screenSize.y)},
                               {view.tx, view.ty},
                               {view.a, view.d}};
-    // Sorted by key, the opaque key's sprites are one run between the keys below and above it.
+    // Sorted by key, the opaque key's quads are one run between the keys below and above it.
     std::size_t below = 0, opaque = 0;
     for (const Sprite& s : layer.sprites) {
-        below += s.sortKey < opaqueSortKey;
-        opaque += s.sortKey == opaqueSortKey;
+        if (s.sortKey < opaqueSortKey) below += spriteQuadCount(s);
+        if (s.sortKey == opaqueSortKey) opaque += spriteQuadCount(s);
     }
+    below = std::min(below, quads);
+    opaque = std::min(opaque, quads - below);
     const auto drawRun = [&](gfx::Pipeline pipeline, std::size_t first, std::size_t count) {
         if (count == 0) return;
         gfx::applyPipeline(pipeline);
@@ -187,7 +210,7 @@ void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t i
     };
     drawRun(layer.pipeline, 0, below);
     drawRun(layer.opaquePipeline, below, opaque);
-    drawRun(layer.pipeline, below + opaque, layer.sprites.size() - below - opaque);
+    drawRun(layer.pipeline, below + opaque, quads - below - opaque);
     layer.sprites.clear();
 }
 

@@ -37,7 +37,8 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 20);
 
-// A layer never holds more sprites than 16-bit indices can reach.
+// A layer never holds more quads than 16-bit indices can reach (a sprite is one
+// quad, or one a band of its frame).
 constexpr std::size_t maxSpritesPerLayer = 16384;
 
 struct SpriteLayer {
@@ -48,7 +49,7 @@ struct SpriteLayer {
     std::vector<Sprite> sprites;
     std::vector<SpriteVertex> vertices;
     std::vector<std::uint16_t> indices;
-    std::size_t capacity = 0;  // sprites the buffers hold; grows up to maxSpritesPerLayer
+    std::size_t capacity = 0;  // quads the buffers hold; grows up to maxSpritesPerLayer
     std::vector<std::uint64_t> order;  // scratch of the flush's sort
     bool overflowReported = false;
 };
@@ -77,7 +78,9 @@ struct SpriteBatch {
 // The quad corners of a frame in its local units: x and y of the top-left and
 // bottom-right corners of the trimmed rectangle relative to the anchor.
 Rect spriteQuad(const AtlasSprite& frame, std::uint8_t anchor);
+// The quads a sprite is drawn as: one, or one a band of its frame.
+std::size_t spriteQuadCount(const Sprite& sprite);
 // Sorts a layer's sprites by key and then screen y (into order, as indices) and
-// builds four vertices per sprite in that order.
+// builds four vertices per quad in that order, up to maxSpritesPerLayer quads.
 void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::uint64_t>& order,
                          std::vector<SpriteVertex>& vertices);

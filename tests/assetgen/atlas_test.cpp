@@ -248,3 +248,37 @@ TEST(AtlasTable, EachTileOfAFamilyHasGroundOfItsOwnInside) {
                 EXPECT_LT(correlation(atlasSprites[f.frames[i]], atlasSprites[f.frames[j]], f.x0, f.y0, f.x1, f.y1), 0.4)
                     << f.frames[i] << " and " << f.frames[j];
 }
+
+// A banded frame is drawn as its bands alone: they must not overlap (a pixel
+// blended twice) and must hold every cell whose linear filtering reads a
+// visible texel, the margin included (a pixel lost).
+TEST(AtlasTable, BandsHoldEveryCellFilteringShowsOnce) {
+    int banded = 0;
+    for (int index = 0; index < atlasSpriteCount; ++index) {
+        const AtlasSprite& s = atlasSprites[index];
+        if (s.bandCount == 0) continue;
+        ++banded;
+        std::vector<int> covered(std::size_t(s.width) * s.height);
+        long area = 0;
+        for (int b = 0; b < s.bandCount; ++b) {
+            const AtlasBand& band = s.bands[b];
+            ASSERT_TRUE(band.x >= 0 && band.y >= 0 && band.width > 0 && band.height > 0) << index;
+            ASSERT_TRUE(band.x + band.width <= s.width && band.y + band.height <= s.height) << index;
+            area += long(band.width) * band.height;
+            for (int y = band.y; y < band.y + band.height; ++y)
+                for (int x = band.x; x < band.x + band.width; ++x) ++covered[std::size_t(y) * s.width + x];
+        }
+        EXPECT_LT(area, long(s.width) * s.height) << index << ": bands that save nothing";
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                bool shows = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) shows = shows || texel(s, x + dx, y + dy)[3] > 0;
+                const int count = covered[std::size_t(y) * s.width + x];
+                ASSERT_LE(count, 1) << index << " at " << x << ", " << y;
+                ASSERT_TRUE(count == 1 || !shows) << index << " at " << x << ", " << y;
+            }
+    }
+    // The menu's row strips.
+    EXPECT_EQ(banded, 4);
+}

@@ -51,6 +51,39 @@ TEST(SpriteVertices, QuadCornersTexelsLayerAndColour) {
     }
 }
 
+// A banded frame gives a quad per band, each where the whole quad would put
+// those texels; the next sprite follows its last band.
+TEST(SpriteVertices, BandedFrameGivesAQuadPerBand) {
+    constexpr AtlasBand bands[] = {{0, 0, 45, 10}, {5, 40, 20, 6}};
+    AtlasSprite banded = frame;
+    banded.bands = bands;
+    banded.bandCount = 2;
+    Sprite s;
+    s.transform = Transform2D::identity().translated(300, 400).scaled(2);
+    s.frame = &banded;
+    s.anchor = Anchor::Left | Anchor::Top;
+    Sprite after = s;
+    after.frame = &frame;
+    after.transform.ty += 1;
+    std::vector<std::uint64_t> order;
+    std::vector<SpriteVertex> v;
+    buildSpriteVertices({after, s}, order, v);
+    ASSERT_EQ(v.size(), 12u);
+    // The second band's top-left and bottom-right corners.
+    EXPECT_FLOAT_EQ(v[7].x, 300 + 2 * (6 + 5));
+    EXPECT_FLOAT_EQ(v[7].y, 400 + 2 * (6 + 40));
+    EXPECT_EQ(v[7].u, 100 + 5);
+    EXPECT_EQ(v[7].v, 200 + 40);
+    EXPECT_FLOAT_EQ(v[5].x, 300 + 2 * (6 + 25));
+    EXPECT_FLOAT_EQ(v[5].y, 400 + 2 * (6 + 46));
+    EXPECT_EQ(v[5].u, 100 + 25);
+    EXPECT_EQ(v[5].v, 200 + 46);
+    EXPECT_EQ(v[8].u, 100);  // the unbanded sprite, whole
+    EXPECT_EQ(v[9].u, 145);
+    EXPECT_EQ(spriteQuadCount(s), 2u);
+    EXPECT_EQ(spriteQuadCount(after), 1u);
+}
+
 // Sprites told apart by their colour; the vertices show the drawing order.
 std::vector<std::uint32_t> drawOrder(const std::vector<Sprite>& sprites) {
     std::vector<std::uint64_t> order;

@@ -58,4 +58,47 @@ TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
     atlas.destroy();
 }
 
+// A frame drawn as its bands shows exactly the pixels its whole quad does, over
+// an opaque ground: the menu's row strips stretched across the screen as the
+// menu draws them, and at fractional positions and other stretches.
+TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
+    RenderScene scene(1024, 768);
+    SpriteBatch atlas;
+    loadGameAtlas(atlas, gameDir);
+    struct Placing {
+        int frame;
+        Vec2 at;
+        float scaleX, scaleY;
+        std::uint32_t colour;
+    };
+    const Placing placings[] = {
+        {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff},   {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
+        {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff},   {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff},
+        {368, {300.7f, 420.4f}, 150.0f, 2.5f, 0xc0ffffff}, {373, {500.2f, 520.9f}, 90.0f, 3.0f, 0xffffffff}};
+    const AtlasSprite& ground = atlasSprites[0];
+    const auto draw = [&](bool whole) {
+        return scene.frame([&] {
+            Sprite g = spriteAt(ground, {0, 0}, Anchor::Left | Anchor::Top);
+            g.transform.scale(800.0f / float(ground.width), 600.0f / float(ground.height));
+            atlas.add(g);
+            std::vector<AtlasSprite> frames;
+            frames.reserve(std::size(placings));
+            for (const Placing& p : placings) {
+                frames.push_back(atlasSprites[p.frame]);
+                ASSERT_GT(frames.back().bandCount, 0) << p.frame;
+                if (whole) frames.back().bandCount = 0;
+                Sprite s = spriteAt(frames.back(), p.at, Anchor::CentreX | Anchor::CentreY, 1);
+                s.transform.scale(p.scaleX, p.scaleY);
+                s.colour = p.colour;
+                atlas.add(s);
+            }
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const auto whole = draw(true), banded = draw(false);
+    scene.save(banded, "banded_frames");
+    EXPECT_EQ(scene.differingPixels(whole, banded, {0, 0, 1024, 768}), 0);
+    atlas.destroy();
+}
+
 }  // namespace

@@ -18,6 +18,7 @@ struct FrameSpec {
     bool extruded = false;  // untrimmed, edge texels repeated into the margin instead of bled
     int trimX = -1;       // trim start the game relies on, or -1 to trim freely
     int trimY = -1;
+    bool banded = false;  // large and mostly transparent: drawn as the bands that cover its visible texels
 };
 
 std::vector<FrameSpec> atlasFrameSpecs();   // the 911 atlas frames, by index

@@ -1,5 +1,7 @@
 #include "tools/assetgen/texture_atlas.h"
 
+#include "tools/assetgen/frame_bands.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -153,6 +155,9 @@ TextureAtlas buildTextureAtlas(const std::vector<FrameSpec>& frameSpecs, const s
     for (std::size_t i = 0; i < frames.size(); ++i)
         items.push_back({&frameSpecs[i], &frames[i], &atlas.frames[i], false});
     for (Item& item : items) trim(*item.spec, *item.picture, *item.sprite);
+    atlas.frameBands.resize(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (frameSpecs[i].banded) atlas.frameBands[i] = coveringBands(frames[i], atlas.frames[i]);
     pack(items);
 
     atlas.texels.assign(std::size_t(atlasLayers) * atlasSize * atlasSize * 4, 0);
