@@ -95,8 +95,10 @@ struct Screens {
 // everything else is gone. The camera follows the session, as its rig points into
 // the play world's spatial index.
 struct FrontEnd {
+    FrontEnd() { appContext.soundBank = &gameSoundBank; }
+
     SoundBank gameSoundBank;  // the generated table's two files, loaded at start-up
-    AppContext appContext{.soundBank = &gameSoundBank};
+    AppContext appContext;
     PlaySession session{appContext};
     SpriteSet spriteSet;
     LaunchOptions launchOptions;
