@@ -49,8 +49,9 @@ if(NOT EXISTS "${groups_file}" OR NOT "${groups_file}" IS_NEWER_THAN "${program}
                 set(filter "*${group}")
             endif()
             string(SUBSTRING "${group}" 1 -1 group_name)
+            list(FIND first_groups "${group_name}" first)
             set(cost 0)
-            if(group_name IN_LIST first_groups)
+            if(first GREATER -1)
                 set(cost 1000)
             endif()
             string(APPEND content
