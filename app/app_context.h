@@ -21,9 +21,6 @@
 
 #include <cstdint>
 
-// The game's sound bank: the generated table's two files, loaded at start-up.
-extern SoundBank gameSoundBank;
-
 struct Mixer {
     MasterBus master;
     AudioBus music;
@@ -45,7 +42,7 @@ struct AppContext {
     VirtualScreen screen;
     SaveDatabase saveDatabase;  // closed when the context is destroyed at exit
     MusicPlayer music;  // on the mixer's music bus
-    SoundBank* soundBank = &gameSoundBank;
+    SoundBank* soundBank = nullptr;  // the front end's bank
     Mixer mixer;
     AudioOutput audioOutput;
     gfx::PassAction swapchainAction;

@@ -1,7 +1,7 @@
 #include "app/app_callbacks.h"
-#include "app/app_statics.h"
 #include "app/capture_file.h"
 #include "app/developer_tools.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
@@ -34,15 +34,15 @@ void enterFolders() {
     // A start folder that no longer exists is empty here; whatever is then missing
     // is reported as a missing data file.
     std::error_code ignored;
-    startFolder = std::filesystem::current_path(ignored);
-    if (!launchOptions.here) std::filesystem::current_path(executableFolder(), ignored);
-    userFolder = userFolderPath("Pellow Games", "Brimfall");
+    frontEnd.startFolder = std::filesystem::current_path(ignored);
+    if (!frontEnd.launchOptions.here) std::filesystem::current_path(executableFolder(), ignored);
+    frontEnd.userFolder = userFolderPath("Pellow Games", "Brimfall");
     // A folder that cannot be made only means the game runs without saving.
-    std::filesystem::create_directories(userFolder, ignored);
+    std::filesystem::create_directories(frontEnd.userFolder, ignored);
 }
 
 void setupDebugInterface() {
-    static const std::string iniPath = (userFolder / "imgui.ini").string();
+    static const std::string iniPath = (frontEnd.userFolder / "imgui.ini").string();
     setupImgui(iniPath.c_str());
 }
 
@@ -50,7 +50,7 @@ void setupDebugInterface() {
 ArrayTextureLoad atlasLoad;
 
 void loadAtlas() {
-    SpriteBatch& sprites = appContext.sprites;
+    SpriteBatch& sprites = frontEnd.appContext.sprites;
     sprites.atlasLayers = 4;
     sprites.atlasWidth = 2048;
     sprites.atlasHeight = 2048;
@@ -65,40 +65,43 @@ void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* fi
 }
 
 void startCapture() {
-    const std::optional<std::filesystem::path> file = chooseCaptureFile(startFolder, launchOptions.capture);
+    const char* name = frontEnd.launchOptions.capture;
+    const std::optional<std::filesystem::path> file = chooseCaptureFile(frontEnd.startFolder, name);
     if (!file) {
-        fmt::print(stderr, "Video capture: no unused number left for '{}'.\n", launchOptions.capture);
+        fmt::print(stderr, "Video capture: no unused number left for '{}'.\n", name);
         return;
     }
     const PixelSize size = framebufferSize();
-    videoCapture.start(file->string(), size.width, size.height,
-                       static_cast<std::int32_t>(appContext.mixer.master.sampleRate));
+    frontEnd.videoCapture.start(file->string(), size.width, size.height,
+                                static_cast<std::int32_t>(frontEnd.appContext.mixer.master.sampleRate));
 }
 
 void setupAudio() {
-    Mixer& mixer = appContext.mixer;
-    appContext.music.bus = &mixer.music;
+    AppContext& context = frontEnd.appContext;
+    Mixer& mixer = context.mixer;
+    context.music.bus = &mixer.music;
     mixer.master.name = "master";
     mixer.ui.name = "ui";
     mixer.music.name = "music";
     mixer.game.name = "game";
     for (AudioBus* bus : {static_cast<AudioBus*>(&mixer.master), &mixer.ui, &mixer.music, &mixer.game})
-        bus->bank = appContext.soundBank;
+        bus->bank = context.soundBank;
     mixer.game.setVoiceCount(64);
     mixer.ui.setVoiceCount(8);
     mixer.music.setVoiceCount(8);
     mixer.master.setVoiceCount(8);
     mixer.master.limiter.configure({0.0001f, 10.0f, 32600.0f});
     mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
-    mixer.master.muted = launchOptions.mute;
+    mixer.master.muted = frontEnd.launchOptions.mute;
     startSoundOutput();
 }
 
 void setupSpriteSet() {
-    spriteSet.assignNamedSprites();
-    spriteSet.batch = &appContext.sprites;
-    spriteSet.hudFont = &appContext.comicFont;
-    spriteSet.viewSize = appContext.screen.viewSize;
+    SpriteSet& sprites = frontEnd.spriteSet;
+    sprites.assignNamedSprites();
+    sprites.batch = &frontEnd.appContext.sprites;
+    sprites.hudFont = &frontEnd.appContext.comicFont;
+    sprites.viewSize = frontEnd.appContext.screen.viewSize;
 }
 
 template <std::size_t N>
@@ -106,28 +109,31 @@ void registerAnimationFrames(std::array<Animation, N>& animations) {
     for (Animation& animation : animations)
         for (AnimationDirection& direction : animation.directions)
             for (AnimationFrame& frame : direction.frames)
-                frame.frame = spriteSet.registerSprite(frame.frame, {frame.dx, frame.dy});
+                frame.frame = frontEnd.spriteSet.registerSprite(frame.frame, {frame.dx, frame.dy});
 }
 
 void setupScreens() {
-    campaignMap.setSprites();
-    mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
-    creditsScreen.build();
-    campaignCompleteScreen.setPicture();
-    briefingScreen.setPicture();
+    Screens& screens = frontEnd.screens;
+    screens.campaignMap.setSprites();
+    screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+    screens.creditsScreen.build();
+    screens.campaignCompleteScreen.setPicture();
+    screens.briefingScreen.setPicture();
 }
 
 // The test level with "--test"; else the named level, or "grass-2-01" behind the main menu.
 void startFirstLevel() {
+    const LaunchOptions& options = frontEnd.launchOptions;
+    PlaySession& session = frontEnd.session;
     createPlayCameraModes();
-    if (launchOptions.test) {
-        testMode = true;
-        currentLevel = *testLevel();
+    if (options.test) {
+        session.testMode = true;
+        session.currentLevel = *testLevel();
         loadCurrentLevel();
-        gameState = GameState::Play;
+        session.gameState = GameState::Play;
         return;
     }
-    const std::string name = launchOptions.level.empty() ? "grass-2-01" : launchOptions.level;
+    const std::string name = options.level.empty() ? "grass-2-01" : options.level;
     int index = findLevelIndex(name);
     if (index < 0) {
         fmt::print(stderr, "\n*** No level named '{}'. Loading '{}' instead. Levels are:\n\n", name,
@@ -136,7 +142,7 @@ void startFirstLevel() {
         index = 0;
     }
     loadRegistryLevel(index);
-    gameState = launchOptions.level.empty() ? GameState::MainMenu : GameState::Play;
+    session.gameState = options.level.empty() ? GameState::MainMenu : GameState::Play;
 }
 }  // namespace
 
@@ -145,29 +151,31 @@ void startFirstLevel() {
 void appStart() {
     enterFolders();
     atlasLoad.start("textures.lz4", 2048, 2048, 4);
-    appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
+    frontEnd.appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
 }
 
 void appInit() {
+    AppContext& context = frontEnd.appContext;
+    const LaunchOptions& options = frontEnd.launchOptions;
     installActorClasses();
     gfx::setup({logSokolMessage, nullptr});
     setupClock();
-    if (launchOptions.debug) setupDebugInterface();
-    appContext.swapchainAction.colourLoad = gfx::LoadAction::Clear;
-    appContext.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
-    appContext.postPass.init();
+    if (options.debug) setupDebugInterface();
+    context.swapchainAction.colourLoad = gfx::LoadAction::Clear;
+    context.swapchainAction.clearColour = {0.0f, 0.0f, 0.0f, 1.0f};
+    context.postPass.init();
     fitScreenToWindow();
     // A signal to end the game cuts the start short before each slow step;
     // appCleanup copes with what was made.
     if (quitRequested()) return;
     loadAtlas();
-    appContext.boxes.init(boxShader());
-    appContext.canvas.init(canvasShader());
-    appContext.postPass.saturation = 1.0f;
-    loadFont(appContext.dinFont, fontDin, "font_din.lz4");
-    loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
+    context.boxes.init(boxShader());
+    context.canvas.init(canvasShader());
+    context.postPass.saturation = 1.0f;
+    loadFont(context.dinFont, fontDin, "font_din.lz4");
+    loadFont(context.comicFont, fontComic, "font_comic.lz4");
     setupSpriteSet();
-    if (launchOptions.capture) startCapture();
+    if (options.capture) startCapture();
     if (quitRequested()) return;
     setupAudio();
     // From here on the animations are only read: every frame shows the sprite set's pivoted copy.
@@ -176,11 +184,11 @@ void appInit() {
     setupScreens();
     openSavedCampaign();
     connectPlayWorld();
-    if (launchOptions.report) printLevelReport("brimfall");
-    if (!launchOptions.soak.empty()) {
-        runSoak(launchOptions.soak);
+    if (options.report) printLevelReport("brimfall");
+    if (!options.soak.empty()) {
+        runSoak(options.soak);
         requestQuit();
-    } else if (launchOptions.checkLevels) {
+    } else if (options.checkLevels) {
         runLevelCheck();
         requestQuit();
     } else {

@@ -1,6 +1,6 @@
 #include "app/briefing_screen.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/atlas.h"
 #include "game/actors/squad/rank_skills.h"
 #include "game/world/levels/trigger_interface.h"
@@ -43,7 +43,7 @@ void BriefingScreen::draw(SpriteSet& sprites, Vec2 screen) const {
     const Transform2D fit = screenFit(screen);
     const float k = fit.a;
     if (!(k > 0.0f)) return;
-    if (picture) appContext.sprites.add({fit, picture, 0xFFFFFFFF, 45, Anchor::Left | Anchor::Top});
+    if (picture) frontEnd.appContext.sprites.add({fit, picture, 0xFFFFFFFF, 45, Anchor::Left | Anchor::Top});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         TextDesc desc;
@@ -53,7 +53,7 @@ void BriefingScreen::draw(SpriteSet& sprites, Vec2 screen) const {
         desc.anchor = Anchor::Left | Anchor::Top;
         desc.colour = 0xFF000000;
         desc.sortKey = 47;
-        appContext.comicFont.drawText(desc);
+        frontEnd.appContext.comicFont.drawText(desc);
     }
     const Vec2 size = prompt.measure();
     prompt.drawPanel(sprites, fit, {(800.0f - size.x) / 2.0f, promptCentreY - size.y / 2.0f}, 1.0f, 1.0f);

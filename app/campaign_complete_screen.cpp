@@ -1,7 +1,7 @@
 #include "app/campaign_complete_screen.h"
 
-#include "app/app_statics.h"
 #include "app/black_background.h"
+#include "app/front_end.h"
 #include "content/atlas.h"
 
 namespace {
@@ -14,6 +14,6 @@ void CampaignCompleteScreen::setPicture() { picture = &atlasSprites[pictureIndex
 void CampaignCompleteScreen::draw(SpriteSet& sprites, Vec2 screen) const {
     drawBlackBackground(sprites, screen);
     if (picture)
-        appContext.sprites.add(
+        frontEnd.appContext.sprites.add(
             {Transform2D::fromTranslation(screen.x / 2.0f, screen.y / 2.6f), picture, 0xFFFFFFFF, 47, centred});
 }

@@ -1,6 +1,6 @@
 #include "app/campaign_map.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/atlas.h"
 #include "game/world/core/geometry.h"
 
@@ -36,7 +36,7 @@ bool inBox(Vec2 point, Vec2 corner, Vec2 size) {
 }
 
 void queue(const Transform2D& transform, const AtlasSprite* frame, std::uint32_t colour, std::uint16_t sortKey) {
-    appContext.sprites.add({transform, frame, colour, sortKey, leftTop});
+    frontEnd.appContext.sprites.add({transform, frame, colour, sortKey, leftTop});
 }
 
 // About one dot per 16 map units, 1 to 32.

@@ -1,7 +1,7 @@
 #include "app/credits_screen.h"
 
-#include "app/app_statics.h"
 #include "app/black_background.h"
+#include "app/front_end.h"
 #include "content/atlas.h"
 #include "content/menu_layouts.h"
 
@@ -37,7 +37,7 @@ void CreditsScreen::draw(SpriteSet& sprites, Vec2 screen, float now) const {
     drawBlackBackground(sprites, screen);
     const float top = screen.y - std::fmod((now - startTime) * speed, height);
     const float pictureWidth = static_cast<float>(picture->sourceWidth);
-    appContext.sprites.add(
+    frontEnd.appContext.sprites.add(
         {Transform2D::fromTranslation((screen.x - pictureWidth) / 2.0f, top), picture, 0xFFFFFFFF, 47, leftTop});
     float y = top + static_cast<float>(picture->sourceHeight) + lineStep;
     for (const std::string& line : lines.lines) {
@@ -48,8 +48,8 @@ void CreditsScreen::draw(SpriteSet& sprites, Vec2 screen, float now) const {
             desc.anchor = leftTop;
             desc.colour = 0xFFFFFFFF;
             desc.sortKey = 47;
-            desc.position = {(screen.x - appContext.dinFont.measure(desc)) / 2.0f, y};
-            appContext.dinFont.drawText(desc);
+            desc.position = {(screen.x - frontEnd.appContext.dinFont.measure(desc)) / 2.0f, y};
+            frontEnd.appContext.dinFont.drawText(desc);
         }
         y += lineStep;
     }

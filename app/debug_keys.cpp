@@ -1,6 +1,6 @@
 #include "app/debug_keys.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_start_end.h"
@@ -29,15 +29,15 @@ constexpr std::string_view keyHelp =
 
 template <class Visit>
 void forEachSoldier(Visit visit) {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Soldier) visit(static_cast<Soldier&>(*actor));
 }
 
 // The controlled unit when it is a soldier: only soldiers speak.
 Soldier* controlledSoldier() {
-    Controllable* unit = playWorld.controller.controlled;
+    Controllable* unit = frontEnd.session.playWorld.controller.controlled;
     if (!unit) return nullptr;
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->controllable() == unit && actor->kind() == ActorKind::Soldier)
             return static_cast<Soldier*>(actor.get());
     return nullptr;
@@ -45,21 +45,25 @@ Soldier* controlledSoldier() {
 
 // Without a camera hold the frame takes the Manual mode back at once, so it is passed over.
 void nextCameraMode() {
-    cameraRig.cycle();
-    if (cameraRig.currentIndex == manualCamera && !playWorld.cameraHold) cameraRig.cycle();
+    PlayCamera& camera = frontEnd.camera;
+    camera.cameraRig.cycle();
+    if (camera.cameraRig.currentIndex == camera.manualCamera && !frontEnd.session.playWorld.cameraHold)
+        camera.cameraRig.cycle();
 }
 
 void talk() {
     Soldier* soldier = controlledSoldier();
     if (!soldier) return;
-    soldier->speak(debugSpeech[static_cast<std::size_t>(speechLineCounter) % debugSpeech.size()], 3.0f);
-    ++speechLineCounter;
+    int& counter = frontEnd.session.speechLineCounter;
+    soldier->speak(debugSpeech[static_cast<std::size_t>(counter) % debugSpeech.size()], 3.0f);
+    ++counter;
 }
 
 // The unit takes up the new flag as it would on gaining control.
 void toggleMineDetector() {
-    playWorld.mineDetector = !playWorld.mineDetector;
-    if (Controllable* unit = playWorld.controller.controlled) {
+    World& world = frontEnd.session.playWorld;
+    world.mineDetector = !world.mineDetector;
+    if (Controllable* unit = world.controller.controlled) {
         unit->onControlLost();
         unit->onControlGained();
     }
@@ -72,25 +76,27 @@ void promoteLivingSoldiers() {
 }
 
 void startWaitingAirStrikes() {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::AirStrike) static_cast<AirStrike&>(*actor).startNow();
 }
 
 void toggleHint() {
+    TextBlock& hintText = frontEnd.text.hintText;
     if (hintText.empty()) hintText.setText(hint);
     else hintText.clear();
 }
 
 const char* cameraName() {
-    const int current = cameraRig.currentIndex;
-    if (current == targetTrackCamera) return "TargetTrack";
-    if (current == manualCamera) return "Manual";
-    if (current == freeLookCamera) return "FreeLook";
+    const PlayCamera& camera = frontEnd.camera;
+    const int current = camera.cameraRig.currentIndex;
+    if (current == camera.targetTrackCamera) return "TargetTrack";
+    if (current == camera.manualCamera) return "Manual";
+    if (current == camera.freeLookCamera) return "FreeLook";
     return "?";
 }
 
 // Counted from the progress as it stands, wins of this run included.
-int wonLevelCount() { return static_cast<int>(campaignProgress.levels.size()); }
+int wonLevelCount() { return static_cast<int>(frontEnd.session.campaignProgress.levels.size()); }
 
 void drawDebugLine(std::string_view text, Vec2 position) {
     TextDesc desc;
@@ -100,27 +106,28 @@ void drawDebugLine(std::string_view text, Vec2 position) {
     desc.anchor = Anchor::Left | Anchor::Top;
     desc.colour = 0xFFFFFFFF;
     desc.sortKey = 36;
-    appContext.dinFont.drawText(desc);
+    frontEnd.appContext.dinFont.drawText(desc);
 }
 }  // namespace
 
 void handleDebugKey(KeyCode key) {
+    World& world = frontEnd.session.playWorld;
     switch (key) {
     case KeyCode::Unknown: break;
-    case KeyCode::Comma: loadRegistryLevel(currentLevelIndex - 1); break;
-    case KeyCode::Period: loadRegistryLevel(currentLevelIndex + 1); break;
+    case KeyCode::Comma: loadRegistryLevel(frontEnd.session.currentLevelIndex - 1); break;
+    case KeyCode::Period: loadRegistryLevel(frontEnd.session.currentLevelIndex + 1); break;
     case KeyCode::Minus: setCompletedCount(wonLevelCount() - 1); break;
     case KeyCode::Equals: setCompletedCount(wonLevelCount() + 1); break;
     case KeyCode::B: startWaitingAirStrikes(); break;
     case KeyCode::C: nextCameraMode(); break;
-    case KeyCode::G: ++playWorld.grenades; break;
+    case KeyCode::G: ++world.grenades; break;
     case KeyCode::K:
-        if (CameraController* camera = cameraRig.current()) camera->startShake(1.0f, 40.0f, 0.6f);
+        if (CameraController* camera = frontEnd.camera.cameraRig.current()) camera->startShake(1.0f, 40.0f, 0.6f);
         break;
-    case KeyCode::L: playWorld.spatialIndex.swapSegmentCells = !playWorld.spatialIndex.swapSegmentCells; break;
+    case KeyCode::L: world.spatialIndex.swapSegmentCells = !world.spatialIndex.swapSegmentCells; break;
     case KeyCode::M: toggleMineDetector(); break;
-    case KeyCode::O: launchOptions.overlays = !launchOptions.overlays; break;
-    case KeyCode::P: gameState = GameState::Map; break;
+    case KeyCode::O: frontEnd.launchOptions.overlays = !frontEnd.launchOptions.overlays; break;
+    case KeyCode::P: frontEnd.session.gameState = GameState::Map; break;
     case KeyCode::R: promoteLivingSoldiers(); break;
     case KeyCode::U: talk(); break;
     case KeyCode::Y: toggleHint(); break;
@@ -129,9 +136,11 @@ void handleDebugKey(KeyCode key) {
 }
 
 std::string debugStatusLine() {
-    return fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}", currentLevel.fileName,
-                       cameraName(), playWorld.actors.size(), levelStateName(playWorld.state), playWorld.grenades,
-                       playWorld.spatialIndex.swapSegmentCells ? "original" : "fixed");
+    const World& world = frontEnd.session.playWorld;
+    return fmt::format("{}  |  camera {}  |  {} actors, state {}  |  grenades {}  |  sight {}",
+                       frontEnd.session.currentLevel.fileName, cameraName(), world.actors.size(),
+                       levelStateName(world.state), world.grenades,
+                       world.spatialIndex.swapSegmentCells ? "original" : "fixed");
 }
 
 void drawDebugStatus() {
@@ -144,8 +153,9 @@ void setCompletedCount(int n) {
     if (!campaign) return;
     const std::vector<const CampaignEntry*> steps = levelSteps(*campaign);
     const int count = std::clamp(n, 0, static_cast<int>(steps.size()));
-    campaignProgress.levels.clear();
-    for (int i = 0; i < count; ++i) campaignProgress.add(steps[static_cast<std::size_t>(i)]->level);
-    appContext.saveDatabase.replaceProgress(playedCampaign, campaignProgress);
-    campaignMap.build(*campaign, campaignProgress);
+    CampaignProgress& progress = frontEnd.session.campaignProgress;
+    progress.levels.clear();
+    for (int i = 0; i < count; ++i) progress.add(steps[static_cast<std::size_t>(i)]->level);
+    frontEnd.appContext.saveDatabase.replaceProgress(playedCampaign, progress);
+    frontEnd.screens.campaignMap.build(*campaign, progress);
 }

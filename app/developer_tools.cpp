@@ -1,6 +1,6 @@
 #include "app/developer_tools.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
 #include "backend/app.h"
@@ -69,7 +69,7 @@ void throwAtNearestAlien(Controllable& unit) {
     const Vec2 from = unit.body()->position();
     Actor* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors) {
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors) {
         if (actor->kind() != ActorKind::Alien || actor->health()->value() <= 0.0f) continue;
         const float d = distance(positionOf(*actor), from);
         if (!nearest || d < nearestDistance) {
@@ -79,16 +79,16 @@ void throwAtNearestAlien(Controllable& unit) {
     }
     if (!nearest || nearestDistance >= 300.0f) return;
     unit.aimAt(positionOf(*nearest));
-    playWorld.freeGrenades = 1;
+    frontEnd.session.playWorld.freeGrenades = 1;
     unit.throwGrenade();
-    playWorld.freeGrenades = 0;
+    frontEnd.session.playWorld.freeGrenades = 0;
 }
 
 // Drive the first vehicle, ride the first raft, or walk to the first teleport.
 // True when the world has any of them, so the unit got an order.
 bool orderTowardsScriptedGoal(Controllable& unit) {
-    Actor* vehicle = firstOfKind(playWorld, ActorKind::Vehicle);
-    Actor* raft = firstOfKind(playWorld, ActorKind::Raft);
+    Actor* vehicle = firstOfKind(frontEnd.session.playWorld, ActorKind::Vehicle);
+    Actor* raft = firstOfKind(frontEnd.session.playWorld, ActorKind::Raft);
     if (vehicle) {
         if (vehicle->controllable() == &unit) {
             unit.moveTo({200.0f, 200.0f});
@@ -108,26 +108,28 @@ bool orderTowardsScriptedGoal(Controllable& unit) {
         }
     }
     if (vehicle || raft) return true;
-    Actor* teleport = firstOfKind(playWorld, ActorKind::Teleport);
+    Actor* teleport = firstOfKind(frontEnd.session.playWorld, ActorKind::Teleport);
     if (teleport) unit.moveTo(positionOf(*teleport));
     return teleport != nullptr;
 }
 
 bool isDriving(const Controllable& unit) {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Vehicle && actor->controllable() == &unit) return true;
     return false;
 }
 
 Vec2 randomWorldPoint() {
-    const float x = unitFloat(xorshift128()) * playWorld.spatialIndex.worldSize.x;
-    const float y = unitFloat(xorshift128()) * playWorld.spatialIndex.worldSize.y;
+    const Vec2 size = frontEnd.session.playWorld.spatialIndex.worldSize;
+    const float x = unitFloat(xorshift128()) * size.x;
+    const float y = unitFloat(xorshift128()) * size.y;
     return {x, y};
 }
 
 void soakStep(int i) {
-    playerControl.handOver(playWorld, playWorld.controller);
-    Controllable* unit = playWorld.controller.controlled;
+    World& world = frontEnd.session.playWorld;
+    frontEnd.session.playerControl.handOver(world, world.controller);
+    Controllable* unit = world.controller.controlled;
     if (unit) {
         if (i > 0 && i % 120 == 0) throwAtNearestAlien(*unit);
         const bool ordered = i % 8 == 0 && orderTowardsScriptedGoal(*unit);
@@ -135,7 +137,7 @@ void soakStep(int i) {
         if (i > 0 && i % 900 == 0) unit->splitTeam();
         if (i > 0 && i % 600 == 0 && (i >= 2400 || !isDriving(*unit))) unit->health()->damage(10.0f);
     }
-    playWorld.tick();
+    world.tick();
 }
 }  // namespace
 
@@ -147,24 +149,26 @@ void runSoak(const std::string& name) {
         printLevelList();
         return;
     }
-    testMode = false;
-    currentLevelIndex = (index + levelCount()) % levelCount();
-    currentLevel = *levelAt(currentLevelIndex);
+    PlaySession& session = frontEnd.session;
+    session.testMode = false;
+    session.currentLevelIndex = (index + levelCount()) % levelCount();
+    session.currentLevel = *levelAt(session.currentLevelIndex);
     loadCurrentLevel();
     // A signal to end the game ends the soak too, instead of after its last step.
     for (int i = 0; i < soakSteps && !quitRequested(); ++i) soakStep(i);
 }
 
 void runLevelCheck() {
+    World& world = frontEnd.session.playWorld;
     for (int i = 0; i < levelCount(); ++i) {
         const Level& level = *levelAt(i);
         // Recruits for the start marks join a roster of the check's own.
-        Roster checkRoster(appContext.nextRecruitId);
-        startLevel(playWorld, level, checkRoster);
-        const int unresolved = unresolvedTriggerLinks(playWorld);
+        Roster checkRoster(frontEnd.appContext.nextRecruitId);
+        startLevel(world, level, checkRoster);
+        const int unresolved = unresolvedTriggerLinks(world);
         if (unresolved != 0) fmt::print("{} {} UNRESOLVED\n", level.fileName, unresolved);
         for (const std::string& line : unparsedCommands(level)) fmt::print("{}: {}\n", level.fileName, line);
     }
     for (const std::string& line : missingCatalogueNames("brimfall")) fmt::print("{}\n", line);
-    playWorld.reset();
+    world.reset();
 }

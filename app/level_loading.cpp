@@ -1,6 +1,6 @@
 #include "app/level_loading.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/actors/squad/speech_bubble.h"
@@ -17,44 +17,49 @@ Vec2 startOfLevel(const Level& level) {
 }  // namespace
 
 void createPlayCameraModes() {
-    const CameraModeIndices modes = createCameraModes(cameraRig, appContext.screen.viewSize);
-    targetTrackCamera = modes.targetTrack;
-    manualCamera = modes.manual;
-    freeLookCamera = modes.freeLook;
+    PlayCamera& camera = frontEnd.camera;
+    const CameraModeIndices modes = createCameraModes(camera.cameraRig, frontEnd.appContext.screen.viewSize);
+    camera.targetTrackCamera = modes.targetTrack;
+    camera.manualCamera = modes.manual;
+    camera.freeLookCamera = modes.freeLook;
 }
 
 void connectPlayWorld() {
-    playWorld.messageLines = &messageLines;
-    playWorld.gameVoices = &gameVoices;
-    SoundLayer::setBus(&appContext.mixer.game);
+    PlaySession& session = frontEnd.session;
+    session.playWorld.messageLines = &frontEnd.text.messageLines;
+    session.playWorld.gameVoices = &session.gameVoices;
+    SoundLayer::setBus(&frontEnd.appContext.mixer.game);
     setSpeechBubblePainter(&textBlockBubblePainter());
 }
 
 void loadCurrentLevel() {
-    const Level& level = currentLevel;
-    hintText.clear();
+    PlaySession& session = frontEnd.session;
+    PlayCamera& camera = frontEnd.camera;
+    TextBlocks& text = frontEnd.text;
+    const Level& level = session.currentLevel;
+    text.hintText.clear();
     // The objectives panel keeps the last description it was given; it must not
     // carry one level's objectives into the next.
-    objectivesText.clear();
-    objectivesSource.clear();
-    playWorld.levelIndex = currentLevelIndex;
-    startLevel(playWorld, level, roster);
-    levelStartTime = playWorld.time;
-    cameraTarget = startOfLevel(level);
-    cameraRig.setTargetAll(cameraTarget);
-    playerControl.releaseTime = 0.0f;
-    playerControl.centreValid = 0;
+    text.objectivesText.clear();
+    text.objectivesSource.clear();
+    session.playWorld.levelIndex = session.currentLevelIndex;
+    startLevel(session.playWorld, level, session.roster);
+    session.levelStartTime = session.playWorld.time;
+    camera.cameraTarget = startOfLevel(level);
+    camera.cameraRig.setTargetAll(camera.cameraTarget);
+    session.playerControl.resetHandOver();
     Vec2 centre;
-    if (playerControl.squadCentre(playWorld.controller, centre)) cameraRig.setTargetAll(centre);
-    cameraRig.settle(static_cast<float>(Clock::now), appContext.screen.viewSize);
+    if (session.playerControl.squadCentre(session.playWorld.controller, centre)) camera.cameraRig.setTargetAll(centre);
+    camera.cameraRig.settle(static_cast<float>(Clock::now), frontEnd.appContext.screen.viewSize);
     // The frame settles once more on the squad's first centre.
-    cameraSettled = false;
+    camera.cameraSettled = false;
 }
 
 void loadRegistryLevel(int index) {
-    testMode = false;
+    PlaySession& session = frontEnd.session;
+    session.testMode = false;
     // Widened, so that no index overflows on its way into the registry's range.
-    currentLevelIndex = static_cast<int>((static_cast<std::int64_t>(index) + levelCount()) % levelCount());
-    currentLevel = *levelAt(static_cast<std::uint32_t>(currentLevelIndex));
+    session.currentLevelIndex = static_cast<int>((static_cast<std::int64_t>(index) + levelCount()) % levelCount());
+    session.currentLevel = *levelAt(static_cast<std::uint32_t>(session.currentLevelIndex));
     loadCurrentLevel();
 }

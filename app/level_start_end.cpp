@@ -1,6 +1,6 @@
 #include "app/level_start_end.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
@@ -21,14 +21,15 @@ constexpr float wonWait = 4.2f;
 bool won(LevelState state) { return state == LevelState::Completed || state == LevelState::CutsceneCompleted; }
 
 void enterPlay() {
-    gameState = GameState::Play;
-    playWorld.accumulator = 0.0;
-    playWorld.started = 0;
+    PlaySession& session = frontEnd.session;
+    session.gameState = GameState::Play;
+    session.playWorld.accumulator = 0.0;
+    session.playWorld.started = 0;
 }
 
 template <class Visit>
 void forEachSoldier(Visit visit) {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Soldier) visit(static_cast<Soldier&>(*actor));
 }
 
@@ -44,76 +45,81 @@ std::string_view levelStem(std::string_view fileName) {
 }
 
 void restartTestLevel() {
-    currentLevel = *testLevel();
+    frontEnd.session.currentLevel = *testLevel();
     loadCurrentLevel();
     enterPlay();
 }
 
 void endScene() {
-    if (pendingLevelIndex == -1) {
-        currentEntry = nullptr;
-        gameState = GameState::Map;
+    PlaySession& session = frontEnd.session;
+    if (session.pendingLevelIndex == -1) {
+        session.currentEntry = nullptr;
+        session.gameState = GameState::Map;
         return;
     }
-    const int index = pendingLevelIndex;
-    const CampaignEntry* entry = pendingEntry;
-    pendingLevelIndex = -1;
-    pendingEntry = nullptr;
+    const int index = session.pendingLevelIndex;
+    const CampaignEntry* entry = session.pendingEntry;
+    session.pendingLevelIndex = -1;
+    session.pendingEntry = nullptr;
     startLevel(index, entry);
 }
 
 // True when the campaign is over.
 bool recordWin(float now) {
+    PlaySession& session = frontEnd.session;
     const Campaign* campaign = findCampaign(playedCampaign);
-    const std::string stem(levelStem(currentLevel.fileName));
+    const std::string stem(levelStem(session.currentLevel.fileName));
     if (campaign) {
-        campaignProgress.add(stem);
-        campaignMap.build(*campaign, campaignProgress);
+        session.campaignProgress.add(stem);
+        frontEnd.screens.campaignMap.build(*campaign, session.campaignProgress);
     }
     finishMission(true);
     if (!campaign || !campaign->isLastLevel(stem)) return false;
-    campaignCompleteScreen.openedAt = now;
-    gameState = GameState::CampaignComplete;
+    frontEnd.screens.campaignCompleteScreen.openedAt = now;
+    session.gameState = GameState::CampaignComplete;
     return true;
 }
 
 void endLevel() {
-    if (testMode) {
+    PlaySession& session = frontEnd.session;
+    if (session.testMode) {
         restartTestLevel();
         return;
     }
-    const bool levelWon = won(playWorld.state);
+    const bool levelWon = won(session.playWorld.state);
     const float now = static_cast<float>(Clock::now);
-    if (now - playWorld.stateTime < (levelWon ? wonWait : lostWait)) return;
+    if (now - session.playWorld.stateTime < (levelWon ? wonWait : lostWait)) return;
     if (levelWon) {
         if (recordWin(now)) return;
     } else {
         finishMission(false);
     }
-    missionEndScreen.setup(playWorld, levelWon, currentLevel.title, now);
-    gameState = GameState::MissionEnd;
+    frontEnd.screens.missionEndScreen.setup(session.playWorld, levelWon, session.currentLevel.title, now);
+    session.gameState = GameState::MissionEnd;
 }
 }  // namespace
 
 bool isSceneStep(const CampaignEntry* entry) { return entry && entry->isScene; }
 
 bool playingSkippableScene() {
-    if (!isSceneStep(currentEntry)) return false;
-    const CutsceneScript* script = findCutscene(currentEntry->scene);
+    const CampaignEntry* entry = frontEnd.session.currentEntry;
+    if (!isSceneStep(entry)) return false;
+    const CutsceneScript* script = findCutscene(entry->scene);
     return script && script->skippable;
 }
 
 void startLevel(int index, const CampaignEntry* entry) {
+    PlaySession& session = frontEnd.session;
     loadRegistryLevel(index);
-    currentEntry = entry;
-    waitForButtonRelease = true;
+    session.currentEntry = entry;
+    session.waitForButtonRelease = true;
     if (isSceneStep(entry)) {
         // A scene whose script is missing leaves its stage without a scene.
         if (const CutsceneScript* script = findCutscene(entry->scene))
-            playWorld.addActor(std::make_unique<CutscenePlaybackActor>(&playWorld, script));
+            session.playWorld.addActor(std::make_unique<CutscenePlaybackActor>(&session.playWorld, script));
     } else if (entry && entry->hasBriefing) {
-        briefingScreen.setup(playWorld, currentLevel.title, squadRecords());
-        gameState = GameState::Briefing;
+        frontEnd.screens.briefingScreen.setup(session.playWorld, session.currentLevel.title, squadRecords());
+        session.gameState = GameState::Briefing;
         return;
     }
     enterPlay();
@@ -130,12 +136,13 @@ const CampaignEntry* openingScene(const Campaign& campaign, const CampaignEntry*
 }
 
 void startChosenLevel(int index, const CampaignEntry* entry) {
-    pendingLevelIndex = -1;
-    pendingEntry = nullptr;
+    PlaySession& session = frontEnd.session;
+    session.pendingLevelIndex = -1;
+    session.pendingEntry = nullptr;
     const Campaign* campaign = findCampaign(playedCampaign);
     if (const CampaignEntry* opening = campaign ? openingScene(*campaign, entry) : nullptr) {
-        pendingLevelIndex = index;
-        pendingEntry = entry;
+        session.pendingLevelIndex = index;
+        session.pendingEntry = entry;
         startLevel(findLevelIndex(opening->level), opening);
         return;
     }
@@ -143,25 +150,27 @@ void startChosenLevel(int index, const CampaignEntry* entry) {
 }
 
 void startNextCampaignLevel() {
-    const std::string_view stem = campaignMap.nextLevelStem();
+    const std::vector<const CampaignEntry*>& nodes = frontEnd.screens.campaignMap.nodes;
+    const std::string_view stem = frontEnd.screens.campaignMap.nextLevelStem();
     const int index = stem.empty() ? -1 : findLevelIndex(stem);
     if (index >= 0) {
-        const auto node = std::find_if(campaignMap.nodes.begin(), campaignMap.nodes.end(),
+        const auto node = std::find_if(nodes.begin(), nodes.end(),
                                        [&](const CampaignEntry* entry) { return entry->level == stem; });
-        startLevel(index, node == campaignMap.nodes.end() ? nullptr : *node);
+        startLevel(index, node == nodes.end() ? nullptr : *node);
     } else {
-        gameState = GameState::Map;
+        frontEnd.session.gameState = GameState::Map;
     }
-    waitForButtonRelease = true;
+    frontEnd.session.waitForButtonRelease = true;
 }
 
 void retryLevel() {
-    loadRegistryLevel(currentLevelIndex);
+    loadRegistryLevel(frontEnd.session.currentLevelIndex);
     enterPlay();
-    waitForButtonRelease = true;
+    frontEnd.session.waitForButtonRelease = true;
 }
 
 void finishMission(bool levelWon) {
+    Roster& roster = frontEnd.session.roster;
     std::vector<std::uint64_t> survivors;
     forEachSoldier([&](Soldier& soldier) {
         if (soldier.record.dead) return;
@@ -175,8 +184,8 @@ void finishMission(bool levelWon) {
 }
 
 void endLevelOrScene() {
-    const LevelState state = playWorld.state;
-    if (isSceneStep(currentEntry)) {
+    const LevelState state = frontEnd.session.playWorld.state;
+    if (isSceneStep(frontEnd.session.currentEntry)) {
         // A scene that fails or is cancelled is left to the player.
         if (won(state)) endScene();
         return;

@@ -1,6 +1,6 @@
 #include "app/main_menu_screen.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/interface_sounds.h"
 #include "content/atlas.h"
 #include "content/menu_layouts.h"
@@ -99,5 +99,5 @@ void MainMenuScreen::drawItem(const MenuItemSprites& item, Vec2 position, bool h
     Transform2D transform =
         Transform2D::fromTranslation(offset.x + position.x * scale, offset.y + position.y * scale);
     transform.scale(scale).translate(item.offsetX, 0.0f).scale(item.scaleX, item.scaleY);
-    appContext.sprites.add({transform, frame, 0xFFFFFFFF, sortKey, Anchor::Left | Anchor::Top});
+    frontEnd.appContext.sprites.add({transform, frame, 0xFFFFFFFF, sortKey, Anchor::Left | Anchor::Top});
 }

@@ -1,6 +1,6 @@
 #include "app/menu_backdrop.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/level_registry.h"
 #include "game/world/levels/level_start.h"
 
@@ -71,9 +71,9 @@ void MenuBackdrop::draw() {
     if (!loaded) return;
     Camera2D view;
     view.translation = view.targetTranslation = Vec2{} - camera.output;
-    const Vec2 screen = appContext.screen.viewSize;
+    const Vec2 screen = frontEnd.appContext.screen.viewSize;
     world.viewTransform = view.viewTransform(screen);
-    spriteSet.drawTileMap(world.viewTransform, world.terrain, terrainSortKey);
-    world.drawActors(spriteSet);
-    world.effects.draw(spriteSet, world.time, appContext.screen, view, appContext.sprites);
+    frontEnd.spriteSet.drawTileMap(world.viewTransform, world.terrain, terrainSortKey);
+    world.drawActors(frontEnd.spriteSet);
+    world.effects.draw(frontEnd.spriteSet, world.time, frontEnd.appContext.screen, view, frontEnd.appContext.sprites);
 }

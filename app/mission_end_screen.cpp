@@ -1,6 +1,6 @@
 #include "app/mission_end_screen.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/text_block.h"
 #include "game/world/core/health.h"
 
@@ -14,7 +14,7 @@ float textWidth(std::string_view text) {
     desc.text = text;
     desc.size = 12.0f;
     desc.anchor = Anchor::Left | Anchor::Top;
-    return appContext.comicFont.measure(desc);
+    return frontEnd.appContext.comicFont.measure(desc);
 }
 
 void drawText(std::string_view text, Vec2 position) {
@@ -25,7 +25,7 @@ void drawText(std::string_view text, Vec2 position) {
     desc.anchor = Anchor::Left | Anchor::Top;
     desc.colour = 0xFF000000;
     desc.sortKey = 49;
-    appContext.comicFont.drawText(desc);
+    frontEnd.appContext.comicFont.drawText(desc);
 }
 
 int livingSoldiers(const World& world) {
@@ -48,7 +48,7 @@ void MissionEndScreen::setup(World& world, bool missionWon, std::string_view tit
     const int alive = livingSoldiers(world);
     const int lost = std::max(world.soldiersAtStart - alive, 0);
     // The world's time runs on across levels; the mission's own time is shown.
-    const int seconds = static_cast<int>(world.time - levelStartTime);
+    const int seconds = static_cast<int>(world.time - frontEnd.session.levelStartTime);
     rows = {
         {won ? "MISSION COMPLETE" : "MISSION FAILED", ""},
         {"\"" + std::string(title) + "\"", ""},

@@ -1,6 +1,6 @@
 #include "app/pause_menu.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ template <class Column>
 float widest(Column column) {
     float width = 0.0f;
     for (const ControlHelp& row : PauseMenu::controlsHelp)
-        width = std::max(width, appContext.comicFont.measure(helpText(column(row))));
+        width = std::max(width, frontEnd.appContext.comicFont.measure(helpText(column(row))));
     return width;
 }
 }  // namespace
@@ -60,9 +60,9 @@ void PauseMenu::drawControlsHelp(SpriteSet& sprites, float screenWidth, float y)
         const float rowY = y + 8.0f + static_cast<float>(i) * step;
         TextDesc key = helpText(controlsHelp[i].key);
         key.position = {x + 8.0f, rowY};
-        appContext.comicFont.drawText(key);
+        frontEnd.appContext.comicFont.drawText(key);
         TextDesc action = helpText(controlsHelp[i].action);
         action.position = {x + 8.0f + keyWidth + columnGap, rowY};
-        appContext.comicFont.drawText(action);
+        frontEnd.appContext.comicFont.drawText(action);
     }
 }

@@ -1,7 +1,7 @@
 #include "app/screen_states.h"
 
-#include "app/app_statics.h"
 #include "app/frame_drawing.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/interface_sounds.h"
 #include "app/level_lookup.h"
@@ -21,65 +21,68 @@ constexpr std::uint64_t backButtonWidget = 0xD1C0110;
 constexpr std::uint64_t firstNodeWidget = 0xD1C0200;
 constexpr float campaignCompleteWait = 3.0f;
 
-Vec2 viewSize() { return appContext.screen.viewSize; }
+Vec2 viewSize() { return frontEnd.appContext.screen.viewSize; }
 
 float now() { return static_cast<float>(Clock::now); }
 
 void enterMainMenu() {
-    gameState = GameState::MainMenu;
-    mainMenu.reset(appContext.pointer);
+    frontEnd.session.gameState = GameState::MainMenu;
+    frontEnd.screens.mainMenu.reset(frontEnd.appContext.pointer);
 }
 
 void enterCredits() {
-    creditsScreen.startTime = now();
-    gameState = GameState::Credits;
+    frontEnd.screens.creditsScreen.startTime = now();
+    frontEnd.session.gameState = GameState::Credits;
 }
 
 // The paused flags of the master and music buses, which the audio thread reads:
 // the music holds where it is.
 void pauseSound(bool paused) {
-    appContext.mixer.master.skip.store(paused);
-    appContext.mixer.music.skip.store(paused);
+    Mixer& mixer = frontEnd.appContext.mixer;
+    mixer.master.skip.store(paused);
+    mixer.music.skip.store(paused);
 }
 
 // Time spent in another state is not simulated: the accumulator starts afresh.
-void resume(int state) {
-    gameState = state;
-    playWorld.accumulator = 0.0;
-    playWorld.started = 0;
+void resume(GameState state) {
+    PlaySession& session = frontEnd.session;
+    session.gameState = state;
+    session.playWorld.accumulator = 0.0;
+    session.playWorld.started = 0;
     pauseSound(false);
 }
 
 // The scene ends when its playback actor goes.
 void skipScene() {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    World& world = frontEnd.session.playWorld;
+    for (const std::unique_ptr<Actor>& actor : world.actors)
         if (actor->kind() == ActorKind::CutscenePlayback) {
-            playWorld.removeActor(actor.get());
+            world.removeActor(actor.get());
             return;
         }
 }
 
 // A scene that cannot be skipped ignores Escape; only levels pause.
 void escapeInPlay() {
-    if (isSceneStep(currentEntry)) {
+    if (isSceneStep(frontEnd.session.currentEntry)) {
         if (playingSkippableScene()) skipScene();
         return;
     }
-    gameState = GameState::Paused;
-    pauseMenu.open();
+    frontEnd.session.gameState = GameState::Paused;
+    frontEnd.screens.pauseMenu.open();
     pauseSound(true);
 }
 
 // The keys pressed this frame, repeats left out.
 bool keyPressed(KeyCode key) {
-    for (const InputEvent& event : appContext.input.events)
+    for (const InputEvent& event : frontEnd.appContext.input.events)
         if (event.type == InputEventType::KeyDown && !event.repeat && event.key == key) return true;
     return false;
 }
 
 // A key pressed this frame; repeats and the modifier and menu keys (codes 148 to 156) do not count.
 bool anyKeyPressed(bool countEscape) {
-    for (const InputEvent& event : appContext.input.events) {
+    for (const InputEvent& event : frontEnd.appContext.input.events) {
         if (event.type != InputEventType::KeyDown || event.repeat) continue;
         const auto code = static_cast<int>(event.key);
         if (code >= 148 && code <= 156) continue;
@@ -89,7 +92,7 @@ bool anyKeyPressed(bool countEscape) {
 }
 
 bool widgetClicked(std::uint64_t id, Rect rect) {
-    return appContext.pointer.handleWidget(appContext.input, Widget{id, rect, 0});
+    return frontEnd.appContext.pointer.handleWidget(frontEnd.appContext.input, Widget{id, rect, 0});
 }
 
 bool viewClicked(std::uint64_t id) {
@@ -99,27 +102,30 @@ bool viewClicked(std::uint64_t id) {
 
 // The title of the done or offered level under the pointer.
 void showNodeTitle(Vec2 view) {
-    mapCaption.clear();
-    const int node = campaignMap.nodeAt(view, appContext.input.pointer);
-    if (node < 0 || node >= static_cast<int>(campaignMap.nodes.size()) ||
-        campaignMap.nodeStates[static_cast<std::size_t>(node)] == MapNodeState::Locked)
+    const CampaignMap& map = frontEnd.screens.campaignMap;
+    TextBlock& caption = frontEnd.text.mapCaption;
+    caption.clear();
+    const int node = map.nodeAt(view, frontEnd.appContext.input.pointer);
+    if (node < 0 || node >= static_cast<int>(map.nodes.size()) ||
+        map.nodeStates[static_cast<std::size_t>(node)] == MapNodeState::Locked)
         return;
-    const int index = findLevelIndex(campaignMap.nodes[static_cast<std::size_t>(node)]->level);
+    const int index = findLevelIndex(map.nodes[static_cast<std::size_t>(node)]->level);
     if (index < 0) return;
     const std::string& title = levelAt(static_cast<std::uint32_t>(index))->title;
-    if (!title.empty()) mapCaption.setLine(title);
+    if (!title.empty()) caption.setLine(title);
 }
 
 // Nodes run from the last to the first, as the hit test chooses; locked ones start too.
 int clickedNode(Vec2 view) {
-    for (int i = static_cast<int>(campaignMap.nodes.size()) - 1; i >= 0; --i)
-        if (widgetClicked(firstNodeWidget + static_cast<std::uint64_t>(i), campaignMap.nodeRect(view, i))) return i;
+    const CampaignMap& map = frontEnd.screens.campaignMap;
+    for (int i = static_cast<int>(map.nodes.size()) - 1; i >= 0; --i)
+        if (widgetClicked(firstNodeWidget + static_cast<std::uint64_t>(i), map.nodeRect(view, i))) return i;
     return -1;
 }
 
 // True when the node's level started.
 bool startNode(int node) {
-    const CampaignEntry* entry = campaignMap.nodes[static_cast<std::size_t>(node)];
+    const CampaignEntry* entry = frontEnd.screens.campaignMap.nodes[static_cast<std::size_t>(node)];
     if (entry->level.empty()) return false;
     const int index = findLevelIndex(entry->level);
     if (index < 0) {
@@ -133,11 +139,12 @@ bool startNode(int node) {
 
 void mainMenuStep() {
     const Vec2 view = viewSize();
-    menuBackdrop.update(view);
+    Screens& screens = frontEnd.screens;
+    screens.menuBackdrop.update(view);
     beginOffscreenPass();
-    menuBackdrop.draw();
-    switch (mainMenu.update(view, appContext.input, appContext.pointer)) {
-    case MainMenuChoice::Start: gameState = GameState::Map; break;
+    screens.menuBackdrop.draw();
+    switch (screens.mainMenu.update(view, frontEnd.appContext.input, frontEnd.appContext.pointer)) {
+    case MainMenuChoice::Start: frontEnd.session.gameState = GameState::Map; break;
     case MainMenuChoice::Credits: enterCredits(); break;
     case MainMenuChoice::Quit: requestQuit(); break;
     case MainMenuChoice::None: break;
@@ -147,12 +154,14 @@ void mainMenuStep() {
 
 void mapStep() {
     const Vec2 view = viewSize();
-    menuBackdrop.update(view);
-    const bool backHit = campaignMap.backButtonHit(view, appContext.input.pointer);
-    if (backHit && !campaignMap.backHovered) playUiHoverSound();
-    campaignMap.backHovered = backHit ? 1 : 0;
+    Screens& screens = frontEnd.screens;
+    CampaignMap& map = screens.campaignMap;
+    screens.menuBackdrop.update(view);
+    const bool backHit = map.backButtonHit(view, frontEnd.appContext.input.pointer);
+    if (backHit && !map.backHovered) playUiHoverSound();
+    map.backHovered = backHit ? 1 : 0;
     showNodeTitle(view);
-    if (widgetClicked(backButtonWidget, campaignMap.backButtonRect(view))) {
+    if (widgetClicked(backButtonWidget, map.backButtonRect(view))) {
         playUiClickSound();
         enterMainMenu();
         return;
@@ -160,21 +169,21 @@ void mapStep() {
     const int node = clickedNode(view);
     if (node >= 0 && startNode(node)) return;
     beginOffscreenPass();
-    menuBackdrop.draw();
-    campaignMap.draw(view, now());
-    if (!mapCaption.empty()) drawBottomPanel(mapCaption);
+    screens.menuBackdrop.draw();
+    map.draw(view, now());
+    if (!frontEnd.text.mapCaption.empty()) drawBottomPanel(frontEnd.text.mapCaption);
     flushAndEndOffscreenPass();
 }
 
 void pausedStep() {
-    switch (pauseMenu.answer(keyPressed(KeyCode::Y), keyPressed(KeyCode::N))) {
+    switch (frontEnd.screens.pauseMenu.answer(keyPressed(KeyCode::Y), keyPressed(KeyCode::N))) {
     case 1: resume(GameState::Map); return;  // the level is left; nothing is recorded
     case 2: resume(GameState::Play); return;
     default: break;
     }
     beginOffscreenPass();
     drawWorld();
-    pauseMenu.draw(spriteSet, viewSize());
+    frontEnd.screens.pauseMenu.draw(frontEnd.spriteSet, viewSize());
     flushAndEndOffscreenPass();
 }
 
@@ -185,41 +194,44 @@ void creditsStep() {
         return;
     }
     beginOffscreenPass();
-    creditsScreen.draw(spriteSet, viewSize(), now());
+    frontEnd.screens.creditsScreen.draw(frontEnd.spriteSet, viewSize(), now());
     flushAndEndOffscreenPass();
 }
 
 void briefingStep() {
     const bool clicked = viewClicked(briefingWidget);
     if (clicked || anyKeyPressed(false)) {
-        gameState = GameState::Play;
-        playWorld.accumulator = 0.0;
-        playWorld.started = 0;
-        waitForButtonRelease = true;
+        PlaySession& session = frontEnd.session;
+        session.gameState = GameState::Play;
+        session.playWorld.accumulator = 0.0;
+        session.playWorld.started = 0;
+        session.waitForButtonRelease = true;
         return;
     }
     beginOffscreenPass();
-    briefingScreen.draw(spriteSet, viewSize());
+    frontEnd.screens.briefingScreen.draw(frontEnd.spriteSet, viewSize());
     flushAndEndOffscreenPass();
 }
 
 void missionEndStep() {
+    const MissionEndScreen& screen = frontEnd.screens.missionEndScreen;
     const bool key = anyKeyPressed(false);
     const bool clicked = viewClicked(missionEndWidget);
-    if (missionEndScreen.canContinue(key, clicked, now())) {
-        if (missionEndScreen.won) startNextCampaignLevel();
+    if (screen.canContinue(key, clicked, now())) {
+        if (screen.won) startNextCampaignLevel();
         else retryLevel();
         return;
     }
     beginOffscreenPass();
     drawWorld();
-    missionEndScreen.draw(spriteSet, viewSize());
+    screen.draw(frontEnd.spriteSet, viewSize());
     flushAndEndOffscreenPass();
 }
 
 // Keys and clicks count only after the first 3 s, when the prompt shows.
 void campaignCompleteStep() {
-    const bool prompting = now() - campaignCompleteScreen.openedAt > campaignCompleteWait;
+    const CampaignCompleteScreen& screen = frontEnd.screens.campaignCompleteScreen;
+    const bool prompting = now() - screen.openedAt > campaignCompleteWait;
     if (prompting) {
         const bool clicked = viewClicked(campaignCompleteWidget);
         if (clicked || anyKeyPressed(true)) {
@@ -228,23 +240,24 @@ void campaignCompleteStep() {
         }
     }
     beginOffscreenPass();
-    campaignCompleteScreen.draw(spriteSet, viewSize());
+    screen.draw(frontEnd.spriteSet, viewSize());
     if (prompting) {
-        if (continuePrompt.empty()) continuePrompt.setLine("Press any key to continue.");
-        drawBottomPanel(continuePrompt);
+        TextBlock& prompt = frontEnd.text.continuePrompt;
+        if (prompt.empty()) prompt.setLine("Press any key to continue.");
+        drawBottomPanel(prompt);
     }
     flushAndEndOffscreenPass();
 }
 
 void escapeAction() {
-    switch (gameState) {
+    switch (frontEnd.session.gameState) {
     case GameState::Map:
     case GameState::Credits: enterMainMenu(); break;
     case GameState::Play: escapeInPlay(); break;
     case GameState::Paused: resume(GameState::Play); break;
     case GameState::CampaignComplete: enterCredits(); break;
     case GameState::Briefing:
-    case GameState::MissionEnd: gameState = GameState::Map; break;
+    case GameState::MissionEnd: frontEnd.session.gameState = GameState::Map; break;
     default: break;
     }
 }

@@ -1,20 +1,22 @@
 #include "app/sound_output.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 
 #include <cstdlib>
 
 namespace {
 // Registered after every static was built, so it runs before any is destroyed.
 void stopSoundOutput() {
-    appContext.audioOutput.setRoot(nullptr);
-    appContext.audioOutput.stop();
+    AudioOutput& output = frontEnd.appContext.audioOutput;
+    output.setRoot(nullptr);
+    output.stop();
 }
 }  // namespace
 
 void startSoundOutput() {
-    AudioOutput& output = appContext.audioOutput;
-    output.setRoot(&appContext.mixer.master);
+    AppContext& context = frontEnd.appContext;
+    AudioOutput& output = context.audioOutput;
+    output.setRoot(&context.mixer.master);
     output.start();
     std::atexit(stopSoundOutput);
 }

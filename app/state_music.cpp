@@ -1,6 +1,6 @@
 #include "app/state_music.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 
 namespace {
@@ -10,16 +10,17 @@ constexpr std::int32_t briefingTune = 1179;
 constexpr std::int32_t menuTheme = 1180;
 constexpr float musicVolume = 0.5f;
 
-void once(std::int32_t id) { appContext.music.play({id, musicVolume, 0}); }
+void once(std::int32_t id) { frontEnd.appContext.music.play({id, musicVolume, 0}); }
 
 bool levelWon() {
-    return playWorld.state == LevelState::Completed || playWorld.state == LevelState::CutsceneCompleted;
+    const LevelState state = frontEnd.session.playWorld.state;
+    return state == LevelState::Completed || state == LevelState::CutsceneCompleted;
 }
 }  // namespace
 
 void playStateMusic() {
-    MusicPlayer& music = appContext.music;
-    switch (gameState) {
+    MusicPlayer& music = frontEnd.appContext.music;
+    switch (frontEnd.session.gameState) {
     case GameState::MainMenu:
     case GameState::Map:
     case GameState::Credits: music.play({menuTheme, musicVolume, 1}); break;
@@ -29,7 +30,7 @@ void playStateMusic() {
         break;
     case GameState::CampaignComplete: once(wonTune); break;
     case GameState::Briefing: once(briefingTune); break;
-    case GameState::MissionEnd: once(missionEndScreen.won ? wonTune : lostTune); break;
+    case GameState::MissionEnd: once(frontEnd.screens.missionEndScreen.won ? wonTune : lostTune); break;
     default: music.stop(); break;
     }
     music.update();

@@ -1,6 +1,6 @@
 #include "app/text_block.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "game/world/drawing/sprite_set.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ TextDesc lineDesc(std::string_view line) {
 }
 }  // namespace
 
-float textBlockLineStep() { return appContext.comicFont.lineHeight(textSize) * 1.2f; }
+float textBlockLineStep() { return frontEnd.appContext.comicFont.lineHeight(textSize) * 1.2f; }
 
 std::vector<std::string> splitText(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -52,8 +52,9 @@ void TextBlock::clear() { lines.clear(); }
 
 namespace {
 float widestOf(const std::vector<std::string>& lines) {
+    const BitmapFont& font = frontEnd.appContext.comicFont;
     float widest = 0.0f;
-    for (const std::string& line : lines) widest = std::max(widest, appContext.comicFont.measure(lineDesc(line)));
+    for (const std::string& line : lines) widest = std::max(widest, font.measure(lineDesc(line)));
     return widest;
 }
 // Text keeps its size whatever the transform's scale: only its position goes through it.
@@ -67,7 +68,7 @@ void drawLines(const std::vector<std::string>& lines, const Transform2D& transfo
         desc.size = textSize * scale;
         desc.colour = alphaByte(alpha);
         desc.sortKey = sortKey;
-        appContext.comicFont.drawText(desc);
+        frontEnd.appContext.comicFont.drawText(desc);
     }
 }
 
@@ -97,11 +98,12 @@ void drawBubbleOf(const std::vector<std::string>& lines, SpriteSet& sprites, con
         {{right, bottom}, {s, s}},
     };
     const std::uint32_t colour = alphaByte(alpha) | 0xFFFFFF;
+    SpriteBatch& batch = frontEnd.appContext.sprites;
     for (std::size_t i = 0; i < std::size(pieces); ++i) {
         const AtlasSprite* frame = sprites.bubbleSprites[i];
         if (!frame) continue;
-        appContext.sprites.add({transform.translated(pieces[i].position).scaled(pieces[i].scale.x, pieces[i].scale.y),
-                                frame, colour, bubbleSortKey, leftTop});
+        batch.add({transform.translated(pieces[i].position).scaled(pieces[i].scale.x, pieces[i].scale.y), frame,
+                   colour, bubbleSortKey, leftTop});
     }
     drawLines(lines, transform, {left, top}, s, alpha, bubbleTextSortKey);
 }

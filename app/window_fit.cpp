@@ -1,6 +1,6 @@
 #include "app/window_fit.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "backend/app.h"
 #include "engine/platform.h"
 
@@ -10,11 +10,12 @@ void fitScreenToWindow() {
     const PixelSize size = framebufferSize();
     // A minimised window may report no pixels; the fit divides by both sides.
     const Vec2 window{static_cast<float>(std::max(1, size.width)), static_cast<float>(std::max(1, size.height))};
-    VirtualScreen& screen = appContext.screen;
+    AppContext& context = frontEnd.appContext;
+    VirtualScreen& screen = context.screen;
     screen.update(window, dpiScale(), safeAreaInsets());
-    appContext.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
+    context.postPass.resize(screen.contentSize, screen.dpiScale, screen.bars);
     // Without bars the post pass covers every pixel of the window, so a clear
     // before it would only be painted over: a whole window's fill saved a frame.
     const bool bars = screen.bars.x > 0.0f || screen.bars.y > 0.0f;
-    appContext.swapchainAction.colourLoad = bars ? gfx::LoadAction::Clear : gfx::LoadAction::Load;
+    context.swapchainAction.colourLoad = bars ? gfx::LoadAction::Clear : gfx::LoadAction::Load;
 }

@@ -15,6 +15,7 @@
 #include "game/world/drawing/sprite_id.h"
 #include "game/world/levels/level.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ Level fightLevel() {
     };
     for (int k = 0; k < 8; ++k)
         add(LevelObjectType::PlayerStartMark, centre + Vec2{30.0f * float(k % 4), 30.0f * float(k / 4)}, 0, {});
-    for (int k = 0; k < 20; ++k) add(LevelObjectType::Building, scattered(700.0f, 900.0f), 58, {{5, "6"}});
+    for (int k = 0; k < 20; ++k)
+        add(LevelObjectType::Building, scattered(700.0f, 900.0f), 58, {{PropertyKey::StartingHealth, "6"}});
     for (int k = 0; k < 20; ++k) add(LevelObjectType::Barrel, scattered(200.0f, 550.0f), 175, {});
     for (int k = 0; k < 10; ++k) add(LevelObjectType::Barrier, scattered(200.0f, 550.0f), 144, {});
     for (int k = 0; k < 200; ++k) add(LevelObjectType::Alien, scattered(200.0f, 580.0f), 0, {});

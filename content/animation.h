@@ -27,14 +27,36 @@ struct Animation {
     std::vector<AnimationDirection> directions;
 };
 
+// The slots of unitAnimations: the figures of the creatures and the soldiers,
+// standing (Idle) and walking.
+namespace UnitAnimation {
+inline constexpr int alienIdle = 0;
+inline constexpr int alienWalk = 1;
+inline constexpr int soldierIdle = 2;  // on dry ground or a raft
+inline constexpr int soldierSwim = 3;  // in deep water, moving or not
+inline constexpr int soldierWade = 4;  // in the shore band
+inline constexpr int soldierWadeIdle = 5;
+inline constexpr int soldierWalk = 6;
+inline constexpr int robotIdle = 7;
+inline constexpr int robotWalk = 8;
+inline constexpr int sheepIdle = 9;
+inline constexpr int sheepWalk = 10;
+inline constexpr int deadSoldierMarker0 = 11;  // the dead-soldier marker's two variants
+inline constexpr int deadSoldierMarker1 = 12;
+}  // namespace UnitAnimation
+
+// The slots of objectAnimations.
+namespace ObjectAnimation {
+inline constexpr int grenadeSpin = 0;
+inline constexpr int carBody132 = 1;  // the car of SpriteId 132
+inline constexpr int carBody = 2;     // every other car
+inline constexpr int tankHull = 3;
+inline constexpr int tankTurret = 4;
+inline constexpr int tankShell = 5;
+}  // namespace ObjectAnimation
+
 inline constexpr int unitAnimationCount = 13;
 inline constexpr int objectAnimationCount = 6;
 
-// 0-1 the alien standing and walking; 2-6 the soldier's poses: 2 standing on dry
-// ground, 3 in deep water, 4 walking on the shore, 5 standing on the shore, 6
-// walking on dry ground; 7-8 the robot and 9-10 the sheep, standing and walking;
-// 11-12 the two dead-soldier markers.
 extern std::array<Animation, unitAnimationCount> unitAnimations;
-// 0 the grenade; 1 the car of SpriteId 132 and 2 every other car; 3 the tank body,
-// 4 its turret and 5 its shell.
 extern std::array<Animation, objectAnimationCount> objectAnimations;

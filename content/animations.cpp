@@ -6,7 +6,7 @@
 #include "content/atlas.h"
 
 std::array<Animation, unitAnimationCount> unitAnimations = {{
-    // 0 alien standing
+    // alienIdle: alien standing
     {16, 0.75f, {
         {{{&atlasSprites[139], -18, -17}}, 15, 1},
         {{{&atlasSprites[140], -18, -17}}, 15, 1},
@@ -25,7 +25,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[117], -18, -17}}, 15, 1},
         {{{&atlasSprites[128], -18, -17}}, 15, 1},
     }},
-    // 1 alien walking
+    // alienWalk: alien walking
     {16, 0.75f, {
         {{{&atlasSprites[139], -18, -17}, {&atlasSprites[78], -18, -17}, {&atlasSprites[96], -18, -17}, {&atlasSprites[78], -18, -17}, {&atlasSprites[139], -18, -17}, {&atlasSprites[113], -18, -17}, {&atlasSprites[131], -18, -17}, {&atlasSprites[113], -18, -17}}, 15, 1},
         {{{&atlasSprites[140], -18, -17}, {&atlasSprites[79], -18, -17}, {&atlasSprites[97], -18, -17}, {&atlasSprites[79], -18, -17}, {&atlasSprites[140], -18, -17}, {&atlasSprites[114], -18, -17}, {&atlasSprites[132], -18, -17}, {&atlasSprites[114], -18, -17}}, 15, 1},
@@ -44,7 +44,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[117], -18, -17}, {&atlasSprites[76], -18, -17}, {&atlasSprites[93], -18, -17}, {&atlasSprites[76], -18, -17}, {&atlasSprites[117], -18, -17}, {&atlasSprites[111], -18, -17}, {&atlasSprites[129], -18, -17}, {&atlasSprites[111], -18, -17}}, 15, 1},
         {{{&atlasSprites[128], -18, -17}, {&atlasSprites[77], -18, -17}, {&atlasSprites[94], -18, -17}, {&atlasSprites[77], -18, -17}, {&atlasSprites[128], -18, -17}, {&atlasSprites[112], -18, -17}, {&atlasSprites[130], -18, -17}, {&atlasSprites[112], -18, -17}}, 15, 1},
     }},
-    // 2 soldier standing on dry ground or a raft
+    // soldierIdle: soldier standing on dry ground or a raft
     {8, 0.75f, {
         {{{&atlasSprites[515], -32, -32}}, 10, 1},
         {{{&atlasSprites[520], -32, -32}}, 10, 1},
@@ -55,7 +55,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[545], -32, -32}}, 10, 1},
         {{{&atlasSprites[550], -32, -32}}, 10, 1},
     }},
-    // 3 soldier in deep water
+    // soldierSwim: soldier in deep water
     {8, 0.75f, {
         {{{&atlasSprites[588], -18, -16}}, 10, 1},
         {{{&atlasSprites[589], -18, -16}}, 10, 1},
@@ -66,7 +66,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[594], -18, -16}}, 10, 1},
         {{{&atlasSprites[595], -18, -16}}, 10, 1},
     }},
-    // 4 soldier walking on the shore
+    // soldierWade: soldier walking on the shore
     {8, 0.75f, {
         {{{&atlasSprites[559], -32, -32}, {&atlasSprites[558], -32, -32}, {&atlasSprites[557], -32, -32}, {&atlasSprites[558], -32, -32}, {&atlasSprites[559], -32, -32}, {&atlasSprites[555], -32, -32}, {&atlasSprites[556], -32, -32}, {&atlasSprites[555], -32, -32}}, 5, 1},
         {{{&atlasSprites[564], -32, -32}, {&atlasSprites[563], -32, -32}, {&atlasSprites[562], -32, -32}, {&atlasSprites[563], -32, -32}, {&atlasSprites[564], -32, -32}, {&atlasSprites[560], -32, -32}, {&atlasSprites[561], -32, -32}, {&atlasSprites[560], -32, -32}}, 5, 1},
@@ -77,7 +77,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[600], -32, -32}, {&atlasSprites[599], -32, -32}, {&atlasSprites[598], -32, -32}, {&atlasSprites[599], -32, -32}, {&atlasSprites[600], -32, -32}, {&atlasSprites[596], -32, -32}, {&atlasSprites[597], -32, -32}, {&atlasSprites[596], -32, -32}}, 5, 1},
         {{{&atlasSprites[605], -32, -32}, {&atlasSprites[604], -32, -32}, {&atlasSprites[603], -32, -32}, {&atlasSprites[604], -32, -32}, {&atlasSprites[605], -32, -32}, {&atlasSprites[601], -32, -32}, {&atlasSprites[602], -32, -32}, {&atlasSprites[601], -32, -32}}, 5, 1},
     }},
-    // 5 soldier standing on the shore
+    // soldierWadeIdle: soldier standing on the shore
     {8, 0.75f, {
         {{{&atlasSprites[559], -32, -32}}, 10, 1},
         {{{&atlasSprites[564], -32, -32}}, 10, 1},
@@ -88,7 +88,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[600], -32, -32}}, 10, 1},
         {{{&atlasSprites[605], -32, -32}}, 10, 1},
     }},
-    // 6 soldier walking on dry ground
+    // soldierWalk: soldier walking on dry ground
     {8, 0.75f, {
         {{{&atlasSprites[515], -32, -32}, {&atlasSprites[514], -32, -32}, {&atlasSprites[513], -32, -32}, {&atlasSprites[514], -32, -32}, {&atlasSprites[515], -32, -32}, {&atlasSprites[511], -32, -32}, {&atlasSprites[512], -32, -32}, {&atlasSprites[511], -32, -32}}, 10, 1},
         {{{&atlasSprites[520], -32, -32}, {&atlasSprites[519], -32, -32}, {&atlasSprites[518], -32, -32}, {&atlasSprites[519], -32, -32}, {&atlasSprites[520], -32, -32}, {&atlasSprites[516], -32, -32}, {&atlasSprites[517], -32, -32}, {&atlasSprites[516], -32, -32}}, 10, 1},
@@ -99,7 +99,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[545], -32, -32}, {&atlasSprites[544], -32, -32}, {&atlasSprites[543], -32, -32}, {&atlasSprites[544], -32, -32}, {&atlasSprites[545], -32, -32}, {&atlasSprites[541], -32, -32}, {&atlasSprites[542], -32, -32}, {&atlasSprites[541], -32, -32}}, 10, 1},
         {{{&atlasSprites[550], -32, -32}, {&atlasSprites[549], -32, -32}, {&atlasSprites[548], -32, -32}, {&atlasSprites[549], -32, -32}, {&atlasSprites[550], -32, -32}, {&atlasSprites[546], -32, -32}, {&atlasSprites[547], -32, -32}, {&atlasSprites[546], -32, -32}}, 10, 1},
     }},
-    // 7 robot standing
+    // robotIdle: robot standing
     {8, 1.0f, {
         {{{&atlasSprites[870], -28, -28}}, 8, 1},
         {{{&atlasSprites[875], -28, -28}}, 8, 1},
@@ -110,7 +110,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[900], -28, -28}}, 8, 1},
         {{{&atlasSprites[905], -28, -28}}, 8, 1},
     }},
-    // 8 robot walking
+    // robotWalk: robot walking
     {8, 1.0f, {
         {{{&atlasSprites[870], -28, -28}, {&atlasSprites[871], -28, -28}, {&atlasSprites[872], -28, -28}, {&atlasSprites[871], -28, -28}, {&atlasSprites[870], -28, -28}, {&atlasSprites[873], -28, -28}, {&atlasSprites[874], -28, -28}, {&atlasSprites[873], -28, -28}}, 8, 1},
         {{{&atlasSprites[875], -28, -28}, {&atlasSprites[876], -28, -28}, {&atlasSprites[877], -28, -28}, {&atlasSprites[876], -28, -28}, {&atlasSprites[875], -28, -28}, {&atlasSprites[878], -28, -28}, {&atlasSprites[879], -28, -28}, {&atlasSprites[878], -28, -28}}, 8, 1},
@@ -121,7 +121,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[900], -28, -28}, {&atlasSprites[901], -28, -28}, {&atlasSprites[902], -28, -28}, {&atlasSprites[901], -28, -28}, {&atlasSprites[900], -28, -28}, {&atlasSprites[903], -28, -28}, {&atlasSprites[904], -28, -28}, {&atlasSprites[903], -28, -28}}, 8, 1},
         {{{&atlasSprites[905], -28, -28}, {&atlasSprites[906], -28, -28}, {&atlasSprites[907], -28, -28}, {&atlasSprites[906], -28, -28}, {&atlasSprites[905], -28, -28}, {&atlasSprites[908], -28, -28}, {&atlasSprites[909], -28, -28}, {&atlasSprites[908], -28, -28}}, 8, 1},
     }},
-    // 9 sheep standing
+    // sheepIdle: sheep standing
     {8, 1.0f, {
         {{{&atlasSprites[670], -24, -24}}, 8, 1},
         {{{&atlasSprites[675], -24, -24}}, 8, 1},
@@ -132,7 +132,7 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[700], -24, -24}}, 8, 1},
         {{{&atlasSprites[705], -24, -24}}, 8, 1},
     }},
-    // 10 sheep walking
+    // sheepWalk: sheep walking
     {8, 1.0f, {
         {{{&atlasSprites[670], -24, -24}, {&atlasSprites[671], -24, -24}, {&atlasSprites[672], -24, -24}, {&atlasSprites[671], -24, -24}, {&atlasSprites[670], -24, -24}, {&atlasSprites[673], -24, -24}, {&atlasSprites[674], -24, -24}, {&atlasSprites[673], -24, -24}}, 8, 1},
         {{{&atlasSprites[675], -24, -24}, {&atlasSprites[676], -24, -24}, {&atlasSprites[677], -24, -24}, {&atlasSprites[676], -24, -24}, {&atlasSprites[675], -24, -24}, {&atlasSprites[678], -24, -24}, {&atlasSprites[679], -24, -24}, {&atlasSprites[678], -24, -24}}, 8, 1},
@@ -143,22 +143,22 @@ std::array<Animation, unitAnimationCount> unitAnimations = {{
         {{{&atlasSprites[700], -24, -24}, {&atlasSprites[701], -24, -24}, {&atlasSprites[702], -24, -24}, {&atlasSprites[701], -24, -24}, {&atlasSprites[700], -24, -24}, {&atlasSprites[703], -24, -24}, {&atlasSprites[704], -24, -24}, {&atlasSprites[703], -24, -24}}, 8, 1},
         {{{&atlasSprites[705], -24, -24}, {&atlasSprites[706], -24, -24}, {&atlasSprites[707], -24, -24}, {&atlasSprites[706], -24, -24}, {&atlasSprites[705], -24, -24}, {&atlasSprites[708], -24, -24}, {&atlasSprites[709], -24, -24}, {&atlasSprites[708], -24, -24}}, 8, 1},
     }},
-    // 11 dead-soldier marker, first kind
+    // deadSoldierMarker0: dead-soldier marker, first kind
     {1, 1.0f, {
         {{{&atlasSprites[798], -26, -54}, {&atlasSprites[799], -26, -54}, {&atlasSprites[810], -26, -54}, {&atlasSprites[811], -26, -54}, {&atlasSprites[812], -26, -54}, {&atlasSprites[813], -26, -54}, {&atlasSprites[814], -26, -54}, {&atlasSprites[815], -26, -54}, {&atlasSprites[816], -26, -54}, {&atlasSprites[817], -26, -54}}, 10, 0},
     }},
-    // 12 dead-soldier marker, second kind
+    // deadSoldierMarker1: dead-soldier marker, second kind
     {1, 1.0f, {
         {{{&atlasSprites[800], -26, -54}, {&atlasSprites[801], -26, -54}, {&atlasSprites[802], -26, -54}, {&atlasSprites[803], -26, -54}, {&atlasSprites[804], -26, -54}, {&atlasSprites[805], -26, -54}, {&atlasSprites[806], -26, -54}, {&atlasSprites[807], -26, -54}, {&atlasSprites[808], -26, -54}}, 10, 0},
     }},
 }};
 
 std::array<Animation, objectAnimationCount> objectAnimations = {{
-    // 0 grenade
+    // grenadeSpin: grenade
     {1, 1.0f, {
         {{{&atlasSprites[331], 0, 0}, {&atlasSprites[332], 0, 0}, {&atlasSprites[343], 0, 0}, {&atlasSprites[349], 0, 0}, {&atlasSprites[350], 0, 0}, {&atlasSprites[351], 0, 0}, {&atlasSprites[352], 0, 0}, {&atlasSprites[353], 0, 0}, {&atlasSprites[354], 0, 0}, {&atlasSprites[355], 0, 0}, {&atlasSprites[333], 0, 0}, {&atlasSprites[334], 0, 0}, {&atlasSprites[335], 0, 0}, {&atlasSprites[336], 0, 0}, {&atlasSprites[337], 0, 0}, {&atlasSprites[338], 0, 0}, {&atlasSprites[339], 0, 0}, {&atlasSprites[340], 0, 0}, {&atlasSprites[341], 0, 0}, {&atlasSprites[342], 0, 0}, {&atlasSprites[344], 0, 0}, {&atlasSprites[345], 0, 0}, {&atlasSprites[346], 0, 0}, {&atlasSprites[347], 0, 0}, {&atlasSprites[348], 0, 0}}, 10, 0},
     }},
-    // 1 car of SpriteId 132
+    // carBody132: car of SpriteId 132
     {16, 1.0f, {
         {{{&atlasSprites[247], -27, -32}}, 1, 0},
         {{{&atlasSprites[248], -32, -32}}, 1, 0},
@@ -177,7 +177,7 @@ std::array<Animation, objectAnimationCount> objectAnimations = {{
         {{{&atlasSprites[261], -32, -32}}, 1, 0},
         {{{&atlasSprites[262], -32, -32}}, 1, 0},
     }},
-    // 2 every other car
+    // carBody: every other car
     {16, 1.0f, {
         {{{&atlasSprites[263], -27, -32}}, 1, 0},
         {{{&atlasSprites[264], -32, -32}}, 1, 0},
@@ -196,7 +196,7 @@ std::array<Animation, objectAnimationCount> objectAnimations = {{
         {{{&atlasSprites[277], -32, -32}}, 1, 0},
         {{{&atlasSprites[278], -32, -32}}, 1, 0},
     }},
-    // 3 tank body
+    // tankHull: tank body
     {16, 1.0f, {
         {{{&atlasSprites[754], -28, -24}}, 1, 0},
         {{{&atlasSprites[755], -48, -48}}, 1, 0},
@@ -215,7 +215,7 @@ std::array<Animation, objectAnimationCount> objectAnimations = {{
         {{{&atlasSprites[768], -48, -48}}, 1, 0},
         {{{&atlasSprites[769], -48, -48}}, 1, 0},
     }},
-    // 4 tank turret
+    // tankTurret: tank turret
     {16, 1.0f, {
         {{{&atlasSprites[738], -32, -32}}, 1, 0},
         {{{&atlasSprites[739], -32, -32}}, 1, 0},
@@ -234,7 +234,7 @@ std::array<Animation, objectAnimationCount> objectAnimations = {{
         {{{&atlasSprites[752], -32, -32}}, 1, 0},
         {{{&atlasSprites[753], -32, -32}}, 1, 0},
     }},
-    // 5 tank shell
+    // tankShell: tank shell
     {16, 1.0f, {
         {{{&atlasSprites[848], -8, -8}}, 1, 0},
         {{{&atlasSprites[849], -8, -8}}, 1, 0},

@@ -4,6 +4,7 @@
 #include "game/actors/enemies/brain.h"
 #include "game/actors/enemies/robot.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/property_key.h"
 #include "tests/actors/enemy_scene.h"
 #include "tests/world/sprite_recorder.h"
 
@@ -19,8 +20,8 @@ Level flockField() {
     std::vector<LevelObject> objects{linkedMark(10, {700, 300}), linkedMark(11, {500, 500})};
     std::uint32_t id = 1;
     for (const Vec2 at : {Vec2{200, 260}, Vec2{235, 280}, Vec2{190, 310}, Vec2{230, 330}, Vec2{165, 285}})
-        objects.push_back(placed(LevelObjectType::Brain, id++, at, {{33, "10"}}));
-    objects.push_back(placed(LevelObjectType::Robot, 20, {300, 500}, {{33, "11"}}));
+        objects.push_back(placed(LevelObjectType::Brain, id++, at, {{PropertyKey::PathMark, "10"}}));
+    objects.push_back(placed(LevelObjectType::Robot, 20, {300, 500}, {{PropertyKey::PathMark, "11"}}));
     Level level = openLevel(std::move(objects), {1024, 1024});
     level.gridWidth = 4;
     level.gridHeight = 4;

@@ -12,6 +12,7 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/property_key.h"
 
 inline LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {}) {
     return LevelObject{type, id, at.x, at.y, 0, 0, std::move(properties)};
@@ -20,7 +21,7 @@ inline LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::
 // A mark of a chain; without a next id the chain ends there.
 inline LevelObject linkedMark(std::uint32_t id, Vec2 at, std::string_view next = {}) {
     std::vector<ObjectProperty> properties;
-    if (!next.empty()) properties.push_back({32, next});
+    if (!next.empty()) properties.push_back({PropertyKey::NextMark, next});
     return placed(LevelObjectType::LinkedMark, id, at, std::move(properties));
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/levels/level_report.h"
 
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ Level playableLevel() {
 // An enemy generator on a saucer of the strength, with the win trigger that wants them gone.
 Level saucerLevel(const char* strength) {
     Level level = playableLevel();
-    level.objects.push_back(object(LevelObjectType::Saucer, 10, {1000, 1000}, {{5, strength}}));
-    level.objects.push_back(object(LevelObjectType::EnemyGenerator, 11, {1000, 1000}, {{39, "10"}}));
+    level.objects.push_back(
+        object(LevelObjectType::Saucer, 10, {1000, 1000}, {{PropertyKey::StartingHealth, strength}}));
+    level.objects.push_back(object(LevelObjectType::EnemyGenerator, 11, {1000, 1000}, {{PropertyKey::Host, "10"}}));
     level.objects.push_back(object(LevelObjectType::TriggerDestroyEnemyGenerators, 12, {0, 0}));
     return level;
 }
@@ -34,9 +36,17 @@ TEST(LevelReportNotes, AnEmptyLevelMissesItsMarkAndBothTriggers) {
 
 TEST(LevelReportNotes, LinksToNoObjectAreCountedForKeys12To53Only) {
     Level level = playableLevel();
-    level.objects.push_back(object(LevelObjectType::Mark, 20, {0, 0}, {{32, "99"}, {52, "1"}, {12, "0"}, {33, "-4"}}));
+    level.objects.push_back(object(LevelObjectType::Mark, 20, {0, 0},
+                                   {{PropertyKey::NextMark, "99"},
+                                    {PropertyKey::InputTrigger, "1"},
+                                    {PropertyKey::WatchedActor, "0"},
+                                    {PropertyKey::PathMark, "-4"}}));
     EXPECT_EQ(levelReportNotes(level), "1 unresolved link");
-    level.objects.push_back(object(LevelObjectType::Mark, 21, {0, 0}, {{12, "77"}, {53, "78"}, {11, "79"}, {54, "80"}}));
+    level.objects.push_back(object(LevelObjectType::Mark, 21, {0, 0},
+                                   {{PropertyKey::WatchedActor, "77"},
+                                    {PropertyKey::RunOverVehicle, "78"},
+                                    {PropertyKey::Layer, "79"},
+                                    {PropertyKey::LoopSound, "80"}}));
     EXPECT_EQ(levelReportNotes(level), "3 unresolved links");
 }
 

@@ -65,7 +65,7 @@ TEST_F(BriefingDrawing, ThePictureFillsTheScreenTheTextStandsInItsColumn) {
     BriefingScreen briefing;
     briefing.setPicture();
     briefing.setup(world, "Big river", {{1, "Ace Adams", 2, 0}});
-    briefing.draw(spriteSet, {1600, 1200});  // twice the virtual screen: k = 2
+    briefing.draw(frontEnd.spriteSet, {1600, 1200});  // twice the virtual screen: k = 2
     const std::vector<Sprite> picture = sprites(45);
     ASSERT_EQ(picture.size(), 1u);
     EXPECT_EQ(picture[0].frame, &atlasSprites[374]);
@@ -95,8 +95,8 @@ TEST_F(BriefingDrawing, AWiderWindowCentresTheScreenBetweenBars) {
     BriefingScreen briefing;
     briefing.setPicture();
     briefing.setup(world, "Big river", {});
-    briefing.draw(spriteSet, {1000, 600});
+    briefing.draw(frontEnd.spriteSet, {1000, 600});
     EXPECT_EQ(sprites(45)[0].transform.translation(), (Vec2{100, 0}));
-    briefing.draw(spriteSet, {0, 600});
+    briefing.draw(frontEnd.spriteSet, {0, 600});
     EXPECT_EQ(sprites(45).size(), 1u);  // a screen of no width draws nothing more
 }

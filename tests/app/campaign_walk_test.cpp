@@ -4,7 +4,7 @@
 // its stage first, any other is reached from the mission summary, each briefing is
 // left with a key, and each level is won through its world. The walk ends on the
 // campaign-complete screen with every level step recorded in the save file.
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_lookup.h"
 #include "app/level_start_end.h"
@@ -33,26 +33,29 @@ const Campaign& brimfall() { return *findCampaign(playedCampaign); }
 // clock, then the level's or the scene's end is looked at.
 void playFrame() {
     Clock::now += frameSeconds;
-    playerControl.handOver(playWorld, playWorld.controller);
-    playWorld.advance();
+    World& world = frontEnd.session.playWorld;
+    frontEnd.session.playerControl.handOver(world, world.controller);
+    world.advance();
     endLevelOrScene();
 }
 
 // A key pressed in this frame for the screen's step.
 void pressKey(void (*screenStep)()) {
-    appContext.input.events = {InputEvent{InputEventType::KeyDown, KeyCode::Space}};
+    frontEnd.appContext.input.events = {InputEvent{InputEventType::KeyDown, KeyCode::Space}};
     screenStep();
-    appContext.input.events.clear();
+    frontEnd.appContext.input.events.clear();
 }
 
 const CampaignEntry* mapNode(std::string_view stem) {
-    const auto node = std::find_if(campaignMap.nodes.begin(), campaignMap.nodes.end(),
-                                   [&](const CampaignEntry* entry) { return entry->level == stem; });
-    return node == campaignMap.nodes.end() ? nullptr : *node;
+    const std::vector<const CampaignEntry*>& nodes = frontEnd.screens.campaignMap.nodes;
+    const auto node =
+        std::find_if(nodes.begin(), nodes.end(), [&](const CampaignEntry* entry) { return entry->level == stem; });
+    return node == nodes.end() ? nullptr : *node;
 }
 
 bool scenePlaying(std::string_view name) {
-    return std::any_of(playWorld.actors.begin(), playWorld.actors.end(), [&](const std::unique_ptr<Actor>& a) {
+    const std::vector<std::unique_ptr<Actor>>& actors = frontEnd.session.playWorld.actors;
+    return std::any_of(actors.begin(), actors.end(), [&](const std::unique_ptr<Actor>& a) {
         const auto* scene = dynamic_cast<const CutscenePlaybackActor*>(a.get());
         return scene && scene->script && scene->script->name == name;
     });
@@ -60,37 +63,32 @@ bool scenePlaying(std::string_view name) {
 
 class CampaignWalk : public testing::Test {
 protected:
+    // On the fresh record every case starts from, as start-up leaves it behind the main menu.
     CampaignWalk() {
         Clock::now = 1000.0;
-        appContext.nextRecruitId = 1;
-        roster.records.clear();
-        roster.sentIds.clear();
-        gameState = GameState::MainMenu;
-        currentEntry = nullptr;
-        pendingLevelIndex = -1;
-        pendingEntry = nullptr;
-        testMode = false;
-        userFolder = folder.path;
+        frontEnd.session.gameState = GameState::MainMenu;
+        frontEnd.userFolder = folder.path;
         openSavedCampaign();
     }
 
     // Frames until the scene has ended and its level has started.
     void playScene(const CampaignEntry& scene) {
-        ASSERT_EQ(currentLevel.fileName, std::string(scene.level) + ".xml");
+        ASSERT_EQ(frontEnd.session.currentLevel.fileName, std::string(scene.level) + ".xml");
         EXPECT_TRUE(scenePlaying(scene.scene)) << scene.scene;
         const double end = Clock::now + levelSeconds;
-        while (currentEntry == &scene && Clock::now < end) playFrame();
-        ASSERT_NE(currentEntry, &scene) << scene.scene << " never ended";
+        while (frontEnd.session.currentEntry == &scene && Clock::now < end) playFrame();
+        ASSERT_NE(frontEnd.session.currentEntry, &scene) << scene.scene << " never ended";
         scenesPlayed.emplace_back(scene.scene);
     }
 
     void winLevel(std::string_view stem) {
-        ASSERT_EQ(gameState, GameState::Play) << stem;
-        ASSERT_EQ(currentLevel.fileName, std::string(stem) + ".xml");
-        LevelPlay play(playWorld, currentLevel, spawned, playFrame);
-        ASSERT_TRUE(play.win(levelSeconds)) << stem << " ended as " << static_cast<int>(playWorld.state);
+        ASSERT_EQ(frontEnd.session.gameState, GameState::Play) << stem;
+        ASSERT_EQ(frontEnd.session.currentLevel.fileName, std::string(stem) + ".xml");
+        LevelPlay play(frontEnd.session.playWorld, frontEnd.session.currentLevel, spawned, playFrame);
+        ASSERT_TRUE(play.win(levelSeconds))
+            << stem << " ended as " << static_cast<int>(frontEnd.session.playWorld.state);
         const double end = Clock::now + 6.0;
-        while (gameState == GameState::Play && Clock::now < end) playFrame();
+        while (frontEnd.session.gameState == GameState::Play && Clock::now < end) playFrame();
         levelsWon.emplace_back(stem);
     }
 
@@ -99,19 +97,19 @@ protected:
         const CampaignEntry* entry = mapNode(stem);
         ASSERT_NE(entry, nullptr) << stem;
         const CampaignEntry* scene = openingScene(brimfall(), entry);
-        if (gameState == GameState::MissionEnd && !scene) {
+        if (frontEnd.session.gameState == GameState::MissionEnd && !scene) {
             Clock::now += 1.0;
             pressKey(missionEndStep);
         } else {
-            gameState = GameState::Map;
+            frontEnd.session.gameState = GameState::Map;
             startChosenLevel(findLevelIndex(stem), entry);
         }
         if (scene) playScene(*scene);
         if (entry->hasBriefing) {
-            ASSERT_EQ(gameState, GameState::Briefing) << stem;
+            ASSERT_EQ(frontEnd.session.gameState, GameState::Briefing) << stem;
             pressKey(briefingStep);
         }
-        ASSERT_EQ(currentEntry, entry);
+        ASSERT_EQ(frontEnd.session.currentEntry, entry);
         winLevel(stem);
     }
 
@@ -123,13 +121,14 @@ protected:
 }  // namespace
 
 TEST_F(CampaignWalk, FromTheFirstStepToTheLast) {
-    for (std::size_t guard = 0; guard < brimfall().steps.size() && gameState != GameState::CampaignComplete; ++guard) {
-        const std::string stem(campaignMap.nextLevelStem());
+    for (std::size_t guard = 0;
+         guard < brimfall().steps.size() && frontEnd.session.gameState != GameState::CampaignComplete; ++guard) {
+        const std::string stem(frontEnd.screens.campaignMap.nextLevelStem());
         ASSERT_FALSE(stem.empty()) << "no next level after " << levelsWon.size() << " wins";
         playStep(stem);
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::CampaignComplete);
 
     std::vector<std::string> levelSteps, scenes;
     for (const CampaignEntry& step : brimfall().steps)
@@ -143,19 +142,19 @@ TEST_F(CampaignWalk, FromTheFirstStepToTheLast) {
     std::sort(stored.begin(), stored.end());
     std::sort(levelSteps.begin(), levelSteps.end());
     EXPECT_EQ(stored, levelSteps);
-    EXPECT_EQ(campaignMap.nextLevelStem(), "");
+    EXPECT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "");
     // The squad that finished is saved, promoted by its wins; a soldier of many wins
     // is at the top rank.
-    ASSERT_FALSE(roster.records.empty());
+    ASSERT_FALSE(frontEnd.session.roster.records.empty());
     EXPECT_EQ(saves.value("SELECT count(*) FROM recruits WHERE campaign = 'brimfall'"),
-              std::to_string(roster.records.size()));
+              std::to_string(frontEnd.session.roster.records.size()));
     EXPECT_EQ(saves.value("SELECT max(rank) FROM recruits"), "6");
 
     // The next start finds the campaign done.
-    campaignProgress.levels.clear();
-    roster.records.clear();
+    frontEnd.session.campaignProgress.levels.clear();
+    frontEnd.session.roster.records.clear();
     openSavedCampaign();
-    EXPECT_EQ(campaignProgress.levels.size(), levelSteps.size());
-    EXPECT_EQ(campaignMap.nextLevelStem(), "");
-    EXPECT_FALSE(roster.records.empty());
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), levelSteps.size());
+    EXPECT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "");
+    EXPECT_FALSE(frontEnd.session.roster.records.empty());
 }

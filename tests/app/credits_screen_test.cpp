@@ -12,9 +12,9 @@ protected:
 
     // The top of the picture after that many seconds.
     float pictureTop(float seconds) {
-        appContext.sprites.layers[0].sprites.clear();
-        appContext.dinFont.batch.layers[0].sprites.clear();
-        credits.draw(spriteSet, {800, 600}, credits.startTime + seconds);
+        frontEnd.appContext.sprites.layers[0].sprites.clear();
+        frontEnd.appContext.dinFont.batch.layers[0].sprites.clear();
+        credits.draw(frontEnd.spriteSet, {800, 600}, credits.startTime + seconds);
         return sprites(47).at(0).transform.ty;
     }
 

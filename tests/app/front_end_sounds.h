@@ -3,7 +3,7 @@
 // the music tracks. Voices are heard by rendering the master bus.
 #pragma once
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 
 #include <array>
 #include <cstdint>
@@ -18,28 +18,28 @@ public:
             samples[i].assign(3 * 44100 * 2, 1000);
             entries[i] = {2, samples[i].size(), 0, samples[i].data()};
         }
-        SoundBank& bank = *appContext.soundBank;
+        SoundBank& bank = *frontEnd.appContext.soundBank;
         bank.entries = entries;
         bank.ids = ids;
-        Mixer& mixer = appContext.mixer;
+        Mixer& mixer = frontEnd.appContext.mixer;
         for (AudioBus* bus : buses()) {
             bus->bank = &bank;
             bus->setVoiceCount(8);
             bus->skip = 0;
         }
         mixer.master.children = {&mixer.ui, &mixer.music, &mixer.game};
-        appContext.music = MusicPlayer();
-        appContext.music.bus = &mixer.music;
+        frontEnd.appContext.music = MusicPlayer();
+        frontEnd.appContext.music.bus = &mixer.music;
     }
     ~FrontEndSounds() {
         for (AudioBus* bus : buses()) bus->setVoiceCount(0);
-        appContext.soundBank->entries = {};
-        appContext.soundBank->ids = {};
+        frontEnd.appContext.soundBank->entries = {};
+        frontEnd.appContext.soundBank->ids = {};
     }
     FrontEndSounds(const FrontEndSounds&) = delete;
     FrontEndSounds& operator=(const FrontEndSounds&) = delete;
 
-    static std::uint32_t indexOf(SoundId id) { return appContext.soundBank->findSound(id); }
+    static std::uint32_t indexOf(SoundId id) { return frontEnd.appContext.soundBank->findSound(id); }
 
     // The bank indices of the bus's playing voices, in slot order.
     static std::vector<std::uint32_t> playing(const AudioBus& bus) {
@@ -52,12 +52,13 @@ public:
     // Mixes the buses for that long, as the audio thread would.
     static void render(double seconds) {
         std::vector<float> out(2 * 1024);
-        for (double t = 0.0; t < seconds; t += 1024.0 / 44100.0) appContext.mixer.master.render(out.data(), 1024);
+        MasterBus& master = frontEnd.appContext.mixer.master;
+        for (double t = 0.0; t < seconds; t += 1024.0 / 44100.0) master.render(out.data(), 1024);
     }
 
 private:
     static std::array<AudioBus*, 4> buses() {
-        Mixer& mixer = appContext.mixer;
+        Mixer& mixer = frontEnd.appContext.mixer;
         return {&mixer.master, &mixer.ui, &mixer.music, &mixer.game};
     }
 

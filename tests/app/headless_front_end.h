@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/app_callbacks.h"
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "content/font_descriptor.h"
@@ -20,45 +20,35 @@
 
 class HeadlessFrontEnd : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::filesystem::path game = BRIMFALL_GAME_DIR;
-        appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
-        appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
-        spriteSet.assignNamedSprites();
-        spriteSet.batch = &appContext.sprites;
-        spriteSet.hudFont = &appContext.comicFont;
-        appContext.screen.update({800.0f, 600.0f}, 1.0f, {});
-        spriteSet.viewSize = appContext.screen.viewSize;
-        if (cameraRig.modes.empty()) createPlayCameraModes();
-        mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
-        creditsScreen.build();
-        campaignMap.setSprites();
-    }
-
+    // On the fresh record every case starts from.
     HeadlessFrontEnd() {
-        for (SpriteBatch* batch : {&appContext.sprites, &appContext.dinFont.batch, &appContext.comicFont.batch}) {
-            batch->layers.clear();
+        const std::filesystem::path game = BRIMFALL_GAME_DIR;
+        AppContext& context = frontEnd.appContext;
+        context.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
+        context.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        for (SpriteBatch* batch : {&context.sprites, &context.dinFont.batch, &context.comicFont.batch})
             batch->init(spriteShader(), {100});
-        }
+        SpriteSet& sprites = frontEnd.spriteSet;
+        sprites.assignNamedSprites();
+        sprites.batch = &context.sprites;
+        sprites.hudFont = &context.comicFont;
+        context.screen.update({800.0f, 600.0f}, 1.0f, {});
+        sprites.viewSize = context.screen.viewSize;
+        createPlayCameraModes();
+        Screens& screens = frontEnd.screens;
+        screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+        screens.creditsScreen.build();
+        screens.campaignMap.setSprites();
         setupClock();
         Clock::tick();
-        appContext.saveDatabase.open(folder.path / "Progress.db");
-        appContext.input = Input();
-        appContext.pointer = PointerCapture();
-        roster.records.clear();
-        campaignProgress.levels.clear();
-        campaignMap.build(*findCampaign("brimfall"), campaignProgress);
-        launchOptions = LaunchOptions();
-        gameState = previousState = GameState::MainMenu;
-        currentEntry = pendingEntry = nullptr;
-        pendingLevelIndex = -1;
-        testMode = waitForButtonRelease = false;
-        pauseMenu.question.clear();
+        context.saveDatabase.open(folder.path / "Progress.db");
+        screens.campaignMap.build(*findCampaign("brimfall"), frontEnd.session.campaignProgress);
+        frontEnd.session.gameState = frontEnd.session.previousState = GameState::MainMenu;
     }
 
     // One frame with these events; they are gone afterwards.
     void frame(std::vector<InputEvent> events = {}) {
-        appContext.input.events = std::move(events);
+        frontEnd.appContext.input.events = std::move(events);
         appFrame();
     }
 

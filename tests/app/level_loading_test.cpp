@@ -1,6 +1,6 @@
 #include "app/level_loading.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/level_registry.h"
 #include "engine/sound_bank.h"
 #include "game/world/sound/sound_layer.h"
@@ -12,14 +12,14 @@
 // Tab shows the objectives kept from the last description; a level whose own
 // objective has no description must not show the previous level's.
 TEST(LevelLoading, ANewLevelForgetsThePreviousObjectivesAndHint) {
-    hintText.setText("WASD or the arrows walk.");
-    objectivesSource = "Rescue the hostages";
-    objectivesText.setText("Rescue the hostages");
-    currentLevel = *testLevel();
+    frontEnd.text.hintText.setText("WASD or the arrows walk.");
+    frontEnd.text.objectivesSource = "Rescue the hostages";
+    frontEnd.text.objectivesText.setText("Rescue the hostages");
+    frontEnd.session.currentLevel = *testLevel();
     loadCurrentLevel();
-    EXPECT_TRUE(hintText.empty());
-    EXPECT_TRUE(objectivesText.empty());
-    EXPECT_TRUE(objectivesSource.empty());
+    EXPECT_TRUE(frontEnd.text.hintText.empty());
+    EXPECT_TRUE(frontEnd.text.objectivesText.empty());
+    EXPECT_TRUE(frontEnd.text.objectivesSource.empty());
 }
 
 // Through the mixer's own "game" bus, over a bank of one sound without samples: a
@@ -30,7 +30,7 @@ TEST(LevelLoading, ANewLevelSilencesTheGameBus) {
     SoundBank bank;
     bank.entries = entries;
     bank.ids = ids;
-    AudioBus& game = appContext.mixer.game;
+    AudioBus& game = frontEnd.appContext.mixer.game;
     const SoundBank* gameBank = game.bank;
     game.bank = &bank;
     game.setVoiceCount(64);
@@ -40,7 +40,7 @@ TEST(LevelLoading, ANewLevelSilencesTheGameBus) {
     const VoiceHandle voice = game.play(0, {}, looping);
     ASSERT_TRUE(game.isVoiceActive(voice));
 
-    currentLevel = *testLevel();
+    frontEnd.session.currentLevel = *testLevel();
     loadCurrentLevel();
     EXPECT_FALSE(game.isVoiceActive(voice));
     SoundLayer::setBus(nullptr);
@@ -51,11 +51,11 @@ TEST(LevelLoading, ANewLevelSilencesTheGameBus) {
 TEST(LevelLoading, ThePlayWorldsMessagesReachTheFrontEnd) {
     connectPlayWorld();
     SoundLayer::setBus(nullptr);
-    currentLevel = *testLevel();
+    frontEnd.session.currentLevel = *testLevel();
     loadCurrentLevel();
-    playWorld.showMessage("Hold the bridge|until dawn", 1.0f);
-    playWorld.tick();
-    EXPECT_EQ(messageLines.lines, (std::vector<std::string>{"Hold the bridge", "until dawn"}));
+    frontEnd.session.playWorld.showMessage("Hold the bridge|until dawn", 1.0f);
+    frontEnd.session.playWorld.tick();
+    EXPECT_EQ(frontEnd.text.messageLines.lines, (std::vector<std::string>{"Hold the bridge", "until dawn"}));
     loadCurrentLevel();
-    EXPECT_TRUE(messageLines.empty());
+    EXPECT_TRUE(frontEnd.text.messageLines.empty());
 }

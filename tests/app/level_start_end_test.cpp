@@ -1,6 +1,6 @@
 #include "app/level_start_end.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
@@ -26,7 +26,7 @@ const CampaignEntry* stepOf(std::string_view stem) {
 
 std::vector<Soldier*> soldiers() {
     std::vector<Soldier*> result;
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Soldier) result.push_back(static_cast<Soldier*>(actor.get()));
     return result;
 }
@@ -37,38 +37,27 @@ std::vector<int> ranksOf(const std::vector<SoldierRecord>& records) {
     return ranks;
 }
 
-// The front end's statics as a fresh start leaves them, with a save file of the test's own.
+// The fresh record every case starts from, with a save file of the test's own.
 class LevelStartEnd : public testing::Test {
 protected:
     LevelStartEnd() {
         Clock::now = 1000.0;
-        appContext.saveDatabase.open(file());
-        appContext.nextRecruitId = 1;
-        roster.records.clear();
-        roster.sentIds.clear();
-        campaignProgress.levels.clear();
-        campaignMap.build(brimfall(), campaignProgress);
-        missionEndScreen.rows.clear();
-        gameState = GameState::Play;
-        currentEntry = nullptr;
-        pendingLevelIndex = -1;
-        pendingEntry = nullptr;
-        testMode = false;
-        waitForButtonRelease = false;
+        frontEnd.appContext.saveDatabase.open(file());
+        frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     }
 
     std::filesystem::path file() const { return folder.path / "Progress.db"; }
 
     // The level as the frame would have it: loaded, run until it has ended.
     void play(const Level& level, LevelState end) {
-        currentLevel = level;
+        frontEnd.session.currentLevel = level;
         loadCurrentLevel();
-        playWorld.setState(end);
+        frontEnd.session.playWorld.setState(end);
     }
 
     // Frames pass until `seconds` after the level ended, each running the end step.
     void waitAfterEnd(double seconds) {
-        const double end = playWorld.stateTime;
+        const double end = frontEnd.session.playWorld.stateTime;
         for (double t = 0.0; t <= seconds + 1e-9; t += 0.05) {
             Clock::now = end + t;
             endLevelOrScene();
@@ -82,47 +71,48 @@ protected:
 }  // namespace
 
 TEST_F(LevelStartEnd, AWonLevelIsRecordedAfterFourSecondsAndTheSurvivorsArePromoted) {
-    roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 6, 0}, {9, "Kong Cole", 0, 0}};
-    appContext.nextRecruitId = 10;
-    currentLevel = smallLevel("grass-2-05.xml", 3, true);
+    frontEnd.session.roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 6, 0}, {9, "Kong Cole", 0, 0}};
+    frontEnd.appContext.nextRecruitId = 10;
+    frontEnd.session.currentLevel = smallLevel("grass-2-05.xml", 3, true);
     loadCurrentLevel();
     soldiers()[0]->health()->damage(100.0f);  // Kong Cole, the lowest rank, is sent first
-    for (int i = 0; i < 5 && playWorld.state == LevelState::Playing; ++i) playWorld.tick();
-    ASSERT_EQ(playWorld.state, LevelState::Completed);
+    World& world = frontEnd.session.playWorld;
+    for (int i = 0; i < 5 && world.state == LevelState::Playing; ++i) world.tick();
+    ASSERT_EQ(frontEnd.session.playWorld.state, LevelState::Completed);
 
     waitAfterEnd(4.15);
-    EXPECT_EQ(gameState, GameState::Play);
-    EXPECT_TRUE(campaignProgress.levels.empty());
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
     waitAfterEnd(4.2);
-    EXPECT_EQ(gameState, GameState::MissionEnd);
-    EXPECT_EQ(campaignProgress.levels, std::vector<std::string>{"grass-2-05"});
-    EXPECT_EQ(campaignMap.nodeStates[static_cast<std::size_t>(std::find(campaignMap.nodes.begin(),
-                                                                          campaignMap.nodes.end(),
-                                                                          stepOf("grass-2-05")) -
-                                                              campaignMap.nodes.begin())],
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd);
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels, std::vector<std::string>{"grass-2-05"});
+    const CampaignMap& map = frontEnd.screens.campaignMap;
+    EXPECT_EQ(map.nodeStates[static_cast<std::size_t>(std::find(map.nodes.begin(), map.nodes.end(),
+                                                                stepOf("grass-2-05")) -
+                                                      map.nodes.begin())],
               MapNodeState::Done);
-    EXPECT_EQ(ranksOf(roster.records), (std::vector<int>{3, 6}));
+    EXPECT_EQ(ranksOf(frontEnd.session.roster.records), (std::vector<int>{3, 6}));
     EXPECT_EQ(stored("SELECT campaign, level FROM progress"), (Rows{{"brimfall", "grass-2-05"}}));
     EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY rank"),
               (Rows{{"7", "Ace Adams", "3"}, {"8", "Doc Baker", "6"}}));
-    EXPECT_TRUE(missionEndScreen.won);
-    EXPECT_EQ(missionEndScreen.rows[3].value, "2");
-    EXPECT_EQ(missionEndScreen.rows[4].value, "1");
+    EXPECT_TRUE(frontEnd.screens.missionEndScreen.won);
+    EXPECT_EQ(frontEnd.screens.missionEndScreen.rows[3].value, "2");
+    EXPECT_EQ(frontEnd.screens.missionEndScreen.rows[4].value, "1");
 }
 
 TEST_F(LevelStartEnd, ALostLevelKeepsRanksErasesTheDeadAndRecordsNothing) {
-    roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 4, 0}};
-    currentLevel = smallLevel("grass-2-05.xml", 2, false);
+    frontEnd.session.roster.records = {{7, "Ace Adams", 2, 0}, {8, "Doc Baker", 4, 0}};
+    frontEnd.session.currentLevel = smallLevel("grass-2-05.xml", 2, false);
     loadCurrentLevel();
     soldiers()[1]->health()->damage(100.0f);
-    playWorld.tick();
-    playWorld.setState(LevelState::Failed);
+    frontEnd.session.playWorld.tick();
+    frontEnd.session.playWorld.setState(LevelState::Failed);
     waitAfterEnd(1.45);
-    EXPECT_EQ(gameState, GameState::Play);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
     waitAfterEnd(1.5);
-    EXPECT_EQ(gameState, GameState::MissionEnd);
-    EXPECT_FALSE(missionEndScreen.won);
-    EXPECT_TRUE(campaignProgress.levels.empty());
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd);
+    EXPECT_FALSE(frontEnd.screens.missionEndScreen.won);
+    EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
     EXPECT_EQ(stored("SELECT count(*) FROM progress"), (Rows{{"0"}}));
     EXPECT_EQ(stored("SELECT unique_id, rank FROM recruits"), (Rows{{"7", "2"}}));
 }
@@ -136,68 +126,69 @@ TEST_F(LevelStartEnd, EachOutcomeWaitsItsTime) {
     const Case cases[] = {{LevelState::Completed, 4.2, true}, {LevelState::CutsceneCompleted, 4.2, true},
                           {LevelState::Failed, 1.5, false}, {LevelState::Cancelled, 1.5, false}};
     for (const Case& c : cases) {
-        gameState = GameState::Play;
-        campaignProgress.levels.clear();
+        frontEnd.session.gameState = GameState::Play;
+        frontEnd.session.campaignProgress.levels.clear();
         play(smallLevel("grass-2-06.xml", 1, false), c.end);
-        Clock::now = playWorld.stateTime + c.wait - 0.01;
+        Clock::now = frontEnd.session.playWorld.stateTime + c.wait - 0.01;
         endLevelOrScene();
-        EXPECT_EQ(gameState, GameState::Play) << c.wait;
-        Clock::now = playWorld.stateTime + c.wait;
+        EXPECT_EQ(frontEnd.session.gameState, GameState::Play) << c.wait;
+        Clock::now = frontEnd.session.playWorld.stateTime + c.wait;
         endLevelOrScene();
-        EXPECT_EQ(gameState, GameState::MissionEnd) << c.wait;
-        EXPECT_EQ(missionEndScreen.won, c.won) << c.wait;
-        EXPECT_EQ(campaignProgress.contains("grass-2-06"), c.won) << c.wait;
+        EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd) << c.wait;
+        EXPECT_EQ(frontEnd.screens.missionEndScreen.won, c.won) << c.wait;
+        EXPECT_EQ(frontEnd.session.campaignProgress.contains("grass-2-06"), c.won) << c.wait;
     }
 }
 
 TEST_F(LevelStartEnd, TheCampaignsLastLevelLeadsToTheCampaignCompleteScreen) {
     play(smallLevel("grass-take-me-to-your-leader-.xml", 2, false), LevelState::Completed);
     waitAfterEnd(4.2);
-    EXPECT_EQ(gameState, GameState::CampaignComplete);
-    EXPECT_FLOAT_EQ(campaignCompleteScreen.openedAt, static_cast<float>(Clock::now));
-    EXPECT_TRUE(missionEndScreen.rows.empty());
-    EXPECT_EQ(campaignMap.nextLevelStem(), "");
-    EXPECT_EQ(ranksOf(roster.records), (std::vector<int>{1, 1}));
+    EXPECT_EQ(frontEnd.session.gameState, GameState::CampaignComplete);
+    EXPECT_FLOAT_EQ(frontEnd.screens.campaignCompleteScreen.openedAt, static_cast<float>(Clock::now));
+    EXPECT_TRUE(frontEnd.screens.missionEndScreen.rows.empty());
+    EXPECT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "");
+    EXPECT_EQ(ranksOf(frontEnd.session.roster.records), (std::vector<int>{1, 1}));
     EXPECT_EQ(stored("SELECT count(*) FROM recruits WHERE rank = 1"), (Rows{{"2"}}));
 }
 
 TEST_F(LevelStartEnd, AWonLevelOutsideTheCampaignIsRecordedByItsFileStem) {
     play(smallLevel("extra.xml", 1, false), LevelState::Completed);
     waitAfterEnd(4.2);
-    EXPECT_EQ(gameState, GameState::MissionEnd);
-    EXPECT_EQ(campaignProgress.levels, std::vector<std::string>{"extra"});
-    EXPECT_EQ(campaignMap.nextLevelStem(), "grass-tutorial");
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd);
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels, std::vector<std::string>{"extra"});
+    EXPECT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "grass-tutorial");
 }
 
 TEST_F(LevelStartEnd, TheTestLevelRestartsAtOnceAndRecordsNothing) {
-    testMode = true;
-    roster.records = {{3, "Ace Adams", 0, 0}};
-    currentLevel = *testLevel();
+    frontEnd.session.testMode = true;
+    frontEnd.session.roster.records = {{3, "Ace Adams", 0, 0}};
+    frontEnd.session.currentLevel = *testLevel();
     loadCurrentLevel();
-    playWorld.setState(LevelState::Completed);
+    frontEnd.session.playWorld.setState(LevelState::Completed);
     endLevelOrScene();
-    EXPECT_EQ(gameState, GameState::Play);
-    EXPECT_EQ(playWorld.state, LevelState::Playing);
-    EXPECT_TRUE(testMode);
-    EXPECT_TRUE(campaignProgress.levels.empty());
-    EXPECT_EQ(roster.records[0].rank, 0);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_EQ(frontEnd.session.playWorld.state, LevelState::Playing);
+    EXPECT_TRUE(frontEnd.session.testMode);
+    EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
+    EXPECT_EQ(frontEnd.session.roster.records[0].rank, 0);
     EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
 }
 
 // The progress row and the promoted squad are written together: when the squad's
 // rows cannot be written, the progress row is not there either.
 TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
-    for (std::uint64_t id = 100; id < 500; ++id) roster.records.push_back({id, std::string(300, 'x'), 6, 0});
+    std::vector<SoldierRecord>& records = frontEnd.session.roster.records;
+    for (std::uint64_t id = 100; id < 500; ++id) records.push_back({id, std::string(300, 'x'), 6, 0});
     SqlConnection(file()).run("VACUUM");
     const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
-    sqlite3_exec(appContext.saveDatabase.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(frontEnd.appContext.saveDatabase.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr,
+                 nullptr, nullptr);
     play(smallLevel("grass-2-07.xml", 1, false), LevelState::Completed);
     testing::internal::CaptureStderr();
     waitAfterEnd(4.2);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gameState, GameState::MissionEnd);
-    EXPECT_TRUE(campaignProgress.contains("grass-2-07"));
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd);
+    EXPECT_TRUE(frontEnd.session.campaignProgress.contains("grass-2-07"));
     EXPECT_EQ(stored("SELECT count(*) FROM progress"), (Rows{{"0"}}));
     EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
 }
@@ -215,7 +206,7 @@ TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
         {"grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
         {"grass-2-07", "grass-2-08", LevelState::Failed, {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
     };
-    sqlite3_busy_timeout(appContext.saveDatabase.connection, 50);
+    sqlite3_busy_timeout(frontEnd.appContext.saveDatabase.connection, 50);
     for (const Case& c : cases) {
         {
             SqlConnection other(file());
@@ -227,12 +218,13 @@ TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
             EXPECT_NE(message.find("the next save writes what this one could not"), std::string::npos) << message;
             other.run("ROLLBACK");
         }
-        EXPECT_TRUE(campaignProgress.contains(c.failed)) << c.failed;
-        gameState = GameState::Play;
+        EXPECT_TRUE(frontEnd.session.campaignProgress.contains(c.failed)) << c.failed;
+        frontEnd.session.gameState = GameState::Play;
         play(smallLevel(std::string(c.next) + ".xml", 1, false), c.nextEnd);
         waitAfterEnd(4.2);
         EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"), c.stored) << c.failed;
-        EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{std::to_string(roster.records.size())}}));
+        EXPECT_EQ(stored("SELECT count(*) FROM recruits"),
+                  (Rows{{std::to_string(frontEnd.session.roster.records.size())}}));
     }
 }
 
@@ -240,14 +232,14 @@ TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
 // new squad, says so once, and tries again at each save. Once the file opens, the
 // stored wins and soldiers join this run's and none is lost.
 TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
-    SaveDatabase& saves = appContext.saveDatabase;
-    Roster squad(appContext.nextRecruitId);
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    Roster squad(frontEnd.appContext.nextRecruitId);
     squad.records = {{1, "Ace Adams", 3, 0}, {2, "Doc Baker", 1, 0}};
     saves.inOneTransaction([&] {
         return saves.addProgress("brimfall", "grass-tutorial") && saves.addProgress("brimfall", "grass-2-01") &&
                saves.saveRecruits("brimfall", squad);
     });
-    userFolder = folder.path;
+    frontEnd.userFolder = folder.path;
     saves.busyTimeoutMs = 50;
     {
         SqlConnection other(file());
@@ -257,7 +249,7 @@ TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find("locked"), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-        EXPECT_TRUE(campaignProgress.levels.empty());
+        EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
         testing::internal::CaptureStderr();
         play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
         waitAfterEnd(4.2);
@@ -265,18 +257,20 @@ TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
         other.run("COMMIT");
     }
     saves.busyTimeoutMs = 3000;
-    gameState = GameState::Play;
+    frontEnd.session.gameState = GameState::Play;
     play(smallLevel("grass-2-06.xml", 3, false), LevelState::Failed);
     waitAfterEnd(1.5);
     // The stored wins as SQLite gives them, then this run's.
-    EXPECT_EQ(campaignProgress.levels, (std::vector<std::string>{"grass-2-01", "grass-tutorial", "grass-2-05"}));
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels,
+              (std::vector<std::string>{"grass-2-01", "grass-tutorial", "grass-2-05"}));
     EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"),
               (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
     // This run's soldiers, taken as ids 1 to 3 while nothing was read, follow under new ids.
-    ASSERT_EQ(roster.records.size(), 5u);
+    const std::vector<SoldierRecord>& records = frontEnd.session.roster.records;
+    ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
-              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"4", roster.records[2].name, "1"},
-                    {"5", roster.records[3].name, "1"}, {"6", roster.records[4].name, "1"}}));
+              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"4", records[2].name, "1"},
+                    {"5", records[3].name, "1"}, {"6", records[4].name, "1"}}));
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing
@@ -298,18 +292,18 @@ TEST_F(LevelStartEnd, SettlingTheSquad) {
         {"lost, all dead", false, {Dies, Dies, Removed}, {0}},
     };
     for (const Case& c : cases) {
-        roster.records = {{1, "A Xa", 0, 0}, {2, "B Xb", 1, 0}, {3, "C Xc", 5, 0}, {4, "D Xd", 6, 0}};
-        currentLevel = smallLevel("grass-2-08.xml", 3, false);
+        frontEnd.session.roster.records = {{1, "A Xa", 0, 0}, {2, "B Xb", 1, 0}, {3, "C Xc", 5, 0}, {4, "D Xd", 6, 0}};
+        frontEnd.session.currentLevel = smallLevel("grass-2-08.xml", 3, false);
         loadCurrentLevel();
         const std::vector<Soldier*> squad = soldiers();
         ASSERT_EQ(squad.size(), 3u) << c.name;
         for (std::size_t i = 0; i < squad.size(); ++i) {
             if (c.fates[i] == Dies) squad[i]->health()->damage(100.0f);
-            if (c.fates[i] == Removed) playWorld.removeActor(squad[i]);
+            if (c.fates[i] == Removed) frontEnd.session.playWorld.removeActor(squad[i]);
         }
-        playWorld.tick();
+        frontEnd.session.playWorld.tick();
         finishMission(c.won);
-        EXPECT_EQ(ranksOf(roster.records), c.ranks) << c.name;
+        EXPECT_EQ(ranksOf(frontEnd.session.roster.records), c.ranks) << c.name;
         EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{std::to_string(c.ranks.size())}})) << c.name;
     }
 }
@@ -320,7 +314,7 @@ TEST_F(LevelStartEnd, StartingAStep) {
         int index;
         CampaignEntry entry;
         bool withEntry;
-        int state;
+        GameState state;
         int levelIndex;
     };
     const Case cases[] = {
@@ -331,42 +325,43 @@ TEST_F(LevelStartEnd, StartingAStep) {
         {"a scene", 0, {"snow-little-creatures", "hq-plan9", 1, 1, 0}, true, GameState::Play, 0},
     };
     for (const Case& c : cases) {
-        testMode = true;
-        waitForButtonRelease = false;
-        gameState = GameState::Map;
-        playWorld.accumulator = 0.5;
+        frontEnd.session.testMode = true;
+        frontEnd.session.waitForButtonRelease = false;
+        frontEnd.session.gameState = GameState::Map;
+        frontEnd.session.playWorld.accumulator = 0.5;
         startLevel(c.index, c.withEntry ? &c.entry : nullptr);
-        EXPECT_EQ(gameState, c.state) << c.name;
-        EXPECT_EQ(currentLevelIndex, c.levelIndex) << c.name;
-        EXPECT_EQ(currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
-        EXPECT_FALSE(testMode) << c.name;
-        EXPECT_TRUE(waitForButtonRelease) << c.name;
+        EXPECT_EQ(frontEnd.session.gameState, c.state) << c.name;
+        EXPECT_EQ(frontEnd.session.currentLevelIndex, c.levelIndex) << c.name;
+        EXPECT_EQ(frontEnd.session.currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
+        EXPECT_FALSE(frontEnd.session.testMode) << c.name;
+        EXPECT_TRUE(frontEnd.session.waitForButtonRelease) << c.name;
         // A scene step adds one playback behind the level's own, which some levels place.
         const bool scene = c.withEntry && c.entry.isScene;
         const auto& objects = levelAt(static_cast<std::uint32_t>(c.levelIndex))->objects;
         const auto placed = std::count_if(objects.begin(), objects.end(), [](const LevelObject& o) {
             return o.type == LevelObjectType::CutscenePlaybackActor;
         });
-        const auto playbacks =
-            std::count_if(playWorld.actors.begin(), playWorld.actors.end(),
-                          [](const std::unique_ptr<Actor>& a) { return a->kind() == ActorKind::CutscenePlayback; });
+        const std::vector<std::unique_ptr<Actor>>& actors = frontEnd.session.playWorld.actors;
+        const auto playbacks = std::count_if(actors.begin(), actors.end(), [](const std::unique_ptr<Actor>& a) {
+            return a->kind() == ActorKind::CutscenePlayback;
+        });
         EXPECT_EQ(playbacks, placed + (scene ? 1 : 0)) << c.name;
-        if (c.state == GameState::Play) EXPECT_EQ(playWorld.accumulator, 0.0) << c.name;
+        if (c.state == GameState::Play) EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0) << c.name;
     }
     const CampaignEntry missingScript{"snow-little-creatures", "no-such-scene", 1, 1, 0};
     startLevel(0, &missingScript);
-    EXPECT_EQ(gameState, GameState::Play);
-    EXPECT_EQ(currentEntry, &missingScript);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_EQ(frontEnd.session.currentEntry, &missingScript);
 }
 
 TEST_F(LevelStartEnd, ABriefingListsTheObjectivesAndTheSquadJustPlaced) {
-    roster.records = {{5, "Ace Adams", 2, 0}, {6, "Bo Baker", 0, 0}};
+    frontEnd.session.roster.records = {{5, "Ace Adams", 2, 0}, {6, "Bo Baker", 0, 0}};
     const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
     startLevel(0, &briefed);
-    ASSERT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(briefingScreen.lines, (std::vector<std::string>{"\"Little creatures\"", "", "* Destroy all saucers",
-                                                              "* Kill all enemy", "", "With", "", "* pv. Bo Baker",
-                                                              "* cpt. Ace Adams"}));
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Briefing);
+    EXPECT_EQ(frontEnd.screens.briefingScreen.lines,
+              (std::vector<std::string>{"\"Little creatures\"", "", "* Destroy all saucers", "* Kill all enemy", "",
+                                        "With", "", "* pv. Bo Baker", "* cpt. Ace Adams"}));
 }
 
 // A finished scene returns to the map, or starts the level it opened; one that
@@ -377,7 +372,7 @@ TEST_F(LevelStartEnd, TheEndOfAScene) {
     struct Case {
         LevelState end;
         bool pending;
-        int state;
+        GameState state;
         const CampaignEntry* entry;
     };
     const Case cases[] = {
@@ -389,15 +384,15 @@ TEST_F(LevelStartEnd, TheEndOfAScene) {
     };
     for (const Case& c : cases) {
         startLevel(0, &scene);
-        pendingLevelIndex = c.pending ? 0 : -1;
-        pendingEntry = c.pending ? &level : nullptr;
-        playWorld.setState(c.end);
+        frontEnd.session.pendingLevelIndex = c.pending ? 0 : -1;
+        frontEnd.session.pendingEntry = c.pending ? &level : nullptr;
+        frontEnd.session.playWorld.setState(c.end);
         Clock::now += 10.0;
         endLevelOrScene();
-        EXPECT_EQ(gameState, c.state) << static_cast<int>(c.end);
-        EXPECT_EQ(currentEntry, c.entry) << static_cast<int>(c.end);
-        if (c.state != GameState::Play) EXPECT_EQ(pendingLevelIndex, -1);
-        EXPECT_TRUE(campaignProgress.levels.empty());
+        EXPECT_EQ(frontEnd.session.gameState, c.state) << static_cast<int>(c.end);
+        EXPECT_EQ(frontEnd.session.currentEntry, c.entry) << static_cast<int>(c.end);
+        if (c.state != GameState::Play) EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1);
+        EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
     }
 }
 
@@ -408,25 +403,25 @@ TEST_F(LevelStartEnd, AChosenLevelPlaysItsOpeningSceneFirstWhenItsStageExists) {
     const bool stageExists = findLevelIndex("hq") >= 0;
     startChosenLevel(0, chosen);
     if (stageExists) {
-        EXPECT_EQ(currentEntry, chosen - 1);
-        EXPECT_EQ(pendingEntry, chosen);
-        EXPECT_EQ(pendingLevelIndex, 0);
+        EXPECT_EQ(frontEnd.session.currentEntry, chosen - 1);
+        EXPECT_EQ(frontEnd.session.pendingEntry, chosen);
+        EXPECT_EQ(frontEnd.session.pendingLevelIndex, 0);
     } else {
-        EXPECT_EQ(currentEntry, chosen);
-        EXPECT_EQ(pendingLevelIndex, -1);
-        EXPECT_EQ(gameState, GameState::Briefing);
+        EXPECT_EQ(frontEnd.session.currentEntry, chosen);
+        EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1);
+        EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
     }
     // The first step has no step before it, so no scene.
     startChosenLevel(0, &brimfall().steps.front());
-    EXPECT_EQ(currentEntry, &brimfall().steps.front());
-    EXPECT_EQ(pendingEntry, nullptr);
-    EXPECT_EQ(gameState, GameState::Play);  // the tutorial has no briefing
+    EXPECT_EQ(frontEnd.session.currentEntry, &brimfall().steps.front());
+    EXPECT_EQ(frontEnd.session.pendingEntry, nullptr);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);  // the tutorial has no briefing
     // An entry of no campaign starts as it is.
     const CampaignEntry stray{"snow-little-creatures", {}, 0, 0, 0};
-    pendingLevelIndex = 4;
+    frontEnd.session.pendingLevelIndex = 4;
     startChosenLevel(0, &stray);
-    EXPECT_EQ(currentEntry, &stray);
-    EXPECT_EQ(pendingLevelIndex, -1);
+    EXPECT_EQ(frontEnd.session.currentEntry, &stray);
+    EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1);
 }
 
 TEST(OpeningScene, OnlyAnOpeningSceneOnARegistryStageJustBeforeTheStep) {
@@ -447,37 +442,37 @@ TEST(OpeningScene, OnlyAnOpeningSceneOnARegistryStageJustBeforeTheStep) {
 }
 
 TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
-    campaignProgress.levels = {"snow-if-i-should-fall-behind"};
-    campaignMap.build(brimfall(), campaignProgress);
-    ASSERT_EQ(campaignMap.nextLevelStem(), "snow-little-creatures");
+    frontEnd.session.campaignProgress.levels = {"snow-if-i-should-fall-behind"};
+    frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+    ASSERT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "snow-little-creatures");
     startNextCampaignLevel();
-    EXPECT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(currentEntry, stepOf("snow-little-creatures"));
-    EXPECT_EQ(currentLevelIndex, 0);
-    EXPECT_TRUE(waitForButtonRelease);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
+    EXPECT_EQ(frontEnd.session.currentEntry, stepOf("snow-little-creatures"));
+    EXPECT_EQ(frontEnd.session.currentLevelIndex, 0);
+    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
 
     // grass-tutorial, next with no progress, is not among the imported levels until its level lands.
-    campaignProgress.levels.clear();
-    campaignMap.build(brimfall(), campaignProgress);
-    gameState = GameState::MissionEnd;
-    waitForButtonRelease = false;
+    frontEnd.session.campaignProgress.levels.clear();
+    frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+    frontEnd.session.gameState = GameState::MissionEnd;
+    frontEnd.session.waitForButtonRelease = false;
     startNextCampaignLevel();
-    EXPECT_EQ(gameState, findLevelIndex("grass-tutorial") >= 0 ? GameState::Play : GameState::Map);
-    EXPECT_TRUE(waitForButtonRelease);
+    EXPECT_EQ(frontEnd.session.gameState, findLevelIndex("grass-tutorial") >= 0 ? GameState::Play : GameState::Map);
+    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
 }
 
 TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
     const CampaignEntry briefed{"snow-little-creatures", {}, 0, 0, 1};
     startLevel(-1, &briefed);
-    testMode = true;
-    gameState = GameState::MissionEnd;
-    waitForButtonRelease = false;
-    playWorld.accumulator = 0.3;
+    frontEnd.session.testMode = true;
+    frontEnd.session.gameState = GameState::MissionEnd;
+    frontEnd.session.waitForButtonRelease = false;
+    frontEnd.session.playWorld.accumulator = 0.3;
     retryLevel();
-    EXPECT_EQ(gameState, GameState::Play);
-    EXPECT_EQ(currentLevelIndex, 57);
-    EXPECT_EQ(currentEntry, &briefed);
-    EXPECT_FALSE(testMode);
-    EXPECT_TRUE(waitForButtonRelease);
-    EXPECT_EQ(playWorld.accumulator, 0.0);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_EQ(frontEnd.session.currentLevelIndex, 57);
+    EXPECT_EQ(frontEnd.session.currentEntry, &briefed);
+    EXPECT_FALSE(frontEnd.session.testMode);
+    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
+    EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0);
 }

@@ -13,14 +13,14 @@ protected:
     PointerCapture capture;
 
     MainMenuChoice update(Vec2 screen, Vec2 pointer, std::vector<InputEvent> events = {}) {
-        appContext.sprites.layers[0].sprites.clear();
+        frontEnd.appContext.sprites.layers[0].sprites.clear();
         input.pointer = pointer;
         input.events = std::move(events);
         return menu.update(screen, input, capture);
     }
     // The sprite of that picture, which must have been drawn.
     static Sprite drawn(int atlasIndex) {
-        for (const Sprite& s : appContext.sprites.layers[0].sprites)
+        for (const Sprite& s : frontEnd.appContext.sprites.layers[0].sprites)
             if (s.frame == &atlasSprites[atlasIndex]) return s;
         ADD_FAILURE() << "picture " << atlasIndex << " not drawn";
         return {};
@@ -67,7 +67,7 @@ TEST_F(MainMenuDrawing, ThePointerPicksTheRowUnderIt) {
         EXPECT_EQ(menu.hovered, c.row) << c.pointer.x << ", " << c.pointer.y;
     }
     update({800, 600}, {400, 220});
-    EXPECT_EQ(appContext.sprites.layers[0].sprites.size(), 11u);
+    EXPECT_EQ(frontEnd.appContext.sprites.layers[0].sprites.size(), 11u);
     drawn(365);  // Credits highlighted, with its highlighted strips
     drawn(373);
 }
@@ -87,7 +87,7 @@ TEST_F(MainMenuDrawing, AWideScreenCentresTheMenu) {
 
 TEST_F(MainMenuDrawing, AScreenWithoutAreaDrawsAndChoosesNothing) {
     EXPECT_EQ(update({0, 600}, {400, 150}, click({400, 150})), MainMenuChoice::None);
-    EXPECT_TRUE(appContext.sprites.layers[0].sprites.empty());
+    EXPECT_TRUE(frontEnd.appContext.sprites.layers[0].sprites.empty());
 }
 
 // A click chooses its row; Enter chooses the row the pointer made hot.

@@ -39,33 +39,33 @@ TEST(MissionEndScreen, TheTimeReadsMinutesAndSeconds) {
         const char* shown;
     };
     const Case cases[] = {{0.0f, "0:00"}, {59.9f, "0:59"}, {60.0f, "1:00"}, {187.0f, "3:07"}, {3725.0f, "62:05"}};
-    currentLevel = smallLevel("grass-2-01.xml", 0, false);
-    playWorld.time = 500.0f;  // an earlier level's time
+    frontEnd.session.currentLevel = smallLevel("grass-2-01.xml", 0, false);
+    frontEnd.session.playWorld.time = 500.0f;  // an earlier level's time
     loadCurrentLevel();
     for (const Case& c : cases) {
-        playWorld.time = 500.0f + c.seconds;
+        frontEnd.session.playWorld.time = 500.0f + c.seconds;
         MissionEndScreen screen;
-        screen.setup(playWorld, true, "t", 0.0f);
+        screen.setup(frontEnd.session.playWorld, true, "t", 0.0f);
         EXPECT_EQ(screen.rows[5].value, c.shown) << c.seconds;
     }
 }
 
 TEST(MissionEndScreen, TheSquadAliveAndLost) {
-    currentLevel = smallLevel("grass-2-01.xml", 3, false);
+    frontEnd.session.currentLevel = smallLevel("grass-2-01.xml", 3, false);
     loadCurrentLevel();
-    ASSERT_EQ(playWorld.soldiersAtStart, 3);
+    ASSERT_EQ(frontEnd.session.playWorld.soldiersAtStart, 3);
     std::vector<Actor*> squad;
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Soldier) squad.push_back(actor.get());
     squad[0]->health()->damage(100.0f);  // dead, still in the list
-    playWorld.removeActor(squad[1]);     // gone from the list
-    playWorld.tick();
+    frontEnd.session.playWorld.removeActor(squad[1]);     // gone from the list
+    frontEnd.session.playWorld.tick();
     MissionEndScreen screen;
-    screen.setup(playWorld, true, "t", 0.0f);
+    screen.setup(frontEnd.session.playWorld, true, "t", 0.0f);
     EXPECT_EQ(screen.rows[3].value, "1");
     EXPECT_EQ(screen.rows[4].value, "2");
-    playWorld.soldiersAtStart = 0;  // never fewer than none lost
-    screen.setup(playWorld, true, "t", 0.0f);
+    frontEnd.session.playWorld.soldiersAtStart = 0;  // never fewer than none lost
+    screen.setup(frontEnd.session.playWorld, true, "t", 0.0f);
     EXPECT_EQ(screen.rows[4].value, "0");
 }
 
@@ -89,10 +89,10 @@ using MissionEndDrawing = ScreenDrawing;
 // Labels at the left, values flush right, the widest row deciding the width.
 TEST_F(MissionEndDrawing, ThePanelFitsTheWidestRow) {
     MissionEndScreen screen;
-    screen.draw(spriteSet, {800, 600});
-    EXPECT_TRUE(appContext.sprites.layers[0].sprites.empty());  // nothing before the first setup
+    screen.draw(frontEnd.spriteSet, {800, 600});
+    EXPECT_TRUE(frontEnd.appContext.sprites.layers[0].sprites.empty());  // nothing before the first setup
     screen.rows = {{"short", "12345"}, {"a much longer label than the rest", ""}, {"", "7"}};
-    screen.draw(spriteSet, {800, 600});
+    screen.draw(frontEnd.spriteSet, {800, 600});
     const float width = textWidth("a much longer label than the rest");
     const float step = 14.4f;
     const std::vector<Sprite> panel = sprites(48);
@@ -116,10 +116,10 @@ TEST_F(MissionEndDrawing, ThePanelFitsTheWidestRow) {
 TEST_F(MissionEndDrawing, AValueKeepsItsDistanceFromItsLabel) {
     MissionEndScreen screen;
     screen.rows = {{"squad alive", "12"}};
-    screen.draw(spriteSet, {800, 600});
+    screen.draw(frontEnd.spriteSet, {800, 600});
     EXPECT_NEAR(sprites(48)[0].transform.a, (textWidth("squad alive") + 24.0f + textWidth("12")) / 8.0f, 1e-4f);
     screen.rows = {{"", "12"}};
-    appContext.sprites.layers[0].sprites.clear();
-    screen.draw(spriteSet, {800, 600});
+    frontEnd.appContext.sprites.layers[0].sprites.clear();
+    screen.draw(frontEnd.spriteSet, {800, 600});
     EXPECT_NEAR(sprites(48)[0].transform.a, (24.0f + textWidth("12")) / 8.0f, 1e-4f);
 }

@@ -9,8 +9,8 @@ constexpr float halfVolume = -6.0206f;  // dB of 0.5
 
 class MusicPlayerTest : public testing::Test {
 protected:
-    MusicPlayer& music = appContext.music;
-    AudioBus& bus = appContext.mixer.music;
+    MusicPlayer& music = frontEnd.appContext.music;
+    AudioBus& bus = frontEnd.appContext.mixer.music;
     FrontEndSounds sounds;
 
     void ask(std::int32_t id, std::uint8_t loop = 1) {

@@ -14,8 +14,8 @@ TEST(PauseMenu, Answers) {
 
 TEST_F(PauseMenuDrawing, NothingBeforeTheFirstPause) {
     PauseMenu menu;
-    menu.draw(spriteSet, {800, 600});
-    EXPECT_TRUE(appContext.sprites.layers[0].sprites.empty());
+    menu.draw(frontEnd.spriteSet, {800, 600});
+    EXPECT_TRUE(frontEnd.appContext.sprites.layers[0].sprites.empty());
     EXPECT_TRUE(glyphs().empty());
 }
 
@@ -25,7 +25,7 @@ TEST_F(PauseMenuDrawing, TheQuestionAndTheControls) {
     PauseMenu menu;
     menu.open();
     ASSERT_EQ(menu.question.lines, (std::vector<std::string>{"ABORT MISSION?", "Y / N"}));
-    menu.draw(spriteSet, {800, 600});
+    menu.draw(frontEnd.spriteSet, {800, 600});
     const Vec2 question = menu.question.measure();
     const std::vector<Sprite> panels = sprites(48);
     ASSERT_EQ(panels.size(), 18u);

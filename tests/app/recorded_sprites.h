@@ -2,13 +2,13 @@
 // the queued sprites in its first layer for the test to read.
 #pragma once
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 
 #include <vector>
 
 inline std::vector<Sprite>& recordedSprites() {
-    if (appContext.sprites.layers.empty()) appContext.sprites.layers.emplace_back();
-    return appContext.sprites.layers[0].sprites;
+    if (frontEnd.appContext.sprites.layers.empty()) frontEnd.appContext.sprites.layers.emplace_back();
+    return frontEnd.appContext.sprites.layers[0].sprites;
 }
 
 inline std::vector<Sprite> spritesWithKey(std::uint16_t sortKey) {

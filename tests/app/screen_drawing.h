@@ -2,7 +2,7 @@
 // record what they are given, and both fonts have their real metrics.
 #pragma once
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/font_descriptor.h"
 #include "engine/shaders/shaders.h"
 
@@ -10,33 +10,29 @@
 
 class ScreenDrawing : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::filesystem::path game = BRIMFALL_GAME_DIR;
-        appContext.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
-        appContext.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
-        spriteSet.assignNamedSprites();
-        spriteSet.batch = &appContext.sprites;
-    }
+    // On the fresh record every case starts from.
     void SetUp() override {
-        appContext.sprites.layers.clear();
-        appContext.sprites.init(spriteShader(), {100});
-        for (BitmapFont* font : {&appContext.comicFont, &appContext.dinFont}) {
-            font->batch.layers.clear();
-            font->batch.init(sdfShader(), {100});
-        }
+        const std::filesystem::path game = BRIMFALL_GAME_DIR;
+        AppContext& context = frontEnd.appContext;
+        context.comicFont = BitmapFont::load(fontComic, game / "font_comic.lz4");
+        context.dinFont = BitmapFont::load(fontDin, game / "font_din.lz4");
+        frontEnd.spriteSet.assignNamedSprites();
+        frontEnd.spriteSet.batch = &context.sprites;
+        context.sprites.init(spriteShader(), {100});
+        for (BitmapFont* font : {&context.comicFont, &context.dinFont}) font->batch.init(sdfShader(), {100});
     }
     static std::vector<Sprite> sprites(std::uint16_t sortKey) {
         std::vector<Sprite> result;
-        for (const Sprite& s : appContext.sprites.layers[0].sprites)
+        for (const Sprite& s : frontEnd.appContext.sprites.layers[0].sprites)
             if (s.sortKey == sortKey) result.push_back(s);
         return result;
     }
-    static const std::vector<Sprite>& glyphs() { return appContext.comicFont.batch.layers[0].sprites; }
-    static const std::vector<Sprite>& dinGlyphs() { return appContext.dinFont.batch.layers[0].sprites; }
+    static const std::vector<Sprite>& glyphs() { return frontEnd.appContext.comicFont.batch.layers[0].sprites; }
+    static const std::vector<Sprite>& dinGlyphs() { return frontEnd.appContext.dinFont.batch.layers[0].sprites; }
     static float textWidth(std::string_view text) {
         TextDesc desc;
         desc.text = text;
         desc.size = 12.0f;
-        return appContext.comicFont.measure(desc);
+        return frontEnd.appContext.comicFont.measure(desc);
     }
 };

@@ -25,12 +25,12 @@ Vec2 rowCentre(int row) { return {400.0f, 142.0f + 59.0f * static_cast<float>(ro
 
 // A point that hits the node of this level and no other.
 Vec2 pointOnNode(std::string_view stem) {
-    for (std::size_t i = 0; i < campaignMap.nodes.size(); ++i) {
-        if (campaignMap.nodes[i]->level != stem) continue;
-        const Rect box = campaignMap.nodeRect(view, static_cast<int>(i));
+    for (std::size_t i = 0; i < frontEnd.screens.campaignMap.nodes.size(); ++i) {
+        if (frontEnd.screens.campaignMap.nodes[i]->level != stem) continue;
+        const Rect box = frontEnd.screens.campaignMap.nodeRect(view, static_cast<int>(i));
         for (float y = box.y + 1.0f; y < box.y + box.h; y += 4.0f)
             for (float x = box.x + 1.0f; x < box.x + box.w; x += 4.0f)
-                if (campaignMap.nodeAt(view, {x, y}) == static_cast<int>(i)) return {x, y};
+                if (frontEnd.screens.campaignMap.nodeAt(view, {x, y}) == static_cast<int>(i)) return {x, y};
     }
     ADD_FAILURE() << "no node of " << stem;
     return {};
@@ -41,33 +41,34 @@ Vec2 centreOf(Rect rect) { return {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0
 float now() { return static_cast<float>(Clock::now); }
 
 bool buses(bool paused) {
-    return appContext.mixer.master.skip.load() == paused && appContext.mixer.music.skip.load() == paused;
+    const Mixer& mixer = frontEnd.appContext.mixer;
+    return mixer.master.skip.load() == paused && mixer.music.skip.load() == paused;
 }
 
 Actor* playback() {
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::CutscenePlayback) return actor.get();
     return nullptr;
 }
 
 bool queuedForRemoval(const Actor* actor) {
-    return std::find(playWorld.pendingRemovals.begin(), playWorld.pendingRemovals.end(), actor) !=
-           playWorld.pendingRemovals.end();
+    const auto& removals = frontEnd.session.playWorld.pendingRemovals;
+    return std::find(removals.begin(), removals.end(), actor) != removals.end();
 }
 
 // The states the rows start from.
-void inMap() { gameState = GameState::Map; }
+void inMap() { frontEnd.session.gameState = GameState::Map; }
 
 void inLevel(std::string fileName = "grass-2-06.xml", bool wonAtOnce = false) {
-    currentLevel = smallLevel(std::move(fileName), 2, wonAtOnce);
+    frontEnd.session.currentLevel = smallLevel(std::move(fileName), 2, wonAtOnce);
     loadCurrentLevel();
-    gameState = GameState::Play;
+    frontEnd.session.gameState = GameState::Play;
 }
 
 void inEndedLevel(std::string fileName, LevelState end) {
     inLevel(std::move(fileName));
-    playWorld.setState(end);
-    playWorld.stateTime -= 5.0f;  // the wait is over
+    frontEnd.session.playWorld.setState(end);
+    frontEnd.session.playWorld.stateTime -= 5.0f;  // the wait is over
 }
 
 void inScene(const CampaignEntry* scene) {
@@ -77,26 +78,26 @@ void inScene(const CampaignEntry* scene) {
 
 void inPause() {
     inLevel();
-    gameState = GameState::Paused;
-    pauseMenu.open();
-    appContext.mixer.master.skip = 1;
-    appContext.mixer.music.skip = 1;
+    frontEnd.session.gameState = GameState::Paused;
+    frontEnd.screens.pauseMenu.open();
+    frontEnd.appContext.mixer.master.skip = 1;
+    frontEnd.appContext.mixer.music.skip = 1;
 }
 
 void inCampaignComplete(float shownFor) {
-    campaignCompleteScreen.openedAt = now() - shownFor;
-    gameState = GameState::CampaignComplete;
+    frontEnd.screens.campaignCompleteScreen.openedAt = now() - shownFor;
+    frontEnd.session.gameState = GameState::CampaignComplete;
 }
 
 void inBriefing() {
     inLevel();
-    gameState = GameState::Briefing;
+    frontEnd.session.gameState = GameState::Briefing;
 }
 
 void inMissionEnd(bool won) {
     inLevel();
-    missionEndScreen.setup(playWorld, won, "Small field", now() - 1.0f);
-    gameState = GameState::MissionEnd;
+    frontEnd.screens.missionEndScreen.setup(frontEnd.session.playWorld, won, "Small field", now() - 1.0f);
+    frontEnd.session.gameState = GameState::MissionEnd;
 }
 
 // A campaign scene step whose script cannot be skipped.
@@ -106,7 +107,7 @@ struct Row {
     const char* name;
     std::function<void()> from;
     std::function<std::vector<InputEvent>()> events;
-    int to;
+    GameState to;
     std::function<void()> also = [] {};
 };
 
@@ -128,29 +129,30 @@ const auto viewClick = clickAt([] { return Vec2{400.0f, 300.0f}; });
 const Row rows[] = {
     {"MainMenuStart", [] {}, clickAt([] { return rowCentre(0); }), GameState::Map},
     {"MainMenuCredits", [] {}, clickAt([] { return rowCentre(1); }), GameState::Credits,
-     [] { EXPECT_NEAR(creditsScreen.startTime, now(), 1e-3f); }},
-    {"MapEscape", [] { inMap(); mainMenu.previousHovered = 1; }, escape, GameState::MainMenu,
-     [] { EXPECT_EQ(mainMenu.previousHovered, -1) << "the menu is reset"; }},
-    {"MapBackButton", inMap, clickAt([] { return centreOf(campaignMap.backButtonRect(view)); }), GameState::MainMenu,
+     [] { EXPECT_NEAR(frontEnd.screens.creditsScreen.startTime, now(), 1e-3f); }},
+    {"MapEscape", [] { inMap(); frontEnd.screens.mainMenu.previousHovered = 1; }, escape, GameState::MainMenu,
+     [] { EXPECT_EQ(frontEnd.screens.mainMenu.previousHovered, -1) << "the menu is reset"; }},
+    {"MapBackButton", inMap, clickAt([] { return centreOf(frontEnd.screens.campaignMap.backButtonRect(view)); }),
+     GameState::MainMenu,
      [] {
-         const std::vector<std::uint32_t> ui = FrontEndSounds::playing(appContext.mixer.ui);
+         const std::vector<std::uint32_t> ui = FrontEndSounds::playing(frontEnd.appContext.mixer.ui);
          EXPECT_NE(std::find(ui.begin(), ui.end(), FrontEndSounds::indexOf(1076)), ui.end()) << "the click sound";
      }},
     {"MapNodeStartsPlay", inMap, clickAt([] { return pointOnNode("grass-tutorial"); }), GameState::Play,
-     [] { EXPECT_EQ(currentEntry, step("grass-tutorial")); }},
+     [] { EXPECT_EQ(frontEnd.session.currentEntry, step("grass-tutorial")); }},
     {"MapNodeStartsBriefing", inMap, clickAt([] { return pointOnNode("grass-join-the-army"); }),
-     GameState::Briefing, [] { EXPECT_EQ(currentEntry, step("grass-join-the-army")); }},
+     GameState::Briefing, [] { EXPECT_EQ(frontEnd.session.currentEntry, step("grass-join-the-army")); }},
     {"PlayEscapePauses", [] { inLevel(); }, escape, GameState::Paused,
      [] {
          EXPECT_TRUE(buses(true));
-         EXPECT_EQ(pauseMenu.question.lines, (std::vector<std::string>{"ABORT MISSION?", "Y / N"}));
-         EXPECT_EQ(playWorld.won, 1) << "no speech bubbles behind the pause menu";
+         EXPECT_EQ(frontEnd.screens.pauseMenu.question.lines, (std::vector<std::string>{"ABORT MISSION?", "Y / N"}));
+         EXPECT_EQ(frontEnd.session.playWorld.won, 1) << "no speech bubbles behind the pause menu";
      }},
     {"PlayTwoEscapesPauseAndResume", [] { inLevel(); }, keys({keyDown(KeyCode::Escape), keyDown(KeyCode::Escape)}),
      GameState::Play,
      [] {
          EXPECT_TRUE(buses(false));
-         EXPECT_EQ(playWorld.accumulator, 0.0) << "the paused time is not simulated";
+         EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0) << "the paused time is not simulated";
      }},
     {"PlayEscapeSkipsAScene", [] { inScene(step("hq-plan9")); }, escape, GameState::Play,
      [] { EXPECT_TRUE(!playback() || queuedForRemoval(playback())); }},
@@ -161,36 +163,36 @@ const Row rows[] = {
          EXPECT_TRUE(buses(false));
      }},
     {"PlayLevelWon", [] { inEndedLevel("grass-2-06.xml", LevelState::Completed); }, none, GameState::MissionEnd,
-     [] { EXPECT_TRUE(missionEndScreen.won); }},
+     [] { EXPECT_TRUE(frontEnd.screens.missionEndScreen.won); }},
     {"PlayLevelLost", [] { inEndedLevel("grass-2-06.xml", LevelState::Failed); }, none, GameState::MissionEnd,
-     [] { EXPECT_FALSE(missionEndScreen.won); }},
+     [] { EXPECT_FALSE(frontEnd.screens.missionEndScreen.won); }},
     {"PlayLastLevelWon",
      [] { inEndedLevel(std::string(levelSteps(brimfall()).back()->level) + ".xml", LevelState::Completed); }, none,
-     GameState::CampaignComplete, [] { EXPECT_NEAR(campaignCompleteScreen.openedAt, now(), 1e-3f); }},
+     GameState::CampaignComplete, [] { EXPECT_NEAR(frontEnd.screens.campaignCompleteScreen.openedAt, now(), 1e-3f); }},
     {"PlayTestLevelEnded",
      [] {
          inEndedLevel("grass-2-06.xml", LevelState::Failed);
-         testMode = true;
+         frontEnd.session.testMode = true;
      },
      none, GameState::Play,
      [] {
-         EXPECT_TRUE(testMode);
-         EXPECT_EQ(currentLevel.fileName, testLevel()->fileName);
+         EXPECT_TRUE(frontEnd.session.testMode);
+         EXPECT_EQ(frontEnd.session.currentLevel.fileName, testLevel()->fileName);
      }},
     {"PlaySceneCompleted",
      [] {
          inScene(step("hq-plan9"));
-         playWorld.setState(LevelState::CutsceneCompleted);
+         frontEnd.session.playWorld.setState(LevelState::CutsceneCompleted);
      },
-     none, GameState::Map, [] { EXPECT_EQ(currentEntry, nullptr); }},
+     none, GameState::Map, [] { EXPECT_EQ(frontEnd.session.currentEntry, nullptr); }},
     {"PlaySceneCompletedWithItsLevelPending",
      [] {
          inScene(step("hq-plan9"));
-         pendingLevelIndex = findLevelIndex("grass-join-the-army");
-         pendingEntry = step("grass-join-the-army");
-         playWorld.setState(LevelState::CutsceneCompleted);
+         frontEnd.session.pendingLevelIndex = findLevelIndex("grass-join-the-army");
+         frontEnd.session.pendingEntry = step("grass-join-the-army");
+         frontEnd.session.playWorld.setState(LevelState::CutsceneCompleted);
      },
-     none, GameState::Briefing, [] { EXPECT_EQ(pendingLevelIndex, -1); }},
+     none, GameState::Briefing, [] { EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1); }},
     {"PausedYes", inPause, keys({keyDown(KeyCode::Y)}), GameState::Map, [] { EXPECT_TRUE(buses(false)); }},
     {"PausedNo", inPause, keys({keyDown(KeyCode::N)}), GameState::Play, [] { EXPECT_TRUE(buses(false)); }},
     {"PausedBothKeysAbort", inPause, keys({keyDown(KeyCode::N), keyDown(KeyCode::Y)}), GameState::Map},
@@ -199,37 +201,38 @@ const Row rows[] = {
     {"PausedEscape", inPause, escape, GameState::Play,
      [] {
          EXPECT_TRUE(buses(false));
-         EXPECT_EQ(playWorld.won, 0) << "the bubbles are back";
+         EXPECT_EQ(frontEnd.session.playWorld.won, 0) << "the bubbles are back";
      }},
-    {"CreditsEscape", [] { gameState = GameState::Credits; }, escape, GameState::MainMenu},
-    {"CreditsKey", [] { gameState = GameState::Credits; }, space, GameState::MainMenu},
-    {"CreditsClick", [] { gameState = GameState::Credits; }, viewClick, GameState::MainMenu},
-    {"CreditsModifierKey", [] { gameState = GameState::Credits; }, keys({keyDown(KeyCode::LeftShift)}),
+    {"CreditsEscape", [] { frontEnd.session.gameState = GameState::Credits; }, escape, GameState::MainMenu},
+    {"CreditsKey", [] { frontEnd.session.gameState = GameState::Credits; }, space, GameState::MainMenu},
+    {"CreditsClick", [] { frontEnd.session.gameState = GameState::Credits; }, viewClick, GameState::MainMenu},
+    {"CreditsModifierKey", [] { frontEnd.session.gameState = GameState::Credits; }, keys({keyDown(KeyCode::LeftShift)}),
      GameState::Credits},
     {"CampaignCompleteEscape", [] { inCampaignComplete(0.0f); }, escape, GameState::Credits,
-     [] { EXPECT_NEAR(creditsScreen.startTime, now(), 1e-3f); }},
+     [] { EXPECT_NEAR(frontEnd.screens.creditsScreen.startTime, now(), 1e-3f); }},
     {"CampaignCompleteKeyTooSoon", [] { inCampaignComplete(0.0f); }, space, GameState::CampaignComplete},
     {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
     {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
-    {"BriefingKey", inBriefing, space, GameState::Play, [] { EXPECT_TRUE(waitForButtonRelease); }},
-    {"BriefingClick", inBriefing, viewClick, GameState::Play, [] { EXPECT_TRUE(waitForButtonRelease); }},
+    {"BriefingKey", inBriefing, space, GameState::Play, [] { EXPECT_TRUE(frontEnd.session.waitForButtonRelease); }},
+    {"BriefingClick", inBriefing, viewClick, GameState::Play,
+     [] { EXPECT_TRUE(frontEnd.session.waitForButtonRelease); }},
     {"BriefingEscape", inBriefing, escape, GameState::Map},
     {"MissionEndWonGoesToTheNextNode",
      [] {
-         campaignProgress.add("grass-tutorial");
-         campaignMap.build(brimfall(), campaignProgress);
+         frontEnd.session.campaignProgress.add("grass-tutorial");
+         frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
          inMissionEnd(true);
      },
-     space, GameState::Briefing, [] { EXPECT_EQ(currentEntry, step("grass-positive-contact")); }},
+     space, GameState::Briefing, [] { EXPECT_EQ(frontEnd.session.currentEntry, step("grass-positive-contact")); }},
     {"MissionEndWonWithNothingNext",
      [] {
-         for (const CampaignEntry* level : levelSteps(brimfall())) campaignProgress.add(level->level);
-         campaignMap.build(brimfall(), campaignProgress);
+         for (const CampaignEntry* level : levelSteps(brimfall())) frontEnd.session.campaignProgress.add(level->level);
+         frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
          inMissionEnd(true);
      },
      space, GameState::Map},
     {"MissionEndLostTriesAgain", [] { inMissionEnd(false); }, space, GameState::Play,
-     [] { EXPECT_EQ(playWorld.state, LevelState::Playing); }},
+     [] { EXPECT_EQ(frontEnd.session.playWorld.state, LevelState::Playing); }},
     {"MissionEndEscape", [] { inMissionEnd(true); }, escape, GameState::Map},
 };
 
@@ -241,9 +244,9 @@ class ScreenStates : public HeadlessFrontEnd, public testing::WithParamInterface
 TEST_P(ScreenStates, OneFrameMakesTheTransition) {
     const Row& row = GetParam();
     row.from();
-    previousState = gameState;
+    frontEnd.session.previousState = frontEnd.session.gameState;
     frame(row.events());
-    EXPECT_EQ(gameState, row.to);
+    EXPECT_EQ(frontEnd.session.gameState, row.to);
     row.also();
 }
 
@@ -266,15 +269,14 @@ using SkipPrompt = HeadlessFrontEnd;
 
 // While a scene that Escape can skip has control, play says so at the bottom.
 TEST_F(SkipPrompt, ShowsInASkippableScene) {
-    skipPrompt.clear();
     inScene(&finaleStep);
-    playWorld.tick();
-    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frontEnd.session.playWorld.tick();
+    ASSERT_EQ(frontEnd.session.playWorld.state, LevelState::Cutscene);
     frame();
-    EXPECT_TRUE(skipPrompt.empty()) << "the finale cannot be skipped";
+    EXPECT_TRUE(frontEnd.text.skipPrompt.empty()) << "the finale cannot be skipped";
     inScene(step("hq-plan9"));
-    playWorld.tick();
-    ASSERT_EQ(playWorld.state, LevelState::Cutscene);
+    frontEnd.session.playWorld.tick();
+    ASSERT_EQ(frontEnd.session.playWorld.state, LevelState::Cutscene);
     frame();
-    EXPECT_EQ(skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
+    EXPECT_EQ(frontEnd.text.skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
 }

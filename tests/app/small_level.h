@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 #include <string>
 
@@ -19,11 +20,17 @@ inline Level smallLevel(std::string fileName, int soldiers, bool wonAtOnce) {
     level.worldHeight = 1024.0f;
     level.tiles.assign(16, 0);
     for (int i = 0; i < soldiers; ++i)
-        level.objects.push_back({LevelObjectType::PlayerStartMark, static_cast<std::uint32_t>(1 + i),
-                                 420.0f + 60.0f * static_cast<float>(i), 500.0f, 3, 0, {{75, slots[i % 6]}}});
+        level.objects.push_back({LevelObjectType::PlayerStartMark,
+                                 static_cast<std::uint32_t>(1 + i),
+                                 420.0f + 60.0f * static_cast<float>(i),
+                                 500.0f,
+                                 3,
+                                 0,
+                                 {{PropertyKey::SquadSlot, slots[i % 6]}}});
     if (wonAtOnce) {
         level.objects.push_back({LevelObjectType::TriggerKillAllEnemy, 20, 0.0f, 0.0f, 0, 0, {}});
-        level.objects.push_back({LevelObjectType::TriggerWin, 21, 0.0f, 0.0f, 0, 0, {{52, "20"}}});
+        level.objects.push_back(
+            {LevelObjectType::TriggerWin, 21, 0.0f, 0.0f, 0, 0, {{PropertyKey::InputTrigger, "20"}}});
     }
     return level;
 }

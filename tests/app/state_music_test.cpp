@@ -6,10 +6,10 @@ using StateMusic = HeadlessFrontEnd;
 
 std::uint32_t track(SoundId id) { return FrontEndSounds::indexOf(id); }
 
-std::vector<std::uint32_t> music() { return FrontEndSounds::playing(appContext.mixer.music); }
+std::vector<std::uint32_t> music() { return FrontEndSounds::playing(frontEnd.appContext.mixer.music); }
 
 Ramp volumeOf(std::uint32_t bankIndex) {
-    for (const Voice& voice : appContext.mixer.music.voices)
+    for (const Voice& voice : frontEnd.appContext.mixer.music.voices)
         if (voice.generation.load() != 0 && voice.bankIndex.load() == bankIndex) return voice.volume.load();
     return {};
 }
@@ -22,16 +22,16 @@ TEST_F(StateMusic, TheMusicFollowsTheStateWithItsFades) {
     EXPECT_EQ(music(), std::vector<std::uint32_t>{track(1180)});
     FrontEndSounds::render(0.1);
     EXPECT_NEAR(volumeOf(track(1180)).value, -6.02f, 0.01f);
-    const VoiceHandle theme = appContext.music.current.voice;
+    const VoiceHandle theme = frontEnd.appContext.music.current.voice;
 
     frame(click({400.0f, 171.5f}));  // Start: the map keeps the theme
-    ASSERT_EQ(gameState, GameState::Map);
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Map);
     frame();
-    EXPECT_EQ(appContext.music.current.voice, theme);
+    EXPECT_EQ(frontEnd.appContext.music.current.voice, theme);
 
-    currentLevel = smallLevel("grass-2-06.xml", 1, false);
+    frontEnd.session.currentLevel = smallLevel("grass-2-06.xml", 1, false);
     loadCurrentLevel();
-    gameState = GameState::Briefing;
+    frontEnd.session.gameState = GameState::Briefing;
     frame();
     EXPECT_EQ(music(), std::vector<std::uint32_t>{track(1180)}) << "the theme fades first";
     EXPECT_FLOAT_EQ(volumeOf(track(1180)).target, -60.0f);
@@ -40,22 +40,22 @@ TEST_F(StateMusic, TheMusicFollowsTheStateWithItsFades) {
     EXPECT_EQ(music(), std::vector<std::uint32_t>{track(1179)});
 
     frame({keyDown(KeyCode::Space)});
-    ASSERT_EQ(gameState, GameState::Play);
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Play);
     frame();
     EXPECT_TRUE(music().empty()) << "play stops the music at once";
 
     frame({keyDown(KeyCode::Escape)});
-    ASSERT_EQ(gameState, GameState::Paused);
-    EXPECT_TRUE(appContext.mixer.music.skip.load());
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Paused);
+    EXPECT_TRUE(frontEnd.appContext.mixer.music.skip.load());
     frame({keyDown(KeyCode::N)});
-    playWorld.setState(LevelState::Completed);
+    frontEnd.session.playWorld.setState(LevelState::Completed);
     frame();
     EXPECT_EQ(music(), std::vector<std::uint32_t>{track(1178)}) << "the won level's tune";
-    EXPECT_EQ(appContext.mixer.music.voiceFlag(appContext.music.current.voice, VoiceFlag::Loop), 0);
+    EXPECT_EQ(frontEnd.appContext.mixer.music.voiceFlag(frontEnd.appContext.music.current.voice, VoiceFlag::Loop), 0);
 
     FrontEndSounds::render(0.1);
-    missionEndScreen.won = false;
-    gameState = GameState::MissionEnd;
+    frontEnd.screens.missionEndScreen.won = false;
+    frontEnd.session.gameState = GameState::MissionEnd;
     frame();
     EXPECT_FLOAT_EQ(volumeOf(track(1178)).target, -60.0f) << "the won tune fades";
     FrontEndSounds::render(1.0);
@@ -65,18 +65,18 @@ TEST_F(StateMusic, TheMusicFollowsTheStateWithItsFades) {
 
 // The pointer on a row sounds once per entry; choosing Start or Credits clicks, Quit does not.
 TEST_F(StateMusic, TheMenuSoundsOnHoverAndClick) {
-    const auto uiSounds = [] { return FrontEndSounds::playing(appContext.mixer.ui); };
-    appContext.input.pointer = {400.0f, 171.5f};
+    const auto uiSounds = [] { return FrontEndSounds::playing(frontEnd.appContext.mixer.ui); };
+    frontEnd.appContext.input.pointer = {400.0f, 171.5f};
     frame();
     frame();
     EXPECT_EQ(uiSounds(), std::vector<std::uint32_t>{track(1075)});
-    for (const Voice& voice : appContext.mixer.ui.voices) {
+    for (const Voice& voice : frontEnd.appContext.mixer.ui.voices) {
         if (voice.generation.load() == 0) continue;
         EXPECT_FLOAT_EQ(voice.volume.load().value, -4.43697f);
     }
-    appContext.input.pointer = {400.0f, 230.5f};
-    frame(click(appContext.input.pointer));
-    EXPECT_EQ(gameState, GameState::Credits);
+    frontEnd.appContext.input.pointer = {400.0f, 230.5f};
+    frame(click(frontEnd.appContext.input.pointer));
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Credits);
     const std::vector<std::uint32_t> sounds = uiSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), track(1075)), 2) << "the Credits row entered";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), track(1076)), 1) << "and chosen";

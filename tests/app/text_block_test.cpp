@@ -1,6 +1,6 @@
 #include "app/text_block.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/font_descriptor.h"
 #include "engine/shaders/shaders.h"
 #include "game/world/drawing/sprite_set.h"
@@ -56,14 +56,16 @@ namespace {
 // The comic font's metrics without a graphics device: its atlas image stays empty.
 class TextBlockMeasure : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        appContext.comicFont = BitmapFont::load(fontComic, std::filesystem::path(BRIMFALL_GAME_DIR) / "font_comic.lz4");
+    // On the fresh record every case starts from.
+    TextBlockMeasure() {
+        const std::filesystem::path file = std::filesystem::path(BRIMFALL_GAME_DIR) / "font_comic.lz4";
+        frontEnd.appContext.comicFont = BitmapFont::load(fontComic, file);
     }
     static float widthOf(const char* text) {
         TextDesc desc;
         desc.text = text;
         desc.size = 12.0f;
-        return appContext.comicFont.measure(desc);
+        return frontEnd.appContext.comicFont.measure(desc);
     }
 };
 }  // namespace
@@ -87,15 +89,13 @@ namespace {
 class TextBlockDrawing : public TextBlockMeasure {
 protected:
     void SetUp() override {
-        appContext.sprites.layers.clear();
-        appContext.sprites.init(spriteShader(), {100});
-        appContext.comicFont.batch.layers.clear();
-        appContext.comicFont.batch.init(sdfShader(), {100});
+        frontEnd.appContext.sprites.init(spriteShader(), {100});
+        frontEnd.appContext.comicFont.batch.init(sdfShader(), {100});
         for (std::size_t i = 0; i < pieces.size(); ++i) sprites.bubbleSprites[i] = &pieces[i];
-        sprites.batch = &appContext.sprites;
+        sprites.batch = &frontEnd.appContext.sprites;
     }
-    static const std::vector<Sprite>& queued() { return appContext.sprites.layers[0].sprites; }
-    static const std::vector<Sprite>& glyphs() { return appContext.comicFont.batch.layers[0].sprites; }
+    static const std::vector<Sprite>& queued() { return frontEnd.appContext.sprites.layers[0].sprites; }
+    static const std::vector<Sprite>& glyphs() { return frontEnd.appContext.comicFont.batch.layers[0].sprites; }
 
     std::array<AtlasSprite, 10> pieces{};
     SpriteSet sprites;
@@ -139,7 +139,7 @@ TEST_F(TextBlockDrawing, DoubleScaleDoublesOffsetsAndTextButNotThroughTheTransfo
     EXPECT_NEAR(queued()[0].transform.tx, 3 * 38.0f, 1e-3f);
     EXPECT_NEAR(queued()[0].transform.ty, 3 * -46.0f, 1e-3f);
     const float scaledGlyphHeight = glyphs().front().transform.d;
-    appContext.comicFont.batch.layers[0].sprites.clear();
+    frontEnd.appContext.comicFont.batch.layers[0].sprites.clear();
     block.drawBubble(sprites, Transform2D(), {10, 100}, 2.0f, 1.0f);
     EXPECT_FLOAT_EQ(glyphs().front().transform.d, scaledGlyphHeight);
 }

@@ -1,4 +1,4 @@
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_start_end.h"
@@ -37,14 +37,14 @@ int darkPixels(const std::vector<Rgba>& pixels, int width, Rect box) {
 }
 
 int nodeOf(std::string_view stem) {
-    for (std::size_t i = 0; i < campaignMap.nodes.size(); ++i)
-        if (campaignMap.nodes[i]->level == stem) return static_cast<int>(i);
+    for (std::size_t i = 0; i < frontEnd.screens.campaignMap.nodes.size(); ++i)
+        if (frontEnd.screens.campaignMap.nodes[i]->level == stem) return static_cast<int>(i);
     return -1;
 }
 
 std::vector<SoldierRecord> squadRecords() {
     std::vector<SoldierRecord> records;
-    for (const std::unique_ptr<Actor>& actor : playWorld.actors)
+    for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
         if (actor->kind() == ActorKind::Soldier) records.push_back(static_cast<Soldier&>(*actor).record);
     return records;
 }
@@ -53,16 +53,15 @@ class CampaignScreens : public FrontEndWindow {
 protected:
     CampaignScreens() {
         Clock::now = 50.0;
-        roster.records = {{1, "Ace Adams", 2, 0}, {2, "Mad Dog Baker", 0, 0}, {3, "Doc Cole", 6, 0}};
-        static const bool modes = (createPlayCameraModes(), true);
-        (void)modes;
+        frontEnd.session.roster.records = {{1, "Ace Adams", 2, 0}, {2, "Mad Dog Baker", 0, 0}, {3, "Doc Cole", 6, 0}};
+        createPlayCameraModes();
     }
 
     // The small level loaded and the camera on its squad, as play leaves it.
     void loadSmallLevel() {
-        currentLevel = smallLevel("grass-2-01.xml", 3, true);
+        frontEnd.session.currentLevel = smallLevel("grass-2-01.xml", 3, true);
         loadCurrentLevel();
-        cameraRig.applyTo(appContext.view);
+        frontEnd.camera.cameraRig.applyTo(frontEnd.appContext.view);
     }
 };
 }  // namespace
@@ -70,24 +69,25 @@ protected:
 // Won levels show their flag, the level on offer its pin; the title of a won level
 // under the pointer shows at the bottom.
 TEST_F(CampaignScreens, TheCampaignMap) {
-    campaignProgress.levels = {"grass-tutorial", "grass-positive-contact", "snow-little-creatures"};
-    campaignMap.build(brimfall(), campaignProgress);
+    CampaignMap& campaignMap = frontEnd.screens.campaignMap;
+    frontEnd.session.campaignProgress.levels = {"grass-tutorial", "grass-positive-contact", "snow-little-creatures"};
+    campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     const int won = nodeOf("snow-little-creatures");
-    appContext.input.pointer = {campaignMap.nodeRect({800, 600}, won).x + 20.0f,
-                                campaignMap.nodeRect({800, 600}, won).y + 20.0f};
-    gameState = GameState::Map;
+    frontEnd.appContext.input.pointer = {campaignMap.nodeRect({800, 600}, won).x + 20.0f,
+                                         campaignMap.nodeRect({800, 600}, won).y + 20.0f};
+    frontEnd.session.gameState = GameState::Map;
     const std::vector<Rgba> map = frame(mapStep);
     save(map, "campaign_map");
-    EXPECT_EQ(mapCaption.lines, std::vector<std::string>{"Little creatures"});
+    EXPECT_EQ(frontEnd.text.mapCaption.lines, std::vector<std::string>{"Little creatures"});
     EXPECT_GT(lightPixels(map, width, {350, 550, 100, 20}), 1000) << "the caption's panel";
     const Rgba country = mean(map, {0, 0, 800, 600});
     EXPECT_GT(country.g, 60) << "the map picture covers the screen";
 
-    campaignProgress.levels.clear();
-    campaignMap.build(brimfall(), campaignProgress);
-    appContext.input.pointer = {};
+    frontEnd.session.campaignProgress.levels.clear();
+    campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+    frontEnd.appContext.input.pointer = {};
     const std::vector<Rgba> fresh = frame(mapStep);
-    EXPECT_TRUE(mapCaption.empty());
+    EXPECT_TRUE(frontEnd.text.mapCaption.empty());
     const Rect node0 = campaignMap.nodeRect({800, 600}, 0), node1 = campaignMap.nodeRect({800, 600}, 1);
     EXPECT_GT(differingPixels(map, fresh, node0), 100) << "a done flag in place of the pin on offer";
     EXPECT_GT(differingPixels(map, fresh, node1), 100) << "node 1 done in one, locked in the other";
@@ -95,71 +95,73 @@ TEST_F(CampaignScreens, TheCampaignMap) {
 }
 
 TEST_F(CampaignScreens, TheMapsBackButtonAndNodes) {
-    campaignProgress.levels.clear();
-    campaignMap.build(brimfall(), campaignProgress);
-    gameState = GameState::Map;
-    appContext.input.pointer = {780, 10};
+    CampaignMap& campaignMap = frontEnd.screens.campaignMap;
+    campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+    frontEnd.session.gameState = GameState::Map;
+    frontEnd.appContext.input.pointer = {780, 10};
     frame(mapStep);
     EXPECT_EQ(campaignMap.backHovered, 1);
     frame(mapStep, click({780, 10}));
-    EXPECT_EQ(gameState, GameState::MainMenu);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MainMenu);
 
     // A node whose level is not among the imported levels says so and starts nothing.
-    gameState = GameState::Map;
+    frontEnd.session.gameState = GameState::Map;
     const Rect tutorial = campaignMap.nodeRect({800, 600}, 0);
     testing::internal::CaptureStderr();
     frame(mapStep, click({tutorial.x + 10, tutorial.y + 10}));
     const std::string message = testing::internal::GetCapturedStderr();
     if (findLevelIndex("grass-tutorial") < 0) {
         EXPECT_EQ(message, "Campaign names level 'grass-tutorial', which is not in the imported set.\n");
-        EXPECT_EQ(gameState, GameState::Map);
+        EXPECT_EQ(frontEnd.session.gameState, GameState::Map);
     }
     // A locked node starts its level like any other: its briefing first (this level
     // follows another level, not a headquarters scene, which would play first).
     const Rect locked = campaignMap.nodeRect({800, 600}, nodeOf("snow-against-robots"));
     frame(mapStep, click({locked.x + locked.w / 2, locked.y + locked.h / 2}));
-    EXPECT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(currentEntry, campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-against-robots"))]);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
+    EXPECT_EQ(frontEnd.session.currentEntry,
+              campaignMap.nodes[static_cast<std::size_t>(nodeOf("snow-against-robots"))]);
 }
 
 // A node whose step follows a headquarters scene plays the scene on its stage
 // first; the level's briefing comes when the scene has played to its end.
 TEST_F(CampaignScreens, ANodeAfterAHeadquartersScenePlaysTheSceneOnItsStage) {
-    campaignProgress.levels = {"grass-tutorial"};
-    campaignMap.build(brimfall(), campaignProgress);
-    gameState = GameState::Map;
+    frontEnd.session.campaignProgress.levels = {"grass-tutorial"};
+    frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+    frontEnd.session.gameState = GameState::Map;
     const int node = nodeOf("grass-positive-contact");
-    const Rect box = campaignMap.nodeRect({800, 600}, node);
+    const Rect box = frontEnd.screens.campaignMap.nodeRect({800, 600}, node);
     const Vec2 point{box.x + box.w / 2, box.y + box.h / 2};
-    ASSERT_EQ(campaignMap.nodeAt({800, 600}, point), node);
+    ASSERT_EQ(frontEnd.screens.campaignMap.nodeAt({800, 600}, point), node);
     frame(mapStep, click(point));
-    const CampaignEntry* chosen = campaignMap.nodes[static_cast<std::size_t>(node)];
-    ASSERT_EQ(gameState, GameState::Play);
-    ASSERT_EQ(currentEntry, chosen - 1) << "the step before it";
-    EXPECT_EQ(currentEntry->scene, "hq-plan9");
-    EXPECT_EQ(currentLevel.fileName, "hq.xml");
-    EXPECT_EQ(pendingEntry, chosen);
-    const auto scenes = std::count_if(playWorld.actors.begin(), playWorld.actors.end(), [](const auto& actor) {
+    const CampaignEntry* chosen = frontEnd.screens.campaignMap.nodes[static_cast<std::size_t>(node)];
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Play);
+    ASSERT_EQ(frontEnd.session.currentEntry, chosen - 1) << "the step before it";
+    EXPECT_EQ(frontEnd.session.currentEntry->scene, "hq-plan9");
+    EXPECT_EQ(frontEnd.session.currentLevel.fileName, "hq.xml");
+    EXPECT_EQ(frontEnd.session.pendingEntry, chosen);
+    const std::vector<std::unique_ptr<Actor>>& actors = frontEnd.session.playWorld.actors;
+    const auto scenes = std::count_if(actors.begin(), actors.end(), [](const auto& actor) {
         const auto* scene = dynamic_cast<const CutscenePlaybackActor*>(actor.get());
         return scene && scene->script && scene->script->name == "hq-plan9";
     });
     EXPECT_EQ(scenes, 1) << "the scene's playback on the stage";
     const double end = Clock::now + 300.0;
-    while (gameState == GameState::Play && Clock::now < end) {
+    while (frontEnd.session.gameState == GameState::Play && Clock::now < end) {
         Clock::now += 1.0 / 60.0;
-        playWorld.advance();
+        frontEnd.session.playWorld.advance();
         endLevelOrScene();
     }
-    EXPECT_EQ(gameState, GameState::Briefing);
-    EXPECT_EQ(currentEntry, chosen);
-    EXPECT_EQ(currentLevel.fileName, "grass-positive-contact.xml");
-    EXPECT_EQ(pendingEntry, nullptr);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
+    EXPECT_EQ(frontEnd.session.currentEntry, chosen);
+    EXPECT_EQ(frontEnd.session.currentLevel.fileName, "grass-positive-contact.xml");
+    EXPECT_EQ(frontEnd.session.pendingEntry, nullptr);
 }
 
 TEST_F(CampaignScreens, TheBriefing) {
     loadSmallLevel();
-    briefingScreen.setup(playWorld, "Small field", squadRecords());
-    gameState = GameState::Briefing;
+    frontEnd.screens.briefingScreen.setup(frontEnd.session.playWorld, "Small field", squadRecords());
+    frontEnd.session.gameState = GameState::Briefing;
     const std::vector<Rgba> briefing = frame(briefingStep);
     save(briefing, "briefing");
     EXPECT_GT(darkPixels(briefing, width, {323, 111, 300, 16}), 30) << "the title";
@@ -171,22 +173,23 @@ TEST_F(CampaignScreens, TheBriefing) {
     for (const InputEvent& event : {keyDown(KeyCode::Escape), keyDown(static_cast<KeyCode>(150)),
                                     keyDown(KeyCode::Space, true)}) {
         frame(briefingStep, {event});
-        EXPECT_EQ(gameState, GameState::Briefing);
+        EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
     }
-    waitForButtonRelease = false;
+    frontEnd.session.waitForButtonRelease = false;
     frame(briefingStep, {keyDown(KeyCode::Space)});
-    EXPECT_EQ(gameState, GameState::Play);
-    EXPECT_TRUE(waitForButtonRelease);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
 }
 
 TEST_F(CampaignScreens, TheMissionSummaryOverTheLevel) {
     loadSmallLevel();
-    playWorld.time += 187.0f;
-    missionEndScreen.setup(playWorld, false, "Small field", static_cast<float>(Clock::now));
-    gameState = GameState::MissionEnd;
+    World& world = frontEnd.session.playWorld;
+    world.time += 187.0f;
+    frontEnd.screens.missionEndScreen.setup(world, false, "Small field", static_cast<float>(Clock::now));
+    frontEnd.session.gameState = GameState::MissionEnd;
     const std::vector<Rgba> summary = frame(missionEndStep, {keyDown(KeyCode::Space)});
     save(summary, "mission_end");
-    EXPECT_EQ(gameState, GameState::MissionEnd) << "a key in the first 0.4 s";
+    EXPECT_EQ(frontEnd.session.gameState, GameState::MissionEnd) << "a key in the first 0.4 s";
     EXPECT_GT(lightPixels(summary, width, {310, 180, 180, 130}), 15000) << "the panel";
     EXPECT_GT(darkPixels(summary, width, {300, 150, 200, 200}), 200) << "its rows";
     const Rgba edge = mean(summary, {0, 0, 120, 600});
@@ -195,25 +198,24 @@ TEST_F(CampaignScreens, TheMissionSummaryOverTheLevel) {
 
     Clock::now += 0.5;
     frame(missionEndStep, {keyDown(KeyCode::Space)});
-    EXPECT_EQ(gameState, GameState::Play) << "lost: the level once more";
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Play) << "lost: the level once more";
 }
 
 TEST_F(CampaignScreens, TheCampaignCompleteScreen) {
-    campaignCompleteScreen.openedAt = static_cast<float>(Clock::now);
-    continuePrompt.clear();
-    gameState = GameState::CampaignComplete;
+    frontEnd.screens.campaignCompleteScreen.openedAt = static_cast<float>(Clock::now);
+    frontEnd.session.gameState = GameState::CampaignComplete;
     const std::vector<Rgba> first = frame(campaignCompleteStep, {keyDown(KeyCode::Space)});
-    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::CampaignComplete);
     EXPECT_EQ(at(first, 10, 10), (Rgba{0, 0, 0, 255}));
     EXPECT_GT(differingPixels(first, std::vector<Rgba>(first.size(), Rgba{0, 0, 0, 255}), {316, 214, 168, 33}), 500)
         << "the title";
-    EXPECT_TRUE(continuePrompt.empty());
+    EXPECT_TRUE(frontEnd.text.continuePrompt.empty());
     Clock::now += 3.01;
     const std::vector<Rgba> prompted = frame(campaignCompleteStep);
     save(prompted, "campaign_complete");
     EXPECT_GT(lightPixels(prompted, width, {300, 548, 200, 26}), 2000) << "the prompt's panel";
     frame(campaignCompleteStep, {keyDown(static_cast<KeyCode>(148))});
-    EXPECT_EQ(gameState, GameState::CampaignComplete);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::CampaignComplete);
     frame(campaignCompleteStep, {keyDown(KeyCode::Return)});
-    EXPECT_EQ(gameState, GameState::Credits);
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Credits);
 }

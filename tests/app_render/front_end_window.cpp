@@ -1,6 +1,6 @@
 #include "tests/app_render/front_end_window.h"
 
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "content/font_descriptor.h"
 #include "engine/image_writer.h"
 #include "engine/shaders/shaders.h"
@@ -20,41 +20,40 @@ void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* fi
 }  // namespace
 
 FrontEndWindow::FrontEndWindow() : window(800, 600), width(window.width()), height(window.height()) {
-    appContext.screen.update({float(width), float(height)}, 1.0f, {});
-    appContext.postPass.init();
-    appContext.postPass.resize(appContext.screen.contentSize, appContext.screen.dpiScale, appContext.screen.bars);
-    loadGameAtlas(appContext.sprites, gameDir);
-    loadFont(appContext.dinFont, fontDin, "font_din.lz4");
-    loadFont(appContext.comicFont, fontComic, "font_comic.lz4");
-    static const bool spritesAssigned = [] {
-        spriteSet.assignNamedSprites();
-        return true;
-    }();
-    (void)spritesAssigned;
-    spriteSet.batch = &appContext.sprites;
-    spriteSet.hudFont = &appContext.comicFont;
-    spriteSet.viewSize = appContext.screen.viewSize;
-    campaignMap.setSprites();
-    briefingScreen.setPicture();
-    campaignCompleteScreen.setPicture();
+    AppContext& context = frontEnd.appContext;
+    context.screen.update({float(width), float(height)}, 1.0f, {});
+    context.postPass.init();
+    context.postPass.resize(context.screen.contentSize, context.screen.dpiScale, context.screen.bars);
+    loadGameAtlas(context.sprites, gameDir);
+    loadFont(context.dinFont, fontDin, "font_din.lz4");
+    loadFont(context.comicFont, fontComic, "font_comic.lz4");
+    SpriteSet& sprites = frontEnd.spriteSet;
+    sprites.assignNamedSprites();
+    sprites.batch = &context.sprites;
+    sprites.hudFont = &context.comicFont;
+    sprites.viewSize = context.screen.viewSize;
+    frontEnd.screens.campaignMap.setSprites();
+    frontEnd.screens.briefingScreen.setPicture();
+    frontEnd.screens.campaignCompleteScreen.setPicture();
 }
 
+// The record's graphics resources go while the window's context lives.
 FrontEndWindow::~FrontEndWindow() {
-    appContext.sprites.destroy();
-    appContext.sprites.layers.clear();
-    appContext.dinFont.destroy();
-    appContext.comicFont.destroy();
-    appContext.postPass.destroy();
+    AppContext& context = frontEnd.appContext;
+    context.sprites.destroy();
+    context.dinFont.destroy();
+    context.comicFont.destroy();
+    context.postPass.destroy();
 }
 
 std::vector<Rgba> FrontEndWindow::frame(const std::function<void()>& step, std::vector<InputEvent> events) {
-    appContext.input.events = std::move(events);
+    frontEnd.appContext.input.events = std::move(events);
     step();
-    appContext.input.events.clear();
+    frontEnd.appContext.input.events.clear();
     gfx::PassAction action;
     action.clearColour = {0.0f, 0.0f, 1.0f, 1.0f};
     gfx::beginPass({action, {}, width, height, "window pass"});
-    appContext.postPass.draw();
+    frontEnd.appContext.postPass.draw();
     gfx::endPass();
     const std::vector<std::uint8_t> bytes = gfx::readWindowPixels(width, height);
     gfx::commit();

@@ -1,4 +1,4 @@
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/screen_states.h"
@@ -27,24 +27,23 @@ class MenuScreens : public FrontEndWindow {
 protected:
     MenuScreens() {
         Clock::now = 80.0;
-        mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
-        creditsScreen.build();
-        static const bool modes = (createPlayCameraModes(), true);
-        (void)modes;
+        frontEnd.screens.mainMenu = MainMenuScreen(findMenuLayout("mainmenu02"));
+        frontEnd.screens.creditsScreen.build();
+        createPlayCameraModes();
     }
 };
 }  // namespace
 
 // The banner across the top and the three rows; the row under the pointer lights up.
 TEST_F(MenuScreens, TheMainMenu) {
-    gameState = GameState::MainMenu;
-    appContext.input.pointer = {400, 171};
+    frontEnd.session.gameState = GameState::MainMenu;
+    frontEnd.appContext.input.pointer = {400, 171};
     const std::vector<Rgba> onStart = frame(mainMenuStep);
     save(onStart, "main_menu");
     EXPECT_GT(count(onStart, width, {150, 20, 500, 110}, yellow), 5000) << "the title's letters";
     EXPECT_GT(count(onStart, width, {300, 150, 200, 45}, [](Rgba p) { return p.r > 150 && p.g > 150; }), 500)
         << "Start";
-    appContext.input.pointer = {400, 290};
+    frontEnd.appContext.input.pointer = {400, 290};
     const std::vector<Rgba> onQuit = frame(mainMenuStep);
     EXPECT_GT(differingPixels(onStart, onQuit, {0, 142, 800, 59}), 10000) << "Start no longer lit";
     EXPECT_GT(differingPixels(onStart, onQuit, {0, 260, 800, 59}), 10000) << "Quit lit";
@@ -53,14 +52,14 @@ TEST_F(MenuScreens, TheMainMenu) {
 
 // The question and the controls over the frozen level.
 TEST_F(MenuScreens, ThePauseMenu) {
-    currentLevel = smallLevel("grass-2-01.xml", 2, false);
+    frontEnd.session.currentLevel = smallLevel("grass-2-01.xml", 2, false);
     loadCurrentLevel();
-    cameraRig.applyTo(appContext.view);
-    pauseMenu.open();
-    gameState = GameState::Paused;
+    frontEnd.camera.cameraRig.applyTo(frontEnd.appContext.view);
+    frontEnd.screens.pauseMenu.open();
+    frontEnd.session.gameState = GameState::Paused;
     const std::vector<Rgba> paused = frame(pausedStep);
     save(paused, "pause");
-    const Vec2 question = pauseMenu.question.measure();
+    const Vec2 question = frontEnd.screens.pauseMenu.question.measure();
     const float top = (600.0f - question.y) / 2.6f;
     const Rgba panel = mean(paused, {400 - question.x / 2 + 4, top + 4, question.x - 8, question.y - 8});
     EXPECT_GT(panel.r, 170) << "the question's light panel";
@@ -72,8 +71,8 @@ TEST_F(MenuScreens, ThePauseMenu) {
 
 // Fourteen seconds in, the picture has risen 364 units over black and the first line follows it.
 TEST_F(MenuScreens, TheCredits) {
-    creditsScreen.startTime = static_cast<float>(Clock::now) - 14.0f;
-    gameState = GameState::Credits;
+    frontEnd.screens.creditsScreen.startTime = static_cast<float>(Clock::now) - 14.0f;
+    frontEnd.session.gameState = GameState::Credits;
     const std::vector<Rgba> credits = frame(creditsStep);
     save(credits, "credits");
     EXPECT_EQ(at(credits, 5, 5), (Rgba{0, 0, 0, 255}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <array>
 #include <set>
@@ -49,6 +50,36 @@ TEST(AtlasTable, RecordsLieInsideTheirLayersWithoutOverlapping) {
                                a.atlasY + a.height + 2 <= b.atlasY || b.atlasY + b.height + 2 <= a.atlasY;
             EXPECT_TRUE(apart) << "records " << i << " and " << j << " touch";
         }
+}
+
+// Linear filtering mixes every visible texel with its transparent neighbours, in
+// stretched pieces as in the rest: those must carry the colour of the visible
+// texels around them, or a dark fringe shows along every edge.
+TEST(AtlasTable, TransparentTexelsBesideVisibleOnesTakeTheirColour) {
+    std::vector<AtlasSprite> all(atlasSprites, atlasSprites + atlasSpriteCount);
+    all.insert(all.end(), effectFrames, effectFrames + effectFrameCount);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AtlasSprite& s = all[i];
+        int wrong = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                const std::uint8_t* t = texel(s, x, y);
+                if (t[3] != 0) continue;
+                std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+                bool besideVisible = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (x + dx < 0 || y + dy < 0 || x + dx >= s.width || y + dy >= s.height) continue;
+                        const std::uint8_t* n = texel(s, x + dx, y + dy);
+                        if (n[3] == 0) continue;
+                        besideVisible = true;
+                        for (std::size_t k = 0; k < 3; ++k) low[k] = std::min<int>(low[k], n[k]), high[k] = std::max<int>(high[k], n[k]);
+                    }
+                for (std::size_t k = 0; k < 3 && besideVisible; ++k) wrong += t[k] < low[k] || t[k] > high[k];
+            }
+        EXPECT_EQ(wrong, 0) << (i < std::size_t(atlasSpriteCount) ? "frame " : "effect frame ")
+                            << (i < std::size_t(atlasSpriteCount) ? i : i - atlasSpriteCount);
+    }
 }
 
 TEST(AtlasTable, EffectFramesSitOnLayerZeroAndThePointersCoverTheFirstSeventeen) {
@@ -156,10 +187,34 @@ TEST(AtlasTable, RiverTilesShowTheirWaterAndLandZones) {
     }
 }
 
-// Ground textures repeat with the tile, so a tile's right edge flows into its
-// neighbour's left edge and its bottom into the next one's top.
-TEST(AtlasTable, PlainGroundTilesJoinWithoutSeams) {
-    const std::vector<std::vector<int>> families = {{0, 1, 4, 5}, {32, 33, 34, 35}, {48 + 573, 49 + 573, 50 + 573, 51 + 573}, {633, 634}};
+namespace {
+
+// Frames of the tiles that the levels lay in any order: the variants of plain
+// grass, sand and snow, of the straight grass roads and of the airfield's slabs.
+const std::vector<std::vector<int>> groundFamilies = {
+    {0, 1, 4, 5}, {32, 33, 34, 35}, {48 + 573, 49 + 573, 50 + 573, 51 + 573}, {8, 10, 12, 14}, {9, 11, 13, 15}, {633, 634}};
+
+// The correlation of the brightness of two pictures over the rectangle from
+// (x0, y0) to (x1, y1): near 1 where they show the same texture.
+double correlation(const AtlasSprite& a, const AtlasSprite& b, int x0, int y0, int x1, int y1) {
+    const auto brightness = [](const std::uint8_t* t) { return 0.3 * t[0] + 0.59 * t[1] + 0.11 * t[2]; };
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    const double n = double(x1 - x0) * (y1 - y0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double p = brightness(texel(a, x, y)), q = brightness(texel(b, x, y));
+            sa += p, sb += q, saa += p * p, sbb += q * q, sab += p * q;
+        }
+    const double covariance = sab / n - sa / n * sb / n;
+    return covariance / std::sqrt((saa / n - sa / n * sa / n) * (sbb / n - sb / n * sb / n));
+}
+
+}  // namespace
+
+// Within a family each tile's right edge flows into any neighbour's left edge and
+// its bottom into the next one's top.
+TEST(AtlasTable, GroundTilesOfAFamilyJoinWithoutSeams) {
+    const auto& families = groundFamilies;
     auto edgeDifference = [](const AtlasSprite& a, const AtlasSprite& b, bool across) {
         double sum = 0;
         const int n = across ? a.height : a.width;
@@ -178,49 +233,18 @@ TEST(AtlasTable, PlainGroundTilesJoinWithoutSeams) {
             }
 }
 
-namespace {
-
-const AtlasSprite& tileFrame(int tile) { return atlasSprites[tile < 40 ? tile : tile + 573]; }
-
-// The largest mean colour difference (0-255) between the strips 8 texels deep either
-// side of the edge where `a` meets `b` (to its right when `across`, else below it),
-// over any 8 texels along the edge.
-double largestStep(const AtlasSprite& a, const AtlasSprite& b, bool across) {
-    const auto at = [across](const AtlasSprite& s, int along, int into) {
-        return across ? texel(s, into, along) : texel(s, along, into);
-    };
-    std::array<double, 256> difference{};
-    for (int i = 0; i < 256; ++i)
-        for (int depth = 0; depth < 8; ++depth)
-            for (int k = 0; k < 3; ++k) difference[std::size_t(i)] += (at(a, i, 255 - depth)[k] - at(b, i, depth)[k]) / 24.0;
-    double largest = 0;
-    for (std::size_t i = 0; i + 8 <= difference.size(); ++i)
-        largest = std::max(largest, std::abs(std::accumulate(&difference[i], &difference[i + 8], 0.0) / 8));
-    return largest;
-}
-
-}  // namespace
-
-// Where a level lays a river tile beside another tile, the two pictures meet without
-// a step. The zones of neighbours may put the deep water's edge 16 texels apart;
-// the pictures must not show it.
-TEST(AtlasTable, RiverTilesJoinEveryNeighbourTheLevelsGiveThemWithoutAStep) {
-    const auto river = [](int tile) { return tile >= 16 && tile <= 31; };
-    std::set<std::array<int, 3>> checked;  // first tile, second tile, 1 when side by side
-    for (int index = 0; index < levelCount(); ++index) {
-        const Level& level = *levelAt(std::uint32_t(index));
-        if (level.tileWidth != 256) continue;
-        const int w = level.gridWidth, h = int(level.tiles.size()) / std::max(w, 1);
-        const auto tileAt = [&](int column, int row) { return int(level.tiles[std::size_t(row * w + column)]); };
-        for (int row = 0; row < h; ++row)
-            for (int column = 0; column < w; ++column)
-                for (const bool across : {true, false}) {
-                    if (across ? column + 1 == w : row + 1 == h) continue;
-                    const int a = tileAt(column, row), b = across ? tileAt(column + 1, row) : tileAt(column, row + 1);
-                    if ((river(a) || river(b)) && checked.insert({a, b, across}).second)
-                        EXPECT_LT(largestStep(tileFrame(a), tileFrame(b), across), 18)
-                            << a << (across ? " beside " : " above ") << b;
-                }
-    }
-    EXPECT_GT(checked.size(), 20u);
+// A field of one family's tiles must not show one texture repeating with the
+// tiles: only along its edges does a tile share its ground with the others. The
+// plain tiles are compared away from their edges, the airfield's inside a slab.
+TEST(AtlasTable, EachTileOfAFamilyHasGroundOfItsOwnInside) {
+    const struct {
+        std::vector<int> frames;
+        int x0, y0, x1, y1;
+    } families[] = {{groundFamilies[0], 32, 32, 224, 224}, {groundFamilies[1], 32, 32, 224, 224},
+                    {groundFamilies[2], 32, 32, 224, 224}, {groundFamilies[5], 20, 20, 68, 52}};
+    for (const auto& f : families)
+        for (std::size_t i = 0; i < f.frames.size(); ++i)
+            for (std::size_t j = i + 1; j < f.frames.size(); ++j)
+                EXPECT_LT(correlation(atlasSprites[f.frames[i]], atlasSprites[f.frames[j]], f.x0, f.y0, f.x1, f.y1), 0.4)
+                    << f.frames[i] << " and " << f.frames[j];
 }

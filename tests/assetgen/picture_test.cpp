@@ -120,9 +120,9 @@ TEST(PictureCoverage, VehiclesCoverHalfOfTheirCollisionRectangleInEveryDirection
     const struct {
         const Animation& animation;
         Rect box;
-    } vehicles[] = {{objectAnimations[1], spriteShapes(132).front()},
-                    {objectAnimations[2], spriteShapes(131).front()},
-                    {objectAnimations[3], spriteShapes(133).front()}};
+    } vehicles[] = {{objectAnimations[ObjectAnimation::carBody132], spriteShapes(132).front()},
+                    {objectAnimations[ObjectAnimation::carBody], spriteShapes(131).front()},
+                    {objectAnimations[ObjectAnimation::tankHull], spriteShapes(133).front()}};
     for (const auto& vehicle : vehicles)
         for (const AnimationDirection& direction : vehicle.animation.directions)
             for (const AnimationFrame& f : direction.frames)
@@ -137,11 +137,11 @@ TEST(PictureSize, CreaturesSpanMostOfTheirCollisionBoxesInEveryPose) {
         const Animation& animation;
         float width, height;  // collision box, world units
     } units[] = {
-        {unitAnimations[1], 30, 30},  // aliens walking (standing is pose A of it)
-        {unitAnimations[6], 20, 20},  // soldiers walking
-        {unitAnimations[4], 20, 20},  // soldiers wading
-        {unitAnimations[8], 40, 40},  // robots
-        {unitAnimations[10], 37, 36},  // sheep
+        {unitAnimations[UnitAnimation::alienWalk], 30, 30},  // aliens walking (standing is pose A of it)
+        {unitAnimations[UnitAnimation::soldierWalk], 20, 20},  // soldiers walking
+        {unitAnimations[UnitAnimation::soldierWade], 20, 20},  // soldiers wading
+        {unitAnimations[UnitAnimation::robotWalk], 40, 40},  // robots
+        {unitAnimations[UnitAnimation::sheepWalk], 37, 36},  // sheep
     };
     for (const auto& unit : units)
         for (const AnimationDirection& direction : unit.animation.directions)
@@ -183,7 +183,9 @@ TEST(PictureSeams, StretchedPiecesRepeatTheirEdgeTexelsIntoTheMargin) {
 // whichever way he faces, walking, wading or swimming. A highlight painted on the
 // unit before it is turned would swing round with him.
 TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
-    const Animation* animations[] = {&unitAnimations[6], &unitAnimations[4], &unitAnimations[3]};
+    const Animation* animations[] = {&unitAnimations[UnitAnimation::soldierWalk],
+                                     &unitAnimations[UnitAnimation::soldierWade],
+                                     &unitAnimations[UnitAnimation::soldierSwim]};
     for (const Animation* animation : animations)
         for (const AnimationDirection& direction : animation->directions)
             for (const AnimationFrame& f : direction.frames) {
@@ -204,6 +206,33 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
                 ASSERT_GT(count[1], 10) << "frame " << f.frame - atlasSprites;
                 EXPECT_GT(sum[0] / count[0] - sum[1] / count[1], 10) << "frame " << f.frame - atlasSprites;
             }
+}
+
+// A menu label is stretched from its 38 texel rows to the row's 59 units, and the
+// strips beside it keep their own height: what linear filtering makes of the
+// label's outer columns must be what the strips show, or the rule running along
+// the row changes its thickness or brightness where they meet.
+TEST(PictureSeams, MenuStripsCarryTheirLabelsRuleUnchanged) {
+    const struct {
+        int label, strip;
+    } rows[] = {{362, 368}, {363, 371}, {364, 372}, {365, 373}, {366, 372}, {367, 373}};
+    for (const auto& r : rows) {
+        const AtlasSprite &label = atlasSprites[r.label], &strip = atlasSprites[r.strip];
+        for (const int column : {0, label.width - 1})
+            for (int y = 0; y < strip.height; ++y) {
+                // The label's texels as the game reads them at the strip's row centre.
+                const double at = std::clamp((y + 0.5) * label.height / 59.0 - 0.5, 0.0, label.height - 1.0);
+                const int below = std::min(int(at), label.height - 2);
+                const double t = at - below;
+                const std::uint8_t *upper = texel(label, column, below), *lower = texel(label, column, below + 1);
+                const double alpha = ((1 - t) * upper[3] + t * lower[3]) / 255;
+                const std::uint8_t* shown = texel(strip, 0, y);
+                EXPECT_NEAR(alpha, shown[3] / 255.0, 0.04) << "label " << r.label << " column " << column << " row " << y;
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(((1 - t) * upper[k] + t * lower[k]) * alpha, shown[k] * shown[3] / 255.0, 10)
+                        << "label " << r.label << " column " << column << " row " << y;
+            }
+    }
 }
 
 // The level on offer steps through marker pictures 413, 414, 413 and 415 six times

@@ -4,6 +4,7 @@
 #include "content/dialogues.h"
 #include "content/input_recordings.h"
 #include "content/level_registry.h"
+#include "game/world/levels/property_key.h"
 
 #include <gtest/gtest.h>
 
@@ -189,5 +190,6 @@ TEST(Cutscenes, CampaignScenesAndPlacedScriptsResolve) {
     for (std::int32_t i = 0; i < levelCount(); ++i)
         for (const LevelObject& object : levelAt(static_cast<std::uint32_t>(i))->objects)
             if (object.type == LevelObjectType::CutscenePlaybackActor)
-                EXPECT_NE(findCutscene(object.textProperty(3)), nullptr) << levelAt(i)->fileName;
+                EXPECT_NE(findCutscene(object.textProperty(PropertyKey::CutsceneName)), nullptr)
+                    << levelAt(i)->fileName;
 }

@@ -1,4 +1,5 @@
 #include "content/level_registry.h"
+#include "game/world/levels/property_key.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(TestLevel, FieldWithStartMarkCarAndTank) {
     EXPECT_EQ(level.tiles[8 + 9 * 8], 0);
     ASSERT_EQ(level.objects.size(), 3u);
     EXPECT_EQ(level.objects[0].type, LevelObjectType::PlayerStartMark);
-    EXPECT_EQ(level.objects[0].intProperty(75), 1);
+    EXPECT_EQ(level.objects[0].intProperty(PropertyKey::SquadSlot), 1);
     EXPECT_EQ(level.objects[2].type, LevelObjectType::Tank);
     EXPECT_EQ(level.objects[2].spriteId, 133);
     for (std::uint32_t index = 0; index < 58; ++index) EXPECT_NE(levelAt(index), &level) << "not in the registry";

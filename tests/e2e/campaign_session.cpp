@@ -8,7 +8,7 @@
 //                                once win K's end step, and with it its save, is done
 //   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
 // The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
-#include "app/app_statics.h"
+#include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_start_end.h"
@@ -30,8 +30,8 @@ std::filesystem::path saveFile() { return userFolderPath("Pellow Games", "Brimfa
 void startUp() {
     installActorClasses();
     setupClock();
-    userFolder = saveFile().parent_path();
-    std::filesystem::create_directories(userFolder);
+    frontEnd.userFolder = saveFile().parent_path();
+    std::filesystem::create_directories(frontEnd.userFolder);
     openSavedCampaign();
 }
 
@@ -53,18 +53,19 @@ int checkIntegrity() {
 }
 
 void list() {
-    for (const std::string& level : campaignProgress.levels) fmt::print("progress {}\n", level);
-    for (const SoldierRecord& r : roster.records) fmt::print("recruit {} {} {}\n", r.uniqueId, r.rank, r.name);
+    for (const std::string& level : frontEnd.session.campaignProgress.levels) fmt::print("progress {}\n", level);
+    for (const SoldierRecord& r : frontEnd.session.roster.records)
+        fmt::print("recruit {} {} {}\n", r.uniqueId, r.rank, r.name);
 }
 
 // Real frames, about 60 a second, until the level's end has led to another screen.
 void win(const std::string& stem) {
-    currentLevel = smallLevel(stem + ".xml", 3, true);
+    frontEnd.session.currentLevel = smallLevel(stem + ".xml", 3, true);
     loadCurrentLevel();
-    gameState = GameState::Play;
-    while (gameState == GameState::Play) {
+    frontEnd.session.gameState = GameState::Play;
+    while (frontEnd.session.gameState == GameState::Play) {
         Clock::tick();
-        playWorld.advance();
+        frontEnd.session.playWorld.advance();
         endLevelOrScene();
         sleepMilliseconds(16);
     }
@@ -74,12 +75,12 @@ void win(const std::string& stem) {
 // that a file cut short shows whether a win was stored whole. A run goes on from
 // the wins the file holds.
 [[noreturn]] void churn() {
-    for (std::uint64_t k = campaignProgress.levels.size() + 1;; ++k) {
-        roster.records = {{k, fmt::format("churn-{}", k), 0, 0}};
-        currentLevel = smallLevel(fmt::format("churn-{}.xml", k), 1, false);
+    for (std::uint64_t k = frontEnd.session.campaignProgress.levels.size() + 1;; ++k) {
+        frontEnd.session.roster.records = {{k, fmt::format("churn-{}", k), 0, 0}};
+        frontEnd.session.currentLevel = smallLevel(fmt::format("churn-{}.xml", k), 1, false);
         loadCurrentLevel();
-        gameState = GameState::Play;
-        playWorld.setState(LevelState::Completed);
+        frontEnd.session.gameState = GameState::Play;
+        frontEnd.session.playWorld.setState(LevelState::Completed);
         Clock::now += 5.0;  // past the wait, without waiting
         endLevelOrScene();
         fmt::print("won churn-{}\n", k);

@@ -22,48 +22,6 @@ void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double si
     cairo_fill(cr);
 }
 
-// A corner piece of a rounded frame: the rounded fill toward the inner corner.
-void cornerPiece(Canvas& c, bool right, bool bottom, double radius, Colour fill, Colour line, double lineWidth) {
-    const double w = c.width, h = c.height;
-    cairo_save(c.cr);
-    cairo_translate(c.cr, right ? w : 0, bottom ? h : 0);
-    cairo_scale(c.cr, right ? -1 : 1, bottom ? -1 : 1);
-    // Now the piece's outer corner is at (0, 0) and the inside extends to (+w, +h).
-    const double inset = lineWidth / 2;
-    cairo_new_path(c.cr);
-    cairo_move_to(c.cr, inset, h);
-    cairo_line_to(c.cr, inset, radius);
-    cairo_arc(c.cr, radius, radius, radius - inset, M_PI, 1.5 * M_PI);
-    cairo_line_to(c.cr, w, inset);
-    cairo_line_to(c.cr, w, h);
-    cairo_close_path(c.cr);
-    setColour(c.cr, fill);
-    cairo_fill(c.cr);
-    cairo_move_to(c.cr, inset, h);
-    cairo_line_to(c.cr, inset, radius);
-    cairo_arc(c.cr, radius, radius, radius - inset, M_PI, 1.5 * M_PI);
-    cairo_line_to(c.cr, w, inset);
-    cairo_set_line_width(c.cr, lineWidth);
-    setColour(c.cr, line);
-    cairo_stroke(c.cr);
-    cairo_restore(c.cr);
-}
-
-// An edge piece: fill with the border along one side (0 top, 1 right, 2 bottom, 3 left).
-void edgePiece(Canvas& c, int side, Colour fill, Colour line, double lineWidth) {
-    cairo_set_source_rgb(c.cr, fill.r, fill.g, fill.b);
-    cairo_paint(c.cr);
-    setColour(c.cr, line);
-    const double w = c.width, h = c.height;
-    switch (side) {
-    case 0: cairo_rectangle(c.cr, 0, 0, w, lineWidth); break;
-    case 1: cairo_rectangle(c.cr, w - lineWidth, 0, lineWidth, h); break;
-    case 2: cairo_rectangle(c.cr, 0, h - lineWidth, w, lineWidth); break;
-    default: cairo_rectangle(c.cr, 0, 0, lineWidth, h); break;
-    }
-    cairo_fill(c.cr);
-}
-
 struct Stop {
     double offset;
     Colour colour;
@@ -79,96 +37,203 @@ void fillGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::
     cairo_pattern_destroy(p);
 }
 
-void fillPiece(Canvas& c, Colour fill) {
-    cairo_set_source_rgb(c.cr, fill.r, fill.g, fill.b);
-    cairo_paint(c.cr);
+// The look of a rounded frame that the game builds from pieces, stretching its
+// edges and middle. Its outline lies `inset` texels in from the pieces' outer
+// edges, leaving room for a soft shadow to the lower right, away from the light;
+// inside the outline, a bevel: lighter along the top and left, darker along the
+// bottom and right.
+struct FrameLook {
+    double inset, radius, lineWidth;
+    Colour fill, line;
+    double shadow, bevel;  // their strengths (alpha)
+};
+
+// A frame far larger than any piece, so that an edge piece cut from its middle is
+// the same all along its length.
+constexpr double frameSpan = 400;
+
+void framePath(cairo_t* cr, const FrameLook& look, double grow) {
+    const double at = look.inset - grow;
+    roundRectPath(cr, at, at, frameSpan - 2 * at, frameSpan - 2 * at, look.radius + grow);
+}
+
+// Paints the part of the frame a piece shows, the piece's top-left corner lying
+// at (x, y) of the frame.
+void framePart(Canvas& c, const FrameLook& look, double x, double y) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, -x, -y);
+    for (double grow : {2.0, 1.0, 0.0}) {  // the shadow, soft at its edge
+        cairo_save(cr);
+        cairo_translate(cr, 1.5, 2);
+        framePath(cr, look, grow);
+        setColour(cr, {0, 0, 0}, look.shadow / 3);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    framePath(cr, look, 0);
+    setColour(cr, look.fill);
+    cairo_fill(cr);
+    if (look.bevel > 0) {
+        const double bevelInset = look.lineWidth / 2 + 1;
+        framePath(cr, look, -bevelInset);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, {1, 1, 1}, look.bevel);
+        cairo_stroke(cr);
+        cairo_move_to(cr, frameSpan, 0);  // the lower right half: shade instead of light
+        cairo_line_to(cr, frameSpan, frameSpan);
+        cairo_line_to(cr, 0, frameSpan);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        framePath(cr, look, -bevelInset);
+        setColour(cr, shade(look.fill, 0.8), look.bevel * 1.5);
+        cairo_stroke(cr);
+        cairo_reset_clip(cr);
+    }
+    framePath(cr, look, 0);
+    cairo_set_line_width(cr, look.lineWidth);
+    setColour(cr, look.line);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// Where a piece is cut from the frame, across and down: on the left or top side,
+// in the middle, or on the right or bottom side.
+enum Place { low, middle, high };
+struct PiecePlace {
+    Place x, y;
+};
+
+double partOrigin(Place place, double pieceSize) {
+    return place == low ? 0 : place == middle ? frameSpan / 2 : frameSpan - pieceSize;
+}
+
+void framePiece(Canvas& c, const FrameLook& look, PiecePlace place) {
+    framePart(c, look, partOrigin(place.x, c.width), partOrigin(place.y, c.height));
 }
 
 }  // namespace
 
+// Panels: light paper with a thin darker border and slightly rounded corners.
+// Pieces: bottom edge, centre, bottom-left, top-left, left edge, bottom-right,
+// top-right, right edge, top edge.
 void paintPanelPiece(Canvas& c) {
-    // Pieces: bottom edge, centre, bottom-left, top-left, left edge, bottom-right,
-    // top-right, right edge, top edge.
-    constexpr double line = 1.5, radius = 5;
-    switch (c.a) {
-    case 0: edgePiece(c, 2, paper, paperEdge, line); break;
-    case 1: fillPiece(c, paper); break;
-    case 2: cornerPiece(c, false, true, radius, paper, paperEdge, line); break;
-    case 3: cornerPiece(c, false, false, radius, paper, paperEdge, line); break;
-    case 4: edgePiece(c, 3, paper, paperEdge, line); break;
-    case 5: cornerPiece(c, true, true, radius, paper, paperEdge, line); break;
-    case 6: cornerPiece(c, true, false, radius, paper, paperEdge, line); break;
-    case 7: edgePiece(c, 1, paper, paperEdge, line); break;
-    default: edgePiece(c, 0, paper, paperEdge, line); break;
-    }
+    static const FrameLook look{1.5, 4, 1.5, paper, paperEdge, 0.35, 0.55};
+    static constexpr PiecePlace places[9] = {{middle, high}, {middle, middle}, {low, high},   {low, low},     {low, middle},
+                                             {high, high},   {high, low},      {high, middle}, {middle, low}};
+    framePiece(c, look, places[c.a]);
 }
 
+// Speech bubbles: white inside a dark outline, over a soft shadow. Pieces: tail,
+// body, bottom edge, bottom-left, left edge, top-left, top edge, top-right, right
+// edge, bottom-right. The tail's piece is the bubble's bottom edge with the tail
+// hanging from it, pointing down to the lower-left corner, toward the speaker.
 void paintBubblePiece(Canvas& c) {
-    // Pieces: tail, body, bottom edge, bottom-left, left edge, top-left, top edge,
-    // top-right, right edge, bottom-right.
-    const Colour white = {1, 1, 1}, outline = rgb(30, 30, 30);
-    constexpr double line = 2.5, radius = 20;
-    switch (c.a) {
-    case 0: {
-        // Tail: the bubble's bottom row continues from the top; the tail points to
-        // the lower-left corner, toward the speaker.
-        cairo_rectangle(c.cr, 0, 0, c.width, 24);
-        setColour(c.cr, white);
-        cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 24 - line / 2);
-        cairo_line_to(c.cr, 10, 24 - line / 2);
-        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
-        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
-        cairo_line_to(c.cr, c.width, 24 - line / 2);
-        cairo_line_to(c.cr, c.width, 0);
-        cairo_line_to(c.cr, 0, 0);
-        cairo_close_path(c.cr);
-        setColour(c.cr, white);
-        cairo_fill(c.cr);
-        cairo_move_to(c.cr, 0, 24 - line / 2);
-        cairo_line_to(c.cr, 10, 24 - line / 2);
-        cairo_curve_to(c.cr, 8, 36, 4, 45, 1, 51);
-        cairo_curve_to(c.cr, 14, 45, 26, 36, 32, 24 - line / 2);
-        cairo_line_to(c.cr, c.width, 24 - line / 2);
-        cairo_set_line_width(c.cr, line);
-        setColour(c.cr, outline);
-        cairo_stroke(c.cr);
-        break;
+    static const FrameLook look{3.5, 17, 2.5, {1, 1, 1}, rgb(30, 30, 30), 0.3, 0};
+    static constexpr PiecePlace places[10] = {{low, high},  {middle, middle}, {middle, high}, {low, high}, {low, middle},
+                                              {low, low},   {middle, low},    {high, low},    {high, middle}, {high, high}};
+    if (c.a != 0) {
+        framePiece(c, look, places[c.a]);
+        return;
     }
-    case 1: fillPiece(c, white); break;
-    case 2: edgePiece(c, 2, white, outline, line); break;
-    case 3: cornerPiece(c, false, true, radius, white, outline, line); break;
-    case 4: edgePiece(c, 3, white, outline, line); break;
-    case 5: cornerPiece(c, false, false, radius, white, outline, line); break;
-    case 6: edgePiece(c, 0, white, outline, line); break;
-    case 7: cornerPiece(c, true, false, radius, white, outline, line); break;
-    case 8: edgePiece(c, 1, white, outline, line); break;
-    default: cornerPiece(c, true, true, radius, white, outline, line); break;
-    }
+    framePart(c, look, frameSpan / 2, frameSpan - 24);  // the bottom edge's part, as it continues beside the tail
+    const double edge = 24 - look.inset;                 // the bubble's bottom outline
+    auto tailPath = [&](double dx, double dy) {
+        cairo_move_to(c.cr, 10 + dx, edge - 3 + dy);
+        cairo_curve_to(c.cr, 9 + dx, 34 + dy, 5 + dx, 43 + dy, 2 + dx, 49 + dy);
+        cairo_curve_to(c.cr, 14 + dx, 44 + dy, 25 + dx, 35 + dy, 32 + dx, edge - 3 + dy);
+    };
+    tailPath(1.5, 2);
+    setColour(c.cr, {0, 0, 0}, look.shadow);
+    cairo_fill(c.cr);
+    tailPath(0, 0);
+    setColour(c.cr, look.fill);
+    cairo_fill(c.cr);
+    tailPath(0, 0);
+    cairo_set_line_width(c.cr, look.lineWidth);
+    setColour(c.cr, look.line);
+    cairo_stroke(c.cr);
 }
 
-void paintTitleBanner(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.height);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.08, 0.12, 0.05, 0.85);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.15, 0.2, 0.08, 0.6);
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
-    cairo_set_line_width(c.cr, 2);
-    setColour(c.cr, rgb(230, 190, 60), 0.9);
-    cairo_move_to(c.cr, 0, c.height - 2);
-    cairo_line_to(c.cr, c.width, c.height - 2);
-    cairo_stroke(c.cr);
-    outlinedText(c.cr, "BRIMFALL", c.width / 2.0, c.height / 2.0, 58, rgb(240, 205, 70), rgb(60, 40, 10), 5);
-    for (int side : {-1, 1}) {  // stars either side
-        cairo_new_path(c.cr);
-        for (int k = 0; k < 10; ++k) {
-            double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 7 : 17;
-            cairo_line_to(c.cr, c.width / 2.0 + side * 190 + std::cos(a) * r, c.height / 2.0 + std::sin(a) * r);
-        }
-        cairo_close_path(c.cr);
-        fillStroke(c.cr, rgb(200, 40, 40), rgb(80, 10, 10), 2);
+namespace {
+
+// Lettering cut from gold: a dark depth below it, a dark outline, and a face that
+// shines pale at the top, darkens at the middle and glows again below.
+void goldLettering(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth = 0) {
+    const double depth = size / 14;
+    for (double d = depth; d > 0; d -= 0.5) {
+        centredText(cr, text, cx + d * 0.4, cy + d, size, true, maxWidth);
+        setColour(cr, rgb(70, 40, 12));
+        cairo_set_line_width(cr, size * 0.09);
+        cairo_stroke_preserve(cr);
+        cairo_fill(cr);
     }
+    centredText(cr, text, cx, cy, size, true, maxWidth);
+    cairo_set_line_width(cr, size * 0.09);
+    setColour(cr, rgb(44, 26, 6));
+    cairo_stroke_preserve(cr);
+    const double top = cy - size * 0.36, bottom = cy + size * 0.36;
+    fillGradient(cr, 0, top, 0, bottom,
+                 {{0, rgb(255, 246, 186)}, {0.42, rgb(250, 210, 86)}, {0.55, rgb(222, 162, 40)}, {1, rgb(252, 214, 96)}});
+    cairo_new_path(cr);
+}
+
+// A five-pointed star shaded as a raised badge: lit on its upper-left half.
+void shadedStar(cairo_t* cr, double cx, double cy, double radius, Colour colour) {
+    cairo_new_path(cr);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? radius * 0.42 : radius;
+        cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    fillGradient(cr, cx - radius, cy - radius, cx + radius, cy + radius, {{0, shade(colour, 1.35)}, {0.5, colour}, {1, shade(colour, 0.6)}});
+    setColour(cr, shade(colour, 0.35));
+    cairo_set_line_width(cr, radius / 8);
+    cairo_stroke(cr);
+}
+
+// A dome-headed rivet lit from the upper left.
+void rivet(cairo_t* cr, double x, double y, double r) {
+    ellipsePath(cr, x + 0.6, y + 0.8, r, r);
+    setColour(cr, {0, 0, 0}, 0.4);
+    cairo_fill(cr);
+    ellipsePath(cr, x, y, r, r);
+    fillGradient(cr, x - r, y - r, x + r, y + r, {{0, rgb(200, 200, 180)}, {1, rgb(70, 72, 60)}});
+    cairo_new_path(cr);
+}
+
+}  // namespace
+
+// A plate of dark, worn olive steel across the top of the screen, trimmed with
+// gold, carrying the game's name in gold between two red stars.
+void paintTitleBanner(Canvas& c) {
+    const double w = c.width, h = c.height;
+    cairo_rectangle(c.cr, 0, 0, w, h - 3);
+    fillGradient(c.cr, 0, 0, 0, h, {{0, rgb(46, 58, 30), 0.95}, {0.6, rgb(28, 36, 18), 0.92}, {1, rgb(20, 26, 12), 0.9}});
+    cairo_new_path(c.cr);
+    for (int k = 0; k < 90; ++k) {  // scuffs and brushing in the steel
+        const double x = c.rng.range(0, w), y = c.rng.range(4, h - 8), length = c.rng.range(10, 40);
+        cairo_move_to(c.cr, x, y);
+        cairo_line_to(c.cr, x + length, y + c.rng.range(-1, 1));
+        setColour(c.cr, k % 3 ? Colour{0, 0, 0} : Colour{1, 1, 1}, 0.06);
+        cairo_set_line_width(c.cr, c.rng.range(0.6, 1.6));
+        cairo_stroke(c.cr);
+    }
+    cairo_rectangle(c.cr, 0, 0, w, 1.5);  // the plate's lit upper edge
+    setColour(c.cr, rgb(130, 150, 90), 0.7);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 0, h - 5, w, 3);  // the gold trim and its dark underside
+    fillGradient(c.cr, 0, h - 5, 0, h - 2, {{0, rgb(255, 226, 120)}, {1, rgb(176, 120, 30)}});
+    cairo_new_path(c.cr);
+    cairo_rectangle(c.cr, 0, h - 2, w, 2);
+    setColour(c.cr, {0, 0, 0}, 0.5);
+    cairo_fill(c.cr);
+    for (double x : {12.0, w - 12}) {
+        rivet(c.cr, x, 14, 3.5);
+        rivet(c.cr, x, h - 18, 3.5);
+    }
+    goldLettering(c.cr, "BRIMFALL", w / 2, h / 2 - 2, 60);
+    for (int side : {-1, 1}) shadedStar(c.cr, w / 2 + side * 196, h / 2 - 3, 17, rgb(206, 44, 40));
 }
 
 // Stretched over the screen below the rows: a shade that deepens downward from
@@ -184,26 +249,54 @@ namespace {
 // The main menu's rows are 59 units high. A label is drawn 1.5625 times its width
 // and stretched to the row's height; the strips either side keep their height and
 // are stretched across, overlapping the label by a unit. A rule runs along the
-// middle of every row, broken for the label's word, and the lit row glows in a band
-// around it; both lie within the lit strips' 38 units. The labels draw nothing in
-// their outer unit, where the strips already lie, so the overlap shows no seam.
-constexpr double rowHeight = 59, ruleY = 29.5, labelScale = 1.5625;
-const Colour ruleColour = rgb(236, 230, 214), litColour = rgb(255, 214, 90);
+// middle of every row, broken for the label's word; the lit row's rule is a
+// thicker gold bar, lit along its top, and the lit label shades the ground behind
+// its word.
+//
+// The rule's rows in the label are whole texels, magnified by the game; each
+// strip's rows are what that magnification makes of them at the strip's own
+// scale, so that the rule keeps one thickness, shading and brightness from a strip
+// across the label. It is opaque, and the label's rule reaches its outer texels
+// fully, so that where a strip lies over them nothing shows twice. (Anything
+// translucent would: the filtering spreads the label's outer texel over more than
+// the unit the strip overlaps.)
+constexpr double rowHeight = 59;
+constexpr int labelRows = 38;
 
-// The rule and, when lit, its glow between x0 and x1, in a picture whose
-// `rowTexels` texels span the row's height.
-void menuRule(cairo_t* cr, double x0, double x1, double rowTexels, bool lit) {
-    const double unit = rowTexels / rowHeight, y = ruleY * unit;
-    if (lit) {
-        cairo_rectangle(cr, x0, y - 8.5 * unit, x1 - x0, 17 * unit);
-        fillGradient(cr, 0, y - 8.5 * unit, 0, y + 8.5 * unit,
-                     {{0, litColour, 0}, {0.3, litColour, 0.42}, {0.7, litColour, 0.42}, {1, litColour, 0}});
-        cairo_new_path(cr);
-    }
-    const double thickness = (lit ? 2.4 : 1.6) * unit;
-    cairo_rectangle(cr, x0, y - thickness / 2, x1 - x0, thickness);
-    setColour(cr, lit ? litColour : ruleColour);
-    cairo_fill(cr);
+struct RuleRow {
+    Colour colour;
+    double alpha;
+};
+
+// The rule in each texel row of a label: one light row in the middle, or for the
+// lit rule a gold bar, lit along its top and edged in dark bronze like the title's
+// trim; rows off the rule are clear, in the colour of the rule's nearest row (as
+// the atlas bleeds it).
+RuleRow labelRuleRow(int row, bool lit) {
+    const int middle = labelRows / 2;
+    if (!lit) return {rgb(236, 230, 214), row == middle ? 1.0 : 0.0};
+    static const Colour bar[5] = {rgb(70, 44, 12), rgb(255, 236, 150), rgb(250, 204, 70), rgb(200, 140, 34), rgb(70, 44, 12)};
+    const int k = std::clamp(row - middle + 2, 0, 4);
+    return {bar[k], row - middle + 2 == k ? 1.0 : 0.0};
+}
+
+// The rule at a point `y` units down the row, as the game's linear filtering
+// reads it from the label's rows.
+RuleRow magnifiedRule(double y, bool lit) {
+    const double at = y * labelRows / rowHeight - 0.5;
+    const int below = int(std::floor(at));
+    const double t = at - below;
+    const RuleRow a = labelRuleRow(below, lit), b = labelRuleRow(below + 1, lit);
+    return {mix(a.colour, b.colour, t), (1 - t) * a.alpha + t * b.alpha};
+}
+
+void ruleRows(cairo_t* cr, double x0, double x1, int rows, RuleRow (*rowAt)(int, bool), bool lit) {
+    for (int row = 0; row < rows; ++row)
+        if (const RuleRow r = rowAt(row, lit); r.alpha > 0) {
+            cairo_rectangle(cr, x0, row, x1 - x0, 1);
+            setColour(cr, r.colour, r.alpha);
+            cairo_fill(cr);
+        }
 }
 
 }  // namespace
@@ -211,14 +304,16 @@ void menuRule(cairo_t* cr, double x0, double x1, double rowTexels, bool lit) {
 void paintMenuLabel(Canvas& c) {
     static const char* const labels[] = {"Start", "Credits", "Quit"};
     const bool lit = c.b;
-    const double edge = 1 / labelScale, mid = c.width / 2.0, textY = c.height / 2.0;
+    const double mid = c.width / 2.0, textY = c.height / 2.0;
     centredText(c.cr, labels[c.a], mid, textY, 26, true, c.width - 10);
     double x0, y0, x1, y1;
     cairo_path_extents(c.cr, &x0, &y0, &x1, &y1);
     cairo_new_path(c.cr);
+    // A shade behind the lit word for the gold to shine on, fading out before the label's edges.
+    if (lit) softBlob(c.cr, mid, textY, mid - 1, c.height / 2.0, rgb(26, 20, 6), 0.55);
     const double gap = 7;
-    menuRule(c.cr, edge, x0 - gap, c.height, lit);
-    menuRule(c.cr, x1 + gap, c.width - edge, c.height, lit);
+    ruleRows(c.cr, 0, x0 - gap, c.height, labelRuleRow, lit);
+    ruleRows(c.cr, x1 + gap, c.width, c.height, labelRuleRow, lit);
     cairo_save(c.cr);
     cairo_translate(c.cr, 1.5, 1.5);  // a drop shadow, so the word reads over any ground
     centredText(c.cr, labels[c.a], mid, textY, 26, true, c.width - 10);
@@ -231,25 +326,59 @@ void paintMenuLabel(Canvas& c) {
                  c.width - 10);
 }
 
-// Strips are drawn at their own height from the row's top, the lit ones 38 high.
-void paintMenuStrip(Canvas& c) { menuRule(c.cr, 0, c.width, rowHeight, c.b); }
+// Strips are drawn at their own height from the row's top, the lit ones 38 high;
+// every strip carries the rule as its neighbouring label shows it.
+void paintMenuStrip(Canvas& c) {
+    ruleRows(c.cr, 0, c.width, c.height, [](int row, bool lit) { return magnifiedRule(row + 0.5, lit); }, c.b);
+}
 
-void paintBriefing(Canvas& c) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 600);  // canvas tent wall
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.33, 0.38, 0.22);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.22, 0.26, 0.14);
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
-    for (int k = 0; k < 400; ++k) {
-        ellipsePath(c.cr, c.rng.range(0, 800), c.rng.range(0, 600), c.rng.range(2, 8), c.rng.range(2, 8));
-        setColour(c.cr, rgb(40, 48, 24), 0.15);
-        cairo_fill(c.cr);
+namespace {
+
+// Canvas of the tent wall: olive cloth darkening downward and toward the sides, a
+// weave of fine threads, water stains, and the seam of two cloth widths.
+void tentWall(Canvas& c) {
+    cairo_rectangle(c.cr, 0, 0, 800, 600);
+    fillGradient(c.cr, 0, 0, 0, 600, {{0, rgb(88, 100, 58)}, {1, rgb(56, 66, 36)}});
+    cairo_new_path(c.cr);
+    cairo_set_line_width(c.cr, 1);
+    for (int k = 0; k < 600; k += 3) {  // the weave: a thread every third texel, dark and light in turn
+        setColour(c.cr, k % 2 ? Colour{0, 0, 0} : Colour{1, 1, 1}, 0.035);
+        cairo_move_to(c.cr, 0, k + 0.5);
+        cairo_line_to(c.cr, 800, k + 0.5);
+        cairo_move_to(c.cr, k + 0.5, 0);
+        cairo_line_to(c.cr, k + 0.5, 600);
+        cairo_stroke(c.cr);
     }
-    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // the clipboard's shadow on the canvas
+    for (int k = 0; k < 60; ++k) {  // stains, soft-edged
+        const double x = c.rng.range(0, 800), y = c.rng.range(0, 600), r = c.rng.range(6, 26);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.16, 0.19, 0.09, 0.22);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.16, 0.19, 0.09, 0);
+        cairo_set_source(c.cr, p);
+        ellipsePath(c.cr, x, y, r, r);
+        cairo_fill(c.cr);
+        cairo_pattern_destroy(p);
+    }
+    cairo_rectangle(c.cr, 268, 0, 6, 600);  // the seam, its stitches and the fold's shade beside it
+    fillGradient(c.cr, 268, 0, 274, 0, {{0, rgb(40, 48, 24), 0.5}, {0.4, rgb(120, 132, 84), 0.35}, {1, rgb(40, 48, 24), 0.2}});
+    cairo_new_path(c.cr);
+    setColour(c.cr, rgb(150, 150, 110), 0.5);
+    for (double y = 4; y < 600; y += 9) cairo_rectangle(c.cr, 270, y, 1.2, 4);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 0, 0, 800, 600);  // the lamp lights the middle, the corners fall dark
+    cairo_pattern_t* p = cairo_pattern_create_radial(400, 260, 120, 400, 300, 560);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.45);
+    cairo_set_source(c.cr, p);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+}
+
+void clipboard(Canvas& c) {
+    roundRectPath(c.cr, 308, 80, 494, 490, 10);  // its shadow on the canvas
     setColour(c.cr, {0, 0, 0}, 0.35);
     cairo_fill(c.cr);
-    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // clipboard: hardboard, lit from the upper left
+    roundRectPath(c.cr, 300, 70, 494, 490, 10);  // hardboard, lit from the upper left
     fillGradient(c.cr, 300, 70, 794, 560, {{0, rgb(176, 132, 86)}, {1, rgb(128, 90, 54)}});
     setColour(c.cr, rgb(70, 50, 30));
     cairo_set_line_width(c.cr, 3);
@@ -275,33 +404,84 @@ void paintBriefing(Canvas& c) {
         ellipsePath(c.cr, x, 75, 4, 4);
         fillStroke(c.cr, rgb(200, 202, 212), rgb(80, 80, 90), 1.2);
     }
-    outlinedText(c.cr, "MISSION BRIEFING", 200, 52, 30, rgb(240, 210, 80), rgb(30, 30, 20), 3);
-    // Emblem on the left: a shield with a star and crossed rifles.
-    cairo_move_to(c.cr, 70, 140);
-    cairo_line_to(c.cr, 250, 140);
-    cairo_line_to(c.cr, 250, 300);
-    cairo_curve_to(c.cr, 250, 370, 190, 410, 160, 430);
-    cairo_curve_to(c.cr, 130, 410, 70, 370, 70, 300);
-    cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(60, 90, 45), rgb(230, 200, 80), 6);
-    for (int side : {-1, 1}) {  // crossed rifles: a wooden stock, a dark barrel
-        cairo_save(c.cr);
-        cairo_translate(c.cr, 160, 270);
-        cairo_rotate(c.cr, side * 0.59);
-        roundRectPath(c.cr, -6, 30, 12, 62, 4);
-        fillStroke(c.cr, rgb(120, 80, 44), rgb(40, 30, 20), 2);
-        cairo_rectangle(c.cr, -3, -100, 6, 132);
-        fillStroke(c.cr, rgb(44, 44, 48), rgb(20, 20, 22), 1.5);
-        cairo_restore(c.cr);
+}
+
+void shieldPath(cairo_t* cr, double grow) {
+    cairo_move_to(cr, 70 - grow, 140 - grow);
+    cairo_line_to(cr, 250 + grow, 140 - grow);
+    cairo_line_to(cr, 250 + grow, 300);
+    cairo_curve_to(cr, 250 + grow, 370 + grow, 190, 410 + grow, 160, 430 + grow);
+    cairo_curve_to(cr, 130, 410 + grow, 70 - grow, 370 + grow, 70 - grow, 300);
+    cairo_close_path(cr);
+}
+
+// One of the emblem's crossed rifles, leaning to `side`: a wooden stock and a dark
+// barrel, or their shadow, moved by (dx, dy).
+void rifle(cairo_t* cr, int side, double dx, double dy, bool shadow) {
+    cairo_save(cr);
+    cairo_translate(cr, 160 + dx, 270 + dy);
+    cairo_rotate(cr, side * 0.59);
+    roundRectPath(cr, -6, 30, 12, 62, 4);
+    if (shadow) {
+        cairo_rectangle(cr, -3, -100, 6, 132);
+        setColour(cr, {0, 0, 0}, 0.35);
+        cairo_fill(cr);
+    } else {
+        fillGradient(cr, -6, 0, 6, 0, {{0, rgb(170, 120, 70)}, {1, rgb(100, 64, 34)}});
+        setColour(cr, rgb(40, 30, 20));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -3, -100, 6, 132);
+        fillGradient(cr, -3, 0, 3, 0, {{0, rgb(100, 100, 108)}, {1, rgb(30, 30, 34)}});
+        setColour(cr, rgb(20, 20, 22));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
-    cairo_new_path(c.cr);
-    for (int k = 0; k < 10; ++k) {
-        double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? 22 : 55;
-        cairo_line_to(c.cr, 160 + std::cos(a) * r, 265 + std::sin(a) * r);
-    }
+    cairo_restore(cr);
+}
+
+// The unit's emblem: an enamelled shield in a gold rim, lit from the upper left,
+// with crossed rifles and a raised star.
+void emblem(Canvas& c) {
+    cairo_save(c.cr);  // its shadow on the canvas
+    cairo_translate(c.cr, 7, 9);
+    shieldPath(c.cr, 3);
+    setColour(c.cr, {0, 0, 0}, 0.4);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    shieldPath(c.cr, 3);  // the gold rim
+    fillGradient(c.cr, 70, 140, 250, 430, {{0, rgb(255, 236, 150)}, {0.45, rgb(226, 176, 60)}, {1, rgb(140, 92, 24)}});
+    setColour(c.cr, rgb(70, 44, 10));
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+    shieldPath(c.cr, -4);  // the enamel, with a gleam across its upper left
+    fillGradient(c.cr, 70, 140, 250, 430, {{0, rgb(84, 124, 62)}, {0.5, rgb(54, 86, 40)}, {1, rgb(32, 54, 26)}});
+    setColour(c.cr, rgb(34, 44, 18));
+    cairo_set_line_width(c.cr, 1.5);
+    cairo_stroke(c.cr);
+    cairo_save(c.cr);
+    shieldPath(c.cr, -4);
+    cairo_clip(c.cr);
+    cairo_move_to(c.cr, 60, 140);
+    cairo_line_to(c.cr, 190, 140);
+    cairo_line_to(c.cr, 60, 290);
     cairo_close_path(c.cr);
-    fillStroke(c.cr, rgb(240, 210, 80), rgb(100, 80, 20), 3);
-    cairo_save(c.cr);  // a rubber stamp, a little askew
+    setColour(c.cr, {1, 1, 1}, 0.1);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    for (int side : {-1, 1}) rifle(c.cr, side, 3, 4, true);  // crossed rifles over their shadows
+    for (int side : {-1, 1}) rifle(c.cr, side, 0, 0, false);
+    cairo_push_group(c.cr);  // the star's shadow, then the star
+    shadedStar(c.cr, 164, 270, 55, rgb(0, 0, 0));
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint_with_alpha(c.cr, 0.4);
+    shadedStar(c.cr, 160, 265, 55, rgb(238, 196, 64));
+}
+
+// A rubber stamp, a little askew, its ink thinning where the stamp pressed lightly.
+void topSecretStamp(Canvas& c) {
+    cairo_push_group(c.cr);
+    cairo_save(c.cr);
     cairo_translate(c.cr, 160, 490);
     cairo_rotate(c.cr, -0.12);
     roundRectPath(c.cr, -100, -24, 200, 48, 4);
@@ -309,36 +489,124 @@ void paintBriefing(Canvas& c) {
     setColour(c.cr, rgb(200, 40, 36), 0.85);
     cairo_stroke(c.cr);
     outlinedText(c.cr, "TOP SECRET", 0, 0, 26, rgb(210, 40, 40), rgb(120, 20, 20), 1);
-    cairo_restore(c.cr);
-}
-
-void paintCampaignTitle(Canvas& c) {
-    outlinedText(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, rgb(245, 210, 80), rgb(50, 35, 10), 2.5,
-                 c.width - 6);
-}
-
-void paintCredits(Canvas& c) {
-    roundRectPath(c.cr, 6, 6, c.width - 12, c.height - 12, 16);
-    setColour(c.cr, rgb(20, 26, 14), 0.9);
-    cairo_fill(c.cr);
-    // The squad: five helmets in a row under the game's name.
-    for (int k = 0; k < 5; ++k) {
-        const double x = 96 + k * 80, y = 170;
-        ellipsePath(c.cr, x, y + 26, 30, 14);
-        fillStroke(c.cr, rgb(96, 112, 56), rgb(40, 50, 20), 2);
-        ellipsePath(c.cr, x, y, 22, 22);
-        fillStroke(c.cr, rgb(230, 185, 150), rgb(110, 70, 50), 2);
-        cairo_new_path(c.cr);
-        cairo_arc(c.cr, x, y - 4, 25, M_PI, 2 * M_PI);
-        cairo_close_path(c.cr);
-        fillStroke(c.cr, rgb(96, 112, 56), rgb(40, 50, 20), 2);
-        for (int side : {-1, 1}) {
-            ellipsePath(c.cr, x + side * 8, y + 4, 2.5, 2.5);
-            setColour(c.cr, rgb(20, 20, 20));
-            cairo_fill(c.cr);
-        }
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int k = 0; k < 140; ++k) {
+        ellipsePath(c.cr, c.rng.range(-102, 102), c.rng.range(-26, 26), c.rng.range(0.6, 2.2), c.rng.range(0.6, 1.6));
+        cairo_set_source_rgba(c.cr, 0, 0, 0, c.rng.range(0.3, 0.8));
+        cairo_fill(c.cr);
     }
-    outlinedText(c.cr, "BRIMFALL", c.width / 2.0, 70, 64, rgb(240, 205, 70), rgb(60, 40, 10), 5);
+    cairo_restore(c.cr);
+    cairo_pop_group_to_source(c.cr);
+    cairo_paint(c.cr);
+}
+
+}  // namespace
+
+// The briefing: a clipboard with the orders on the tent's canvas wall, beside the
+// unit's emblem and a stamp.
+void paintBriefing(Canvas& c) {
+    tentWall(c);
+    clipboard(c);
+    goldLettering(c.cr, "MISSION BRIEFING", 200, 52, 30);
+    emblem(c);
+    topSecretStamp(c);
+}
+
+void paintCampaignTitle(Canvas& c) { goldLettering(c.cr, "CAMPAIGN COMPLETE", c.width / 2.0, c.height / 2.0, 17, c.width - 8); }
+
+namespace {
+
+// A soldier of the squad standing against the evening sky: helmet, shoulders, arms
+// at his sides, a rifle slung over one shoulder, and a rim of the sunset's light
+// along the side that faces it.
+void soldierSilhouette(cairo_t* cr, double x, double ground, double height, double sunX) {
+    const double u = height / 100, g = ground;
+    auto body = [&] {
+        cairo_new_path(cr);
+        ellipsePath(cr, x, g - 83 * u, 7.5 * u, 8.5 * u);  // head
+        cairo_move_to(cr, x - 14 * u, g - 87 * u);          // helmet
+        cairo_curve_to(cr, x - 13 * u, g - 106 * u, x + 13 * u, g - 106 * u, x + 14 * u, g - 87 * u);
+        cairo_line_to(cr, x + 16 * u, g - 85 * u);
+        cairo_line_to(cr, x - 16 * u, g - 85 * u);
+        cairo_close_path(cr);
+        const double outline[][2] = {{19, -70}, {21, -44}, {15, -43}, {14, -40}, {13, -3}, {15, 0}, {2, 0}, {1.5, -30}};
+        cairo_move_to(cr, x - 19 * u, g - 70 * u);  // shoulders, then down the right side and up the left
+        cairo_curve_to(cr, x - 10 * u, g - 78 * u, x + 10 * u, g - 78 * u, x + 19 * u, g - 70 * u);
+        for (const auto& p : outline) cairo_line_to(cr, x + p[0] * u, g + p[1] * u);
+        for (int k = 7; k >= 0; --k) cairo_line_to(cr, x - outline[k][0] * u, g + outline[k][1] * u);
+        cairo_close_path(cr);
+    };
+    const double toSun = sunX > x ? 1 : -1;
+    cairo_move_to(cr, x - toSun * 15 * u, g - 102 * u);  // the rifle, slung over the shoulder away from the sun
+    cairo_line_to(cr, x + toSun * 8 * u, g - 36 * u);
+    cairo_set_line_width(cr, 3 * u);
+    setColour(cr, rgb(22, 24, 18));
+    cairo_stroke(cr);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    setColour(cr, rgb(255, 170, 80), 0.6);
+    cairo_paint(cr);
+    cairo_translate(cr, -toSun * 2.5 * u, 0);
+    body();
+    setColour(cr, rgb(22, 24, 18));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+// The squad at sunset under the game's name: a sky burning down to the hills, a
+// flag on its pole and five soldiers standing against the light.
+void paintCredits(Canvas& c) {
+    const double w = c.width, h = c.height, horizon = 200;
+    roundRectPath(c.cr, 4, 4, w - 8, h - 8, 16);
+    cairo_save(c.cr);
+    cairo_clip_preserve(c.cr);
+    fillGradient(c.cr, 0, 4, 0, horizon,
+                 {{0, rgb(16, 20, 40)}, {0.45, rgb(70, 48, 78)}, {0.8, rgb(214, 104, 54)}, {1, rgb(255, 196, 96)}});
+    cairo_new_path(c.cr);
+    const double sunX = w * 0.62;
+    glow(c.cr, sunX, horizon, 90, rgb(255, 220, 140), 0.8);  // the low sun
+    for (int k = 0; k < 30; ++k) {  // the first stars
+        ellipsePath(c.cr, c.rng.range(10, w - 10), c.rng.range(8, 70), 0.8, 0.8);
+        setColour(c.cr, {1, 1, 1}, c.rng.range(0.3, 0.8));
+        cairo_fill(c.cr);
+    }
+    const struct {
+        double base, height;
+        Colour colour;
+    } ridges[] = {{186, 26, rgb(86, 52, 64)}, {204, 20, rgb(44, 34, 40)}, {230, 14, rgb(20, 22, 16)}};
+    for (const auto& r : ridges) {  // hills, fading with distance
+        cairo_move_to(c.cr, 0, h);
+        for (double x = 0; x <= w; x += 8)
+            cairo_line_to(c.cr, x, r.base - r.height * (0.5 + 0.5 * std::sin(x / 61 + r.base) * std::cos(x / 23 + r.height)));
+        cairo_line_to(c.cr, w, h);
+        cairo_close_path(c.cr);
+        setColour(c.cr, r.colour);
+        cairo_fill(c.cr);
+    }
+    cairo_move_to(c.cr, 96, 236);  // the flag on its pole
+    cairo_line_to(c.cr, 96, 112);
+    cairo_set_line_width(c.cr, 2.5);
+    setColour(c.cr, rgb(22, 24, 18));
+    cairo_stroke(c.cr);
+    cairo_move_to(c.cr, 97, 114);
+    cairo_curve_to(c.cr, 112, 108, 124, 122, 140, 116);
+    cairo_line_to(c.cr, 140, 140);
+    cairo_curve_to(c.cr, 124, 146, 112, 132, 97, 138);
+    cairo_close_path(c.cr);
+    fillGradient(c.cr, 97, 114, 140, 140, {{0, rgb(70, 110, 50)}, {1, rgb(36, 60, 28)}});
+    setColour(c.cr, rgb(22, 24, 18));
+    cairo_set_line_width(c.cr, 1.2);
+    cairo_stroke(c.cr);
+    for (int k = 0; k < 5; ++k) soldierSilhouette(c.cr, 176 + k * 52 + (k % 2) * 6, 238 + (k % 2) * 4, 104 - (k % 2) * 8, sunX);
+    cairo_restore(c.cr);
+    roundRectPath(c.cr, 4, 4, w - 8, h - 8, 16);  // the picture's frame
+    setColour(c.cr, rgb(200, 166, 90));
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+    goldLettering(c.cr, "BRIMFALL", w / 2, 58, 62);
 }
 
 namespace {
@@ -556,13 +824,17 @@ void paintBackButton(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
-// A white dot with a dark red core and a thin dark rim, so that it shows on the
-// snow and the desert as well as on the grass.
+// A white ring with a red core and a thick dark rim, as large as its small frame
+// allows, so that it shows on the snow and the desert as well as on the grass,
+// and through the fade the game gives it; its shadow falls to the right.
 void paintRouteDot(Canvas& c) {
-    ellipsePath(c.cr, 4.5, 4, 3, 2.6);
-    fillStroke(c.cr, {1, 1, 1}, rgb(70, 30, 20), 0.8);
-    ellipsePath(c.cr, 4.5, 4, 1.6, 1.4);
-    setColour(c.cr, rgb(150, 20, 20));
+    ellipsePath(c.cr, 5.0, 4.2, 3.1, 2.8);
+    setColour(c.cr, {0, 0, 0}, 0.3);
+    cairo_fill(c.cr);
+    ellipsePath(c.cr, 4.5, 4, 2.8, 2.4);
+    fillStroke(c.cr, rgb(255, 250, 236), rgb(40, 16, 10), 1.3);
+    ellipsePath(c.cr, 4.5, 4, 1.7, 1.5);
+    setColour(c.cr, rgb(190, 24, 20));
     cairo_fill(c.cr);
 }
 

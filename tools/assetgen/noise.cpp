@@ -13,24 +13,11 @@ double lattice(int x, int y, int cell, std::uint32_t seed, int repeatX, int repe
 }
 
 double valueNoise(double x, double y, int cell, std::uint32_t seed, int repeatX, int repeatY) {
-    const double fx = x / cell, fy = y / cell;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-    const double tx = fx - ix, ty = fy - iy;
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double a = lattice(ix, iy, cell, seed, repeatX, repeatY), b = lattice(ix + 1, iy, cell, seed, repeatX, repeatY);
-    const double c = lattice(ix, iy + 1, cell, seed, repeatX, repeatY);
-    const double d = lattice(ix + 1, iy + 1, cell, seed, repeatX, repeatY);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+    return interpolated(x / cell, y / cell, [&](int i, int j) { return lattice(i, j, cell, seed, repeatX, repeatY); });
 }
 
 double fbm(double x, double y, std::uint32_t seed, int repeat) {
-    double sum = 0, weight = 0.5, total = 0;
-    for (int cell : {64, 32, 16, 8, 4}) {
-        sum += valueNoise(x, y, cell, seed + cell, repeat, repeat) * weight;
-        total += weight;
-        weight *= 0.6;
-    }
-    return sum / total;
+    return octaves([&](int cell) { return valueNoise(x, y, cell, seed + cell, repeat, repeat); });
 }
 
 double smoothStep(double edge0, double edge1, double v) {

@@ -157,11 +157,11 @@ TextureAtlas buildTextureAtlas(const std::vector<FrameSpec>& frameSpecs, const s
 
     atlas.texels.assign(std::size_t(atlasLayers) * atlasSize * atlasSize * 4, 0);
     for (const Item& item : items) copyPicture(atlas.texels, *item.picture, *item.sprite);
+    // Stretched pieces have transparent texels too, which linear filtering reads
+    // beside their visible ones: they are bled before their edges are repeated.
     for (const Item& item : items) {
-        if (item.spec->extruded)
-            extrudeEdges(atlas.texels, *item.sprite);
-        else
-            bleedColours(atlas.texels, *item.sprite);
+        bleedColours(atlas.texels, *item.sprite);
+        if (item.spec->extruded) extrudeEdges(atlas.texels, *item.sprite);
     }
     return atlas;
 }

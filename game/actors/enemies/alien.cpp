@@ -19,11 +19,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 600.0f;
 constexpr float muzzleDistance = 30.0f;
 constexpr float aimJitter = 30.0f;
@@ -51,7 +51,7 @@ Alien::Alien(World& world, const LevelObject& object)
       locomotion_(&body_, &moveFilter_),
       previous_(object.position()),
       stepStart_(object.position()),
-      pathMarkId_(object.intProperty(pathMarkKey)) {
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)) {
     addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);
@@ -281,7 +281,7 @@ void Alien::draw(SpriteSet& sprites) {
     const bool moved = at != previous_;
     const bool aiming = target_ && state_ == AlienState::Shooting && !moved;
     const float facing = facingOf(aiming ? positionOf(*target_) - at : at - previous_);
-    const Animation& animation = unitAnimations[moved ? 1 : 0];
+    const Animation& animation = unitAnimations[moved ? UnitAnimation::alienWalk : UnitAnimation::alienIdle];
     const float framesPerSecond = animation.directions.empty() ? 0.0f : float(animation.directions[0].framesPerSecond);
     sprites.drawSizedSprite(world_->viewTransform, at, sprites.alienShadow, 1.0f, 1.0f, 12);
     sprites.drawDirectional(world_->viewTransform, at, animation, facing, (now() + animationPhase_) * framesPerSecond,

@@ -18,11 +18,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 600.0f;
 constexpr float neighbourRadius = 40.0f;
 constexpr float spacing = 50.0f;
@@ -62,7 +62,7 @@ Brain::Brain(World& world, const LevelObject& object)
       locomotion_(&body_, &moveFilter_),
       previous_(object.position()),
       stepStart_(object.position()),
-      pathMarkId_(object.intProperty(pathMarkKey)) {
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)) {
     addShapesOrBox(body_, object.spriteId, 30.0f);
     tracker_.source = &world.time;
     health_.trackers.push_back(&tracker_);

@@ -13,13 +13,9 @@
 #include "game/world/core/health.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
-
-constexpr std::uint32_t hostKey = 39;
-constexpr std::uint32_t pathMarkKey = 34;
-constexpr std::uint32_t spawnMarkKey = 40;
-constexpr std::uint32_t firstProgramKey = 64;
 
 ActorKind kindOfType(std::int32_t type) {
     switch (LevelObjectType(type)) {
@@ -59,18 +55,18 @@ std::unique_ptr<Actor> buildEnemy(World& world, const LevelObject& object, Actor
 
 EnemyGenerator::EnemyGenerator(World& world, const LevelObject& object)
     : world_(&world),
-      hostId_(object.intProperty(hostKey)),
-      pathMarkId_(object.intProperty(pathMarkKey)),
-      spawnMarkId_(object.intProperty(spawnMarkKey)) {
+      hostId_(object.intProperty(PropertyKey::Host)),
+      pathMarkId_(object.intProperty(PropertyKey::GeneratorPathMark)),
+      spawnMarkId_(object.intProperty(PropertyKey::SpawnMark)) {
     for (std::int32_t k = 0; k < programCount; ++k)
-        programs_[std::size_t(k)] = parseGeneratorProgram(object.textProperty(firstProgramKey + k));
+        programs_[std::size_t(k)] = parseGeneratorProgram(object.textProperty(PropertyKey::FirstProgram + k));
 }
 
 std::vector<std::string> unparsedGeneratorCommands(const LevelObject& object) {
     std::vector<std::string> lines;
     for (std::int32_t k = 0; k < EnemyGenerator::programCount; ++k) {
         std::vector<std::string_view> rejected;
-        parseGeneratorProgram(object.textProperty(firstProgramKey + k), &rejected);
+        parseGeneratorProgram(object.textProperty(PropertyKey::FirstProgram + k), &rejected);
         for (std::string_view statement : rejected)
             lines.push_back(
                 fmt::format("enemy generator {}, program {} skips the command \"{}\"", object.id, k, statement));

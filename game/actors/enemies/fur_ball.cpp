@@ -10,11 +10,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 800.0f;
 constexpr float furRadius = 15.0f;
 constexpr float touchRadius = 55.0f;
@@ -56,7 +56,7 @@ FurBall::FurBall(World& world, const LevelObject& object)
       stepStart_(object.position()),
       targetFilter_(&body_, &filter_),
       locomotion_(&body_, &filter_),
-      pathMarkId_(object.intProperty(pathMarkKey)),
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)),
       fur_(tufts()) {
     body_.addRect(-70.0f, -80.0f, 140.0f, 160.0f);
     addObstacleLayers(filter_, false);

@@ -10,12 +10,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t healthKey = 5;
-constexpr std::uint32_t firstLinkKey = 25;
 constexpr std::size_t sparkCount = 16;
 constexpr float burn = 2.0f;
 constexpr std::uint64_t burnedKinds =
@@ -66,9 +65,10 @@ void LaserBeam::draw(SpriteSet& sprites, const Transform2D& view) const {
 LaserTurret::LaserTurret(World& world, const LevelObject& object)
     : world_(&world),
       body_(this, CollisionLayer::Turret, std::make_unique<StaticMover>(object.position())),
-      health_(object.floatProperty(healthKey, 0.0f), 0.7f) {
+      health_(object.floatProperty(PropertyKey::StartingHealth, 0.0f), 0.7f) {
     body_.addRect(-26.0f, 0.0f, 50.0f, 50.0f);
-    for (std::size_t i = 0; i < beamCount; ++i) linkIds_[i] = object.intProperty(firstLinkKey + std::uint32_t(i));
+    for (std::size_t i = 0; i < beamCount; ++i)
+        linkIds_[i] = object.intProperty(PropertyKey::FirstPartnerTurret + std::uint32_t(i));
 }
 
 void LaserTurret::registerBody() { world_->spatialIndex.addStatic(&body_); }

@@ -15,18 +15,18 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t pathMarkKey = 33;
 constexpr float searchRadius = 900.0f;
 constexpr float blastReach = 150.0f;
 constexpr float muzzleDistance = 25.0f;
 constexpr std::uint8_t robotSubject = 2;
 constexpr SoundId steps[] = {1101, 1102, 1103};
-constexpr Animation& standing = unitAnimations[7];
-constexpr Animation& walking = unitAnimations[8];
+constexpr Animation& standing = unitAnimations[UnitAnimation::robotIdle];
+constexpr Animation& walking = unitAnimations[UnitAnimation::robotWalk];
 
 Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 
@@ -46,7 +46,7 @@ Robot::Robot(World& world, const LevelObject& object)
       locomotion_(&body_, &moveFilter_),
       previous_(object.position()),
       stepStart_(object.position()),
-      pathMarkId_(object.intProperty(pathMarkKey)),
+      pathMarkId_(object.intProperty(PropertyKey::PathMark)),
       animationPhase_(randomUnit()) {
     addShapesOrBox(body_, object.spriteId, 40.0f);
     addObstacleLayers(moveFilter_, true);

@@ -7,11 +7,10 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
-constexpr std::uint32_t healthKey = 5;
-constexpr std::uint32_t goldenKey = 6;
 constexpr std::uint8_t saucerSubject = 3;
 
 SpriteId saucerPicture(bool golden) { return golden ? 68 : 66; }
@@ -22,8 +21,8 @@ SpriteId wreckPicture(bool golden) { return golden ? 69 : 67; }
 Saucer::Saucer(World& world, const LevelObject& object)
     : world_(&world),
       body_(this, CollisionLayer::Saucer, std::make_unique<StaticMover>(object.position())),
-      health_(object.floatProperty(healthKey, 0.0f), 0.7f),
-      golden_(object.boolProperty(goldenKey) ? 1 : 0) {
+      health_(object.floatProperty(PropertyKey::StartingHealth, 0.0f), 0.7f),
+      golden_(object.boolProperty(PropertyKey::Golden) ? 1 : 0) {
     for (const Rect& rect : spriteShapes(saucerPicture(golden_))) body_.addRect(rect);
 }
 

@@ -9,13 +9,11 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
 
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t firstTargetKey = 42;
-constexpr std::uint32_t lastTargetKey = 51;
 constexpr float bandHeight = 200.0f;
 constexpr float sweepSpeed = 200.0f;
 constexpr float sweepMargin = 250.0f;
@@ -26,8 +24,8 @@ float heightOf(Actor& target) { return target.body()->position().y; }
 }  // namespace
 
 AirStrike::AirStrike(World& world, const LevelObject& object)
-    : world_(&world), triggerId_(object.intProperty(triggerKey)) {
-    for (std::uint32_t key = firstTargetKey; key <= lastTargetKey; ++key)
+    : world_(&world), triggerId_(object.intProperty(PropertyKey::InputTrigger)) {
+    for (std::uint32_t key = PropertyKey::FirstTargetMark; key <= PropertyKey::LastTargetMark; ++key)
         if (const std::int32_t id = object.intProperty(key); id > 0) targetIds_.push_back(id);
 }
 

@@ -4,29 +4,19 @@
 #include "game/world/core/body.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "game/world/sound/sound_layer.h"
 #include "game/world/sound/sound_set.h"
 #include "game/world/sound/sound_set_names.h"
 
-namespace {
-
-constexpr std::uint32_t linkedKey = 39;
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t loopKey = 54;
-constexpr std::uint32_t fileKey = 79;
-constexpr std::uint32_t xKey = 88;
-constexpr std::uint32_t yKey = 89;
-
-}  // namespace
-
 AmbientSound::AmbientSound(World& world, const LevelObject& object)
     : world(&world),
-      sound(soundIdForFile(object.textProperty(fileKey))),
-      loop(object.boolProperty(loopKey)),
-      position{object.floatProperty(xKey, 0.0f), object.floatProperty(yKey, 0.0f)},
-      triggerId(object.intProperty(triggerKey)),
-      linkedId(object.intProperty(linkedKey)) {}
+      sound(soundIdForFile(object.textProperty(PropertyKey::SoundFile))),
+      loop(object.boolProperty(PropertyKey::LoopSound)),
+      position{object.floatProperty(PropertyKey::X, 0.0f), object.floatProperty(PropertyKey::Y, 0.0f)},
+      triggerId(object.intProperty(PropertyKey::InputTrigger)),
+      linkedId(object.intProperty(PropertyKey::LinkedActor)) {}
 
 AmbientSound::~AmbientSound() { SoundLayer::stop(voice); }
 

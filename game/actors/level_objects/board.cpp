@@ -6,17 +6,10 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/script_numbers.h"
 #include "game/world/levels/script_words.h"
 #include "game/world/levels/trigger.h"
-
-namespace {
-
-constexpr std::uint32_t boardKey = 13;
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t scriptKey = 63;
-
-}  // namespace
 
 Board::Board(World& world, const LevelObject& object)
     : world(&world), body_(this, CollisionLayer::Item, std::make_unique<StaticMover>(object.position())) {
@@ -65,13 +58,13 @@ BoardScript parseBoardScript(std::string_view text, std::vector<std::string>* sk
 
 BoardPlaybackActor::BoardPlaybackActor(World& world, const LevelObject& object)
     : world(&world),
-      script(parseBoardScript(object.textProperty(scriptKey))),
-      triggerId(object.intProperty(triggerKey)),
-      boardId(object.intProperty(boardKey)) {}
+      script(parseBoardScript(object.textProperty(PropertyKey::BoardScript))),
+      triggerId(object.intProperty(PropertyKey::InputTrigger)),
+      boardId(object.intProperty(PropertyKey::BoardId)) {}
 
 std::vector<std::string> unparsedBoardCommands(const LevelObject& object) {
     std::vector<std::string> skipped;
-    parseBoardScript(object.textProperty(scriptKey), &skipped);
+    parseBoardScript(object.textProperty(PropertyKey::BoardScript), &skipped);
     std::vector<std::string> lines;
     for (const std::string& command : skipped)
         lines.push_back(fmt::format("board script {} skips the command \"{}\"", object.id, command));

@@ -4,20 +4,14 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
-
-namespace {
-
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t litKey = 61;
-
-}  // namespace
 
 Bulb::Bulb(World& world, const LevelObject& object)
     : world_(&world),
       body_(this, CollisionLayer::Item, std::make_unique<StaticMover>(object.position())),
-      triggerId_(object.intProperty(triggerKey)),
-      lit_(object.boolProperty(litKey) ? 1 : 0) {}
+      triggerId_(object.intProperty(PropertyKey::InputTrigger)),
+      lit_(object.boolProperty(PropertyKey::Lit) ? 1 : 0) {}
 
 Health* Bulb::health() { return &nullHealth(); }
 

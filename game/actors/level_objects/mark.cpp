@@ -8,13 +8,10 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/trigger_interface.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
-constexpr std::uint32_t nextKey = 32;
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t slotKey = 75;
-constexpr std::uint32_t flagKey = 82;
 constexpr float collectRadius = 30.0f;
 
 std::int32_t nextStartSlot() {
@@ -32,7 +29,7 @@ Mark::Mark(World& world, const LevelObject& object)
 Health* Mark::health() { return &nullHealth(); }
 
 LinkedMark::LinkedMark(World& world, const LevelObject& object)
-    : Mark(world, object), nextId(object.intProperty(nextKey)) {}
+    : Mark(world, object), nextId(object.intProperty(PropertyKey::NextMark)) {}
 
 void LinkedMark::link(const ActorIdMap& ids) {
     Actor* found = ids.find(nextId);
@@ -44,12 +41,16 @@ void LinkedMark::onActorRemoved(Actor* removed) {
 }
 
 PlayerStartMark::PlayerStartMark(World& world, const LevelObject& object)
-    : Mark(world, object), slot(object.intProperty(slotKey)), flag(object.boolProperty(flagKey)) {
+    : Mark(world, object),
+      slot(object.intProperty(PropertyKey::SquadSlot)),
+      flag(object.boolProperty(PropertyKey::Posed)) {
     if (slot == 0) slot = nextStartSlot();
 }
 
 CheckpointMark::CheckpointMark(World& world, const LevelObject& object)
-    : Mark(world, object), nextId(object.intProperty(nextKey)), triggerId(object.intProperty(triggerKey)) {}
+    : Mark(world, object),
+      nextId(object.intProperty(PropertyKey::NextCheckpoint)),
+      triggerId(object.intProperty(PropertyKey::InputTrigger)) {}
 
 void CheckpointMark::link(const ActorIdMap& ids) {
     next = nullptr;

@@ -11,13 +11,11 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
 
-constexpr std::uint32_t amountKey = 1;
-constexpr std::uint32_t showTriggerKey = 52;
-constexpr std::uint32_t keepKey = 76;
 constexpr float defaultSize = 32.0f;
 constexpr std::uint32_t grenadesPickupCode = 1;
 
@@ -29,8 +27,8 @@ Pickup::Pickup(World& world, const LevelObject& object, const AtlasSprite* sprit
     : world(&world),
       body_(this, CollisionLayer::Item, std::make_unique<StaticMover>(object.position())),
       sprite(sprite),
-      showTriggerId(object.intProperty(showTriggerKey)),
-      keepAfterTaken(object.boolProperty(keepKey)) {
+      showTriggerId(object.intProperty(PropertyKey::InputTrigger)),
+      keepAfterTaken(object.boolProperty(PropertyKey::KeepWhenTaken)) {
     const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
     if (shapes.empty()) body_.addCenteredBox(defaultSize, defaultSize);
     for (const Rect& rect : shapes) body_.addRect(rect);
@@ -111,7 +109,7 @@ bool PickupHint::onPickedUp(Controllable& unit) {
 }
 
 PickupMoney::PickupMoney(World& world, const LevelObject& object)
-    : Pickup(world, object, frame(427)), amount(object.intProperty(amountKey)) {}
+    : Pickup(world, object, frame(427)), amount(object.intProperty(PropertyKey::MoneyAmount)) {}
 
 bool PickupMoney::onPickedUp(Controllable& unit) {
     if (!unit.isPlayerControlled()) return false;

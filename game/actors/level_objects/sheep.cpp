@@ -15,14 +15,11 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t chainMarkKey = 33;
-constexpr std::uint32_t penKey = 35;
-constexpr std::uint32_t flag74Key = 74;
-constexpr std::uint32_t neverScaredKey = 59;
 constexpr float scanInterval = 0.2f;
 constexpr float scanRadius = 65.0f;
 constexpr float calmSeconds = 5.0f;
@@ -32,8 +29,6 @@ constexpr float fleeSpeed = 50.0f;
 constexpr float penSpeed = 40.0f;
 constexpr float walkSpeed = 20.0f;
 constexpr SpriteId sheepBlood = 89;
-constexpr int standingAnimation = 9;
-constexpr int walkingAnimation = 10;
 
 constexpr std::uint64_t alwaysThreats = kindBit(ActorKind::Alien) | kindBit(ActorKind::Brain) |
                                         kindBit(ActorKind::Robot) | kindBit(ActorKind::Blast) |
@@ -62,10 +57,10 @@ Sheep::Sheep(World& world, const LevelObject& object)
       filter(&world.spatialIndex),
       previousPosition(object.position()),
       stepStart(object.position()),
-      chainMarkId(object.intProperty(chainMarkKey)),
-      penId(object.intProperty(penKey)),
-      flag74(object.boolProperty(flag74Key)),
-      neverScared(object.boolProperty(neverScaredKey)),
+      chainMarkId(object.intProperty(PropertyKey::PathMark)),
+      penId(object.intProperty(PropertyKey::PenMark)),
+      flag74(object.boolProperty(PropertyKey::SheepFlag)),
+      neverScared(object.boolProperty(PropertyKey::NeverScared)),
       animationPhase(randomUnit()),
       debrisCount(3 + std::int32_t(xorshift128() & 1u)) {
     const std::vector<Rect>& shapes = spriteShapes(object.spriteId);
@@ -225,7 +220,7 @@ void Sheep::draw(SpriteSet& sprites) {
     const Vec2 step = position - previousPosition;
     const bool moved = step.x != 0.0f || step.y != 0.0f;
     const float facing = moved ? std::atan2(step.x, -step.y) : 0.0f;
-    const Animation& animation = unitAnimations[moved ? walkingAnimation : standingAnimation];
+    const Animation& animation = unitAnimations[moved ? UnitAnimation::sheepWalk : UnitAnimation::sheepIdle];
     const float time = float(animation.directions.front().framesPerSecond) * (world->time + animationPhase);
     sprites.drawSizedSprite(world->viewTransform, position, sprites.sheepShadow, 1.0f, 1.0f, 12);
     sprites.drawDirectional(world->viewTransform, position, animation, facing, time, 16, 1.0f);

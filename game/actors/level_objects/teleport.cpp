@@ -11,10 +11,10 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
-constexpr std::uint32_t partnerKey = 41;
 constexpr Rect padRect{-21.0f, -22.0f, 40.0f, 44.0f};
 constexpr float cooldownSeconds = 1.0f;
 
@@ -34,7 +34,7 @@ bool mayUsePad(Actor& actor) {
 Teleport::Teleport(World& world, const LevelObject& object)
     : world(&world),
       body_(this, CollisionLayer::Mark, std::make_unique<StaticMover>(object.position())),
-      partnerId(object.intProperty(partnerKey)),
+      partnerId(object.intProperty(PropertyKey::PartnerTeleport)),
       phase(3.0f * randomUnit()) {
     body_.addRect(padRect);
 }

@@ -9,16 +9,10 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
-
-constexpr std::uint32_t intervalKey = 9;
-constexpr std::uint32_t triggerKey = 52;
-constexpr std::uint32_t opacityKey = 62;
-constexpr std::uint32_t windXKey = 85;
-constexpr std::uint32_t windYKey = 86;
-constexpr std::uint32_t heightKey = 90;
 
 Vec2 sizeOf(const AtlasSprite* frame) {
     return frame ? Vec2{float(frame->sourceWidth), float(frame->sourceHeight)} : Vec2{};
@@ -41,14 +35,14 @@ float wrapped(float value, float step, float margin, float extent) {
 }  // namespace
 
 Wind::Wind(const LevelObject& object)
-    : x(object.floatProperty(windXKey, 0.0f)), y(object.floatProperty(windYKey, 0.0f)) {}
+    : x(object.floatProperty(PropertyKey::WindX, 0.0f)), y(object.floatProperty(PropertyKey::WindY, 0.0f)) {}
 
 Cloud::Cloud(World& world, const LevelObject& object)
     : world(&world),
       body_(this, CollisionLayer::None, std::make_unique<StaticMover>(object.position())),
       spriteId(object.spriteId),
-      height(object.floatProperty(heightKey, 0.0f)),
-      opacity(object.floatProperty(opacityKey, 1.0f)),
+      height(object.floatProperty(PropertyKey::CloudHeight, 0.0f)),
+      opacity(object.floatProperty(PropertyKey::Opacity, 1.0f)),
       wrapMargin(wrapMarginOf(spriteId, height)) {}
 
 void Cloud::link(const ActorIdMap& ids) {
@@ -93,7 +87,9 @@ float ThunderClap::think() {
 }
 
 Thunderstorm::Thunderstorm(World& world, const LevelObject& object)
-    : world(&world), interval(object.floatProperty(intervalKey, 1.0f)), triggerId(object.intProperty(triggerKey)) {}
+    : world(&world),
+      interval(object.floatProperty(PropertyKey::ClapInterval, 1.0f)),
+      triggerId(object.intProperty(PropertyKey::InputTrigger)) {}
 
 void Thunderstorm::link(const ActorIdMap& ids) { trigger_ = linkedTrigger(ids, triggerId); }
 

@@ -7,6 +7,7 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -86,12 +87,12 @@ std::unique_ptr<Actor> createPropActor(World& world, const LevelObject& object) 
     case LevelObjectType::Barrel: return fixedProp(world, std::make_unique<Barrel>(world, position, object.spriteId));
     case LevelObjectType::Barrier: return fixedProp(world, std::make_unique<Barrier>(world, position, object.spriteId));
     case LevelObjectType::Building: {
-        const float health = object.floatProperty(5, 0.0f);
+        const float health = object.floatProperty(PropertyKey::StartingHealth, 0.0f);
         return fixedProp(world, std::make_unique<Building>(world, position, object.spriteId, health));
     }
     case LevelObjectType::Decal: {
         // A level's decal lies for good, under scorch marks and remains.
-        const float opacity = object.floatProperty(62, 1.0f);
+        const float opacity = object.floatProperty(PropertyKey::Opacity, 1.0f);
         return std::make_unique<Decal>(world, position, object.spriteId, opacity, 1.0f, 0.0f, 5, 0.5f);
     }
     default: return nullptr;

@@ -10,15 +10,10 @@
 #include "game/world/core/world.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
-
-constexpr std::uint32_t castKey = 2;
-constexpr std::uint32_t hideTriggerKey = 29;
-constexpr std::uint32_t startMarkKey = 33;
-constexpr std::uint32_t startTriggerKey = 52;
-constexpr std::uint32_t speedKey = 80;
 
 Vec2 positionOf(Actor& actor) { return actor.body()->position(); }
 
@@ -27,16 +22,16 @@ float facingTowards(Vec2 d) { return std::atan2(d.x, -d.y); }
 }  // namespace
 
 RecruitImpostor::RecruitImpostor(World& world, const LevelObject& object)
-    : castId_(object.intProperty(castKey)),
+    : castId_(object.intProperty(PropertyKey::CastId)),
       world_(&world),
       body_(this, CollisionLayer::Creature, std::make_unique<SeekMover>(object.position())),
       moveFilter_(&world.spatialIndex),
       locomotion_(&body_, &moveFilter_),
       motion_{&body_, object.position(), object.position(), {}},
-      startMarkId_(object.intProperty(startMarkKey)),
-      startTriggerId_(object.intProperty(startTriggerKey)),
-      hideTriggerId_(object.intProperty(hideTriggerKey)),
-      speed_(object.floatProperty(speedKey, 0.0f)),
+      startMarkId_(object.intProperty(PropertyKey::PathMark)),
+      startTriggerId_(object.intProperty(PropertyKey::InputTrigger)),
+      hideTriggerId_(object.intProperty(PropertyKey::HideTrigger)),
+      speed_(object.floatProperty(PropertyKey::WalkSpeed, 0.0f)),
       animationPhase_(randomUnit()) {
     body_.addCenteredBox(20.0f, 20.0f);
     body_.mover->setSpeed(speed_);

@@ -15,7 +15,8 @@ constexpr SoundId carStop[] = {1020};
 }  // namespace
 
 Car::Car(World& world, const LevelObject& object)
-    : Vehicle(world, object, VehicleParams::car(), objectAnimations[object.spriteId == orangeCar ? 1 : 2],
+    : Vehicle(world, object, VehicleParams::car(),
+              objectAnimations[object.spriteId == orangeCar ? ObjectAnimation::carBody132 : ObjectAnimation::carBody],
               BlastDesc::car(), 0) {
     startSounds = soundsOf(carStart);
     idleSounds = soundsOf(carIdle);

@@ -8,19 +8,14 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
-
-namespace {
-
-constexpr std::uint32_t loopKey = 76;
-
-}  // namespace
+#include "game/world/levels/property_key.h"
 
 FloatingObject::FloatingObject(World& world, const LevelObject& object)
     : world(&world),
       body_(this, CollisionLayer::Floating, std::make_unique<StaticMover>(object.position())),
       spriteId(object.spriteId),
       scale(1.0f + 2.0f * randomUnit()),
-      loop(object.boolProperty(loopKey)) {
+      loop(object.boolProperty(PropertyKey::LoopThroughRiver)) {
     for (const Rect& rect : spriteShapes(spriteId)) body_.addRect(rect);
     motion.body = &body_;
     motion.previous = motion.current = object.position();

@@ -6,25 +6,21 @@
 #include "game/actors/level_objects/mark.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
-constexpr std::uint32_t firstMarkKey = 31;
-constexpr std::uint32_t startAreaKey = 37;
-constexpr std::uint32_t endAreaKey = 38;
-constexpr std::uint32_t heightKey = 7;
-constexpr std::uint32_t widthKey = 87;
 constexpr float flowSpeed = 50.0f;
 constexpr float reach = 100.0f;
 
 Vec2 positionOf(Actor* actor) { return actor->body()->position(); }
 
-
 }  // namespace
 
 RiverArea::RiverArea(const LevelObject& object)
     : body_(this, CollisionLayer::None, std::make_unique<StaticMover>(object.position())) {
-    body_.addRect({0.0f, 0.0f, object.floatProperty(widthKey, 0.0f), object.floatProperty(heightKey, 0.0f)});
+    body_.addRect({0.0f, 0.0f, object.floatProperty(PropertyKey::AreaWidth, 0.0f),
+                   object.floatProperty(PropertyKey::AreaHeight, 0.0f)});
 }
 
 Vec2 RiverArea::randomPoint() const {
@@ -35,9 +31,9 @@ Vec2 RiverArea::randomPoint() const {
 
 River::River(const LevelObject& object)
     : body_(this, CollisionLayer::Barrier, std::make_unique<StaticMover>(object.position())),
-      firstMarkId(object.intProperty(firstMarkKey)),
-      endAreaId(object.intProperty(endAreaKey)),
-      startAreaId(object.intProperty(startAreaKey)) {}
+      firstMarkId(object.intProperty(PropertyKey::FirstRiverMark)),
+      endAreaId(object.intProperty(PropertyKey::RiverEndArea)),
+      startAreaId(object.intProperty(PropertyKey::RiverStartArea)) {}
 
 void River::link(const ActorIdMap& ids) {
     const auto area = [&](std::int32_t id) -> RiverArea* {

@@ -20,9 +20,6 @@ constexpr float muzzleDistance = 50.0f;
 constexpr float aimSpread = 15.0f;
 constexpr float shellTopSpeed = 520.0f;
 constexpr float hitRadius = 10.0f;
-constexpr int bodyAnimation = 3;
-constexpr int turretAnimation = 4;
-constexpr int shellAnimation = 5;
 
 constexpr SoundId tankStart[] = {1134};
 constexpr SoundId tankIdle[] = {1133};
@@ -31,7 +28,7 @@ constexpr SoundId tankStop[] = {1135, 1136};
 }  // namespace
 
 Tank::Tank(World& world, const LevelObject& object)
-    : Vehicle(world, object, VehicleParams::tank(), objectAnimations[bodyAnimation], BlastDesc::tank(), 1),
+    : Vehicle(world, object, VehicleParams::tank(), objectAnimations[ObjectAnimation::tankHull], BlastDesc::tank(), 1),
       turretAim(object.position()) {
     startSounds = soundsOf(tankStart);
     idleSounds = soundsOf(tankIdle);
@@ -64,8 +61,8 @@ void Tank::draw(SpriteSet& sprites) {
     Vehicle::draw(sprites);
     const Vec2 d = turretAim - position();
     if (d.x != 0.0f || d.y != 0.0f) turretAngle = std::atan2(d.x, -d.y);
-    sprites.drawDirectional(world->viewTransform, position(), objectAnimations[turretAnimation], turretAngle, 0.0f, 17,
-                            waterAlpha());
+    sprites.drawDirectional(world->viewTransform, position(), objectAnimations[ObjectAnimation::tankTurret],
+                            turretAngle, 0.0f, 17, waterAlpha());
 }
 
 TankShell::TankShell(World& world, Vec2 start, Vec2 target)
@@ -111,5 +108,6 @@ void TankShell::draw(SpriteSet& sprites) {
     const Vec2 p = body_.position();
     SoundLayer::moveVoice(flightVoice, p, 1.0f);
     sprites.drawSizedSprite(world->viewTransform, p, sprites.tankShellShadow, 0.6f, 1.0f, 12);
-    sprites.drawDirectional(world->viewTransform, p, objectAnimations[shellAnimation], angle, 0.0f, 16, 1.0f);
+    sprites.drawDirectional(world->viewTransform, p, objectAnimations[ObjectAnimation::tankShell], angle, 0.0f, 16,
+                            1.0f);
 }

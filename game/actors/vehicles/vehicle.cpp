@@ -14,11 +14,11 @@
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/drawing/sprite_table.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/sound/sound_layer.h"
 
 namespace {
 
-constexpr std::uint32_t needsPowerKey = 55;
 constexpr SpriteId battery = 173;
 constexpr float brakingSpeed = 25.0f;
 // Reverse when the asked direction is more than 135 degrees off the heading.
@@ -46,11 +46,17 @@ void eraseFirst(std::vector<Soldier*>& soldiers, const Actor* actor) {
 }  // namespace
 
 VehicleParams VehicleParams::car() {
-    return {35, 45, 55, 20, 400, 3.6f, 0.4f, 25, 2.5f, 2, 0.1f, 350, 0.25f, 350, 25, 3, 2, 100};
+    return {.boardRadius = 35, .exitSpotDistance = 45, .exitWalkDistance = 55, .exitFanStep = 20,
+            .topSpeed = 400, .acceleration = 3.6f, .reverseFactor = 0.4f, .steerRampSpeed = 25, .maxTurnRate = 2.5f,
+            .exitInterval = 2, .exitStillDistance = 0.1f, .trackMinSpeed = 350, .trackInterval = 0.25f,
+            .runOverMinSpeed = 350, .runOverRadius = 25, .runOverDamage = 3, .health = 2, .crashSpeed = 100};
 }
 
 VehicleParams VehicleParams::tank() {
-    return {35, 45, 50, 20, 250, 2.4f, 0.5f, 0, 1.6f, 2, 0.1f, 350, 0.25f, 100, 25, 3, 8, 100};
+    return {.boardRadius = 35, .exitSpotDistance = 45, .exitWalkDistance = 50, .exitFanStep = 20,
+            .topSpeed = 250, .acceleration = 2.4f, .reverseFactor = 0.5f, .steerRampSpeed = 0, .maxTurnRate = 1.6f,
+            .exitInterval = 2, .exitStillDistance = 0.1f, .trackMinSpeed = 350, .trackInterval = 0.25f,
+            .runOverMinSpeed = 100, .runOverRadius = 25, .runOverDamage = 3, .health = 8, .crashSpeed = 100};
 }
 
 Vehicle::Vehicle(World& world, const LevelObject& object, const VehicleParams& params, const Animation& animation,
@@ -65,7 +71,7 @@ Vehicle::Vehicle(World& world, const LevelObject& object, const VehicleParams& p
       animation(&animation),
       blast(blast),
       isTank(isTank),
-      needsPower(object.boolProperty(needsPowerKey)) {
+      needsPower(object.boolProperty(PropertyKey::NeedsPower)) {
     for (const Rect& rect : spriteShapes(object.spriteId)) body_.addRect(rect);
     for (CollisionLayer layer : {CollisionLayer::Barrier, CollisionLayer::Barrel, CollisionLayer::Building,
                                  CollisionLayer::Turret, CollisionLayer::Saucer, CollisionLayer::Border})

@@ -145,6 +145,11 @@ void PlayerControl::handOver(World& world, Controller& controller) {
     }
 }
 
+void PlayerControl::resetHandOver() {
+    releaseTime = 0.0f;
+    centreValid = 0;
+}
+
 bool PlayerControl::squadCentre(Controller& controller, Vec2& out) {
     if (Controllable* unit = controller.controlled) {
         const Vec2 p = unit->body()->position();

@@ -31,6 +31,9 @@ struct PlayerControl {
     // Releases a dead unit at once; with none controlled, the first living soldier
     // without a leader takes over, 2.6 s of world time after a unit was lost.
     void handOver(World& world, Controller& controller);
+    // At a level's start: no hand-over wait and no squad centre yet, so the first
+    // soldier of the new level takes control at once.
+    void resetHandOver();
     // The mean position of the controlled unit's team members within 700 of it; the
     // last centre stays when there is none. False until some centre was found.
     bool squadCentre(Controller& controller, Vec2& out);

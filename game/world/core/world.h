@@ -80,6 +80,10 @@ public:
     std::int32_t levelIndex = 0;
     LevelState state = LevelState::Playing;
     float stateTime = 0.0f;  // frame-clock time of the last change of state
+    // Set when the level is won, cleared by reset. It doubles as the front end's
+    // speech-hidden flag: every frame the front end sets the play world's flag while
+    // the pause menu or the mission summary shows and clears it otherwise, and
+    // soldiers show no speech bubble while it is set.
     std::uint8_t won = 0;
     double step = 1.0 / 60.0;
     double simulatedTime = 0.0;

@@ -148,7 +148,7 @@ void SpriteSet::drawImpactMark(const Transform2D& base, Vec2 position, std::uint
 }
 
 void SpriteSet::drawGrenade(const Transform2D& base, Vec2 position, float height, float lift, float age) {
-    const std::vector<AnimationFrame>& frames = objectAnimations[0].directions[0].frames;
+    const std::vector<AnimationFrame>& frames = objectAnimations[ObjectAnimation::grenadeSpin].directions[0].frames;
     const bool flying = height > 0.0f;
     if (!frames.empty()) {
         const std::int32_t n = std::int32_t(frames.size());
@@ -161,7 +161,8 @@ void SpriteSet::drawGrenade(const Transform2D& base, Vec2 position, float height
 
 void SpriteSet::drawDeathAnimation(const Transform2D& base, Vec2 position, std::uint8_t which, float age) {
     if (which > 1) return;
-    const std::vector<AnimationFrame>& frames = unitAnimations[11 + which].directions[0].frames;
+    const Animation& marker = unitAnimations[UnitAnimation::deadSoldierMarker0 + which];
+    const std::vector<AnimationFrame>& frames = marker.directions[0].frames;
     if (frames.empty()) return;
     const double step = std::round(double(age) * 15.0);
     const std::int32_t last = std::int32_t(frames.size()) - 1;

@@ -197,7 +197,7 @@ void SpriteSet::assignNamedSprites() {
 }
 
 const Animation* characterSpriteTable(std::uint8_t slowPose, std::uint8_t fixedPose, std::uint8_t moving) {
-    if (fixedPose) return &unitAnimations[3];
-    if (slowPose) return &unitAnimations[moving ? 4 : 5];
-    return &unitAnimations[moving ? 6 : 2];
+    if (fixedPose) return &unitAnimations[UnitAnimation::soldierSwim];
+    if (slowPose) return &unitAnimations[moving ? UnitAnimation::soldierWade : UnitAnimation::soldierWadeIdle];
+    return &unitAnimations[moving ? UnitAnimation::soldierWalk : UnitAnimation::soldierIdle];
 }

@@ -5,19 +5,18 @@
 #include "content/dialogues.h"
 #include "content/input_recordings.h"
 #include "content/level_registry.h"
+#include "game/world/levels/property_key.h"
 
 #include <fmt/core.h>
 
 namespace {
-
-constexpr std::uint32_t propertyScript = 3;
 
 void checkLevels(std::vector<std::string>& missing) {
     for (std::int32_t i = 0; i < levelCount(); ++i) {
         const Level& level = *levelAt(static_cast<std::uint32_t>(i));
         for (const LevelObject& object : level.objects) {
             if (object.type != LevelObjectType::CutscenePlaybackActor) continue;
-            const std::string_view script = object.textProperty(propertyScript);
+            const std::string_view script = object.textProperty(PropertyKey::CutsceneName);
             if (!findCutscene(script))
                 missing.push_back(fmt::format("{} places cut-scene '{}', which is not in the catalogue", level.fileName,
                                               script));

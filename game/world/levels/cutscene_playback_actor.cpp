@@ -4,12 +4,10 @@
 #include "game/world/core/health.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
-
-constexpr std::uint32_t propertyScript = 3;
-constexpr std::uint32_t propertyTrigger = 52;
 
 // Won or lost: the level's end stands, whatever a scene that takes control asks for.
 bool levelEnded(LevelState state) { return state > LevelState::Cutscene; }
@@ -22,8 +20,8 @@ LevelState endState(const CutsceneScript& script) {
 }  // namespace
 
 CutscenePlaybackActor::CutscenePlaybackActor(World* world, const LevelObject& object)
-    : CutscenePlaybackActor(world, findCutscene(object.textProperty(propertyScript))) {
-    triggerId = object.intProperty(propertyTrigger);
+    : CutscenePlaybackActor(world, findCutscene(object.textProperty(PropertyKey::CutsceneName))) {
+    triggerId = object.intProperty(PropertyKey::InputTrigger);
 }
 
 CutscenePlaybackActor::CutscenePlaybackActor(World* world, const CutsceneScript* script)

@@ -13,7 +13,7 @@
 // One numbered property of a placed object. The value points into static storage
 // and carries no terminating zero.
 struct ObjectProperty {
-    std::uint32_t key = 0;
+    std::uint32_t key = 0;  // named in property_key.h
     std::string_view value;
 };
 

@@ -3,11 +3,12 @@
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "game/world/core/world.h"
 
 LevelAction::LevelAction(World& world, const LevelObject& object)
-    : world(&world), triggerId(object.intProperty(52)) {}
+    : world(&world), triggerId(object.intProperty(PropertyKey::InputTrigger)) {}
 
 void LevelAction::link(const ActorIdMap& ids) { trigger = linkedTrigger(ids, triggerId); }
 

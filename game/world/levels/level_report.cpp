@@ -5,6 +5,7 @@
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/geometry.h"
 #include "game/world/drawing/sprite_table.h"
+#include "game/world/levels/property_key.h"
 
 #include <fmt/core.h>
 
@@ -14,8 +15,9 @@
 #include <vector>
 
 namespace {
-constexpr std::uint32_t firstLinkKey = 12;
-constexpr std::uint32_t lastLinkKey = 53;
+// The keys from the watched actor to the run-over vehicle hold object ids.
+constexpr std::uint32_t firstLinkKey = PropertyKey::WatchedActor;
+constexpr std::uint32_t lastLinkKey = PropertyKey::RunOverVehicle;
 
 struct ObjectCounts {
     int squad = 0;
@@ -81,8 +83,9 @@ std::vector<const LevelObject*> generatorSaucers(const Level& level) {
     std::vector<const LevelObject*> targets;
     for (const LevelObject& object : level.objects) {
         if (object.type != LevelObjectType::EnemyGenerator) continue;
-        const LevelObject* host = objectWithId(level, object.intProperty(39, -1));
-        if (host && host->type == LevelObjectType::Saucer && !host->boolProperty(6)) targets.push_back(host);
+        const LevelObject* host = objectWithId(level, object.intProperty(PropertyKey::Host, -1));
+        if (host && host->type == LevelObjectType::Saucer && !host->boolProperty(PropertyKey::Golden))
+            targets.push_back(host);
     }
     return targets;
 }
@@ -91,8 +94,8 @@ std::vector<Vec2> blastSources(const Level& level) {
     std::vector<Vec2> sources;
     for (const LevelObject& object : level.objects) {
         if (object.type == LevelObjectType::AirStrike) {
-            for (std::uint32_t k = 0; k < 10; ++k)
-                if (const LevelObject* target = objectWithId(level, object.intProperty(42 + k, -1)))
+            for (std::uint32_t key = PropertyKey::FirstTargetMark; key <= PropertyKey::LastTargetMark; ++key)
+                if (const LevelObject* target = objectWithId(level, object.intProperty(key, -1)))
                     sources.push_back(target->position());
         } else if (object.type == LevelObjectType::Barrel || object.type == LevelObjectType::Mine) {
             sources.push_back(object.position());
@@ -109,7 +112,7 @@ const BlastReach& standardBlast() {
 
 bool blastReaches(Vec2 source, const LevelObject& saucer) {
     const BlastReach& blast = standardBlast();
-    if (blast.damage < saucer.floatProperty(5, 0.0f)) return false;
+    if (blast.damage < saucer.floatProperty(PropertyKey::StartingHealth, 0.0f)) return false;
     for (const Rect& shape : spriteShapes(66)) {
         const Rect placed{shape.x + saucer.x, shape.y + saucer.y, shape.w, shape.h};
         if (circleIntersectsRect(source.x, source.y, blast.radius, placed)) return true;

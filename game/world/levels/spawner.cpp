@@ -6,6 +6,7 @@
 #include "game/world/core/world.h"
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_action.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "game/world/sound/soundscape_actor.h"
 
@@ -71,7 +72,8 @@ void spawnSquad(World& world, const Level& level, SquadRoster& roster) {
         ++k;
         if (!soldier) continue;
         std::unique_ptr<Actor> actor =
-            soldier(world, object.position(), object.intProperty(75), std::move(record), object.boolProperty(82));
+            soldier(world, object.position(), object.intProperty(PropertyKey::SquadSlot), std::move(record),
+                    object.boolProperty(PropertyKey::Posed));
         if (actor) world.addActor(std::move(actor));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_conditions.h"
 #include "game/world/levels/trigger_logic.h"
 #include "game/world/core/world.h"
@@ -9,7 +10,7 @@
 Trigger::Trigger(World& world, const LevelObject& object) : world(&world), type(object.type) {}
 
 WatchingTrigger::WatchingTrigger(World& world, const LevelObject& object)
-    : Trigger(world, object), watchedId(object.intProperty(52)) {}
+    : Trigger(world, object), watchedId(object.intProperty(PropertyKey::InputTrigger)) {}
 
 void WatchingTrigger::link(const ActorIdMap& ids) { watched = linkedTrigger(ids, watchedId); }
 

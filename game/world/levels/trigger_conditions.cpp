@@ -4,6 +4,7 @@
 #include "game/world/core/actor_queries.h"
 #include "game/world/core/body.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/property_key.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ bool isTaken(const Actor& pickup) {
 }  // namespace
 
 TriggerCheckpoints::TriggerCheckpoints(World& world, const LevelObject& object)
-    : Trigger(world, object), firstMarkId(object.intProperty(14)) {}
+    : Trigger(world, object), firstMarkId(object.intProperty(PropertyKey::FirstCheckpoint)) {}
 
 void TriggerCheckpoints::link(const ActorIdMap& ids) {
     current = nullptr;
@@ -66,9 +67,9 @@ bool TriggerDestroyEnemyGenerators::state() { return countLiving(*world, ActorKi
 
 TriggerEnergy::TriggerEnergy(World& world, const LevelObject& object)
     : Trigger(world, object),
-      targetId(object.intProperty(12)),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)) {}
+      targetId(object.intProperty(PropertyKey::WatchedActor)),
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)) {}
 
 void TriggerEnergy::link(const ActorIdMap& ids) { target = ids.find(targetId); }
 
@@ -80,12 +81,12 @@ bool TriggerEnergy::state() { return target && isLiving(*target); }
 
 TriggerEnter::TriggerEnter(World& world, const LevelObject& object)
     : Trigger(world, object),
-      areaX(object.floatProperty(88, 0.0f)),
-      areaY(object.floatProperty(89, 0.0f)),
-      areaWidth(object.floatProperty(87, 0.0f)),
-      areaHeight(object.floatProperty(7, 0.0f)),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)) {}
+      areaX(object.floatProperty(PropertyKey::X, 0.0f)),
+      areaY(object.floatProperty(PropertyKey::Y, 0.0f)),
+      areaWidth(object.floatProperty(PropertyKey::AreaWidth, 0.0f)),
+      areaHeight(object.floatProperty(PropertyKey::AreaHeight, 0.0f)),
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)) {}
 
 bool TriggerEnter::state() {
     for (Body* body : world->spatialIndex.queryRect({areaX, areaY}, {areaWidth, areaHeight})) {
@@ -110,14 +111,16 @@ bool TriggerKillAllEnemy::state() {
 
 TriggerMoney::TriggerMoney(World& world, const LevelObject& object)
     : Trigger(world, object),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)),
-      amount(object.intProperty(1)) {}
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)),
+      amount(object.intProperty(PropertyKey::MoneyNeeded)) {}
 
 bool TriggerMoney::state() { return world->money >= amount; }
 
 TriggerPickup::TriggerPickup(World& world, const LevelObject& object)
-    : Trigger(world, object), pickupId(object.intProperty(36)), objective(object.boolProperty(10)) {}
+    : Trigger(world, object),
+      pickupId(object.intProperty(PropertyKey::WatchedPickup)),
+      objective(object.boolProperty(PropertyKey::Objective)) {}
 
 void TriggerPickup::link(const ActorIdMap& ids) { pickup = ids.find(pickupId); }
 
@@ -133,11 +136,11 @@ bool TriggerRemoveMines::state() { return countLiving(*world, ActorKind::Mine) =
 
 TriggerRunOverCount::TriggerRunOverCount(World& world, const LevelObject& object)
     : Trigger(world, object),
-      vehicleId(object.intProperty(53)),
-      startId(object.intProperty(52)),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)),
-      countNeeded(object.intProperty(78)) {}
+      vehicleId(object.intProperty(PropertyKey::RunOverVehicle)),
+      startId(object.intProperty(PropertyKey::InputTrigger)),
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)),
+      countNeeded(object.intProperty(PropertyKey::RunOversNeeded)) {}
 
 void TriggerRunOverCount::link(const ActorIdMap& ids) {
     vehicle = ids.find(vehicleId);
@@ -157,7 +160,7 @@ bool TriggerRunOverCount::state() {
 }
 
 TriggerSheepAlive::TriggerSheepAlive(World& world, const LevelObject& object)
-    : Trigger(world, object), sheepNeeded(object.intProperty(58)) {}
+    : Trigger(world, object), sheepNeeded(object.intProperty(PropertyKey::SheepNeeded)) {}
 
 bool TriggerSheepAlive::state() { return countLiving(*world, ActorKind::Sheep) >= sheepNeeded; }
 

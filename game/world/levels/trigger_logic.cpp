@@ -2,14 +2,15 @@
 
 #include "engine/random.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/property_key.h"
 
 #include <algorithm>
 
 TriggerDelay::TriggerDelay(World& world, const LevelObject& object)
     : WatchingTrigger(world, object),
-      delay(object.floatProperty(4, 0.0f)),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)) {}
+      delay(object.floatProperty(PropertyKey::Delay, 0.0f)),
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)) {}
 
 bool TriggerDelay::state() {
     if (!watched) return output != 0;
@@ -29,14 +30,14 @@ std::string TriggerDelay::description() { return objective ? text : WatchingTrig
 bool TriggerDelay::isObjective() { return objective || WatchingTrigger::isObjective(); }
 
 TriggerDelayRandom::TriggerDelayRandom(World& world, const LevelObject& object) : TriggerDelay(world, object) {
-    const float smallest = object.floatProperty(57, 0.0f);
-    const float largest = object.floatProperty(56, 0.0f);
+    const float smallest = object.floatProperty(PropertyKey::ShortestDelay, 0.0f);
+    const float largest = object.floatProperty(PropertyKey::LongestDelay, 0.0f);
     const auto r = static_cast<float>(static_cast<double>(xorshift128()) / 4294967295.0);
     delay = smallest + (largest - smallest) * r;
 }
 
 LogicGate::LogicGate(World& world, const LevelObject& object) : Trigger(world, object) {
-    for (std::uint32_t key = 15; key <= 24; ++key) {
+    for (std::uint32_t key = PropertyKey::FirstGateInput; key <= PropertyKey::LastGateInput; ++key) {
         if (!object.findProperty(key)) continue;
         const std::int32_t id = object.intProperty(key);
         if (id > 0) inputIds.push_back(id);
@@ -79,7 +80,7 @@ bool TriggerLogicalOr::state() {
 bool TriggerLogicalNot::state() { return !watched || !world->triggerStates.evaluate(watched); }
 
 TriggerSwitch::TriggerSwitch(World& world, const LevelObject& object)
-    : WatchingTrigger(world, object), switchState(object.boolProperty(83)) {}
+    : WatchingTrigger(world, object), switchState(object.boolProperty(PropertyKey::SwitchOn)) {}
 
 float TriggerSwitch::think() {
     if (!thrown && watched && world->triggerStates.evaluate(watched)) {
@@ -92,10 +93,10 @@ float TriggerSwitch::think() {
 
 TriggerTimeLimit::TriggerTimeLimit(World& world, const LevelObject& object)
     : Trigger(world, object),
-      startId(object.intProperty(52)),
-      limit(object.floatProperty(81, 0.0f)),
-      text(object.textProperty(60)),
-      objective(object.boolProperty(10)) {}
+      startId(object.intProperty(PropertyKey::InputTrigger)),
+      limit(object.floatProperty(PropertyKey::TimeLimit, 0.0f)),
+      text(object.textProperty(PropertyKey::ObjectiveText)),
+      objective(object.boolProperty(PropertyKey::Objective)) {}
 
 void TriggerTimeLimit::link(const ActorIdMap& ids) { start = linkedTrigger(ids, startId); }
 

@@ -4,16 +4,11 @@
 #include "game/world/core/body.h"
 #include "game/world/core/health.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "game/world/core/world.h"
 
 namespace {
-
-constexpr std::uint32_t propertyX = 88;
-constexpr std::uint32_t propertyY = 89;
-constexpr std::uint32_t propertyTrigger = 52;
-constexpr std::uint32_t propertyLinked = 39;
-constexpr std::uint32_t propertyScript = 63;
 
 // Dead for a soundscape: a health at or below 0, so that an actor destroyed at
 // exactly 0 and removed takes its sounds with it.
@@ -26,10 +21,10 @@ bool removedDead(Actor& actor) {
 
 SoundScapePlaybackActor::SoundScapePlaybackActor(World* world, const LevelObject& object)
     : world(world),
-      position{object.floatProperty(propertyX, 0.0f), object.floatProperty(propertyY, 0.0f)},
-      triggerId(object.intProperty(propertyTrigger)),
-      linkedId(object.intProperty(propertyLinked)) {
-    runner.script = compileSoundScript(object.textProperty(propertyScript));
+      position{object.floatProperty(PropertyKey::X, 0.0f), object.floatProperty(PropertyKey::Y, 0.0f)},
+      triggerId(object.intProperty(PropertyKey::InputTrigger)),
+      linkedId(object.intProperty(PropertyKey::LinkedActor)) {
+    runner.script = compileSoundScript(object.textProperty(PropertyKey::SoundScript));
 }
 
 Health* SoundScapePlaybackActor::health() { return &nullHealth(); }

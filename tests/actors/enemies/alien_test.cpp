@@ -8,6 +8,7 @@
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/explosions/remains.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr std::uint32_t alienId = 1;
 
 LevelObject alienAt(Vec2 at, std::string_view pathMark = {}) {
     std::vector<ObjectProperty> properties;
-    if (!pathMark.empty()) properties.push_back({33, pathMark});
+    if (!pathMark.empty()) properties.push_back({PropertyKey::PathMark, pathMark});
     return placed(LevelObjectType::Alien, alienId, at, std::move(properties));
 }
 
@@ -180,7 +181,7 @@ TEST(Alien, ATargetRemovedMidBurstEndsItButADeadOneIsStillShotAt) {
 
 TEST(Alien, GivesUpOnASoldierWhoSwimsIntoDeepWater) {
     Level level = openLevel({alienAt({200, 600}), linkedMark(10, {200, 300})});
-    level.objects[0].properties.push_back({33, "10"});
+    level.objects[0].properties.push_back({PropertyKey::PathMark, "10"});
     level.objects.push_back(placed(LevelObjectType::PlayerStartMark, 20, {650, 600}));
     AlienScene scene(level);
     Actor* soldier = scene.first(ActorKind::Soldier);

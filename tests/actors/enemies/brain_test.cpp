@@ -7,12 +7,13 @@
 #include "game/actors/explosions/impact_mark.h"
 #include "game/actors/explosions/remains.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
 LevelObject brainAt(std::uint32_t id, Vec2 at, std::string_view pathMark = {}) {
     std::vector<ObjectProperty> properties;
-    if (!pathMark.empty()) properties.push_back({33, pathMark});
+    if (!pathMark.empty()) properties.push_back({PropertyKey::PathMark, pathMark});
     return placed(LevelObjectType::Brain, id, at, std::move(properties));
 }
 

@@ -6,6 +6,7 @@
 #include "game/actors/enemies/enemy_generator.h"
 #include "game/actors/enemies/robot.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ constexpr Vec2 pathEnd{800, 900};
 // A generator hosted by a mark (which never dies), spawning at its spawn mark and
 // sending its enemies along its path (mark 52, then 53); `more` adds objects.
 Level generatorLevel(std::vector<ObjectProperty> programs, std::vector<LevelObject> more = {}) {
-    std::vector<ObjectProperty> properties{{39, "50"}, {40, "51"}, {34, "52"}};
+    std::vector<ObjectProperty> properties{
+        {PropertyKey::Host, "50"}, {PropertyKey::SpawnMark, "51"}, {PropertyKey::GeneratorPathMark, "52"}};
     properties.insert(properties.end(), programs.begin(), programs.end());
     std::vector<LevelObject> objects{placed(LevelObjectType::Mark, hostId, {100, 100}),
                                      placed(LevelObjectType::Mark, spawnId, spawnPoint),
-                                     placed(LevelObjectType::LinkedMark, pathId, {300, 600}, {{32, "53"}}),
+                                     placed(LevelObjectType::LinkedMark, pathId, {300, 600}, {{PropertyKey::NextMark, "53"}}),
                                      placed(LevelObjectType::Mark, 53, pathEnd),
                                      placed(LevelObjectType::EnemyGenerator, generatorId, {0, 0}, properties)};
     objects.insert(objects.end(), more.begin(), more.end());
@@ -55,7 +57,8 @@ void expectTimes(const std::vector<float>& times, const std::vector<float>& expe
 }  // namespace
 
 TEST(EnemyGenerator, SpawnsWavesWaitsAndHoldsAtItsLimit) {
-    GeneratorScene scene(generatorLevel({{64, "spawn Alien 3 2, delay 5, limit Alien 4, run 0"}}));
+    GeneratorScene scene(
+        generatorLevel({{PropertyKey::FirstProgram, "spawn Alien 3 2, delay 5, limit Alien 4, run 0"}}));
     const float t = scene.world.stepDuration();
     // Three at once and 2 s apart, 5 s of rest, three more; then six are alive and
     // the limit of 4 holds the program.
@@ -67,7 +70,7 @@ TEST(EnemyGenerator, SpawnsWavesWaitsAndHoldsAtItsLimit) {
 }
 
 TEST(EnemyGenerator, SpawnsBrainsAndRobotsOnItsPath) {
-    GeneratorScene scene(generatorLevel({{64, "spawn Brain 2 0, spawn Robot 1 0"}}));
+    GeneratorScene scene(generatorLevel({{PropertyKey::FirstProgram, "spawn Brain 2 0, spawn Robot 1 0"}}));
     runSteps(scene.world, 2);
     const std::vector<Brain*> brains = scene.all<Brain>(ActorKind::Brain);
     ASSERT_EQ(brains.size(), 2u);
@@ -87,18 +90,18 @@ TEST(EnemyGenerator, SpawnsBrainsAndRobotsOnItsPath) {
 }
 
 TEST(EnemyGenerator, ASingleSpawnNeverWaitsItsInterval) {
-    GeneratorScene scene(generatorLevel({{64, "spawn Alien 1 7, delay 10, run 0"}}));
+    GeneratorScene scene(generatorLevel({{PropertyKey::FirstProgram, "spawn Alien 1 7, delay 10, run 0"}}));
     const float t = scene.world.stepDuration();
     expectTimes(scene.spawnTimes(25.0f), {t, t + 10, t + 20}, t);
 }
 
 TEST(EnemyGenerator, SpawnsWithoutAClassOrAPlaceGoStraightOn) {
-    GeneratorScene unknown(generatorLevel({{64, "spawn Dragon 5 1, spawn Alien 1 0"}}));
+    GeneratorScene unknown(generatorLevel({{PropertyKey::FirstProgram, "spawn Dragon 5 1, spawn Alien 1 0"}}));
     unknown.world.tick();
     EXPECT_EQ(unknown.count(ActorKind::Alien), 1u);
 
     // Without a spawn mark the aliens come at the path mark.
-    Level pathOnly = generatorLevel({{64, "spawn Alien 1 0"}});
+    Level pathOnly = generatorLevel({{PropertyKey::FirstProgram, "spawn Alien 1 0"}});
     pathOnly.objects[4].properties[1].value = "999";
     GeneratorScene scene(pathOnly);
     scene.world.tick();
@@ -107,35 +110,37 @@ TEST(EnemyGenerator, SpawnsWithoutAClassOrAPlaceGoStraightOn) {
 }
 
 TEST(EnemyGenerator, ProgramsRunToOneAnotherAndStopOutOfRange) {
-    GeneratorScene scene(generatorLevel({{64, "run 3"}, {67, "spawn Alien 2 0, run 12"}}));
+    GeneratorScene scene(generatorLevel(
+        {{PropertyKey::FirstProgram, "run 3"}, {PropertyKey::FirstProgram + 3, "spawn Alien 2 0, run 12"}}));
     scene.run(2.0f);
     EXPECT_EQ(scene.count(ActorKind::Alien), 2u);
     EXPECT_EQ(scene.generator()->currentProgram(), 12);
     EXPECT_EQ(scene.count(ActorKind::EnemyGenerator), 1u) << "a stopped generator stays";
 
-    GeneratorScene ended(generatorLevel({{64, "delay 1"}}));
+    GeneratorScene ended(generatorLevel({{PropertyKey::FirstProgram, "delay 1"}}));
     ended.run(1.5f);
     EXPECT_EQ(ended.generator()->currentProgram(), -1) << "ran off its end";
 }
 
 TEST(EnemyGenerator, ALoopThatNeverWaitsRunsABoundedNumberOfCommandsInAStep) {
-    GeneratorScene scene(generatorLevel({{64, "spawn Alien 1 0, run 0"}}));
+    GeneratorScene scene(generatorLevel({{PropertyKey::FirstProgram, "spawn Alien 1 0, run 0"}}));
     scene.world.tick();
     EXPECT_EQ(scene.count(ActorKind::Alien), std::size_t(EnemyGenerator::maxCommandsPerStep / 2));
     scene.world.tick();
     EXPECT_EQ(scene.count(ActorKind::Alien), std::size_t(EnemyGenerator::maxCommandsPerStep));
 
     // Spawns that all fail (no place to spawn) loop without spawning and without hanging.
-    Level nowhere = generatorLevel({{64, "spawn Alien 1 1, run 0"}});
-    nowhere.objects[4].properties = {{39, "50"}, {64, "spawn Alien 1 1, run 0"}};
+    Level nowhere = generatorLevel({{PropertyKey::FirstProgram, "spawn Alien 1 1, run 0"}});
+    nowhere.objects[4].properties = {{PropertyKey::Host, "50"}, {PropertyKey::FirstProgram, "spawn Alien 1 1, run 0"}};
     GeneratorScene stuck(nowhere);
     stuck.run(1.0f);
     EXPECT_EQ(stuck.count(ActorKind::Alien), 0u);
 }
 
 TEST(EnemyGenerator, WaitsForItsTrigger) {
-    GeneratorScene scene(generatorLevel({{64, "trigger 70, spawn Alien 1 0"}},
-                                        {placed(LevelObjectType::TriggerMoney, 70, {0, 0}, {{1, "5"}})}));
+    GeneratorScene scene(
+        generatorLevel({{PropertyKey::FirstProgram, "trigger 70, spawn Alien 1 0"}},
+                       {placed(LevelObjectType::TriggerMoney, 70, {0, 0}, {{PropertyKey::MoneyNeeded, "5"}})}));
     scene.run(2.0f);
     EXPECT_EQ(scene.count(ActorKind::Alien), 0u);
     scene.world.money = 5;
@@ -144,7 +149,8 @@ TEST(EnemyGenerator, WaitsForItsTrigger) {
 }
 
 TEST(EnemyGenerator, DiesWithItsHostButOutlivesAHostThatIsOnlyRemoved) {
-    Level level = generatorLevel({{64, "delay 100"}}, {placed(LevelObjectType::Alien, 61, {300, 300})});
+    Level level =
+        generatorLevel({{PropertyKey::FirstProgram, "delay 100"}}, {placed(LevelObjectType::Alien, 61, {300, 300})});
     level.objects[4].properties[0].value = "61";
     {
         GeneratorScene scene(level);
@@ -168,7 +174,8 @@ TEST(EnemyGenerator, DiesWithItsHostButOutlivesAHostThatIsOnlyRemoved) {
 }
 
 TEST(EnemyGenerator, SkipsWhatItCannotReadSilentlyAndTheLevelCheckListsIt) {
-    const Level level = generatorLevel({{64, "Spawn Alien 3 2, spawn Alien 1 0, delay"}, {66, "jump 4"}});
+    const Level level = generatorLevel({{PropertyKey::FirstProgram, "Spawn Alien 3 2, spawn Alien 1 0, delay"},
+                                        {PropertyKey::FirstProgram + 2, "jump 4"}});
     testing::internal::CaptureStderr();
     GeneratorScene scene(level);
     scene.run(1.0f);

@@ -5,6 +5,7 @@
 #include "actors/enemy_scene.h"
 #include "game/actors/enemies/alien.h"
 #include "game/actors/squad/soldier.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -16,16 +17,19 @@ constexpr Vec2 saucerAt{700, 500};
 // round to where they see it.
 Level saucerLevel(std::string_view program, int soldiers) {
     std::vector<LevelObject> objects{
-        placed(LevelObjectType::Saucer, saucerId, saucerAt, {{5, "1"}}),
+        placed(LevelObjectType::Saucer, saucerId, saucerAt, {{PropertyKey::StartingHealth, "1"}}),
         placed(LevelObjectType::Mark, spawnId, {700, 250}),
-        placed(LevelObjectType::LinkedMark, 17, {600, 250}, {{32, "18"}}),
+        placed(LevelObjectType::LinkedMark, 17, {600, 250}, {{PropertyKey::NextMark, "18"}}),
         placed(LevelObjectType::Mark, 18, {350, 300}),
         placed(LevelObjectType::EnemyGenerator, generatorId, {0, 0},
-               {{39, "10"}, {40, "11"}, {34, "17"}, {64, program}}),
+               {{PropertyKey::Host, "10"},
+                {PropertyKey::SpawnMark, "11"},
+                {PropertyKey::GeneratorPathMark, "17"},
+                {PropertyKey::FirstProgram, program}}),
         placed(LevelObjectType::TriggerDestroyEnemyGenerators, generatorsGoneId, {0, 0}),
-        placed(LevelObjectType::TriggerWin, 14, {0, 0}, {{52, "13"}}),
+        placed(LevelObjectType::TriggerWin, 14, {0, 0}, {{PropertyKey::InputTrigger, "13"}}),
         placed(LevelObjectType::TriggerStayAlive, squadGoneId, {0, 0}),
-        placed(LevelObjectType::TriggerLose, 16, {0, 0}, {{52, "15"}}),
+        placed(LevelObjectType::TriggerLose, 16, {0, 0}, {{PropertyKey::InputTrigger, "15"}}),
     };
     for (int k = 0; k < soldiers; ++k)
         objects.push_back(placed(LevelObjectType::PlayerStartMark, std::uint32_t(20 + k), {380, 560.0f + 30.0f * float(k)}));

@@ -6,6 +6,7 @@
 #include "game/actors/enemies/fur_ball.h"
 #include "game/actors/explosions/blast.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct FurBallScene : EnemyScene {
 
 LevelObject furBallAt(Vec2 at, std::string_view pathMark = {}) {
     std::vector<ObjectProperty> properties;
-    if (!pathMark.empty()) properties.push_back({33, pathMark});
+    if (!pathMark.empty()) properties.push_back({PropertyKey::PathMark, pathMark});
     return placed(LevelObjectType::FurBall, 1, at, std::move(properties));
 }
 

@@ -5,6 +5,7 @@
 #include "actors/enemy_scene.h"
 #include "game/actors/enemies/hazard_factory.h"
 #include "game/actors/level_objects/bulb.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(HazardFactory, BuildsBulbsTurretsMinesAndSaucersWithTheirBodiesEntered) {
     World world;
     world.spatialIndex.worldSize = {1000, 1000};
     const auto build = [&](LevelObjectType type) {
-        return createHazardActor(world, placed(type, 1, {300, 300}, {{5, "2"}}));
+        return createHazardActor(world, placed(type, 1, {300, 300}, {{PropertyKey::StartingHealth, "2"}}));
     };
     const std::unique_ptr<Actor> bulb = build(LevelObjectType::Bulb);
     const std::unique_ptr<Actor> mine = build(LevelObjectType::Mine);
@@ -49,7 +50,8 @@ TEST(HazardFactory, BuildsBulbsTurretsMinesAndSaucersWithTheirBodiesEntered) {
 TEST(Bulb, ShowsItsPlacedStateWithoutATrigger) {
     for (const char* placedState : {"1", "true", "yes"}) {
         // Property 52 names a mark, which is no trigger: the bulb keeps its placed state.
-        EnemyScene scene(openLevel({placed(LevelObjectType::Bulb, 1, {100, 100}, {{61, placedState}, {52, "2"}}),
+        EnemyScene scene(openLevel({placed(LevelObjectType::Bulb, 1, {100, 100},
+                                           {{PropertyKey::Lit, placedState}, {PropertyKey::InputTrigger, "2"}}),
                                     placed(LevelObjectType::Mark, 2, {200, 200})}));
         const bool lit = std::string_view(placedState) != "yes";
         EXPECT_EQ(bulbOf(scene)->lit(), lit);
@@ -59,8 +61,9 @@ TEST(Bulb, ShowsItsPlacedStateWithoutATrigger) {
 }
 
 TEST(Bulb, FollowsItsTriggerOnAndOffAndKeepsItsStateWhenTheTriggerGoes) {
-    EnemyScene scene(openLevel({placed(LevelObjectType::Bulb, 1, {100, 100}, {{61, "1"}, {52, "2"}}),
-                                placed(LevelObjectType::TriggerMoney, 2, {0, 0}, {{1, "10"}})}));
+    EnemyScene scene(openLevel(
+        {placed(LevelObjectType::Bulb, 1, {100, 100}, {{PropertyKey::Lit, "1"}, {PropertyKey::InputTrigger, "2"}}),
+         placed(LevelObjectType::TriggerMoney, 2, {0, 0}, {{PropertyKey::MoneyNeeded, "10"}})}));
     scene.world.tick();
     EXPECT_FALSE(bulbOf(scene)->lit());
     scene.world.money = 10;

@@ -4,6 +4,7 @@
 #include "game/actors/enemies/laser_turret.h"
 #include "game/actors/explosions/blast.h"
 #include "game/actors/explosions/smoke_emitter.h"
+#include "game/world/levels/property_key.h"
 #include "world/sound_test_bus.h"
 
 namespace {
@@ -12,8 +13,10 @@ constexpr SoundId hum = 1068;
 
 // Turrets 1 and 2 at either end of a fence along y = 400 that name each other.
 Level fence(std::string_view health = "3") {
-    return openLevel({placed(LevelObjectType::LaserTurret, 1, {200, 400}, {{5, health}, {25, "2"}}),
-                      placed(LevelObjectType::LaserTurret, 2, {600, 400}, {{5, "3"}, {28, "1"}})});
+    return openLevel({placed(LevelObjectType::LaserTurret, 1, {200, 400},
+                             {{PropertyKey::StartingHealth, health}, {PropertyKey::FirstPartnerTurret, "2"}}),
+                      placed(LevelObjectType::LaserTurret, 2, {600, 400},
+                             {{PropertyKey::StartingHealth, "3"}, {PropertyKey::FirstPartnerTurret + 3, "1"}})});
 }
 
 struct FenceScene : EnemyScene {
@@ -88,7 +91,8 @@ TEST(LaserTurret, APartnerAtExactlyZeroKeepsTheOtherBeamBurning) {
 }
 
 TEST(LaserTurret, WithoutPartnersItIsSilentAndWithoutHealthItIsAWreckAtOnce) {
-    FenceScene scene(openLevel({placed(LevelObjectType::LaserTurret, 1, {200, 400}, {{5, "3"}, {26, "3"}}),
+    FenceScene scene(openLevel({placed(LevelObjectType::LaserTurret, 1, {200, 400},
+                                       {{PropertyKey::StartingHealth, "3"}, {PropertyKey::FirstPartnerTurret + 1, "3"}}),
                                 placed(LevelObjectType::Mark, 3, {600, 400}),
                                 placed(LevelObjectType::LaserTurret, 4, {200, 700})}));
     scene.world.tick();

@@ -9,6 +9,7 @@
 #include "game/actors/explosions/robot_blast.h"
 #include "game/actors/squad/bullet.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct RobotScene : EnemyScene {
 
 LevelObject robotAt(Vec2 at, std::string_view pathMark = {}) {
     std::vector<ObjectProperty> properties;
-    if (!pathMark.empty()) properties.push_back({33, pathMark});
+    if (!pathMark.empty()) properties.push_back({PropertyKey::PathMark, pathMark});
     return placed(LevelObjectType::Robot, 1, at, std::move(properties));
 }
 

@@ -8,6 +8,7 @@
 #include "game/actors/props/prop.h"
 #include "game/world/core/health.h"
 #include "game/world/drawing/sprite_table.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ LevelObject saucerObject(std::vector<ObjectProperty> properties) {
 }  // namespace
 
 TEST(Saucer, OnlyHitsAboveItsThresholdHurtIt) {
-    EnemyScene scene(openLevel({saucerObject({{5, "3"}})}));
+    EnemyScene scene(openLevel({saucerObject({{PropertyKey::StartingHealth, "3"}})}));
     Saucer* saucer = scene.first<Saucer>(ActorKind::Saucer);
     EXPECT_EQ(saucer->body()->rects, spriteShapes(66));
     for (int k = 0; k < 20; ++k) saucer->health()->damage(0.7f);
@@ -40,7 +41,7 @@ TEST(Saucer, DestroyedItExplodesAndLeavesASmokingWreckThatBlocks) {
     };
     for (const Case c : {Case{"0", 67, 1.0f - 3.0f}, Case{"true", 69, 1.0f}}) {
         // Without property 5 its health is 0: it goes in its first think.
-        EnemyScene scene(openLevel({saucerObject({{6, c.golden}})}));
+        EnemyScene scene(openLevel({saucerObject({{PropertyKey::Golden, c.golden}})}));
         TargetActor* unit = spawn<TargetActor>(scene.world, ActorKind::Sheep, CollisionLayer::Creature, at + Vec2{60, 0});
         scene.world.tick();
         EXPECT_EQ(scene.count(ActorKind::Saucer), 0u);
@@ -63,10 +64,11 @@ TEST(Saucer, DestroyedItExplodesAndLeavesASmokingWreckThatBlocks) {
 }
 
 TEST(Saucer, TheLevelActionFindsTheGoldenSaucerAndDestroysItOnItsTrigger) {
-    EnemyScene scene(openLevel({saucerObject({{5, "20"}, {6, "1"}}),
-                                placed(LevelObjectType::Saucer, 2, {1200, 500}, {{5, "20"}}),
-                                placed(LevelObjectType::TriggerMoney, 3, {0, 0}, {{1, "1"}}),
-                                placed(LevelObjectType::DestroyGoldenSaucer, 4, {0, 0}, {{52, "3"}})}));
+    EnemyScene scene(
+        openLevel({saucerObject({{PropertyKey::StartingHealth, "20"}, {PropertyKey::Golden, "1"}}),
+                   placed(LevelObjectType::Saucer, 2, {1200, 500}, {{PropertyKey::StartingHealth, "20"}}),
+                   placed(LevelObjectType::TriggerMoney, 3, {0, 0}, {{PropertyKey::MoneyNeeded, "1"}}),
+                   placed(LevelObjectType::DestroyGoldenSaucer, 4, {0, 0}, {{PropertyKey::InputTrigger, "3"}})}));
     scene.run(1.0f);
     EXPECT_EQ(scene.count(ActorKind::Saucer), 2u);
     scene.world.money = 1;

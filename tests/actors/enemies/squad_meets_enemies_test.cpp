@@ -10,6 +10,7 @@
 #include "game/actors/enemies/robot.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 #include "world/sound_test_bus.h"
 
 namespace {
@@ -94,8 +95,10 @@ TEST(SquadMeetsEnemies, RifleBulletsCannotHurtARobotButAGrenadeDestroysIt) {
 }
 
 TEST(SquadMeetsEnemies, ASoldierWalkingThroughALaserFenceIsBurned) {
-    std::vector<LevelObject> objects{placed(LevelObjectType::LaserTurret, 1, {500, 300}, {{5, "3"}, {25, "2"}}),
-                                     placed(LevelObjectType::LaserTurret, 2, {500, 900}, {{5, "3"}})};
+    std::vector<LevelObject> objects{
+        placed(LevelObjectType::LaserTurret, 1, {500, 300},
+               {{PropertyKey::StartingHealth, "3"}, {PropertyKey::FirstPartnerTurret, "2"}}),
+        placed(LevelObjectType::LaserTurret, 2, {500, 900}, {{PropertyKey::StartingHealth, "3"}})};
     addSquad(objects, 1, {300, 600});
     EnemyScene scene(openLevel(objects));
     Soldier* soldier = scene.first<Soldier>(ActorKind::Soldier);
@@ -105,13 +108,13 @@ TEST(SquadMeetsEnemies, ASoldierWalkingThroughALaserFenceIsBurned) {
 }
 
 TEST(SquadMeetsEnemies, KillAllEnemyDestroysAliensBrainsFurBallsAndRobots) {
-    EnemyScene scene(openLevel({placed(LevelObjectType::KillAllEnemy, 1, {0, 0}, {{52, "2"}}),
-                                placed(LevelObjectType::TriggerMoney, 2, {0, 0}, {{1, "10"}}),
+    EnemyScene scene(openLevel({placed(LevelObjectType::KillAllEnemy, 1, {0, 0}, {{PropertyKey::InputTrigger, "2"}}),
+                                placed(LevelObjectType::TriggerMoney, 2, {0, 0}, {{PropertyKey::MoneyNeeded, "10"}}),
                                 placed(LevelObjectType::Alien, 3, {200, 200}),
                                 placed(LevelObjectType::Brain, 4, {600, 200}),
                                 placed(LevelObjectType::FurBall, 5, {1000, 200}),
                                 placed(LevelObjectType::Robot, 6, {1400, 200}),
-                                placed(LevelObjectType::Saucer, 7, {800, 800}, {{5, "5"}})}));
+                                placed(LevelObjectType::Saucer, 7, {800, 800}, {{PropertyKey::StartingHealth, "5"}})}));
     scene.run(0.5f);
     scene.world.money = 10;
     scene.run(1.1f);

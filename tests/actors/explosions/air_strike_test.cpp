@@ -3,21 +3,24 @@
 #include "actors/enemy_scene.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/explosions/blast.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
 constexpr std::uint32_t triggerId = 20;
-constexpr std::string_view triggerKey = "20";  // property values point into static text
+constexpr std::string_view triggerIdText = "20";  // property values point into static text
 
 // Targets in the bands 0-200 (two of them), 400-600 and 1000-1200, and a bulb that
 // property 46 names instead of a mark.
 Level strikeLevel(bool withTrigger = true) {
-    std::vector<ObjectProperty> strike{{42, "10"}, {43, "11"}, {44, "12"}, {45, "13"}, {46, "14"}};
-    if (withTrigger) strike.push_back({52, triggerKey});
+    std::vector<ObjectProperty> strike{{PropertyKey::FirstTargetMark, "10"}, {PropertyKey::FirstTargetMark + 1, "11"},
+                                       {PropertyKey::FirstTargetMark + 2, "12"}, {PropertyKey::FirstTargetMark + 3, "13"},
+                                       {PropertyKey::FirstTargetMark + 4, "14"}};
+    if (withTrigger) strike.push_back({PropertyKey::InputTrigger, triggerIdText});
     return openLevel({placed(LevelObjectType::Mark, 10, {0, 100}), placed(LevelObjectType::Mark, 11, {400, 150}),
                       placed(LevelObjectType::Mark, 12, {800, 500}), placed(LevelObjectType::Mark, 13, {1200, 1100}),
                       placed(LevelObjectType::Bulb, 14, {600, 700}),
-                      placed(LevelObjectType::TriggerMoney, triggerId, {0, 0}, {{1, "10"}}),
+                      placed(LevelObjectType::TriggerMoney, triggerId, {0, 0}, {{PropertyKey::MoneyNeeded, "10"}}),
                       placed(LevelObjectType::AirStrike, 1, {0, 0}, std::move(strike))});
 }
 

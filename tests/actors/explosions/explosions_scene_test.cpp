@@ -10,6 +10,7 @@
 #include "game/world/drawing/sprite_table.h"
 #include "actors/squad_scene.h"
 #include "actors/world_census.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST(ExplosionsScene, BarrelsPlacedByTheLevelChainWhenOneIsShot) {
 
 TEST(ExplosionsScene, GrenadesBurnABuildingDownToItsRuinWhichStillBlocks) {
     Level level = squadLevel(1);
-    level.objects.push_back(prop(LevelObjectType::Building, hutPicture, {620, 300}, {{5, "3"}}));
+    level.objects.push_back(
+        prop(LevelObjectType::Building, hutPicture, {620, 300}, {{PropertyKey::StartingHealth, "3"}}));
     level.objects[0].x = 380.0f;  // grenades land at least 130 away, out of their own blast
     level.startGrenades = 5;
     SquadScene scene(level);

@@ -4,6 +4,7 @@
 #include "game/actors/level_objects/ambient_sound.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "world/sound_test_bus.h"
 #include "world/sprite_recorder.h"
@@ -22,7 +23,7 @@ struct AmbientTest : ::testing::Test {
         SoundLayer::setListener({100, 50});
     }
     AmbientSound* add(std::vector<ObjectProperty> properties) {
-        properties.insert(properties.begin(), {{88, "100"}, {89, "50"}});
+        properties.insert(properties.begin(), {{PropertyKey::X, "100"}, {PropertyKey::Y, "50"}});
         const LevelObject object{LevelObjectType::AmbientSound, 9, 0, 0, 2, 0, std::move(properties)};
         auto* sound = static_cast<AmbientSound*>(world.addActor(std::make_unique<AmbientSound>(world, object)));
         sound->link(ids);
@@ -36,7 +37,8 @@ struct AmbientTest : ::testing::Test {
 }  // namespace
 
 TEST_F(AmbientTest, ALoopFollowsItsActorAndStopsWhenItDies) {
-    AmbientSound* hum = add({{79, "cricket.wav"}, {54, "true"}, {39, "5"}});
+    AmbientSound* hum = add(
+        {{PropertyKey::SoundFile, "cricket.wav"}, {PropertyKey::LoopSound, "true"}, {PropertyKey::LinkedActor, "5"}});
     world.tick();
     ASSERT_TRUE(SoundLayer::isPlaying(hum->voice));
     EXPECT_EQ(sounds.voice(hum->voice).pan.current(), 1.0f) << "at the saucer, far right of the listener";
@@ -52,9 +54,9 @@ TEST_F(AmbientTest, ALoopFollowsItsActorAndStopsWhenItDies) {
 }
 
 TEST_F(AmbientTest, AOneShotWaitsForItsTriggerAndLeavesWhenItEnds) {
-    const LevelObject money{LevelObjectType::TriggerMoney, 7, 0, 0, 3, 0, {{1, "25"}}};
+    const LevelObject money{LevelObjectType::TriggerMoney, 7, 0, 0, 3, 0, {{PropertyKey::MoneyNeeded, "25"}}};
     ids.set(7, world.addActor(createTriggerActor(world, money)));
-    AmbientSound* cricket = add({{79, "cricket.wav"}, {52, "7"}});
+    AmbientSound* cricket = add({{PropertyKey::SoundFile, "cricket.wav"}, {PropertyKey::InputTrigger, "7"}});
     world.tick();
     world.tick();
     EXPECT_FALSE(cricket->started);
@@ -69,7 +71,8 @@ TEST_F(AmbientTest, AOneShotWaitsForItsTriggerAndLeavesWhenItEnds) {
 }
 
 TEST_F(AmbientTest, ASoundOnARemovedActorPlaysOnWhereItWas) {
-    AmbientSound* hum = add({{79, "cricket.wav"}, {54, "1"}, {39, "5"}});
+    AmbientSound* hum =
+        add({{PropertyKey::SoundFile, "cricket.wav"}, {PropertyKey::LoopSound, "1"}, {PropertyKey::LinkedActor, "5"}});
     world.tick();
     world.removeActor(saucer);
     world.tick();
@@ -80,7 +83,7 @@ TEST_F(AmbientTest, ASoundOnARemovedActorPlaysOnWhereItWas) {
 }
 
 TEST_F(AmbientTest, AnUnknownNameNeverPlaysAndNeverLeaves) {
-    AmbientSound* nothing = add({{79, "Cricket.wav"}});
+    AmbientSound* nothing = add({{PropertyKey::SoundFile, "Cricket.wav"}});
     world.tick();
     world.tick();
     EXPECT_EQ(sounds.starts(), 0u);
@@ -90,8 +93,8 @@ TEST_F(AmbientTest, AnUnknownNameNeverPlaysAndNeverLeaves) {
 
 TEST_F(AmbientTest, ALoopThatCannotStartTriesAgainAndAOneShotGivesUp) {
     SoundLayer::setBus(nullptr);
-    AmbientSound* loop = add({{79, "cricket.wav"}, {54, "true"}});
-    AmbientSound* once = add({{79, "cricket.wav"}});
+    AmbientSound* loop = add({{PropertyKey::SoundFile, "cricket.wav"}, {PropertyKey::LoopSound, "true"}});
+    AmbientSound* once = add({{PropertyKey::SoundFile, "cricket.wav"}});
     world.tick();
     world.tick();
     EXPECT_FALSE(loop->started);

@@ -4,6 +4,7 @@
 #include "game/world/core/actor_id_map.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -20,7 +21,8 @@ struct BoardTest : ::testing::Test {
         ids.set(5, board);
     }
     static LevelObject playback(std::string_view script, std::string_view boardId = "5") {
-        return {LevelObjectType::BoardPlaybackActor, 6, 0, 0, 2, 0, {{13, boardId}, {63, script}}};
+        return {LevelObjectType::BoardPlaybackActor, 6, 0, 0, 2, 0,
+                {{PropertyKey::BoardId, boardId}, {PropertyKey::BoardScript, script}}};
     }
     BoardPlaybackActor* play(std::string_view script, std::string_view boardId = "5") {
         auto* actor = static_cast<BoardPlaybackActor*>(

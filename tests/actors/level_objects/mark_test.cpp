@@ -5,6 +5,7 @@
 #include "game/world/levels/level.h"
 #include "actors/squad_scene.h"
 #include "actors/target_actor.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ TEST(Marks, FactoryBuildsTheMarkTypesOnly) {
 TEST(Marks, LinkedMarksFollowOnlyMarks) {
     World world;
     ActorIdMap ids;
-    auto* first = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 1, {{32, "2"}}), ids);
-    auto* second = add<LinkedMark>(world, placed(LevelObjectType::RiverMark, 2, {{32, "3"}}), ids);
-    auto* third = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 3, {{32, "9"}}), ids);
+    auto* first = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 1, {{PropertyKey::NextMark, "2"}}), ids);
+    auto* second = add<LinkedMark>(world, placed(LevelObjectType::RiverMark, 2, {{PropertyKey::NextMark, "3"}}), ids);
+    auto* third = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 3, {{PropertyKey::NextMark, "9"}}), ids);
     auto* enemy = spawn<TargetActor>(world, ActorKind::Alien, CollisionLayer::Creature, Vec2{});
     ids.set(4, enemy);
-    auto* toEnemy = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 5, {{32, "4"}}), ids);
+    auto* toEnemy = add<LinkedMark>(world, placed(LevelObjectType::LinkedMark, 5, {{PropertyKey::NextMark, "4"}}), ids);
     for (Actor* actor : ids.actors()) actor->link(ids);
     EXPECT_EQ(first->next, second);
     EXPECT_EQ(second->next, third);
@@ -60,8 +61,8 @@ TEST(Marks, LinkedMarksFollowOnlyMarks) {
 TEST(Marks, StartMarksWithoutASlotCountOn) {
     World world;
     PlayerStartMark a(world, placed(LevelObjectType::PlayerStartMark, 1));
-    PlayerStartMark b(world, placed(LevelObjectType::PlayerStartMark, 2, {{82, "true"}}));
-    PlayerStartMark c(world, placed(LevelObjectType::PlayerStartMark, 3, {{75, "2"}}));
+    PlayerStartMark b(world, placed(LevelObjectType::PlayerStartMark, 2, {{PropertyKey::Posed, "true"}}));
+    PlayerStartMark c(world, placed(LevelObjectType::PlayerStartMark, 3, {{PropertyKey::SquadSlot, "2"}}));
     EXPECT_EQ(b.slot, a.slot + 1);
     EXPECT_EQ(c.slot, 2);
     EXPECT_FALSE(a.flag);

@@ -3,6 +3,7 @@
 #include "actors/squad_scene.h"
 #include "game/actors/level_objects/pickup.h"
 #include "game/world/core/actor_queries.h"
+#include "game/world/levels/property_key.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(Pickup, AComradeLeavesEverythingButThePortableItem) {
 TEST(Pickup, ThePlayerTakesEachWithItsEffect) {
     Level level = squadLevel(2);
     level.objects.push_back(placed(LevelObjectType::PickupGrenades, 10, {600, 600}));
-    level.objects.push_back(placed(LevelObjectType::PickupMoney, 11, {700, 600}, {{1, "25"}}));
+    level.objects.push_back(placed(LevelObjectType::PickupMoney, 11, {700, 600}, {{PropertyKey::MoneyAmount, "25"}}));
     level.objects.push_back(placed(LevelObjectType::PickupMoney, 12, {800, 600}));
     level.objects.push_back(placed(LevelObjectType::PickupHint, 13, {900, 600}));
     level.objects.push_back(placed(LevelObjectType::PickupRankBoost, 14, {1000, 600}));
@@ -104,11 +105,13 @@ TEST(Pickup, ASecondTimePickupReplacesTheFirstAndTimeComesBack) {
 
 TEST(Pickup, ShownByItsTriggerAndKeptAfterTaking) {
     Level level = squadLevel(1);
-    level.objects.push_back(placed(LevelObjectType::TriggerMoney, 20, {50, 50}, {{1, "25"}}));
+    level.objects.push_back(placed(LevelObjectType::TriggerMoney, 20, {50, 50}, {{PropertyKey::MoneyNeeded, "25"}}));
     level.objects.push_back(placed(LevelObjectType::Mark, 21, {50, 50}));
-    level.objects.push_back(placed(LevelObjectType::PickupMoney, 10, {600, 600}, {{1, "25"}, {76, "true"}}));
-    level.objects.push_back(placed(LevelObjectType::PickupGrenades, 11, {700, 600}, {{52, "20"}}));
-    level.objects.push_back(placed(LevelObjectType::PickupHint, 12, {800, 600}, {{52, "21"}}));
+    level.objects.push_back(placed(LevelObjectType::PickupMoney, 10, {600, 600},
+                                   {{PropertyKey::MoneyAmount, "25"}, {PropertyKey::KeepWhenTaken, "true"}}));
+    level.objects.push_back(
+        placed(LevelObjectType::PickupGrenades, 11, {700, 600}, {{PropertyKey::InputTrigger, "20"}}));
+    level.objects.push_back(placed(LevelObjectType::PickupHint, 12, {800, 600}, {{PropertyKey::InputTrigger, "21"}}));
     SquadScene scene(level);
     SpriteRecorder recorder;
     const std::vector<Pickup*> all = pickups(scene.world);

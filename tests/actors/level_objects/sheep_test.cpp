@@ -4,6 +4,7 @@
 #include "actors/target_actor.h"
 #include "game/actors/level_objects/sheep.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr Vec2 penAt{780, 600};
 
 LevelObject linkedMark(std::uint32_t id, Vec2 at, std::string_view next) {
-    return {LevelObjectType::LinkedMark, id, at.x, at.y, 3, 0, {{32, next}}};
+    return {LevelObjectType::LinkedMark, id, at.x, at.y, 3, 0, {{PropertyKey::NextMark, next}}};
 }
 
 // A sheep at (600, 600) with a pen 180 to its right and a chain of two marks up the level.
@@ -45,7 +46,7 @@ struct SheepScene : SquadScene {
 }  // namespace
 
 TEST(Sheep, WalksItsChainThenStands) {
-    SheepScene scene(sheepLevel({{33, "20"}, {35, "22"}}));
+    SheepScene scene(sheepLevel({{PropertyKey::PathMark, "20"}, {PropertyKey::PenMark, "22"}}));
     EXPECT_EQ(scene.sheep->state(), SheepState::FollowingMarks);
     scene.run(3.0f);
     EXPECT_LT(scene.position().y, 600.0f - 3.0f * 20.0f + 1.0f) << "at its walking pace of 20";
@@ -55,7 +56,7 @@ TEST(Sheep, WalksItsChainThenStands) {
 }
 
 TEST(Sheep, AScaredSheepFleesIntoItsPenAndStays) {
-    SheepScene scene(sheepLevel({{33, "20"}, {35, "22"}}));
+    SheepScene scene(sheepLevel({{PropertyKey::PathMark, "20"}, {PropertyKey::PenMark, "22"}}));
     EXPECT_FALSE(scene.penned());
     TargetActor* alien = scene.threat(ActorKind::Alien, {560, 600});
     scene.frame();
@@ -74,7 +75,7 @@ TEST(Sheep, AScaredSheepFleesIntoItsPenAndStays) {
 }
 
 TEST(Sheep, FleesAwayFromThreatsAndCalmsDownWithoutAPen) {
-    SheepScene scene(sheepLevel({{33, "20"}}, 1));
+    SheepScene scene(sheepLevel({{PropertyKey::PathMark, "20"}}, 1));
     Soldier* soldier = scene.controlled();
     soldier->body()->setPosition({640, 600});
     soldier->moveTo({640, 600});
@@ -98,7 +99,8 @@ TEST(Sheep, FleesAwayFromThreatsAndCalmsDownWithoutAPen) {
 }
 
 TEST(Sheep, ANeverScaredSheepOnlyWalks) {
-    SheepScene scene(sheepLevel({{33, "20"}, {35, "22"}, {59, "1"}}));
+    SheepScene scene(
+        sheepLevel({{PropertyKey::PathMark, "20"}, {PropertyKey::PenMark, "22"}, {PropertyKey::NeverScared, "1"}}));
     scene.threat(ActorKind::Alien, {560, 600});
     scene.threat(ActorKind::Blast, {640, 600});
     scene.run(1.0f);
@@ -115,7 +117,7 @@ TEST(Sheep, ThreatsOnBothSidesLeaveItWhereItIs) {
 }
 
 TEST(Sheep, DiesLikeAUnitAndIsRemovedAStepLater) {
-    SheepScene scene(sheepLevel({{33, "20"}}));
+    SheepScene scene(sheepLevel({{PropertyKey::PathMark, "20"}}));
     const auto unowned = [&] {
         return std::count_if(scene.world.actors.begin(), scene.world.actors.end(),
                              [](const auto& a) { return a->kind() == ActorKind::None; });
@@ -134,7 +136,7 @@ TEST(Sheep, DiesLikeAUnitAndIsRemovedAStepLater) {
 }
 
 TEST(Sheep, AnAlienBehindAWallScaresItIntoItsPen) {
-    Level level = sheepLevel({{33, "20"}, {35, "22"}});
+    Level level = sheepLevel({{PropertyKey::PathMark, "20"}, {PropertyKey::PenMark, "22"}});
     level.objects.push_back({LevelObjectType::Alien, 50, 545, 600, 3, 0, {}});
     SheepScene scene(level);
     // Out of the alien's sight, so that it scares the sheep without shooting it.

@@ -3,6 +3,7 @@
 #include "actors/squad_scene.h"
 #include "game/actors/level_objects/teleport.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
@@ -11,8 +12,10 @@ constexpr Vec2 padB{1200, 900};
 
 Level levelWithPads(int soldiers) {
     Level level = squadLevel(soldiers);
-    level.objects.push_back({LevelObjectType::Teleport, 50, padA.x, padA.y, 3, 0, {{41, "51"}}});
-    level.objects.push_back({LevelObjectType::Teleport, 51, padB.x, padB.y, 3, 0, {{41, "50"}}});
+    level.objects.push_back(
+        {LevelObjectType::Teleport, 50, padA.x, padA.y, 3, 0, {{PropertyKey::PartnerTeleport, "51"}}});
+    level.objects.push_back(
+        {LevelObjectType::Teleport, 51, padB.x, padB.y, 3, 0, {{PropertyKey::PartnerTeleport, "50"}}});
     return level;
 }
 
@@ -77,7 +80,8 @@ TEST(Teleport, AFollowerIsNotTeleportedByItself) {
 
 TEST(Teleport, APadWithoutAPartnerOnlyPulses) {
     Level level = squadLevel(1);
-    level.objects.push_back({LevelObjectType::Teleport, 50, padA.x, padA.y, 3, 0, {{41, "1"}}});
+    level.objects.push_back(
+        {LevelObjectType::Teleport, 50, padA.x, padA.y, 3, 0, {{PropertyKey::PartnerTeleport, "1"}}});
     SquadScene scene(level);
     Soldier* player = scene.controlled();
     player->body()->setPosition(padA);

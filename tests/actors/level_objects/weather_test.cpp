@@ -4,6 +4,7 @@
 #include "game/actors/level_objects/weather.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "world/sound_test_bus.h"
 #include "world/sprite_recorder.h"
 
@@ -43,9 +44,10 @@ Vec2 marginOf(SpriteId id, float height) {
 }  // namespace
 
 TEST_F(WeatherTest, CloudsDriftWithTheWindAndWrapAroundTheEdges) {
-    add(LevelObjectType::Wind, 1, {{85, "120"}, {86, "-60"}});
+    add(LevelObjectType::Wind, 1, {{PropertyKey::WindX, "120"}, {PropertyKey::WindY, "-60"}});
     const Vec2 margin = marginOf(178, 0.5f);
-    auto* cloud = add<Cloud>(LevelObjectType::Cloud, 2, {{90, "0.5"}}, {2000 + margin.x - 1.0f, 300}, 178);
+    auto* cloud =
+        add<Cloud>(LevelObjectType::Cloud, 2, {{PropertyKey::CloudHeight, "0.5"}}, {2000 + margin.x - 1.0f, 300}, 178);
     auto* still = add<Cloud>(LevelObjectType::Cloud, 3, {}, {500, -margin.y + 0.5f}, 179);
     link();
     EXPECT_EQ(cloud->wrapMargin, margin);
@@ -67,7 +69,8 @@ TEST_F(WeatherTest, CloudsWithoutWindHoldStill) {
 TEST_F(WeatherTest, ThunderFollowsTheFlashWhileTheStormsTriggerIsOn) {
     SoundTestBus sounds;
     sounds.ids = {1110, 1111, 1207, 1208};
-    auto* storm = add<Thunderstorm>(LevelObjectType::Thunderstorm, 2, {{9, "0.05"}, {52, "7"}});
+    auto* storm = add<Thunderstorm>(LevelObjectType::Thunderstorm, 2,
+                                    {{PropertyKey::ClapInterval, "0.05"}, {PropertyKey::InputTrigger, "7"}});
     TargetActor notATrigger(ActorKind::Mark, CollisionLayer::Mark, {});
     ids.set(7, &notATrigger);
     link();
@@ -90,7 +93,7 @@ TEST_F(WeatherTest, ThunderFollowsTheFlashWhileTheStormsTriggerIsOn) {
 }
 
 TEST_F(WeatherTest, AStormOfTooShortAnIntervalNeverClaps) {
-    add(LevelObjectType::Thunderstorm, 2, {{9, "0.01"}});
+    add(LevelObjectType::Thunderstorm, 2, {{PropertyKey::ClapInterval, "0.01"}});
     link();
     for (int i = 0; i < 300; ++i) world.tick();
     EXPECT_EQ(count(ActorKind::ThunderClap), 0u);

@@ -11,6 +11,7 @@
 #include "game/world/levels/level.h"
 #include "actors/target_actor.h"
 #include "actors/world_census.h"
+#include "game/world/levels/property_key.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(Props, TheFactoryBuildsBarrelsBarriersBuildingsAndDecals) {
                          Case{LevelObjectType::Barrier, CollisionLayer::Barrier},
                          Case{LevelObjectType::Building, CollisionLayer::Building}}) {
         const SpriteId picture = c.type == LevelObjectType::Building ? hutPicture : barrelPicture;
-        Actor* prop = place(world, c.type, picture, at, {{5, "3"}});
+        Actor* prop = place(world, c.type, picture, at, {{PropertyKey::StartingHealth, "3"}});
         ASSERT_NE(prop, nullptr);
         EXPECT_EQ(prop->kind(), ActorKind::None);
         EXPECT_EQ(prop->body()->layer, c.layer);
@@ -54,7 +55,7 @@ TEST(Props, TheFactoryBuildsBarrelsBarriersBuildingsAndDecals) {
         world.spatialIndex.remove(prop->body());
     }
     EXPECT_EQ(place(world, LevelObjectType::Alien, hutPicture, at), nullptr);
-    auto* decal = static_cast<Decal*>(place(world, LevelObjectType::Decal, 112, at, {{62, "0.5"}}));
+    auto* decal = static_cast<Decal*>(place(world, LevelObjectType::Decal, 112, at, {{PropertyKey::Opacity, "0.5"}}));
     ASSERT_NE(decal, nullptr);
     EXPECT_EQ(decal->body(), nullptr);
     EXPECT_EQ(decal->health(), nullptr);
@@ -108,7 +109,8 @@ TEST(Props, ABuildingWithoutHealthIsASmokingRuinFromTheStart) {
 TEST(Props, ABuildingShrugsOffBulletsAndBurnsDownUnderBlasts) {
     SpriteRecorder recorder;
     World world;
-    auto* hut = static_cast<Building*>(place(world, LevelObjectType::Building, hutPicture, {300, 300}, {{5, "5"}}));
+    auto* hut = static_cast<Building*>(
+        place(world, LevelObjectType::Building, hutPicture, {300, 300}, {{PropertyKey::StartingHealth, "5"}}));
     for (int i = 0; i < 20; ++i) hut->health()->damage(0.7f);
     EXPECT_EQ(hut->health()->value(), 5.0f);
     spawnBlast(world, {300, 350}, BlastDesc::standard());

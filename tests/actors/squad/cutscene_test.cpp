@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/squad_scene.h"
+#include "game/world/levels/property_key.h"
 #include "world/test_actor.h"
 
 #include <string>
@@ -12,11 +13,11 @@
 namespace {
 
 LevelObject startMark(std::uint32_t id, Vec2 at, const char* castId) {
-    return {LevelObjectType::PlayerStartMark, id, at.x, at.y, 3, 0, {{75, castId}}};
+    return {LevelObjectType::PlayerStartMark, id, at.x, at.y, 3, 0, {{PropertyKey::SquadSlot, castId}}};
 }
 
 LevelObject scene(std::uint32_t id, const char* script) {
-    return {LevelObjectType::CutscenePlaybackActor, id, 0, 0, 3, 0, {{3, script}}};
+    return {LevelObjectType::CutscenePlaybackActor, id, 0, 0, 3, 0, {{PropertyKey::CutsceneName, script}}};
 }
 
 Level stage(std::vector<LevelObject> objects) {

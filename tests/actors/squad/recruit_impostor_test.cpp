@@ -6,6 +6,7 @@
 #include "actors/enemy_scene.h"
 #include "game/actors/squad/recruit_impostor.h"
 #include "game/world/core/geometry.h"
+#include "game/world/levels/property_key.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr std::uint32_t moneyTriggerId = 20;
 constexpr std::string_view moneyTrigger = "20";  // property values point into static text
 
 LevelObject impostorAt(Vec2 at, std::vector<ObjectProperty> properties) {
-    properties.push_back({80, "100"});
+    properties.push_back({PropertyKey::WalkSpeed, "100"});
     return placed(LevelObjectType::RecruitImpostor, 1, at, std::move(properties));
 }
 
@@ -22,7 +23,7 @@ LevelObject impostorAt(Vec2 at, std::vector<ObjectProperty> properties) {
 // world holds 10 money.
 Level walkLevel(std::vector<ObjectProperty> impostor) {
     return openLevel({linkedMark(10, {300, 200}, "11"), placed(LevelObjectType::Mark, 11, {300, 400}),
-                      placed(LevelObjectType::TriggerMoney, moneyTriggerId, {0, 0}, {{1, "10"}}),
+                      placed(LevelObjectType::TriggerMoney, moneyTriggerId, {0, 0}, {{PropertyKey::MoneyNeeded, "10"}}),
                       impostorAt({200, 200}, std::move(impostor))});
 }
 
@@ -34,7 +35,7 @@ struct ImpostorScene : EnemyScene {
 }  // namespace
 
 TEST(RecruitImpostor, WalksItsMarkChainAtItsSpeedAndStandsAtItsEnd) {
-    ImpostorScene scene(walkLevel({{2, "7"}, {33, "10"}}));
+    ImpostorScene scene(walkLevel({{PropertyKey::CastId, "7"}, {PropertyKey::PathMark, "10"}}));
     RecruitImpostor* impostor = scene.impostor();
     EXPECT_EQ(impostor->castId(), 7);
     EXPECT_EQ(impostor->cutsceneActor(), impostor);
@@ -61,10 +62,22 @@ TEST(RecruitImpostor, StartsWalkingWhenItsStartTriggerTurnsOnAndOnlyWithAStartMa
         bool walksOnceOn;
     };
     const Case cases[] = {
-        {"waits for its trigger", {{33, "10"}, {52, moneyTrigger}}, 0, false, true},
-        {"trigger on at the first step", {{33, "10"}, {52, moneyTrigger}}, 10, true, true},
-        {"a start trigger that is no trigger", {{33, "10"}, {52, "11"}}, 0, true, true},
-        {"no start mark", {{52, moneyTrigger}}, 10, false, false},
+        {"waits for its trigger",
+         {{PropertyKey::PathMark, "10"}, {PropertyKey::InputTrigger, moneyTrigger}},
+         0,
+         false,
+         true},
+        {"trigger on at the first step",
+         {{PropertyKey::PathMark, "10"}, {PropertyKey::InputTrigger, moneyTrigger}},
+         10,
+         true,
+         true},
+        {"a start trigger that is no trigger",
+         {{PropertyKey::PathMark, "10"}, {PropertyKey::InputTrigger, "11"}},
+         0,
+         true,
+         true},
+        {"no start mark", {{PropertyKey::InputTrigger, moneyTrigger}}, 10, false, false},
     };
     for (const Case& c : cases) {
         ImpostorScene scene(walkLevel(c.properties));
@@ -81,7 +94,7 @@ TEST(RecruitImpostor, StartsWalkingWhenItsStartTriggerTurnsOnAndOnlyWithAStartMa
 }
 
 TEST(RecruitImpostor, VanishesWhileItsHideTriggerIsOnAndWalksOnMeanwhile) {
-    ImpostorScene scene(walkLevel({{33, "10"}, {29, moneyTrigger}}));
+    ImpostorScene scene(walkLevel({{PropertyKey::PathMark, "10"}, {PropertyKey::HideTrigger, moneyTrigger}}));
     RecruitImpostor* impostor = scene.impostor();
     SpriteRecorder recorder;
     const auto drawn = [&] {
@@ -108,9 +121,10 @@ TEST(RecruitImpostor, VanishesWhileItsHideTriggerIsOnAndWalksOnMeanwhile) {
 TEST(RecruitImpostor, SpeaksItsLineInACutSceneUnlessHidden) {
     // The finale's last word goes to the impostor of cast id 100, 30 s into the scene.
     for (const bool hidden : {false, true}) {
-        ImpostorScene scene(openLevel({placed(LevelObjectType::CutscenePlaybackActor, 5, {0, 0}, {{3, "finale"}}),
-                                       placed(LevelObjectType::TriggerMoney, moneyTriggerId, {0, 0}, {{1, "10"}}),
-                                       impostorAt({300, 300}, {{2, "100"}, {29, moneyTrigger}})}));
+        ImpostorScene scene(openLevel(
+            {placed(LevelObjectType::CutscenePlaybackActor, 5, {0, 0}, {{PropertyKey::CutsceneName, "finale"}}),
+             placed(LevelObjectType::TriggerMoney, moneyTriggerId, {0, 0}, {{PropertyKey::MoneyNeeded, "10"}}),
+             impostorAt({300, 300}, {{PropertyKey::CastId, "100"}, {PropertyKey::HideTrigger, moneyTrigger}})}));
         scene.world.money = hidden ? 10 : 0;
         RecruitImpostor* impostor = scene.impostor();
         scene.run(30.5f);

@@ -125,6 +125,20 @@ TEST(Squad, AUnitKilledToExactlyZeroIsReleasedAtOnce) {
     EXPECT_NE(scene.controlled(), first) << "the next soldier takes over 2.6 s after the death";
 }
 
+// A level started during the wait for the next soldier: the new squad's first soldier
+// takes control at once, whatever the world time of the old level was.
+TEST(Squad, ANewLevelEndsTheHandOverWait) {
+    SquadScene scene;
+    scene.run(1.0f);
+    scene.controlled()->health()->damage(1.5f);
+    scene.run(0.05f);
+    ASSERT_EQ(scene.world.controller.controlled, nullptr);
+    startLevel(scene.world, squadLevel(), scene.roster);
+    scene.control.resetHandOver();
+    scene.control.handOver(scene.world, scene.world.controller);
+    EXPECT_NE(scene.controlled(), nullptr);
+}
+
 TEST(Squad, ASoldierDyingInDeepWaterSinksWithoutAMarker) {
     SquadScene scene;
     auto pool = std::make_unique<TerrainCollider>(scene.world, Vec2{500, 500}, CollisionLayer::DeepWater);

@@ -4,11 +4,12 @@
 #include "game/actors/vehicles/floating_object.h"
 #include "game/actors/vehicles/raft.h"
 #include "game/actors/vehicles/river.h"
+#include "game/world/levels/property_key.h"
 
 namespace {
 
 LevelObject riverMark(std::uint32_t id, Vec2 at, std::string_view next) {
-    return {LevelObjectType::RiverMark, id, at.x, at.y, 3, 0, {{32, next}}};
+    return {LevelObjectType::RiverMark, id, at.x, at.y, 3, 0, {{PropertyKey::NextMark, next}}};
 }
 
 // A river flowing right along y 600 from x 100 to 1500, leaving at x 1400 and
@@ -18,9 +19,29 @@ Level riverLevel(std::vector<LevelObject> more, int soldiers = 0) {
     level.objects.push_back(riverMark(20, {100, 600}, "21"));
     level.objects.push_back(riverMark(21, {800, 600}, "22"));
     level.objects.push_back(riverMark(22, {1500, 600}, "0"));
-    level.objects.push_back({LevelObjectType::RiverArea, 30, 1400, 500, 3, 0, {{87, "200"}, {7, "200"}}});
-    level.objects.push_back({LevelObjectType::RiverArea, 31, 100, 550, 3, 0, {{87, "50"}, {7, "100"}}});
-    level.objects.push_back({LevelObjectType::River, 40, 0, 0, 3, 0, {{31, "20"}, {38, "30"}, {37, "31"}}});
+    level.objects.push_back({LevelObjectType::RiverArea,
+                             30,
+                             1400,
+                             500,
+                             3,
+                             0,
+                             {{PropertyKey::AreaWidth, "200"}, {PropertyKey::AreaHeight, "200"}}});
+    level.objects.push_back({LevelObjectType::RiverArea,
+                             31,
+                             100,
+                             550,
+                             3,
+                             0,
+                             {{PropertyKey::AreaWidth, "50"}, {PropertyKey::AreaHeight, "100"}}});
+    level.objects.push_back({LevelObjectType::River,
+                             40,
+                             0,
+                             0,
+                             3,
+                             0,
+                             {{PropertyKey::FirstRiverMark, "20"},
+                              {PropertyKey::RiverEndArea, "30"},
+                              {PropertyKey::RiverStartArea, "31"}}});
     level.objects.insert(level.objects.end(), more.begin(), more.end());
     return level;
 }
@@ -82,9 +103,10 @@ TEST(River, RemovingAMarkTakesItsSegmentsAndANonMarkGivesNone) {
 }
 
 TEST(River, FloatingObjectsFollowItAndLeaveOrLoopAtItsEnd) {
-    SquadScene scene(riverLevel({{LevelObjectType::FloatingObject, 50, 1300, 600, 1, 150, {}},
-                                 {LevelObjectType::FloatingObject, 51, 1300, 620, 1, 150, {{76, "true"}}},
-                                 {LevelObjectType::FloatingObject, 52, 500, 900, 1, 150, {}}}));
+    SquadScene scene(
+        riverLevel({{LevelObjectType::FloatingObject, 50, 1300, 600, 1, 150, {}},
+                    {LevelObjectType::FloatingObject, 51, 1300, 620, 1, 150, {{PropertyKey::LoopThroughRiver, "true"}}},
+                    {LevelObjectType::FloatingObject, 52, 500, 900, 1, 150, {}}}));
     const auto floating = all<FloatingObject>(scene.world, ActorKind::FloatingObject);
     FloatingObject *leaving = floating[0], *looping = floating[1], *still = floating[2];
     scene.frame();

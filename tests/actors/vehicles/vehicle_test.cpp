@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "game/world/core/geometry.h"
 #include "game/world/drawing/camera_controller.h"
+#include "game/world/levels/property_key.h"
 #include "world/sprite_recorder.h"
 
 namespace {
@@ -79,10 +80,10 @@ struct VehicleScene : SquadScene {
 }  // namespace
 
 TEST(Vehicle, TheSquadBringsTheBatteryDrivesOverAliensAndGetsOut) {
-    VehicleScene scene(openLevel(2, {placed(LevelObjectType::PickupPortable, 10, {400, 600}, {}, battery),
-                                     placed(LevelObjectType::Car, 11, {500, 650}, {{55, "1"}}, orangeCar),
-                                     placed(LevelObjectType::Alien, 12, {1300, 650}),
-                                     placed(LevelObjectType::Alien, 13, {1340, 660})}));
+    VehicleScene scene(openLevel(
+        2, {placed(LevelObjectType::PickupPortable, 10, {400, 600}, {}, battery),
+            placed(LevelObjectType::Car, 11, {500, 650}, {{PropertyKey::NeedsPower, "1"}}, orangeCar),
+            placed(LevelObjectType::Alien, 12, {1300, 650}), placed(LevelObjectType::Alien, 13, {1340, 660})}));
     Soldier* player = scene.controlled();
     Soldier* follower = scene.squad()[1];
     Car* car = scene.vehicle<Car>();
@@ -129,7 +130,8 @@ TEST(Vehicle, TheSquadBringsTheBatteryDrivesOverAliensAndGetsOut) {
 }
 
 TEST(Vehicle, WithoutItsBatteryTheStarterFailsAndEverybodyGetsOut) {
-    VehicleScene scene(openLevel(1, {placed(LevelObjectType::Car, 11, {500, 650}, {{55, "true"}}, 131)}));
+    VehicleScene scene(
+        openLevel(1, {placed(LevelObjectType::Car, 11, {500, 650}, {{PropertyKey::NeedsPower, "true"}}, 131)}));
     Car* car = scene.vehicle<Car>();
     scene.run(2.5f);
     scene.getIn();
@@ -192,8 +194,9 @@ TEST(Vehicle, RunsOverUnitsAboveItsSpeed) {
     for (const Case& c : {Case{LevelObjectType::Car, 131, 360, true}, Case{LevelObjectType::Car, 131, 300, false},
                           Case{LevelObjectType::Tank, tankSprite, 101, true},
                           Case{LevelObjectType::Tank, tankSprite, 100, false}}) {
-        VehicleScene scene(openLevel(0, {placed(c.type, 11, {500, 650}, {}, c.sprite),
-                                         placed(LevelObjectType::Sheep, 12, {510, 660}, {{59, "1"}})}));
+        VehicleScene scene(
+            openLevel(0, {placed(c.type, 11, {500, 650}, {}, c.sprite),
+                          placed(LevelObjectType::Sheep, 12, {510, 660}, {{PropertyKey::NeverScared, "1"}})}));
         Vehicle* vehicle = scene.vehicle();
         auto* sheep = static_cast<Sheep*>(scene.all(ActorKind::Sheep).front());
         vehicle->speed = c.speed;

@@ -4,6 +4,7 @@
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "game/world/levels/level_report.h"
+#include "game/world/levels/property_key.h"
 
 #include <gtest/gtest.h>
 
@@ -328,34 +329,37 @@ TEST_P(GrassLevelRecord, WinAndLoseNetwork) {
         if (object.type == Type::TriggerLose) lose = &object;
     }
     ASSERT_TRUE(win && lose);
-    const LevelObject* stayAlive = findObject(level, static_cast<std::uint32_t>(lose->intProperty(52)));
+    const LevelObject* stayAlive =
+        findObject(level, static_cast<std::uint32_t>(lose->intProperty(PropertyKey::InputTrigger)));
     ASSERT_TRUE(stayAlive);
     EXPECT_EQ(stayAlive->type, Type::TriggerStayAlive);
 
-    const LevelObject* delay = findObject(level, static_cast<std::uint32_t>(win->intProperty(52)));
+    const LevelObject* delay =
+        findObject(level, static_cast<std::uint32_t>(win->intProperty(PropertyKey::InputTrigger)));
     ASSERT_TRUE(delay);
     ASSERT_EQ(delay->type, Type::TriggerDelay);
-    EXPECT_EQ(delay->textProperty(4), expected.winDelay);
-    EXPECT_EQ(delay->textProperty(10), "0");
-    ASSERT_TRUE(delay->findProperty(60));
-    EXPECT_EQ(delay->textProperty(60), "");
+    EXPECT_EQ(delay->textProperty(PropertyKey::Delay), expected.winDelay);
+    EXPECT_EQ(delay->textProperty(PropertyKey::Objective), "0");
+    ASSERT_TRUE(delay->findProperty(PropertyKey::ObjectiveText));
+    EXPECT_EQ(delay->textProperty(PropertyKey::ObjectiveText), "");
 
-    const LevelObject* condition = findObject(level, static_cast<std::uint32_t>(delay->intProperty(52)));
+    const LevelObject* condition =
+        findObject(level, static_cast<std::uint32_t>(delay->intProperty(PropertyKey::InputTrigger)));
     ASSERT_TRUE(condition);
     std::vector<Type> inputs;
     if (condition->type != Type::TriggerLogicalAnd) {
         inputs.push_back(condition->type);
     } else {
-        for (std::uint32_t key = 15; key <= 24; ++key) {
+        for (std::uint32_t key = PropertyKey::FirstGateInput; key <= PropertyKey::LastGateInput; ++key) {
             const std::int32_t id = condition->intProperty(key);
             if (id <= 0) continue;
             const LevelObject* input = findObject(level, static_cast<std::uint32_t>(id));
             ASSERT_TRUE(input) << "input " << id;
             inputs.push_back(input->type);
             if (input->type != Type::TriggerMoney) continue;
-            EXPECT_EQ(input->textProperty(1), "1000000");
-            EXPECT_TRUE(input->boolProperty(10));
-            EXPECT_EQ(input->textProperty(60), "Collect money");
+            EXPECT_EQ(input->textProperty(PropertyKey::MoneyNeeded), "1000000");
+            EXPECT_TRUE(input->boolProperty(PropertyKey::Objective));
+            EXPECT_EQ(input->textProperty(PropertyKey::ObjectiveText), "Collect money");
         }
     }
     EXPECT_EQ(inputs, expected.winCondition);
@@ -401,14 +405,14 @@ TEST(NumberedGrassLevels, SharedConventions) {
             previousId = object.id;
             for (std::size_t i = 1; i < object.properties.size(); ++i)
                 EXPECT_LT(object.properties[i - 1].key, object.properties[i].key);
-            EXPECT_EQ(object.textProperty(11), std::to_string(object.layer));
-            EXPECT_EQ(object.textProperty(88), positionText(object.x));
-            EXPECT_EQ(object.textProperty(89), positionText(object.y));
-            EXPECT_EQ(object.floatProperty(88, -1.0f), object.x);
-            EXPECT_EQ(object.floatProperty(89, -1.0f), object.y);
+            EXPECT_EQ(object.textProperty(PropertyKey::Layer), std::to_string(object.layer));
+            EXPECT_EQ(object.textProperty(PropertyKey::X), positionText(object.x));
+            EXPECT_EQ(object.textProperty(PropertyKey::Y), positionText(object.y));
+            EXPECT_EQ(object.floatProperty(PropertyKey::X, -1.0f), object.x);
+            EXPECT_EQ(object.floatProperty(PropertyKey::Y, -1.0f), object.y);
             EXPECT_EQ(object.layer, layerOfType(object.type));
             EXPECT_TRUE(spriteFitsType(object.type, object.spriteId)) << int{object.spriteId};
-            if (const ObjectProperty* picture = object.findProperty(84)) {
+            if (const ObjectProperty* picture = object.findProperty(PropertyKey::PictureName)) {
                 const auto [entry, added] = spriteOfPicture.emplace(picture->value, object.spriteId);
                 EXPECT_EQ(entry->second, object.spriteId) << picture->value;
             }
@@ -424,8 +428,8 @@ TEST(NumberedGrassLevels, CutScenesExistAndLeaveControl) {
         for (const LevelObject& object : levelAt(expected.index)->objects) {
             if (object.type != Type::CutscenePlaybackActor) continue;
             ++placed;
-            const CutsceneScript* script = findCutscene(object.textProperty(3));
-            ASSERT_TRUE(script) << expected.fileName << ": " << object.textProperty(3);
+            const CutsceneScript* script = findCutscene(object.textProperty(PropertyKey::CutsceneName));
+            ASSERT_TRUE(script) << expected.fileName << ": " << object.textProperty(PropertyKey::CutsceneName);
             EXPECT_EQ(script->takesControl, 0) << script->name;
             EXPECT_EQ(script->endsLevel, 0) << script->name;
         }

@@ -4,6 +4,7 @@
 #include "game/actors/squad/soldier.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
 
@@ -53,7 +54,7 @@ TEST(MenuLevel, SevenCalmSheepOnOneClosedRing) {
         const LevelObject* object = objectWithId(menu, mark);
         ASSERT_NE(object, nullptr) << mark;
         ASSERT_EQ(object->type, LevelObjectType::LinkedMark);
-        mark = static_cast<std::uint32_t>(object->intProperty(32));
+        mark = static_cast<std::uint32_t>(object->intProperty(PropertyKey::NextMark));
     }
     EXPECT_EQ(mark, 169u);
     EXPECT_EQ(ring.size(), 73u);
@@ -62,8 +63,8 @@ TEST(MenuLevel, SevenCalmSheepOnOneClosedRing) {
         EXPECT_NE(object.type, LevelObjectType::PlayerStartMark);
         if (object.type != LevelObjectType::Sheep) continue;
         sheep.push_back(object.id);
-        EXPECT_TRUE(ring.contains(static_cast<std::uint32_t>(object.intProperty(33)))) << object.id;
-        EXPECT_TRUE(object.boolProperty(59)) << object.id;
+        EXPECT_TRUE(ring.contains(static_cast<std::uint32_t>(object.intProperty(PropertyKey::PathMark)))) << object.id;
+        EXPECT_TRUE(object.boolProperty(PropertyKey::NeverScared)) << object.id;
     }
     EXPECT_EQ(sheep, (std::vector<std::uint32_t>{168, 242, 243, 244, 245, 246, 247}));
     EXPECT_EQ(objectWithId(menu, 168)->position(), (Vec2{48.0f, 48.0f}));
@@ -107,7 +108,8 @@ TEST(HeadquartersStages, DifferOnlyInBoardCloudWindAndRecruitSpeed) {
         }
     }
     std::set<std::string_view> boards;
-    for (std::uint32_t index = 54; index <= 57; ++index) boards.insert(objectWithId(*levelAt(index), 254)->textProperty(63));
+    for (std::uint32_t index = 54; index <= 57; ++index)
+        boards.insert(objectWithId(*levelAt(index), 254)->textProperty(PropertyKey::BoardScript));
     EXPECT_EQ(boards.size(), 4u);
 }
 

@@ -5,6 +5,7 @@
 #include "game/actors/squad/soldier.h"
 #include "game/actors/vehicles/vehicle.h"
 #include "game/world/core/health.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 
 #include <algorithm>
@@ -14,17 +15,6 @@ namespace {
 
 // The deepest wiring of any level is far shallower; a loop in the wiring stops here.
 constexpr int deepestWiring = 24;
-// Property keys of the level objects read here.
-constexpr std::uint32_t inputKey = 52;
-constexpr std::uint32_t switchOnKey = 83;
-constexpr std::uint32_t pickupKey = 36;
-constexpr std::uint32_t energyTargetKey = 12;
-constexpr std::uint32_t vehicleKey = 53;
-constexpr std::uint32_t runOversKey = 78;
-constexpr std::uint32_t penKey = 35;
-constexpr std::uint32_t areaXKey = 88, areaYKey = 89, areaWidthKey = 87, areaHeightKey = 7;
-constexpr std::uint32_t firstGateInputKey = 15;
-constexpr std::uint32_t lastGateInputKey = 24;
 
 // What a level's layout asks of the squad that its win trigger's wiring does not
 // tell: places to pass first (strips that release what the win counts on) and the
@@ -46,18 +36,21 @@ const Route* routeOf(std::string_view fileName) {
 
 std::vector<std::uint32_t> gateInputs(const LevelObject& gate) {
     std::vector<std::uint32_t> inputs;
-    for (std::uint32_t key = firstGateInputKey; key <= lastGateInputKey; ++key)
+    for (std::uint32_t key = PropertyKey::FirstGateInput; key <= PropertyKey::LastGateInput; ++key)
         if (gate.findProperty(key) && gate.intProperty(key) > 0)
             inputs.push_back(static_cast<std::uint32_t>(gate.intProperty(key)));
     return inputs;
 }
 
-std::uint32_t input(const LevelObject& trigger) { return static_cast<std::uint32_t>(trigger.intProperty(inputKey)); }
+std::uint32_t input(const LevelObject& trigger) {
+    return static_cast<std::uint32_t>(trigger.intProperty(PropertyKey::InputTrigger));
+}
 
 Vec2 areaCentre(const LevelObject& area) {
-    const float width = area.floatProperty(areaWidthKey, 0.0f);
-    const float height = area.floatProperty(areaHeightKey, 0.0f);
-    return {area.floatProperty(areaXKey, 0.0f) + width / 2.0f, area.floatProperty(areaYKey, 0.0f) + height / 2.0f};
+    const float width = area.floatProperty(PropertyKey::AreaWidth, 0.0f);
+    const float height = area.floatProperty(PropertyKey::AreaHeight, 0.0f);
+    return {area.floatProperty(PropertyKey::X, 0.0f) + width / 2.0f,
+            area.floatProperty(PropertyKey::Y, 0.0f) + height / 2.0f};
 }
 
 Vec2 towards(Vec2 from, Vec2 to, float distance) {
@@ -97,7 +90,7 @@ void LevelPlay::meet(std::uint32_t id, int depth) {
     case T::TriggerTimeLimit: meet(input(*o), depth + 1); break;
     // A switch that starts on goes off when its input comes on.
     case T::TriggerSwitch:
-        if (o->boolProperty(switchOnKey))
+        if (o->boolProperty(PropertyKey::SwitchOn))
             fail(input(*o), depth + 1);
         else
             meet(input(*o), depth + 1);
@@ -111,7 +104,7 @@ void LevelPlay::meet(std::uint32_t id, int depth) {
     case T::TriggerLogicalNot: fail(input(*o), depth + 1); break;
     case T::TriggerDestroyEnemyGenerators: generatorsWanted_ = true; break;
     case T::TriggerEnter: enter(o->id); break;
-    case T::TriggerPickup: take(static_cast<std::uint32_t>(o->intProperty(pickupKey))); break;
+    case T::TriggerPickup: take(static_cast<std::uint32_t>(o->intProperty(PropertyKey::WatchedPickup))); break;
     case T::TriggerMoney: collectMoney(); break;
     case T::TriggerRemoveMines: setOffMines(); break;
     case T::TriggerCheckpoints: runCheckpoints(); break;
@@ -133,7 +126,7 @@ void LevelPlay::fail(std::uint32_t id, int depth) {
     case T::TriggerDelay:
     case T::TriggerDelayRandom: fail(input(*o), depth + 1); break;
     case T::TriggerSwitch:
-        if (o->boolProperty(switchOnKey)) meet(input(*o), depth + 1);
+        if (o->boolProperty(PropertyKey::SwitchOn)) meet(input(*o), depth + 1);
         break;
     case T::TriggerLogicalNot: meet(input(*o), depth + 1); break;
     case T::TriggerLogicalAnd:
@@ -143,7 +136,7 @@ void LevelPlay::fail(std::uint32_t id, int depth) {
         for (std::uint32_t in : gateInputs(*o)) fail(in, depth + 1);
         break;
     case T::TriggerEnergy:
-        if (Actor* target = placed(static_cast<std::uint32_t>(o->intProperty(energyTargetKey)));
+        if (Actor* target = placed(static_cast<std::uint32_t>(o->intProperty(PropertyKey::WatchedActor)));
             target && target->health()) {
             hit(*target);
             run(0.5f);
@@ -211,7 +204,7 @@ void LevelPlay::penSheep() {
     for (const LevelObject& o : level.objects) {
         if (o.type != LevelObjectType::Sheep) continue;
         auto* sheep = dynamic_cast<Sheep*>(placed(o.id));
-        Actor* pen = placed(static_cast<std::uint32_t>(o.intProperty(penKey)));
+        Actor* pen = placed(static_cast<std::uint32_t>(o.intProperty(PropertyKey::PenMark)));
         if (!sheep || !pen) continue;
         Vec2 lastAt;
         int stuck = 0;
@@ -260,7 +253,8 @@ void LevelPlay::drive(Vec2 point, Vec2 way) {
 // The squad takes the car and races it round the middle of the world; whenever it
 // is fast enough to run a unit over, the nearest enemy comes into its way.
 void LevelPlay::runOver(const LevelObject& count) {
-    auto* car = dynamic_cast<Vehicle*>(placed(static_cast<std::uint32_t>(count.intProperty(vehicleKey))));
+    auto* car =
+        dynamic_cast<Vehicle*>(placed(static_cast<std::uint32_t>(count.intProperty(PropertyKey::RunOverVehicle))));
     if (!car) return;
     put(car->body()->position() + Vec2{0.0f, 40.0f});
     if (Controllable* unit = world.controller.controlled) unit->enterVehicle();
@@ -273,10 +267,11 @@ void LevelPlay::runOver(const LevelObject& count) {
                                           : std::vector<Vec2>{middle - half, middle + Vec2{half.x, -half.y},
                                                               middle + half, middle + Vec2{-half.x, half.y}};
     std::size_t next = 0;
-    const std::int32_t needed = count.intProperty(runOversKey);
+    const std::int32_t needed = count.intProperty(PropertyKey::RunOversNeeded);
     shooting_ = false;
     runUntil(300.0f, [&] {
-        if (!placed(static_cast<std::uint32_t>(count.intProperty(vehicleKey))) || car->runOverCount >= needed)
+        if (!placed(static_cast<std::uint32_t>(count.intProperty(PropertyKey::RunOverVehicle))) ||
+            car->runOverCount >= needed)
             return true;
         if (length(corners[next] - car->body()->position()) < 100.0f) next = (next + 1) % corners.size();
         world.controller.moveTo(corners[next]);

@@ -2,6 +2,7 @@
 #include "content/level_registry.h"
 #include "game/world/core/world.h"
 #include "game/world/levels/level_start.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
 #include "tests/world/replay_check.h"
@@ -226,9 +227,9 @@ TEST_P(LevelRecord, StoredOrderAndPlacementKeys) {
             EXPECT_TRUE(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end());
         else
             EXPECT_EQ(keys, order);
-        EXPECT_EQ(object.textProperty(11), std::to_string(object.layer));
-        EXPECT_EQ(readFloat(object.textProperty(88)), object.x);
-        EXPECT_EQ(readFloat(object.textProperty(89)), object.y);
+        EXPECT_EQ(object.textProperty(PropertyKey::Layer), std::to_string(object.layer));
+        EXPECT_EQ(readFloat(object.textProperty(PropertyKey::X)), object.x);
+        EXPECT_EQ(readFloat(object.textProperty(PropertyKey::Y)), object.y);
     }
     if (expected.storedOrder.empty())
         EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<>()) == ids.end());
@@ -270,13 +271,14 @@ TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
         const LevelObject& object = level.objects[i];
         SCOPED_TRACE(object.id);
         if (object.type == LevelObjectType::LinkedMark || object.type == LevelObjectType::RiverMark) {
-            const std::int32_t next = object.intProperty(32, -1);
+            const std::int32_t next = object.intProperty(PropertyKey::NextMark, -1);
             if (next == 0) continue;
             const LevelObject* mark = objectWithId(level, static_cast<std::uint32_t>(next));
             ASSERT_NE(mark, nullptr);
             EXPECT_TRUE(mark->type == LevelObjectType::LinkedMark || mark->type == LevelObjectType::RiverMark);
         } else if (object.type == LevelObjectType::EnemyGenerator) {
-            const LevelObject* host = objectWithId(level, static_cast<std::uint32_t>(object.intProperty(39)));
+            const LevelObject* host =
+                objectWithId(level, static_cast<std::uint32_t>(object.intProperty(PropertyKey::Host)));
             ASSERT_NE(host, nullptr);
             EXPECT_EQ(host->type, LevelObjectType::Saucer);
             EXPECT_LT(host, &object);
@@ -312,8 +314,8 @@ std::size_t expectOneSpritePerPicture(const std::vector<std::uint32_t>& slots) {
     std::map<std::string_view, std::set<std::uint8_t>> sprites;
     for (const std::uint32_t index : slots)
         for (const LevelObject& object : levelAt(index)->objects) {
-            if (object.findProperty(84))
-                sprites[object.textProperty(84)].insert(object.spriteId);
+            if (object.findProperty(PropertyKey::PictureName))
+                sprites[object.textProperty(PropertyKey::PictureName)].insert(object.spriteId);
             else
                 EXPECT_EQ(object.spriteId, object.type == LevelObjectType::Saucer ? 66 : 0) << object.id;
         }

@@ -133,10 +133,10 @@ TEST_F(SpriteDraw, IndicesComputedFromWorldValuesStayInsideTheirTables) {
     EXPECT_EQ(sprites[7].frame, set.saucerSprites[1][1]);
     EXPECT_EQ(sprites[8].frame, set.unitRingSprites[1]);
     EXPECT_FLOAT_EQ(sprites[8].transform.a, 0.9f);
-    EXPECT_EQ(sprites[9].frame, unitAnimations[11].directions[0].frames[0].frame);
-    EXPECT_EQ(sprites[11].frame, unitAnimations[12].directions[0].frames[8].frame);
+    EXPECT_EQ(sprites[9].frame, unitAnimations[UnitAnimation::deadSoldierMarker0].directions[0].frames[0].frame);
+    EXPECT_EQ(sprites[11].frame, unitAnimations[UnitAnimation::deadSoldierMarker1].directions[0].frames[8].frame);
     // Grenade age -0.2 in flight: frame -3 counts back from the end of 25.
-    EXPECT_EQ(sprites[13].frame, objectAnimations[0].directions[0].frames[22].frame);
+    EXPECT_EQ(sprites[13].frame, objectAnimations[ObjectAnimation::grenadeSpin].directions[0].frames[22].frame);
     EXPECT_EQ(sprites[13].sortKey, 20);
     EXPECT_FLOAT_EQ(sprites[13].transform.ty, -5.0f);
 }

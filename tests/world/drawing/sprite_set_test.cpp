@@ -82,10 +82,10 @@ TEST(SpriteSetSetUp, ListsAndSinglePicturesCarryTheirShifts) {
 }
 
 TEST(SpriteSetSetUp, CharacterTablesByPose) {
-    EXPECT_EQ(characterSpriteTable(0, 1, 1), &unitAnimations[3]);
-    EXPECT_EQ(characterSpriteTable(1, 1, 0), &unitAnimations[3]);
-    EXPECT_EQ(characterSpriteTable(1, 0, 1), &unitAnimations[4]);
-    EXPECT_EQ(characterSpriteTable(1, 0, 0), &unitAnimations[5]);
-    EXPECT_EQ(characterSpriteTable(0, 0, 1), &unitAnimations[6]);
-    EXPECT_EQ(characterSpriteTable(0, 0, 0), &unitAnimations[2]);
+    EXPECT_EQ(characterSpriteTable(0, 1, 1), &unitAnimations[UnitAnimation::soldierSwim]);
+    EXPECT_EQ(characterSpriteTable(1, 1, 0), &unitAnimations[UnitAnimation::soldierSwim]);
+    EXPECT_EQ(characterSpriteTable(1, 0, 1), &unitAnimations[UnitAnimation::soldierWade]);
+    EXPECT_EQ(characterSpriteTable(1, 0, 0), &unitAnimations[UnitAnimation::soldierWadeIdle]);
+    EXPECT_EQ(characterSpriteTable(0, 0, 1), &unitAnimations[UnitAnimation::soldierWalk]);
+    EXPECT_EQ(characterSpriteTable(0, 0, 0), &unitAnimations[UnitAnimation::soldierIdle]);
 }

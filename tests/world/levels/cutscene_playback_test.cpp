@@ -3,6 +3,7 @@
 #include "content/cutscenes.h"
 #include "game/world/core/actor_id_map.h"
 #include "game/world/levels/level.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "world/cast_actor.h"
 #include "world/test_actor.h"
@@ -330,7 +331,7 @@ TEST_F(CutsceneTest, AnEndedLevelKeepsItsEnd) {
 
 TEST_F(CutsceneTest, AnUnknownScriptLeavesAtItsFirstThink) {
     for (const char* name : {"no-such-scene", ""}) {
-        LevelObject object{LevelObjectType::CutscenePlaybackActor, 5, 0, 0, 0, 0, {{3, name}}};
+        LevelObject object{LevelObjectType::CutscenePlaybackActor, 5, 0, 0, 0, 0, {{PropertyKey::CutsceneName, name}}};
         Actor* scene = world.addActor(std::make_unique<CutscenePlaybackActor>(&world, object));
         EXPECT_EQ(scene->think(), -1.0f);
         tick();
@@ -350,7 +351,13 @@ TEST_F(CutsceneTest, ATriggerStartsTheScene) {
     ids.set(52, trigger);
     for (bool removeTrigger : {false, true}) {
         trigger->on = false;
-        LevelObject object{LevelObjectType::CutscenePlaybackActor, 5, 0, 0, 0, 0, {{3, "tab"}, {52, "52"}}};
+        LevelObject object{LevelObjectType::CutscenePlaybackActor,
+                           5,
+                           0,
+                           0,
+                           0,
+                           0,
+                           {{PropertyKey::CutsceneName, "tab"}, {PropertyKey::InputTrigger, "52"}}};
         auto* scene = static_cast<CutscenePlaybackActor*>(
             world.addActor(std::make_unique<CutscenePlaybackActor>(&world, object)));
         scene->link(ids);

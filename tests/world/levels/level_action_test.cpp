@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/levels/property_key.h"
 #include "tests/world/level_scene.h"
 
 namespace {
@@ -14,8 +15,8 @@ float healthOf(std::int32_t id) { return probeWithId(id)->health_.value(); }
 
 TEST(LevelAction, DestroyGoldenSaucerStrikesWhenItsTriggerTurnsOn) {
     Scene scene(levelWith({
-        object(T::DestroyGoldenSaucer, 1, {{52, "2"}}),
-        object(T::TriggerMoney, 2, {{1, "10"}}),
+        object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
+        object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
         object(T::Saucer, 3, {{probe_key::health, "40"}}),
         object(T::Saucer, 4, {{probe_key::health, "40"}, {probe_key::golden, "1"}}),
     }));
@@ -30,15 +31,16 @@ TEST(LevelAction, DestroyGoldenSaucerStrikesWhenItsTriggerTurnsOn) {
 }
 
 TEST(LevelAction, DestroyGoldenSaucerWithoutGoldenSaucerNeverActs) {
-    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{52, "2"}}), object(T::TriggerLogicalAnd, 2),
-                           object(T::Saucer, 3, {{probe_key::health, "40"}})}));
+    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
+                           object(T::TriggerLogicalAnd, 2), object(T::Saucer, 3, {{probe_key::health, "40"}})}));
     scene.stepUntil(2.0f);
     EXPECT_EQ(healthOf(3), 40.0f);
     EXPECT_EQ(scene.world.actors[0]->nextThink, -1.0f) << "inert, but still in the world";
 }
 
 TEST(LevelAction, DestroyGoldenSaucerForgetsASaucerDestroyedFirst) {
-    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{52, "2"}}), object(T::TriggerMoney, 2, {{1, "10"}}),
+    Scene scene(levelWith({object(T::DestroyGoldenSaucer, 1, {{PropertyKey::InputTrigger, "2"}}),
+                           object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
                            object(T::Saucer, 3, {{probe_key::golden, "true"}})}));
     scene.world.tick();
     scene.world.removeActor(probeWithId(3));
@@ -50,8 +52,8 @@ TEST(LevelAction, DestroyGoldenSaucerForgetsASaucerDestroyedFirst) {
 
 TEST(LevelAction, KillAllEnemyHurtsTheEnemiesOnly) {
     Scene scene(levelWith({
-        object(T::KillAllEnemy, 1, {{52, "2"}}),
-        object(T::TriggerMoney, 2, {{1, "10"}}),
+        object(T::KillAllEnemy, 1, {{PropertyKey::InputTrigger, "2"}}),
+        object(T::TriggerMoney, 2, {{PropertyKey::MoneyNeeded, "10"}}),
         object(T::Alien, 3, {{probe_key::health, "5"}}),
         object(T::Brain, 4, {{probe_key::health, "5"}}),
         object(T::FurBall, 5, {{probe_key::health, "5"}}),
@@ -70,7 +72,8 @@ TEST(LevelAction, KillAllEnemyHurtsTheEnemiesOnly) {
 }
 
 TEST(LevelAction, KillAllEnemyWithoutTriggerNeverActs) {
-    Scene scene(levelWith({object(T::KillAllEnemy, 1, {{52, "3"}}), object(T::Alien, 3, {{probe_key::health, "5"}})}));
+    Scene scene(levelWith({object(T::KillAllEnemy, 1, {{PropertyKey::InputTrigger, "3"}}),
+                           object(T::Alien, 3, {{probe_key::health, "5"}})}));
     scene.stepUntil(2.0f);
     EXPECT_EQ(healthOf(3), 5.0f) << "id 3 is no trigger";
 }

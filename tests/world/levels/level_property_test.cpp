@@ -4,7 +4,12 @@
 
 namespace {
 
-LevelObject objectWith(std::string_view value) { return LevelObject{.properties = {{7, value}}}; }
+// The readers treat every key alike, so these stand for any property.
+constexpr std::uint32_t key = 7;
+constexpr std::uint32_t otherKey = 8;
+constexpr std::uint32_t unusedKey = 9;
+
+LevelObject objectWith(std::string_view value) { return LevelObject{.properties = {{key, value}}}; }
 
 }  // namespace
 
@@ -19,9 +24,9 @@ TEST(LevelProperty, IntegerForm) {
         {"+3", -5},         {"2147483647", 2147483647},          {"2147483648", -5},
         {"-2147483648", -2147483647 - 1},      {"99999999999", -5},
     };
-    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).intProperty(7, -5), c.expected) << c.text;
-    EXPECT_EQ(objectWith("8").intProperty(9, -5), -5) << "absent key";
-    EXPECT_EQ(objectWith("abc").intProperty(7), 0) << "the default default is 0";
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).intProperty(key, -5), c.expected) << c.text;
+    EXPECT_EQ(objectWith("8").intProperty(unusedKey, -5), -5) << "absent key";
+    EXPECT_EQ(objectWith("abc").intProperty(key), 0) << "the default default is 0";
 }
 
 TEST(LevelProperty, FloatForm) {
@@ -33,15 +38,15 @@ TEST(LevelProperty, FloatForm) {
         {"249.0", 249.0f}, {"0.5", 0.5f}, {"-2.25", -2.25f}, {"  7.5", 7.5f},
         {"3.5xyz", 3.5f},  {"abc", 0.0f}, {"", 0.0f},        {"1e2", 100.0f},
     };
-    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).floatProperty(7, 9.0f), c.expected) << c.text;
-    EXPECT_EQ(objectWith("2").floatProperty(8, 9.0f), 9.0f) << "absent key";
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).floatProperty(key, 9.0f), c.expected) << c.text;
+    EXPECT_EQ(objectWith("2").floatProperty(otherKey, 9.0f), 9.0f) << "absent key";
 }
 
 TEST(LevelProperty, FloatReadsOnlyItsOwnText) {
     // The value is a view without a terminating zero: the digits after it must not count.
     constexpr std::string_view storage = "12345";
-    EXPECT_EQ(objectWith(storage.substr(0, 2)).floatProperty(7, 0.0f), 12.0f);
-    EXPECT_EQ(objectWith(storage.substr(0, 2)).intProperty(7), 12);
+    EXPECT_EQ(objectWith(storage.substr(0, 2)).floatProperty(key, 0.0f), 12.0f);
+    EXPECT_EQ(objectWith(storage.substr(0, 2)).intProperty(key), 12);
 }
 
 TEST(LevelProperty, BooleanForm) {
@@ -53,15 +58,15 @@ TEST(LevelProperty, BooleanForm) {
         {"1", true},      {"true", true},   {"0", false},  {"false", false}, {"TRUE", false},
         {"yes", false},   {"3", false},     {"", false},   {"true ", false}, {"11", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).boolProperty(7), c.expected) << c.text;
-    EXPECT_FALSE(objectWith("1").boolProperty(8)) << "absent key";
+    for (const Case& c : cases) EXPECT_EQ(objectWith(c.text).boolProperty(key), c.expected) << c.text;
+    EXPECT_FALSE(objectWith("1").boolProperty(otherKey)) << "absent key";
 }
 
 TEST(LevelProperty, FirstPropertyOfAKeyDecides) {
-    const LevelObject object{.properties = {{5, "first"}, {6, "10"}, {5, "second"}, {6, "20"}}};
-    EXPECT_EQ(object.textProperty(5), "first");
-    EXPECT_EQ(object.intProperty(6), 10);
-    EXPECT_EQ(object.textProperty(4), "");
+    const LevelObject object{.properties = {{key, "first"}, {otherKey, "10"}, {key, "second"}, {otherKey, "20"}}};
+    EXPECT_EQ(object.textProperty(key), "first");
+    EXPECT_EQ(object.intProperty(otherKey), 10);
+    EXPECT_EQ(object.textProperty(unusedKey), "");
 }
 
 TEST(LevelObjectTypeName, NamesAndOutOfRange) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/core/terrain_collider.h"
+#include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger.h"
 #include "tests/world/level_scene.h"
 
@@ -91,10 +92,10 @@ TEST(Spawner, BorderWallsOfThePlayArea) {
 
 TEST(Spawner, OneSoldierPerStartMarkWithItsRecord) {
     Scene scene(levelWith({
-        object(T::PlayerStartMark, 1, {{75, "3"}, {82, "true"}}, {10, 20}),
+        object(T::PlayerStartMark, 1, {{PropertyKey::SquadSlot, "3"}, {PropertyKey::Posed, "true"}}, {10, 20}),
         object(T::Alien, 2),
         object(T::PlayerStartMark, 3, {}, {30, 40}),
-        object(T::PlayerStartMark, 4, {{75, "2"}}, {50, 60}),
+        object(T::PlayerStartMark, 4, {{PropertyKey::SquadSlot, "2"}}, {50, 60}),
     }));
     EXPECT_EQ(scene.roster.requests, std::vector<std::int32_t>{3});
     std::vector<const ProbeActor*> soldiers;
@@ -163,14 +164,15 @@ TEST(Spawner, LevelWithoutWinOrLoseKeepsPlaying) {
 
 TEST(Spawner, LevelStateTurnsCompletedOrFailedThroughTheTriggers) {
     // An And without inputs is always on, an Or without inputs always off.
-    Scene won(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerWin, 2, {{52, "1"}}),
-                         object(T::TriggerLose, 3, {{52, "1"}})}));
+    Scene won(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerWin, 2, {{PropertyKey::InputTrigger, "1"}}),
+                         object(T::TriggerLose, 3, {{PropertyKey::InputTrigger, "1"}})}));
     won.world.tick();
     EXPECT_EQ(won.world.state, LevelState::Completed) << "the win test goes first";
     EXPECT_EQ(won.world.won, 1);
 
     Scene lost(levelWith({object(T::TriggerLogicalAnd, 1), object(T::TriggerLogicalOr, 2),
-                          object(T::TriggerWin, 3, {{52, "2"}}), object(T::TriggerLose, 4, {{52, "1"}})}));
+                          object(T::TriggerWin, 3, {{PropertyKey::InputTrigger, "2"}}),
+                          object(T::TriggerLose, 4, {{PropertyKey::InputTrigger, "1"}})}));
     lost.world.tick();
     EXPECT_EQ(lost.world.state, LevelState::Failed);
     EXPECT_EQ(lost.world.won, 0);

@@ -6,6 +6,7 @@
 #include "game/world/levels/level.h"
 #include "game/world/drawing/sprite_set.h"
 #include "game/world/core/world.h"
+#include "game/world/levels/property_key.h"
 #include "world/sound_test_bus.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ struct Soundscape : ::testing::Test {
     void build(std::string_view script, std::vector<ObjectProperty> more = {}) {
         LevelObject object;
         object.type = LevelObjectType::SoundScapePlaybackActor;
-        object.properties = {{63, script}, {88, "100"}, {89, "50"}};
+        object.properties = {{PropertyKey::SoundScript, script}, {PropertyKey::X, "100"}, {PropertyKey::Y, "50"}};
         object.properties.insert(object.properties.end(), more.begin(), more.end());
         actor = std::make_unique<SoundScapePlaybackActor>(&world, object);
     }
@@ -116,7 +117,7 @@ TEST_F(Soundscape, UnknownSoundDoesNothingAndStopFindsNoChannel) {
 }
 
 TEST_F(Soundscape, WaitsForItsTriggerThenFollowsTheLinkedActor) {
-    build("loop SaucerBackground2.wav 1", {{39, "5"}});
+    build("loop SaucerBackground2.wav 1", {{PropertyKey::LinkedActor, "5"}});
     Target saucer;
     saucer.b.setPosition({700, 50});
     ActorIdMap ids;
@@ -137,7 +138,7 @@ TEST_F(Soundscape, WaitsForItsTriggerThenFollowsTheLinkedActor) {
 }
 
 TEST_F(Soundscape, ADeadLinkedActorTakesItsLoopsWithIt) {
-    build("loop SaucerBackground2.wav 1", {{39, "5"}});
+    build("loop SaucerBackground2.wav 1", {{PropertyKey::LinkedActor, "5"}});
     Target saucer;
     ActorIdMap ids;
     ids.set(5, &saucer);
@@ -152,7 +153,7 @@ TEST_F(Soundscape, ADeadLinkedActorTakesItsLoopsWithIt) {
 }
 
 TEST_F(Soundscape, ALinkedActorRemovedDeadStopsTheSoundsAndRetires) {
-    build("loop SaucerBackground2.wav 1, delay 20, goto 1", {{39, "5"}});
+    build("loop SaucerBackground2.wav 1, delay 20, goto 1", {{PropertyKey::LinkedActor, "5"}});
     Target saucer;
     saucer.b.setPosition({300, 400});
     ActorIdMap ids;
@@ -171,7 +172,7 @@ TEST_F(Soundscape, ALinkedActorRemovedDeadStopsTheSoundsAndRetires) {
 }
 
 TEST_F(Soundscape, ALinkedActorRemovedAliveLeavesTheSoundAtItsLastPlace) {
-    build("loop SaucerBackground2.wav 1", {{39, "5"}});
+    build("loop SaucerBackground2.wav 1", {{PropertyKey::LinkedActor, "5"}});
     Target carried;
     carried.b.setPosition({300, 400});
     ActorIdMap ids;
@@ -185,7 +186,7 @@ TEST_F(Soundscape, ALinkedActorRemovedAliveLeavesTheSoundAtItsLastPlace) {
 }
 
 TEST_F(Soundscape, ConstructionReadsItsProperties) {
-    build("keepalive", {{52, "9"}, {39, "4x"}});
+    build("keepalive", {{PropertyKey::InputTrigger, "9"}, {PropertyKey::LinkedActor, "4x"}});
     EXPECT_EQ(actor->position, (Vec2{100, 50}));
     EXPECT_EQ(actor->triggerId, 9);
     EXPECT_EQ(actor->linkedId, 4);
