@@ -184,8 +184,6 @@ void appInit() {
     setupScreens();
     openSavedCampaign();
     connectPlayWorld();
-    // The rest of the start is the first level and frame: the sounds no longer hold it up.
-    context.soundBank->hurryDecoding();
     if (options.report) printLevelReport("brimfall");
     if (!options.soak.empty()) {
         runSoak(options.soak);

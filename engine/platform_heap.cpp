@@ -4,13 +4,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
+constexpr std::size_t smallPage = 4096;
 constexpr std::size_t largePage = std::size_t(2) << 20;
 // Small allocations made between release and the one the room is for are cut from its start.
 constexpr std::size_t margin = 2 * largePage;
@@ -42,7 +42,9 @@ void HeapRoom::touch() {
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t aligned = (start + largePage - 1) & ~(largePage - 1);
     madvise(reinterpret_cast<void*>(aligned), size - (aligned - start), MADV_HUGEPAGE);
-    std::memset(block, 0, size);
+    // A write per small page faults every page in; the system hands them over cleared.
+    volatile auto* bytes = static_cast<std::uint8_t*>(block);
+    for (std::size_t offset = 0; offset < size; offset += smallPage) bytes[offset] = 0;
 }
 
 void HeapRoom::release() {
