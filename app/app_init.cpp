@@ -168,7 +168,6 @@ void appInit() {
     // A signal to end the game cuts the start short before each slow step;
     // appCleanup copes with what was made.
     if (quitRequested()) return;
-    loadAtlas();
     context.boxes.init(boxShader());
     context.canvas.init(canvasShader());
     context.postPass.saturation = 1.0f;
@@ -184,6 +183,9 @@ void appInit() {
     setupScreens();
     openSavedCampaign();
     connectPlayWorld();
+    // Last before the first level: the atlas's decoding has had the longest to finish.
+    if (quitRequested()) return;
+    loadAtlas();
     if (options.report) printLevelReport("brimfall");
     if (!options.soak.empty()) {
         runSoak(options.soak);
