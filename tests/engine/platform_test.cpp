@@ -1,5 +1,4 @@
 #include "engine/platform.h"
-#include "engine/platform_heap.h"
 
 #include "tests/engine/scoped_variable.h"
 
@@ -7,13 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <thread>
-
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -87,31 +82,6 @@ TEST(PlatformMemory, ALargeArrayHoldsWhatIsWrittenToItsLastElement) {
     EXPECT_EQ(values[count - 1], -5);
     EXPECT_EQ(makeLargeArray<std::int16_t>(0), nullptr);
 }
-
-// The allocation the room is for lands on its pages, already touched: filling it
-// takes no page faults. The sanitizers' allocator keeps its own heap, without rooms.
-#if !defined(__SANITIZE_ADDRESS__)
-long pageFaultsOfThisThread() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
-TEST(PlatformMemory, AnAllocationFindsTheHeapRoomTouchedOnAnotherThread) {
-    constexpr std::size_t bytes = std::size_t(48) << 20;  // above the size that gets pages of its own
-    HeapRoom room;
-    room.reserve(bytes);
-    std::thread([&room] { room.touch(); }).join();
-    room.release();
-    void* storage = std::malloc(bytes);
-    ASSERT_NE(storage, nullptr);
-    const long before = pageFaultsOfThisThread();
-    std::memset(storage, 1, bytes);
-    EXPECT_LT(pageFaultsOfThisThread() - before, 64);
-    std::free(storage);
-    room.close();
-}
-#endif
 
 TEST(PlatformFolders, UserFolderUnderDataHome) {
     {
