@@ -187,6 +187,8 @@ void appInit() {
     if (quitRequested()) return;
     loadAtlas();
     if (options.report) printLevelReport("brimfall");
+    // A soak or a level check shows no frame: its sounds decode at full speed from the start.
+    if (!options.soak.empty() || options.checkLevels) context.soundBank->hurryDecoding();
     if (!options.soak.empty()) {
         runSoak(options.soak);
         requestQuit();
