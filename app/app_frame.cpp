@@ -225,6 +225,8 @@ void appFrame() {
     }
     frontEnd.appContext.sprites.currentLayer = 0;
     // The banks finish decoding during play; a damaged one ends the game at the next frame.
+    // Until the first frame is shown their decoding keeps out of the start's way.
+    if (frontEnd.firstFrameDrawn) frontEnd.appContext.soundBank->hurryDecoding();
     frontEnd.appContext.soundBank->reportDamage();
     frontEnd.appContext.mixer.master.collectFinishedVoices();
     playStateMusic();
@@ -238,6 +240,7 @@ void appFrame() {
     session.playWorld.won = session.gameState == GameState::Paused || session.gameState == GameState::MissionEnd;
     runStateStep();
     endFrame();
+    frontEnd.firstFrameDrawn = true;
 }
 
 void appEvent(const AppEvent& event) {

@@ -168,7 +168,6 @@ void appInit() {
     // A signal to end the game cuts the start short before each slow step;
     // appCleanup copes with what was made.
     if (quitRequested()) return;
-    loadAtlas();
     context.boxes.init(boxShader());
     context.canvas.init(canvasShader());
     context.postPass.saturation = 1.0f;
@@ -184,7 +183,12 @@ void appInit() {
     setupScreens();
     openSavedCampaign();
     connectPlayWorld();
+    // Last before the first level: the atlas's decoding has had the longest to finish.
+    if (quitRequested()) return;
+    loadAtlas();
     if (options.report) printLevelReport("brimfall");
+    // A soak or a level check shows no frame: its sounds decode at full speed from the start.
+    if (!options.soak.empty() || options.checkLevels) context.soundBank->hurryDecoding();
     if (!options.soak.empty()) {
         runSoak(options.soak);
         requestQuit();

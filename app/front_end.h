@@ -108,6 +108,7 @@ struct FrontEnd {
     PlayCamera camera{session.playWorld, appContext.input};
     TextBlocks text;
     Screens screens;
+    bool firstFrameDrawn = false;  // the start ends with the first frame shown
 };
 
 extern FrontEnd frontEnd;

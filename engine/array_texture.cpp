@@ -23,9 +23,10 @@ gfx::Image createArrayTexture(std::int32_t width, std::int32_t height, const voi
 gfx::Image loadArrayTexture(const std::filesystem::path& file, std::int32_t width, std::int32_t height,
                             std::int32_t layers) {
     if (file.extension() == ".lz4") {
-        ArrayTextureLoad load;
-        load.start(file, width, height, layers);
-        return load.finish();
+        const auto size = static_cast<std::int32_t>(texelBytes(width, height, layers));
+        const LargeArray<std::uint8_t> texels = makeLargeArray<std::uint8_t>(static_cast<std::size_t>(size));
+        decodeLz4File(file, texels.get(), size);
+        return createArrayTexture(width, height, texels.get(), layers);
     }
     MappedFile mapped = mapFile(file, texelBytes(width, height, layers));
     const gfx::Image image = createArrayTexture(width, height, mapped.data, layers);
@@ -42,14 +43,20 @@ void ArrayTextureLoad::start(const std::filesystem::path& file, std::int32_t wid
     mapped = mapFile(file, 0);
     const auto size = static_cast<std::int32_t>(texelBytes(width, height, layers));
     texels = makeLargeArray<std::uint8_t>(static_cast<std::size_t>(size));
-    decoded = std::async(std::launch::async, decodeLz4Block, mapped, texels.get(), size);
+    storageRoom.reserve(static_cast<std::size_t>(size));
+    decoded = std::async(std::launch::async, [this, size] {
+        storageRoom.touch();
+        return decodeLz4Block(mapped, texels.get(), size);
+    });
 }
 
 gfx::Image ArrayTextureLoad::finish() {
     const std::int32_t size = decoded.get();
     unmapFile(mapped);
     expectLz4Size(file, size, static_cast<std::int32_t>(texelBytes(width, height, layers)));
+    storageRoom.release();
     const gfx::Image image = createArrayTexture(width, height, texels.get(), layers);
+    storageRoom.close();
     texels.reset();
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include "backend/gfx.h"
 #include "engine/platform.h"
+#include "engine/platform_heap.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +15,9 @@ gfx::Image loadArrayTexture(const std::filesystem::path& file, std::int32_t widt
 gfx::Image createArrayTexture(std::int32_t width, std::int32_t height, const void* texels, std::int32_t layers);
 
 // An LZ4 texture file decoded on a thread of its own, so that the decoding overlaps
-// whatever its owner does until it needs the image.
+// whatever its owner does until it needs the image. The same thread touches the heap
+// room where a software renderer will keep the image's storage: start and finish
+// belong on the thread that makes the image.
 class ArrayTextureLoad {
 public:
     // Maps the file, which must exist (else fatalDataError), and starts decoding it.
@@ -30,5 +33,6 @@ private:
     std::int32_t height = 0;
     std::int32_t layers = 0;
     LargeArray<std::uint8_t> texels;
+    HeapRoom storageRoom;
     std::future<std::int32_t> decoded;  // last: a load dropped unfinished waits for its thread
 };

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,11 @@ void sleepMilliseconds(std::uint32_t ms) {
     timespec request{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
     while (nanosleep(&request, &request) == -1 && errno == EINTR) {
     }
+}
+
+void lowerThisThreadsPriority() {
+    // Only advice: a thread the system keeps at its priority still does its work.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
 
 const PlatformInfo& platformInfo() {

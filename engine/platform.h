@@ -20,6 +20,10 @@ double secondsSinceSetup();
 std::int64_t timeStamp();
 // Sleeps the whole time even when a signal interrupts it.
 void sleepMilliseconds(std::uint32_t ms);
+// Lets the process's threads of normal priority run first whenever they compete for a
+// core with the calling thread. There is no way back: the system does not let a
+// process raise a priority without privileges.
+void lowerThisThreadsPriority();
 
 struct PlatformInfo {
     std::int32_t platform = 0;

@@ -90,6 +90,10 @@ void SoundBank::waitForSound(std::uint32_t index) const {
     }
 }
 
+void SoundBank::hurryDecoding() {
+    if (decoding) decoding->hurry();
+}
+
 void SoundBank::reportDamage() const {
     if (!decoding) {
         return;

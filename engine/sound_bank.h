@@ -36,8 +36,8 @@ struct SoundBank {
     static constexpr std::int32_t vorbisMode = 1;  // ".ogg": decoded after loading
 
     std::int32_t mode = vorbisMode;
-    // Threads that decode the sounds after loading; with none, each sound is decoded
-    // only when it is first waited for.
+    // Threads that decode the sounds after loading, at low priority; with none, each
+    // sound is decoded only when it is first waited for or once hurryDecoding is called.
     std::int32_t decodingThreads = 1;
     MappedFile monoFile;
     MappedFile stereoFile;
@@ -59,6 +59,9 @@ struct SoundBank {
     // Ends the program through fatalDataError once the decoding has found a damaged
     // file; otherwise returns at once.
     void reportDamage() const;
+    // The decoding threads start at low priority, out of the way of the program's
+    // start; once it has started, this adds one of normal priority.
+    void hurryDecoding();
     std::uint32_t findSound(SoundId id) const;
     std::vector<std::uint32_t> findSounds(std::span<const SoundId> soundIds) const;
     void unload();

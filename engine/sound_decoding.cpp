@@ -1,6 +1,7 @@
 #include "engine/sound_decoding.h"
 
 #include "engine/ogg_pages.h"
+#include "engine/platform.h"
 #include "engine/sound_bank.h"
 
 #include <algorithm>
@@ -23,9 +24,25 @@ std::vector<std::uint32_t> jobOrder(std::span<const SoundEntry> entries, std::ui
 SoundDecoding::SoundDecoding(std::span<const SoundEntry> entries, std::array<DecodingBank, 2> banks,
                              std::int32_t threads)
     : entries(entries), banks(std::move(banks)), order(jobOrder(entries, firstSoundJob)),
-      states(firstSoundJob + entries.size()), running(threads) {
-    for (std::int32_t i = 0; i < threads; ++i)
-        this->threads.emplace_back([this](const std::stop_token& stop) { decodeInBackground(stop); });
+      states(firstSoundJob + entries.size()) {
+    for (std::int32_t i = 0; i < threads; ++i) startThread(true);
+}
+
+void SoundDecoding::startThread(bool lowPriority) {
+    {
+        const std::lock_guard lock(mutex);
+        ++running;
+    }
+    threads.emplace_back([this, lowPriority](const std::stop_token& stop) {
+        if (lowPriority) lowerThisThreadsPriority();
+        decodeInBackground(stop);
+    });
+}
+
+void SoundDecoding::hurry() {
+    if (hurried) return;
+    hurried = true;
+    startThread(false);
 }
 
 std::size_t SoundDecoding::bankOf(std::uint32_t job) const {

@@ -3,6 +3,9 @@
 // before its turn is decoded at once on the thread that wants it, or waited for while
 // another thread has it in hand. Each sound is decoded from its own first frame
 // straight into its place in its bank's data, which nothing else writes.
+// The threads started with the decoding run at low priority, so that on few cores the
+// program's start is not slowed by sounds it does not need yet; once it has started,
+// hurry adds one of normal priority.
 #pragma once
 
 #include "engine/vorbis_reader.h"
@@ -34,6 +37,8 @@ public:
     SoundDecoding(const SoundDecoding&) = delete;
     SoundDecoding& operator=(const SoundDecoding&) = delete;
 
+    // Adds a background thread of normal priority; only the first call does.
+    void hurry();
     // Returns once the sound's values are in place; false when its file turned out damaged.
     bool waitFor(std::uint32_t sound);
     // Null while no damage was found. Otherwise waits until the background threads
@@ -50,6 +55,7 @@ private:
     bool claim(std::uint32_t job);
     void run(std::uint32_t job, VorbisReader& reader);
     bool await(std::uint32_t job);
+    void startThread(bool lowPriority);
     void decodeInBackground(const std::stop_token& stop);
 
     std::span<const SoundEntry> entries;
@@ -60,6 +66,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::int32_t running = 0;  // background threads not yet finished; guarded by mutex
+    bool hurried = false;
     std::mutex requests;       // the banks' request readers serve one thread at a time
     std::vector<std::jthread> threads;  // last: they stop and join before the rest goes
 };

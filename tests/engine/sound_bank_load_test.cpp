@@ -165,20 +165,27 @@ TEST_F(ShortBankFilesDeathTest, PlayingASoundOfADamagedFileEndsTheProgram) {
     EXPECT_EXIT(bank.waitForSound(2), testing::ExitedWithCode(1), "audio_mono.ogg is truncated or corrupt");
 }
 
+// Found by the threads started with the decoding, or by the one that hurrying it adds.
 TEST_F(ShortBankFilesDeathTest, DamageFoundInTheBackgroundEndsTheProgramAtTheNextCheck) {
-    const auto reportWithin = [&](std::chrono::seconds limit) {
+    const auto reportWithin = [&](std::chrono::seconds limit, bool hurried) {
         load();
+        if (hurried) bank.hurryDecoding();
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) bank.reportDamage();
         std::exit(2);
     };
-    EXPECT_EXIT(reportWithin(std::chrono::seconds(60)), testing::ExitedWithCode(1),
+    EXPECT_EXIT(reportWithin(std::chrono::seconds(60), false), testing::ExitedWithCode(1),
                 "audio_mono.ogg is truncated or corrupt");
+    bank.decodingThreads = 0;
+    EXPECT_EXIT(reportWithin(std::chrono::seconds(60), true), testing::ExitedWithCode(1),
+                "audio_mono.ogg is truncated or corrupt")
+        << "by the hurrying thread alone";
+    bank.decodingThreads = 1;
     stereoOgg = withStatedFrames(stereoOgg, 10300);
     entries[1].valueCount = 20600;
     table.stereoBytes = 41200;
     writeBanks();
-    EXPECT_EXIT(reportWithin(std::chrono::seconds(60)), testing::ExitedWithCode(1),
+    EXPECT_EXIT(reportWithin(std::chrono::seconds(60), false), testing::ExitedWithCode(1),
                 "audio_mono.ogg is truncated or corrupt")
         << "the mono file is named when both are damaged";
 }

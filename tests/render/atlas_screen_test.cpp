@@ -10,9 +10,50 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 namespace {
 
 const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
+
+long pageFaultsOfThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The game makes its atlas through a background load. The software renderer clears
+// and fills the image's storage on this thread, on pages the load touched beforehand:
+// a fresh page would fault once per 4 KB. The image draws as one made at once.
+TEST(AtlasScreen, ABackgroundLoadMakesTheImageOnPagesItTouchedBeforehand) {
+    RenderScene scene(800, 600);
+    ArrayTextureLoad load;
+    load.start(gameDir / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
+    SpriteBatch loaded;
+    loaded.atlasLayers = atlasInfo.layers;
+    loaded.atlasWidth = atlasInfo.width;
+    loaded.atlasHeight = atlasInfo.height;
+    const long before = pageFaultsOfThisThread();
+    loaded.atlasImage = load.finish();
+    const long faults = pageFaultsOfThisThread() - before;
+    const long smallPages = long(atlasInfo.width) * atlasInfo.height * 4 * atlasInfo.layers / 4096;
+    EXPECT_LT(faults, smallPages / 16);
+    loaded.init(spriteShader(), {100});
+    SpriteBatch direct;
+    loadGameAtlas(direct, gameDir);
+    const auto draw = [&](SpriteBatch& atlas) {
+        return scene.frame([&] {
+            for (const int i : {0, 200, 650, 910})
+                atlas.add(spriteAt(atlasSprites[i], {float(i % 700), 100}, Anchor::Left | Anchor::Top));
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const std::vector<Rgba> pixels = draw(loaded);
+    EXPECT_TRUE(pixels == draw(direct));
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](Rgba p) { return p.r + p.g + p.b > 0; }));
+    loaded.destroy();
+    direct.destroy();
+}
 
 // The generated atlas's frames, drawn at scale 1 with their top-left anchor,
 // show their texels at their trim offset below and right of the position.
