@@ -373,9 +373,10 @@ void updateBuffer(Buffer buffer, Range data) {
     }
     glBindBuffer(GL_ARRAY_BUFFER, b->name);
     // A transient buffer gets fresh storage each frame, so the driver need not
-    // wait for the previous frame's draws.
+    // wait for the previous frame's draws; only as much as this frame writes,
+    // because the software renderer clears every byte of new storage.
     if (b->usage == Usage::Transient)
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b->size), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size), data.data);
 }
 

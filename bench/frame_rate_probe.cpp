@@ -4,6 +4,11 @@
 // 120) it times the next BRIMFALL_BENCH_FRAMES (default 600), prints one line of
 // figures and ends the process, all without the game knowing. Under callgrind
 // (frame_instructions.sh) it counts instructions over the timed frames only.
+// BRIMFALL_BENCH_TRACE names a file that receives a line for every timed frame
+// in the order drawn: its milliseconds, the processor milliseconds of all
+// threads and of the game's thread, and the milliseconds spent presenting; a
+// slow frame that used no more processor time waited (for the X server or for
+// a core), one that used more did more work.
 #include <SDL.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -40,9 +45,18 @@ struct Run {
     int presented = 0;
     double start = 0.0, processorStart = 0.0, last = 0.0;
     std::vector<double> frameSeconds;
+    struct TracedFrame {
+        double processor, thread, presenting;
+    };
+    std::vector<TracedFrame> trace;
+    double lastProcessor = 0.0, lastThread = 0.0;
 
-    void presentedOne() {
+    void presentedOne(double presenting) {
         const double now = seconds(CLOCK_MONOTONIC);
+        const double processor = seconds(CLOCK_PROCESS_CPUTIME_ID), thread = seconds(CLOCK_THREAD_CPUTIME_ID);
+        if (presented > warmup) trace.push_back({processor - lastProcessor, thread - lastThread, presenting});
+        lastProcessor = processor;
+        lastThread = thread;
         if (presented == warmup) {
             CALLGRIND_START_INSTRUMENTATION;
             start = now;
@@ -54,10 +68,22 @@ struct Run {
         if (++presented == warmup + frames + 1) report(now);
     }
 
+    void writeTrace() const {
+        const char* path = std::getenv("BRIMFALL_BENCH_TRACE");
+        if (!path) return;
+        if (FILE* file = std::fopen(path, "w")) {
+            for (std::size_t i = 0; i < trace.size(); ++i)
+                std::fprintf(file, "%.2f %.2f %.2f %.2f\n", frameSeconds[i] * 1e3, trace[i].processor * 1e3,
+                             trace[i].thread * 1e3, trace[i].presenting * 1e3);
+            std::fclose(file);
+        }
+    }
+
     // Processor time counts every thread of the process: the game's and the software renderer's.
     [[noreturn]] void report(double now) {
         CALLGRIND_STOP_INSTRUMENTATION;
         const double processor = seconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
+        writeTrace();
         std::sort(frameSeconds.begin(), frameSeconds.end());
         auto at = [&](double share) { return frameSeconds[std::size_t(share * double(frameSeconds.size() - 1))] * 1e3; };
         std::printf("frames %d  frames a second %.1f  processor ms a frame %.2f  frame ms: median %.2f, 95th %.2f, worst %.2f\n",
@@ -82,6 +108,7 @@ extern "C" int SDL_GetCurrentDisplayMode(int displayIndex, SDL_DisplayMode* mode
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Real = void (*)(SDL_Window*);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    const double before = seconds(CLOCK_MONOTONIC);
     real(window);
-    run.presentedOne();
+    run.presentedOne(seconds(CLOCK_MONOTONIC) - before);
 }

@@ -115,4 +115,20 @@ TEST(SpriteScreen, LayerGrowsPastItsCapacity) {
     EXPECT_EQ(scene.at(pixels, 8, 12 * 32 + 8), black);
 }
 
+// The vertex buffer takes fresh storage each frame as large as that frame's
+// sprites: a frame with more sprites than the one before draws them all, one
+// with fewer shows none of the earlier frame's.
+TEST(SpriteScreen, EachFrameDrawsItsOwnCountOfSprites) {
+    RenderScene scene(800, 600);
+    for (const int count : {1, 60, 3, 100}) {
+        const auto pixels = scene.frame([&] {
+            for (int i = 0; i < count; ++i)
+                scene.batch.add(spriteAt(redSquare, {float(i % 25) * 32, float(i / 25) * 32}, Anchor::Left | Anchor::Top));
+            scene.flushBatch();
+        });
+        const int last = count - 1;
+        EXPECT_EQ(scene.at(pixels, (last % 25) * 32 + 8, (last / 25) * 32 + 8), red) << count;
+        EXPECT_EQ(scene.at(pixels, (count % 25) * 32 + 8, (count / 25) * 32 + 8), black) << count;
+    }
+}
 }  // namespace
