@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
 // The generated atlas's frames, drawn at scale 1 with their top-left anchor,
 // show their texels at their trim offset below and right of the position.
 TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
