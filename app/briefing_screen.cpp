@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int pictureIndex = 374;
+constexpr int briefingPicture = 374;
 constexpr float textColumnX = 323.0f;
 constexpr float firstLineY = 111.0f;
 constexpr float lineStep = 16.0f;
@@ -23,7 +23,7 @@ Transform2D screenFit(Vec2 screen) {
 }
 }  // namespace
 
-void BriefingScreen::setPicture() { picture = &atlasSprites[pictureIndex]; }
+void BriefingScreen::setPicture() { picture = &atlasSprites[briefingPicture]; }
 
 void BriefingScreen::setup(World& world, std::string_view title, const std::vector<SoldierRecord>& squad) {
     lines.clear();

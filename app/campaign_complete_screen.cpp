@@ -5,11 +5,11 @@
 #include "content/atlas.h"
 
 namespace {
-constexpr int pictureIndex = 375;
+constexpr int campaignCompletePicture = 375;
 constexpr std::uint8_t centred = Anchor::CentreX | Anchor::CentreY;
 }  // namespace
 
-void CampaignCompleteScreen::setPicture() { picture = &atlasSprites[pictureIndex]; }
+void CampaignCompleteScreen::setPicture() { picture = &atlasSprites[campaignCompletePicture]; }
 
 void CampaignCompleteScreen::draw(SpriteSet& sprites, Vec2 screen) const {
     drawBlackBackground(sprites, screen);

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-constexpr int pictureIndex = 376;
+constexpr int creditsPicture = 376;
 constexpr float lineStep = 42.0f;
 constexpr float textSize = 32.0f;
 constexpr std::uint8_t leftTop = Anchor::Left | Anchor::Top;
@@ -23,7 +23,7 @@ const std::string_view creditsText =
     "Lindo||Testing|Teodor & Teodor|||www.pellowgames.example";
 
 void CreditsScreen::build() {
-    picture = &atlasSprites[pictureIndex];
+    picture = &atlasSprites[creditsPicture];
     lines.setText(creditsText);
     const MenuLayout* layout = findMenuLayout("credits");
     if (!layout) return;

@@ -18,6 +18,11 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# Both scripts compile each library's and test program's sources in batches, one
+# compiler run a batch, which parses the game's headers once for many files; a plain
+# configure compiles each file on its own.
+unity_build=(-DCMAKE_UNITY_BUILD=ON)
+
 # configure_tree DIR [cmake options...]
 configure_tree() {
     local dir=$1

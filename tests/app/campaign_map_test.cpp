@@ -2,16 +2,13 @@
 
 #include "content/atlas.h"
 #include "game/world/core/geometry.h"
+#include "tests/app/played_campaign.h"
 #include "tests/app/recorded_sprites.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr Vec2 screen{800.0f, 600.0f};
-
-const Campaign& brimfall() { return *findCampaign("brimfall"); }
-
-CampaignEntry levelStep(std::string_view stem) { return {stem, {}, 0, 0, 1}; }
 
 CampaignMap builtMap(const Campaign& campaign, std::vector<std::string> won = {}) {
     CampaignMap map;

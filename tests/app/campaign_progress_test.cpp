@@ -1,17 +1,15 @@
 #include "app/campaign_progress.h"
+#include "tests/app/played_campaign.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const Campaign& brimfall() { return *findCampaign("brimfall"); }
-
 // The stem of the offered step, or "" for none.
 std::string nextStem(const Campaign& campaign, std::vector<std::string> won) {
     const CampaignEntry* next = CampaignProgress{std::move(won)}.nextEntry(campaign);
     return next ? std::string(next->level) : "";
 }
 
-CampaignEntry levelStep(std::string_view stem) { return {stem, {}, 0, 0, 1}; }
 CampaignEntry sceneStep(std::string_view stage) { return {stage, "hq-plan9", 1, 1, 0}; }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "content/cutscenes.h"
 #include "game/world/levels/cutscene_playback_actor.h"
+#include "tests/app/played_campaign.h"
 #include "tests/app/save_file.h"
 #include "tests/support/actors/level_play.h"
 
@@ -26,8 +27,6 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr double frameSeconds = 1.0 / 60.0;
 // Longer than the slowest level takes to win and than the longest scene.
 constexpr float levelSeconds = 400.0f;
-
-const Campaign& brimfall() { return *findCampaign(playedCampaign); }
 
 // The frame of play without its input and drawing: the world advances on the
 // clock, then the level's or the scene's end is looked at.

@@ -8,6 +8,7 @@
 #include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/actors/squad/soldier.h"
+#include "tests/app/played_campaign.h"
 #include "tests/app/save_file.h"
 #include "tests/app/small_level.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
-
-const Campaign& brimfall() { return *findCampaign("brimfall"); }
 
 const CampaignEntry* stepOf(std::string_view stem) {
     for (const CampaignEntry& step : brimfall().steps)

@@ -5,14 +5,13 @@
 #include "content/cutscenes.h"
 #include "content/level_registry.h"
 #include "tests/app/headless_front_end.h"
+#include "tests/app/played_campaign.h"
 #include "tests/app/small_level.h"
 #include "tests/fresh_process.h"
 
 #include <functional>
 
 namespace {
-const Campaign& brimfall() { return *findCampaign("brimfall"); }
-
 const CampaignEntry* step(std::string_view name) {
     for (const CampaignEntry& entry : brimfall().steps)
         if ((entry.isScene ? entry.scene : entry.level) == name) return &entry;

@@ -8,14 +8,13 @@
 #include "engine/platform.h"
 #include "game/actors/squad/soldier.h"
 #include "game/world/levels/cutscene_playback_actor.h"
+#include "tests/app/played_campaign.h"
 #include "tests/app/small_level.h"
 #include "tests/app_render/front_end_window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const Campaign& brimfall() { return *findCampaign("brimfall"); }
-
 bool light(Rgba p) { return p.r > 170 && p.g > 160 && p.b > 130; }
 
 int lightPixels(const std::vector<Rgba>& pixels, int width, Rect box) {

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 namespace {
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
 
 void loadFont(BitmapFont& font, const FontDescriptor& descriptor, const char* file) {
     font = BitmapFont::load(descriptor, gameDir / file);

@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
 long pageFaultsOfThisThread() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);

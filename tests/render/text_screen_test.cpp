@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
 };

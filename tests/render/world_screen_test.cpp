@@ -16,9 +16,6 @@
 
 namespace {
 
-const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
-
-
 // The built-in test level through the sprite set, with the camera settled on its
 // start mark: its tiles cover the view, and the objects in view stand on them.
 TEST(WorldScreen, TestLevelThroughTheSpriteSet) {

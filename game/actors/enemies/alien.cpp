@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr float searchRadius = 600.0f;
+constexpr float alienSearchRadius = 600.0f;
 constexpr float muzzleDistance = 30.0f;
 constexpr float aimJitter = 30.0f;
-constexpr SpriteId corpse = 85;
+constexpr SpriteId alienCorpse = 85;
 constexpr std::uint8_t alienSubject = 0;
 constexpr std::uint8_t burnHole = 1;
 
@@ -115,7 +115,7 @@ void Alien::followMarks() {
 void Alien::search() {
     if (now() <= lastSearchTime_ + searchInterval_) return;
     if (lastSearchTime_ != 0.0f) {
-        target_ = visibleTarget(searchRadius);
+        target_ = visibleTarget(alienSearchRadius);
         if (target_) {
             const Vec2 targetPos = positionOf(*target_);
             state_ = AlienState::Chasing;
@@ -219,7 +219,7 @@ void Alien::fire() {
 }
 
 void Alien::die() {
-    fall(corpse, &alienDebris, debrisCount_, alienSubject);
+    fall(alienCorpse, &alienDebris, debrisCount_, alienSubject);
     state_ = AlienState::Dead;
 }
 

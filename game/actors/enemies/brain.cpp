@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float searchRadius = 600.0f;
+constexpr float brainSearchRadius = 600.0f;
 constexpr float neighbourRadius = 40.0f;
 constexpr float spacing = 50.0f;
 constexpr float chaseStop = 80.0f;
@@ -26,7 +26,7 @@ constexpr float attackReach = 130.0f;
 constexpr float markReach = 30.0f;
 constexpr float aimDelay = 0.85f;
 constexpr float attackRest = 1.65f;
-constexpr SpriteId corpse = 93;
+constexpr SpriteId brainCorpse = 93;
 constexpr std::uint8_t brainSubject = 1;
 
 bool swimming(const Actor& actor) { return actor.kind() == ActorKind::Soldier && soldierInDeepWater(actor); }
@@ -108,7 +108,7 @@ void Brain::search() {
     if (now() <= lastSearchTime_ + searchInterval_) return;
     // The first search only records the time.
     if (lastSearchTime_ != 0.0f) {
-        target_ = visibleTarget(searchRadius);
+        target_ = visibleTarget(brainSearchRadius);
         if (target_) state_ = BrainState::Chasing;
     }
     lastSearchTime_ = now();
@@ -189,7 +189,7 @@ void Brain::fire() {
 }
 
 void Brain::die() {
-    fall(corpse, &brainDebris, debrisCount_, brainSubject);
+    fall(brainCorpse, &brainDebris, debrisCount_, brainSubject);
     state_ = BrainState::Dead;
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float searchRadius = 800.0f;
+constexpr float furBallSearchRadius = 800.0f;
 constexpr float furRadius = 15.0f;
 constexpr float touchRadius = 55.0f;
 constexpr float touchDamage = 3.0f;
@@ -109,7 +109,7 @@ float FurBall::think() {
 }
 
 bool FurBall::search() {
-    target_ = visibleTarget(searchRadius);
+    target_ = visibleTarget(furBallSearchRadius);
     if (!target_) return false;
     locomotion_->goTo(positionOf(*target_));
     setState(FurBallState::Chasing);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float searchRadius = 900.0f;
+constexpr float robotSearchRadius = 900.0f;
 constexpr float blastReach = 150.0f;
 constexpr float muzzleDistance = 25.0f;
 constexpr std::uint8_t robotSubject = 2;
@@ -113,7 +113,7 @@ void Robot::attack(float wait, float hold) {
 
 void Robot::decide() {
     if (now() <= lastDecision_ + decisionInterval_) return;
-    Actor* target = visibleTarget(searchRadius);
+    Actor* target = visibleTarget(robotSearchRadius);
     if (!target) {
         decisionInterval_ = 2.0f;
     } else {

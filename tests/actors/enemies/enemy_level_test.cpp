@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint32_t saucerId = 10, spawnId = 11, generatorId = 12, generatorsGoneId = 13, squadGoneId = 15;
+constexpr std::uint32_t saucerId = 10, saucerSpawnId = 11, saucerGeneratorId = 12, generatorsGoneId = 13, squadGoneId = 15;
 constexpr Vec2 saucerAt{700, 500};
 
 // The saucer's body reaches from x 509 to 894 and y 418 to 666; the squad stands
@@ -18,10 +18,10 @@ constexpr Vec2 saucerAt{700, 500};
 Level saucerLevel(std::string_view program, int soldiers) {
     std::vector<LevelObject> objects{
         placed(LevelObjectType::Saucer, saucerId, saucerAt, {{PropertyKey::StartingHealth, "1"}}),
-        placed(LevelObjectType::Mark, spawnId, {700, 250}),
+        placed(LevelObjectType::Mark, saucerSpawnId, {700, 250}),
         placed(LevelObjectType::LinkedMark, 17, {600, 250}, {{PropertyKey::NextMark, "18"}}),
         placed(LevelObjectType::Mark, 18, {350, 300}),
-        placed(LevelObjectType::EnemyGenerator, generatorId, {0, 0},
+        placed(LevelObjectType::EnemyGenerator, saucerGeneratorId, {0, 0},
                {{PropertyKey::Host, "10"},
                 {PropertyKey::SpawnMark, "11"},
                 {PropertyKey::GeneratorPathMark, "17"},

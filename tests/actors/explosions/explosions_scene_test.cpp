@@ -8,6 +8,7 @@
 #include "game/actors/props/decal.h"
 #include "game/actors/props/prop.h"
 #include "game/world/drawing/sprite_table.h"
+#include "tests/support/actors/laid_mine.h"
 #include "tests/support/actors/squad_scene.h"
 #include "tests/support/actors/world_census.h"
 #include "game/world/levels/property_key.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr SpriteId barrelPicture = 175;
 constexpr SpriteId hutPicture = 58;
-
-Mine* layMine(World& world, Vec2 position) {
-    auto mine = std::make_unique<Mine>(world, LevelObject{LevelObjectType::Mine, 90, position.x, position.y, 3, 0, {}});
-    mine->registerBody();
-    return static_cast<Mine*>(world.addActor(std::move(mine)));
-}
 
 LevelObject prop(LevelObjectType type, SpriteId picture, Vec2 position, std::vector<ObjectProperty> properties = {}) {
     static std::uint32_t id = 100;

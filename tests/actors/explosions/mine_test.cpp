@@ -6,21 +6,9 @@
 #include "game/actors/explosions/mine.h"
 #include "game/actors/props/decal.h"
 #include "game/world/levels/level.h"
+#include "tests/support/actors/laid_mine.h"
 #include "tests/support/actors/target_actor.h"
 #include "tests/support/actors/world_census.h"
-
-namespace {
-
-Mine* layMine(World& world, Vec2 position) {
-    const LevelObject object{LevelObjectType::Mine, 1, position.x, position.y, 3, 0, {}};
-    auto mine = std::make_unique<Mine>(world, object);
-    Mine* raw = mine.get();
-    raw->registerBody();
-    world.addActor(std::move(mine));
-    return raw;
-}
-
-}  // namespace
 
 TEST(Mine, UnitsSetItOffButThingsPassingOverDoNot) {
     struct Case {

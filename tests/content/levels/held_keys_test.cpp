@@ -41,7 +41,7 @@ const HeldKeyCase heldKeyCases[] = {
     {"AboveTheMiddleOfTheBarn", carsThatGoBoom, {430, 119}, KeyCode::S, {0, 1}, 0},
 };
 
-std::string caseName(const testing::TestParamInfo<HeldKeyCase>& info) { return info.param.place; }
+std::string heldKeyName(const testing::TestParamInfo<HeldKeyCase>& info) { return info.param.place; }
 
 void PrintTo(const HeldKeyCase& c, std::ostream* out) { *out << c.place; }
 
@@ -83,4 +83,4 @@ TEST_P(HeldKey, WalksOnPastACornerAndHoldsAtAWall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoLevels, HeldKey, testing::ValuesIn(heldKeyCases), caseName);
+INSTANTIATE_TEST_SUITE_P(TwoLevels, HeldKey, testing::ValuesIn(heldKeyCases), heldKeyName);

@@ -6,6 +6,7 @@
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
 #include "tests/support/actors/level_play.h"
+#include "tests/support/world/placed.h"
 #include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -109,12 +110,6 @@ Keys keysOf(const LevelObject& object) {
     return keys;
 }
 
-const LevelObject* objectWithId(const Level& level, std::uint32_t id) {
-    for (const LevelObject& object : level.objects)
-        if (object.id == id) return &object;
-    return nullptr;
-}
-
 float readFloat(std::string_view text) { return std::strtof(std::string(text).c_str(), nullptr); }
 
 std::string countsByType(const Level& level) {
@@ -145,7 +140,7 @@ Keys keyOrderOf(const LevelRecordCase& c, std::uint32_t id) {
     return {};
 }
 
-std::string caseName(const testing::TestParamInfo<const LevelRecordCase*>& info) { return levelKey(info.param->index); }
+std::string recordName(const testing::TestParamInfo<const LevelRecordCase*>& info) { return levelKey(info.param->index); }
 
 // Slot 0 and slots 17 to 57.
 std::vector<const LevelRecordCase*> allCases() {
@@ -285,8 +280,8 @@ TEST_P(LevelRecord, MarkChainsAndGeneratorHostsResolve) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelRecords, LevelRecord, testing::ValuesIn(allCases()), caseName);
-INSTANTIATE_TEST_SUITE_P(LevelRecords, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, LevelRecord, testing::ValuesIn(allCases()), recordName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, KeyTableLevel, testing::ValuesIn(casesOf(grassLevelCases17To39())), recordName);
 
 namespace {
 struct Totals {

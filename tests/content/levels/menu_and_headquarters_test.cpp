@@ -7,6 +7,7 @@
 #include "game/world/levels/property_key.h"
 #include "game/world/levels/trigger_interface.h"
 #include "tests/content/levels/level_record_cases.h"
+#include "tests/support/world/placed.h"
 #include "tests/support/world/stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr std::uint32_t menuSlot = 40;
-
-const LevelObject* objectWithId(const Level& level, std::uint32_t id) {
-    for (const LevelObject& object : level.objects)
-        if (object.id == id) return &object;
-    return nullptr;
-}
 
 bool sameObject(const LevelObject& a, const LevelObject& b) {
     if (a.type != b.type || a.id != b.id || a.x != b.x || a.y != b.y || a.layer != b.layer ||

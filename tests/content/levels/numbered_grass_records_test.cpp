@@ -293,7 +293,7 @@ bool spriteFitsType(Type type, std::uint8_t sprite) {
 
 class GrassLevelRecord : public testing::TestWithParam<GrassLevel> {};
 
-std::string caseName(const testing::TestParamInfo<GrassLevel>& info) {
+std::string grassLevelName(const testing::TestParamInfo<GrassLevel>& info) {
     return levelKey(info.param.index);
 }
 
@@ -370,7 +370,7 @@ TEST_P(GrassLevelRecord, ReportNotes) {
     EXPECT_EQ(levelReportNotes(*levelAt(GetParam().index)), GetParam().reportNotes);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelRecords, GrassLevelRecord, testing::ValuesIn(grassLevels), caseName);
+INSTANTIATE_TEST_SUITE_P(LevelRecords, GrassLevelRecord, testing::ValuesIn(grassLevels), grassLevelName);
 
 TEST(NumberedGrassLevels, SampleObjectsWhole) {
     for (const SampleObject& sample : sampleObjects) {

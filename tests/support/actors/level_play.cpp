@@ -17,6 +17,7 @@
 #include "game/world/levels/cutscene_playback_actor.h"
 #include "game/world/levels/level_start.h"
 #include "game/world/levels/trigger.h"
+#include "tests/support/world/placed.h"
 
 namespace {
 
@@ -105,11 +106,7 @@ LevelPlay::LevelPlay(World& world, const Level& level, SpawnedActors& spawned, s
 
 LevelPlay::~LevelPlay() = default;
 
-const LevelObject* LevelPlay::levelObject(std::uint32_t id) const {
-    const auto found =
-        std::find_if(level.objects.begin(), level.objects.end(), [&](const LevelObject& o) { return o.id == id; });
-    return found == level.objects.end() ? nullptr : &*found;
-}
+const LevelObject* LevelPlay::levelObject(std::uint32_t id) const { return objectWithId(level, id); }
 
 Vec2 LevelPlay::positionOf(std::uint32_t id) const {
     Actor* actor = placed(id);

@@ -5,7 +5,7 @@
 
 GameSprites::GameSprites(int windowWidth, int windowHeight)
     : scene(windowWidth, windowHeight), sprites(sharedSpriteSet()) {
-    loadGameAtlas(atlas, BRIMFALL_GAME_DIR);
+    loadGameAtlas(atlas, gameDir);
     sprites.batch = &atlas;
     sprites.viewSize = scene.viewSize;
 }

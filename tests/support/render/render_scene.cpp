@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
+
 Rgba rampTexel(int x, int y) { return {std::uint8_t(x * 7), std::uint8_t(255 - x * 5), std::uint8_t(y * 60), 255}; }
 
 namespace {

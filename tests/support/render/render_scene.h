@@ -18,6 +18,9 @@ struct Rgba {
     friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
+// The built game's folder, which holds the generated asset files.
+extern const std::filesystem::path gameDir;
+
 // The window pass clears to this, so the bars show it.
 constexpr Rgba barColour{0, 0, 255, 255};
 

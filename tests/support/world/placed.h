@@ -11,3 +11,6 @@
 // of a placed object.
 LevelObject placed(LevelObjectType type, std::uint32_t id, Vec2 at, std::vector<ObjectProperty> properties = {},
                    SpriteId sprite = 0);
+
+// The level's object with the id, or null.
+const LevelObject* objectWithId(const Level& level, std::uint32_t id);

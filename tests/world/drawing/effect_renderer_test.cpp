@@ -11,9 +11,8 @@
 
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
-
 struct EffectDraw : ::testing::Test {
+    static constexpr float pi = std::numbers::pi_v<float>;
     SpriteRecorder rec;
     VirtualScreen screen;
     Camera2D camera;

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
 constexpr std::uint8_t topLeft = Anchor::Left | Anchor::Top;
 constexpr std::uint8_t centred = Anchor::CentreX | Anchor::CentreY;
 const Transform2D identity;
 
 struct SpriteDraw : ::testing::Test {
+    static constexpr float pi = std::numbers::pi_v<float>;
     SpriteRecorder rec;
     SpriteSet& set = rec.set;
     std::vector<Sprite>& sprites = rec.sprites();
