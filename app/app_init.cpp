@@ -187,8 +187,8 @@ void appInit() {
     if (quitRequested()) return;
     loadAtlas();
     if (options.report) printLevelReport("brimfall");
-    // A soak or a level check shows no frame: its sounds decode at full speed from the start.
-    if (!options.soak.empty() || options.checkLevels) context.soundBank->hurryDecoding();
+    // A soak or a level check shows no frame, so its decoding stays at low priority: on a
+    // busy machine the sounds it plays decode when asked, and the rest waits for idle time.
     if (!options.soak.empty()) {
         runSoak(options.soak);
         requestQuit();

@@ -17,6 +17,13 @@ constexpr std::size_t margin = 2 * largePage;
 // What glibc's own thresholds settle to once the program has freed a large block.
 constexpr int settledMappingThreshold = 32 << 20;
 constexpr int settledTrimThreshold = 2 * settledMappingThreshold;
+// AddressSanitizer's allocator takes no advice and keeps freed blocks apart: under it a
+// room would only add its pages.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizedAllocator = true;
+#else
+constexpr bool sanitizedAllocator = false;
+#endif
 
 void keepInHeap(std::size_t bytes) {
     // Above the mapping threshold an allocation gets fresh pages of its own; above the
@@ -30,6 +37,7 @@ void keepInHeap(std::size_t bytes) {
 HeapRoom::~HeapRoom() { std::free(block); }
 
 void HeapRoom::reserve(std::size_t bytes) {
+    if (sanitizedAllocator) return;
     keepInHeap(bytes);
     size = bytes + margin;
     block = std::malloc(size);
