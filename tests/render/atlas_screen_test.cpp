@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <set>
+#include <span>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -138,6 +142,62 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
     scene.save(banded, "banded_frames");
     EXPECT_EQ(scene.differingPixels(whole, banded, {0, 0, 1024, 768}), 0);
     atlas.destroy();
+}
+
+// The sprite shader interpolates texel coordinates without the perspective
+// division and takes a quad's tint and atlas layer from one vertex. That holds the
+// picture only while every vertex has w = 1 and a quad's vertices share their
+// tint and layer: the same sprites drawn with every input interpolated in full
+// (the qualifiers taken out) show the same pixels. The frames come from several
+// atlas layers, tinted, turned and magnified like the clouds and their shadows,
+// over an opaque ground.
+TEST(AtlasScreen, SpritesDrawAsWithEveryInputInterpolatedInFull) {
+    gfx::ShaderDesc interpolated = spriteShader();
+    for (std::string* source : {&interpolated.vertexSource, &interpolated.fragmentSource})
+        for (const char* qualifier : {"flat ", "noperspective "})
+            for (std::size_t at; (at = source->find(qualifier)) != std::string::npos;)
+                source->erase(at, std::strlen(qualifier));
+    ASSERT_NE(interpolated.vertexSource, spriteShader().vertexSource);
+    RenderScene scene(1024, 768);
+    SpriteBatch game, full;
+    loadGameAtlas(game, gameDir);
+    loadGameAtlas(full, gameDir, &interpolated);
+    struct Placing {
+        int frame;
+        Vec2 at;
+        float scale, angle;
+        std::uint32_t colour;
+    };
+    const Placing placings[] = {
+        {281, {380.3f, 310.6f}, 13.0f, 0.0f, 0x7fffffff}, {280, {420.7f, 250.2f}, 5.0f, 0.0f, 0xffffffff},
+        {100, {120.4f, 90.9f}, 1.7f, 0.6f, 0xff40c0ff},   {200, {610.2f, 140.5f}, 2.3f, -1.1f, 0xc0ffffff},
+        {300, {220.8f, 460.1f}, 0.8f, 2.9f, 0x80ff8040},  {350, {700.5f, 500.3f}, 3.1f, 0.2f, 0xffffffff},
+        {390, {500.1f, 560.7f}, 1.0f, 0.0f, 0x60ffffff}};
+    std::set<std::int32_t> layers;
+    for (const Placing& p : placings) layers.insert(atlasSprites[p.frame].layer);
+    ASSERT_GT(layers.size(), 1u);
+    const AtlasSprite& ground = atlasSprites[0];
+    const auto draw = [&](SpriteBatch& batch, std::size_t sprites) {
+        return scene.frame([&] {
+            Sprite g = spriteAt(ground, {0, 0}, Anchor::Left | Anchor::Top);
+            g.transform.scale(800.0f / float(ground.width), 600.0f / float(ground.height));
+            batch.add(g);
+            for (const Placing& p : std::span(placings, sprites)) {
+                Sprite s = spriteAt(atlasSprites[p.frame], p.at, Anchor::CentreX | Anchor::CentreY, 1);
+                s.transform.rotate(p.angle).scale(p.scale);
+                s.colour = p.colour;
+                batch.add(s);
+            }
+            batch.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const auto drawn = draw(game, std::size(placings)), interpolatedInFull = draw(full, std::size(placings));
+    scene.save(drawn, "sprites_flat_and_unprojected");
+    // The shadow alone covers most of the picture.
+    EXPECT_GT(scene.differingPixels(drawn, draw(game, 0), {0, 0, 1024, 768}), 1024 * 768 / 2);
+    EXPECT_EQ(scene.differingPixels(drawn, interpolatedInFull, {0, 0, 1024, 768}), 0);
+    full.destroy();
+    game.destroy();
 }
 
 }  // namespace
