@@ -7,6 +7,7 @@
 # function, the renderer's compiled shaders showing as unnamed addresses.
 # Usage: bench/frame_instructions.sh BUILD_DIR [GAME OPTIONS...]
 #   e.g. bench/frame_instructions.sh build --level grass-positive-contact
+# BRIMFALL_BENCH_TOP (default 10) sets how far down the list of functions to print.
 # BRIMFALL_BENCH_WARMUP (default 60) and BRIMFALL_BENCH_FRAMES (default 10) as for frame_rate.sh. The
 # warm-up outlasts the sound banks' decoding, which runs on during the first frames
 # and would otherwise be counted with them (25 M instructions a frame on hq).
@@ -23,4 +24,4 @@ LD_PRELOAD=$build/bench/libframe_rate_probe.so xvfb-run -a -s "-screen 0 1280x10
 grep '^frames ' "$work/log" || { echo "the game ended before the frames were counted" >&2; exit 1; }
 total=$(sed -n "s/^\(summary\|totals\): //p" "$work/counts" | sort -n | tail -1)
 echo "instructions a frame: $((total / BRIMFALL_BENCH_FRAMES))"
-callgrind_annotate "$work/counts" 2>/dev/null | sed -n '/file:function/,$p' | sed -n '3,10p'
+callgrind_annotate "$work/counts" 2>/dev/null | sed -n '/file:function/,$p' | sed -n "3,${BRIMFALL_BENCH_TOP:-10}p"

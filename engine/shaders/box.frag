@@ -1,5 +1,5 @@
 // A rounded box cut from its signed distance, with a border and an outer glow.
-in vec2 uv0;
+noperspective in vec2 uv0;
 flat in vec2 size;
 flat in float cornerRadius;
 flat in float borderWidth;

@@ -11,7 +11,7 @@ layout(location = 5) in vec4 in_fillColor;
 layout(location = 6) in vec4 in_borderColor;
 layout(location = 7) in vec2 in_glow;
 
-out vec2 uv0;
+noperspective out vec2 uv0;
 flat out vec2 size;
 flat out float cornerRadius;
 flat out float borderWidth;

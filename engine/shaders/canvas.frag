@@ -7,7 +7,7 @@ layout(std140) uniform canvas_params {
     float size;
 };
 
-in vec2 uv0;
+noperspective in vec2 uv0;
 out vec4 fragColour;
 
 float modulo(float x, float y) { return x - y * floor(x / y); }

@@ -1,9 +1,10 @@
 uniform sampler2DArray sprite_tex;
 
-in vec3 uv;
-in vec4 tint;
+noperspective in vec2 uv;
+flat in float atlasLayer;
+flat in vec4 tint;
 out vec4 fragColour;
 
 void main() {
-    fragColour = texture(sprite_tex, uv) * tint;
+    fragColour = texture(sprite_tex, vec3(uv, atlasLayer)) * tint;
 }

@@ -13,12 +13,18 @@ layout(location = 1) in ivec2 texcoord;
 layout(location = 2) in int layer;
 layout(location = 3) in vec4 colour;
 
-out vec3 uv;
-out vec4 tint;
+// Every vertex has w = 1, so interpolating without the perspective division
+// gives the same texel coordinates; a quad's four vertices share one tint and
+// one atlas layer, so neither is interpolated. Both save the software renderer
+// work on every pixel.
+noperspective out vec2 uv;
+flat out float atlasLayer;
+flat out vec4 tint;
 
 void main() {
     vec2 clip = ((position * scale + translate) / vec2(screen)) * 2.0 - 1.0;
     gl_Position = vec4(clip, 0.0, 1.0);
-    uv = vec3(vec2(texcoord) / vec2(texsize), float(layer));
+    uv = vec2(texcoord) / vec2(texsize);
+    atlasLayer = float(layer);
     tint = colour;
 }

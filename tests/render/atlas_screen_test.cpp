@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <set>
+#include <span>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -97,6 +101,30 @@ TEST(AtlasScreen, GeneratedFramesLandWhereTheyShould) {
     atlas.destroy();
 }
 
+// A frame placed by its centre, stretched, turned and tinted.
+struct Placing {
+    int frame;
+    Vec2 at;
+    float scaleX, scaleY;
+    std::uint32_t colour;
+    float angle = 0.0f;
+};
+
+Sprite placed(const AtlasSprite& frame, const Placing& p) {
+    Sprite s = spriteAt(frame, p.at, Anchor::CentreX | Anchor::CentreY, 1);
+    s.transform.rotate(p.angle).scale(p.scaleX, p.scaleY);
+    s.colour = p.colour;
+    return s;
+}
+
+// The first frame, an opaque tile, stretched over the whole picture.
+void addGround(SpriteBatch& batch) {
+    const AtlasSprite& ground = atlasSprites[0];
+    Sprite g = spriteAt(ground, {0, 0}, Anchor::Left | Anchor::Top);
+    g.transform.scale(800.0f / float(ground.width), 600.0f / float(ground.height));
+    batch.add(g);
+}
+
 // A frame drawn as its bands shows exactly the pixels its whole quad does, over
 // an opaque ground: the menu's row strips stretched across the screen as the
 // menu draws them, and at fractional positions and other stretches.
@@ -104,32 +132,20 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
     RenderScene scene(1024, 768);
     SpriteBatch atlas;
     loadGameAtlas(atlas, gameDir);
-    struct Placing {
-        int frame;
-        Vec2 at;
-        float scaleX, scaleY;
-        std::uint32_t colour;
-    };
     const Placing placings[] = {
         {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff},   {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
         {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff},   {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff},
         {368, {300.7f, 420.4f}, 150.0f, 2.5f, 0xc0ffffff}, {373, {500.2f, 520.9f}, 90.0f, 3.0f, 0xffffffff}};
-    const AtlasSprite& ground = atlasSprites[0];
     const auto draw = [&](bool whole) {
         return scene.frame([&] {
-            Sprite g = spriteAt(ground, {0, 0}, Anchor::Left | Anchor::Top);
-            g.transform.scale(800.0f / float(ground.width), 600.0f / float(ground.height));
-            atlas.add(g);
+            addGround(atlas);
             std::vector<AtlasSprite> frames;
             frames.reserve(std::size(placings));
             for (const Placing& p : placings) {
                 frames.push_back(atlasSprites[p.frame]);
                 ASSERT_GT(frames.back().bandCount, 0) << p.frame;
                 if (whole) frames.back().bandCount = 0;
-                Sprite s = spriteAt(frames.back(), p.at, Anchor::CentreX | Anchor::CentreY, 1);
-                s.transform.scale(p.scaleX, p.scaleY);
-                s.colour = p.colour;
-                atlas.add(s);
+                atlas.add(placed(frames.back(), p));
             }
             atlas.flush(scene.viewSize, Transform2D::identity(), 0);
         });
@@ -138,6 +154,50 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
     scene.save(banded, "banded_frames");
     EXPECT_EQ(scene.differingPixels(whole, banded, {0, 0, 1024, 768}), 0);
     atlas.destroy();
+}
+
+// The sprite shader interpolates texel coordinates without the perspective
+// division and takes a quad's tint and atlas layer from one vertex. That holds the
+// picture only while every vertex has w = 1 and a quad's vertices share their
+// tint and layer: the same sprites drawn with every input interpolated in full
+// (the qualifiers taken out) show the same pixels. The frames come from several
+// atlas layers, tinted, turned and magnified like the clouds and their shadows,
+// over an opaque ground.
+TEST(AtlasScreen, SpritesDrawAsWithEveryInputInterpolatedInFull) {
+    gfx::ShaderDesc interpolated = spriteShader();
+    for (std::string* source : {&interpolated.vertexSource, &interpolated.fragmentSource})
+        for (const char* qualifier : {"flat ", "noperspective "})
+            for (std::size_t at; (at = source->find(qualifier)) != std::string::npos;)
+                source->erase(at, std::strlen(qualifier));
+    ASSERT_NE(interpolated.vertexSource, spriteShader().vertexSource);
+    RenderScene scene(1024, 768);
+    SpriteBatch game, full;
+    loadGameAtlas(game, gameDir);
+    loadGameAtlas(full, gameDir, &interpolated);
+    const Placing placings[] = {{281, {380.3f, 310.6f}, 13.0f, 13.0f, 0x7fffffff},
+                                {280, {420.7f, 250.2f}, 5.0f, 5.0f, 0xffffffff},
+                                {100, {120.4f, 90.9f}, 1.7f, 1.7f, 0xff40c0ff, 0.6f},
+                                {200, {610.2f, 140.5f}, 2.3f, 2.3f, 0xc0ffffff, -1.1f},
+                                {300, {220.8f, 460.1f}, 0.8f, 1.4f, 0x80ff8040, 2.9f},
+                                {350, {700.5f, 500.3f}, 3.1f, 3.1f, 0xffffffff, 0.2f},
+                                {390, {500.1f, 560.7f}, 1.0f, 1.0f, 0x60ffffff}};
+    std::set<std::int32_t> layers;
+    for (const Placing& p : placings) layers.insert(atlasSprites[p.frame].layer);
+    ASSERT_GT(layers.size(), 1u);
+    const auto draw = [&](SpriteBatch& batch, std::size_t sprites) {
+        return scene.frame([&] {
+            addGround(batch);
+            for (const Placing& p : std::span(placings, sprites)) batch.add(placed(atlasSprites[p.frame], p));
+            batch.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const auto drawn = draw(game, std::size(placings)), interpolatedInFull = draw(full, std::size(placings));
+    scene.save(drawn, "sprites_flat_and_unprojected");
+    // The shadow alone covers most of the picture.
+    EXPECT_GT(scene.differingPixels(drawn, draw(game, 0), {0, 0, 1024, 768}), 1024 * 768 / 2);
+    EXPECT_EQ(scene.differingPixels(drawn, interpolatedInFull, {0, 0, 1024, 768}), 0);
+    full.destroy();
+    game.destroy();
 }
 
 }  // namespace

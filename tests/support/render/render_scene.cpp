@@ -99,11 +99,11 @@ int RenderScene::differingPixels(const std::vector<Rgba>& a, const std::vector<R
     return n;
 }
 
-void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder) {
+void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder, const gfx::ShaderDesc* shader) {
     batch.atlasLayers = atlasInfo.layers;
     batch.atlasWidth = atlasInfo.width;
     batch.atlasHeight = atlasInfo.height;
     batch.atlasImage =
         loadArrayTexture(gameFolder / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
-    batch.init(spriteShader(), {10000, 100, 100});
+    batch.init(shader ? *shader : spriteShader(), {10000, 100, 100});
 }

@@ -62,8 +62,10 @@ public:
     Vec2 viewSize;
 };
 
-// Loads the generated atlas from the game's folder into a batch set up as the game's main batch.
-void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder);
+// Loads the generated atlas from the game's folder into a batch set up as the
+// game's main batch, drawing with the game's sprite shader unless told otherwise.
+void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder,
+                   const gfx::ShaderDesc* shader = nullptr);
 
 Sprite spriteAt(const AtlasSprite& frame, Vec2 position, std::uint8_t anchor, std::uint16_t sortKey = 0,
                 float scale = 1.0f);
