@@ -274,8 +274,8 @@ Image makeImage(const ImageDesc& desc) {
         glTexImage3D(record.target, 0, GL_RGBA8, desc.width, desc.height, record.layers, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, desc.data.data);
     else
-        glTexImage2D(record.target, 0, desc.opaque ? GL_RGB8 : GL_RGBA8, desc.width, desc.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, desc.data.data);
+        glTexImage2D(record.target, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     desc.data.data);
     label(GL_TEXTURE, record.name, record.label);
     return {device.images.add(std::move(record))};
 }

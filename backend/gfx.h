@@ -48,7 +48,6 @@ struct ImageDesc {
     int layers = 1;
     Usage usage = Usage::Immutable;
     Range data;  // the texels of all layers, or none
-    bool opaque = false;  // a 2D image of colour without alpha, which samples as 1
     std::string label;
 };
 

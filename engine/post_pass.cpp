@@ -52,9 +52,6 @@ void FsqPass::resize(Vec2 contentSize, float dpiScale, Vec2 bars) {
     // to render into: an empty image is no render target.
     image.width = std::max(1, int(contentSize.x * dpiScale));
     image.height = std::max(1, int(contentSize.y * dpiScale));
-    // Nothing shows the picture's alpha, and without it the software renderer
-    // blends three channels instead of four.
-    image.opaque = true;
     image.label = "fsq color image";
     colourImage = gfx::makeImage(image);
     offscreenAttachments = gfx::makeView({gfx::ViewType::ColourAttachment, colourImage, "fsq color attachment"});
