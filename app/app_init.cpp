@@ -150,7 +150,7 @@ void startFirstLevel() {
 // atlas's texels, and the sounds, each by the time it first plays.
 void appStart() {
     enterFolders();
-    if (drawsFrames(frontEnd.launchOptions)) atlasLoad.start("textures.lz4", 2048, 2048, 4);
+    atlasLoad.start("textures.lz4", 2048, 2048, 4);
     frontEnd.appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
 }
 
@@ -185,7 +185,10 @@ void appInit() {
     connectPlayWorld();
     // Last before the first level: the atlas's decoding has had the longest to finish.
     if (quitRequested()) return;
-    if (drawsFrames(options)) loadAtlas();
+    if (drawsFrames(options))
+        loadAtlas();
+    else
+        atlasLoad.drop();
     if (options.report) printLevelReport("brimfall");
     // A soak or a level check shows no frame, so its decoding stays at low priority: on a
     // busy machine the sounds it plays decode when asked, and the rest waits for idle time.

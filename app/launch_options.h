@@ -17,7 +17,7 @@ struct LaunchOptions {
     float speed = 0.0f;  // 0 keeps the world's own speed factor
 };
 
-// A soak or a level check steps worlds and draws no frame, so it loads no atlas image.
+// A soak or a level check steps worlds and draws no frame, so it makes no atlas image.
 inline bool drawsFrames(const LaunchOptions& options) { return options.soak.empty() && !options.checkLevels; }
 
 // Fills options from the arguments after argv[0]. Unknown arguments and a value
