@@ -151,6 +151,8 @@ void startFirstLevel() {
 void appStart() {
     enterFolders();
     atlasLoad.start("textures.lz4", 2048, 2048, 4);
+    // A run that draws no frame decodes only the sounds it plays, when it plays them.
+    if (!drawsFrames(frontEnd.launchOptions)) frontEnd.appContext.soundBank->decodingThreads = 0;
     frontEnd.appContext.soundBank->load({soundEntries, soundIds, monoBankBytes, stereoBankBytes}, "audio_mono", "audio_stereo");
 }
 
@@ -185,10 +187,11 @@ void appInit() {
     connectPlayWorld();
     // Last before the first level: the atlas's decoding has had the longest to finish.
     if (quitRequested()) return;
-    loadAtlas();
+    if (drawsFrames(options))
+        loadAtlas();
+    else
+        atlasLoad.drop();
     if (options.report) printLevelReport("brimfall");
-    // A soak or a level check shows no frame, so its decoding stays at low priority: on a
-    // busy machine the sounds it plays decode when asked, and the rest waits for idle time.
     if (!options.soak.empty()) {
         runSoak(options.soak);
         requestQuit();

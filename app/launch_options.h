@@ -17,6 +17,10 @@ struct LaunchOptions {
     float speed = 0.0f;  // 0 keeps the world's own speed factor
 };
 
+// A soak or a level check steps worlds and draws no frame: it makes no atlas image
+// and decodes only the sounds it plays.
+inline bool drawsFrames(const LaunchOptions& options) { return options.soak.empty() && !options.checkLevels; }
+
 // Fills options from the arguments after argv[0]. Unknown arguments and a value
 // option without its value are ignored; nothing here fails.
 void parseLaunchOptions(LaunchOptions& options, int argc, char* argv[]);

@@ -50,13 +50,24 @@ void ArrayTextureLoad::start(const std::filesystem::path& file, std::int32_t wid
     });
 }
 
-gfx::Image ArrayTextureLoad::finish() {
+void ArrayTextureLoad::awaitTexels() {
     const std::int32_t size = decoded.get();
     unmapFile(mapped);
     expectLz4Size(file, size, static_cast<std::int32_t>(texelBytes(width, height, layers)));
+}
+
+gfx::Image ArrayTextureLoad::finish() {
+    awaitTexels();
     storageRoom.release();
     const gfx::Image image = createArrayTexture(width, height, texels.get(), layers);
     storageRoom.close();
     texels.reset();
     return image;
+}
+
+void ArrayTextureLoad::drop() {
+    awaitTexels();
+    storageRoom.release();
+    storageRoom.close();
+    texels.reset();
 }

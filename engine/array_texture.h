@@ -25,8 +25,13 @@ public:
     // Waits for the texels and makes the image, which needs the graphics device. A file
     // that did not decode to exactly its size ends the program through fatalDataError.
     gfx::Image finish();
+    // Waits for the texels, checks them as finish does and frees them: a run that draws
+    // no frame needs no image, but a damaged file still ends it.
+    void drop();
 
 private:
+    void awaitTexels();
+
     std::filesystem::path file;
     MappedFile mapped;
     std::int32_t width = 0;

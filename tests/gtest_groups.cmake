@@ -2,7 +2,8 @@
 # instead of one for each case, so the cases no longer pay a start of the program each.
 # A plain suite is one group, `PROGRAM.Suite`; the cases of parameterised tables are
 # grouped by their row's name across every table of the program, `PROGRAM/row`, so
-# that a level's checks run together and `ctest -R /row$` selects them. ctest includes
+# that a level's checks run together and `ctest -R /row$` selects them; a row named
+# for a level and a detail of it runs with the level's row. ctest includes
 # this file before it runs the tests; the program's list of cases is read again only
 # when the program is newer than the groups written from it.
 #
@@ -40,13 +41,32 @@ if(NOT EXISTS "${groups_file}" OR NOT "${groups_file}" IS_NEWER_THAN "${program}
             endif()
         endforeach()
         list(REMOVE_DUPLICATES groups)
+        # A row named for a level and a detail of it ("grass_2_02_sheep_473") runs in
+        # the level's group ("grass_2_02"), the shortest row its name starts with.
+        set(rows "")
+        foreach(group IN LISTS groups)
+            if(group MATCHES "^/(.*)$")
+                list(APPEND rows "${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
+        set(joined "")
+        foreach(row IN LISTS rows)
+            foreach(other IN LISTS rows)
+                string(FIND "${row}" "${other}_" at)
+                if(at EQUAL 0)
+                    list(APPEND joined "/${row}")
+                    break()
+                endif()
+            endforeach()
+        endforeach()
+        list(REMOVE_ITEM groups ${joined})
         set(content "")
         foreach(group IN LISTS groups)
-            # ".Suite" runs "Suite.*", "/row" runs "*/row".
+            # ".Suite" runs "Suite.*", "/row" runs "*/row" and the rows joined to it, "*/row_*".
             if(group MATCHES "^\\.(.*)$")
                 set(filter "${CMAKE_MATCH_1}.*")
             else()
-                set(filter "*${group}")
+                set(filter "*${group}:*${group}_*")
             endif()
             string(SUBSTRING "${group}" 1 -1 group_name)
             list(FIND first_groups "${group_name}" first)

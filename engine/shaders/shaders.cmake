@@ -1,4 +1,6 @@
-# Embeds the GLSL sources of engine/shaders into the engine library.
+# Embeds the GLSL sources of engine/shaders into the engine library. The header is
+# made by a target of its own: a command of the engine target would wait for every
+# library the engine links to be built first, and the engine's sources for it.
 file(GLOB shader_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/shaders/*.vert ${CMAKE_CURRENT_SOURCE_DIR}/shaders/*.frag)
 set(shader_header ${CMAKE_CURRENT_BINARY_DIR}/generated/engine/shaders/shader_sources.h)
 add_custom_command(
@@ -8,5 +10,6 @@ add_custom_command(
     DEPENDS ${shader_files} ${CMAKE_CURRENT_SOURCE_DIR}/shaders/embed_shaders.cmake
     COMMENT "Embedding shaders"
     VERBATIM)
-target_sources(engine PRIVATE ${shader_header})
+add_custom_target(engine_shaders DEPENDS ${shader_header})
+add_dependencies(engine engine_shaders)
 target_include_directories(engine PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -1,5 +1,6 @@
 #include "content/level_registry.h"
 #include "game/world/levels/property_key.h"
+#include "tests/support/actors/level_play.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,10 @@ TEST_P(RegistrySlotTest, HoldsItsLevel) {
     EXPECT_EQ(levelAt(slot.index)->title, slot.title);
 }
 
+// Each row is named for the level it expects, so it runs with that level's other checks.
 INSTANTIATE_TEST_SUITE_P(LevelRegistry, RegistrySlotTest, testing::ValuesIn(registrySlots),
                          [](const testing::TestParamInfo<RegistrySlot>& info) {
-                             return "Slot" + std::to_string(info.param.index);
+                             return levelKey(info.param.fileName);
                          });
 
 // The four headquarters stages share their title; file names tell every record apart.

@@ -94,6 +94,22 @@ TEST_F(TextureFiles, ABackgroundLoadReportsADamagedFileWhenItFinishes) {
                 report(folder / "font_din.lz4", "cannot be opened"));
 }
 
+// A run that draws no frame drops the texels without a graphics device, yet a
+// damaged file ends it as it would end the game.
+TEST_F(TextureFiles, ADroppedLoadChecksItsFileAndMakesNoImage) {
+    ArrayTextureLoad intact;
+    intact.start(writeLz4("intact.lz4", std::vector<char>(1024, 7)), 16, 16, 1);
+    intact.drop();
+    const fs::path file = writeLz4("textures.lz4", std::vector<char>(1000, 7));
+    const auto startThenDrop = [&] {
+        ArrayTextureLoad load;
+        load.start(file, 16, 16, 1);
+        load.drop();
+    };
+    EXPECT_EXIT(startThenDrop(), testing::ExitedWithCode(1),
+                report(file, "decodes to 1000 bytes where 1024 were expected"));
+}
+
 TEST_F(TextureFiles, Lz4FileDecodesExactly) {
     std::vector<char> decoded(1000);
     for (std::size_t i = 0; i < decoded.size(); ++i) decoded[i] = char(i * 31 % 251);

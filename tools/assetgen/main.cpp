@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <initializer_list>
+#include <vector>
 
 #include "tools/assetgen/output_files.h"
 #include "tools/assetgen/sound_recipes.h"
@@ -22,6 +26,14 @@ namespace {
 struct Folders {
     fs::path game, source, review;
 };
+
+// Runs independent jobs side by side; the first failure is rethrown once all have ended.
+void runTogether(std::initializer_list<std::function<void()>> jobs) {
+    std::vector<std::future<void>> running;
+    for (const std::function<void()>& job : jobs) running.push_back(std::async(std::launch::async, job));
+    for (std::future<void>& job : running) job.wait();
+    for (std::future<void>& job : running) job.get();
+}
 
 void buildTextures(const Folders& folders) {
     const std::vector<FrameSpec> frameSpecs = atlasFrameSpecs();
@@ -114,8 +126,10 @@ void buildSounds(const Folders& folders) {
     auto make = [&](int i) { sounds[i] = synthesiseSound(firstSoundId + i); };
     parallelFor(count, make);
     std::vector<BankEntry> entries(count);
-    const std::int64_t mono = writeBank(folders.game / "audio_mono.ogg", sounds, 1, 0x4d4f4e4f, entries);
-    const std::int64_t stereo = writeBank(folders.game / "audio_stereo.ogg", sounds, 2, 0x53544552, entries);
+    // The banks hold disjoint sounds and fill disjoint entries, so they encode together.
+    std::int64_t mono = 0, stereo = 0;
+    runTogether({[&] { mono = writeBank(folders.game / "audio_mono.ogg", sounds, 1, 0x4d4f4e4f, entries); },
+                 [&] { stereo = writeBank(folders.game / "audio_stereo.ogg", sounds, 2, 0x53544552, entries); }});
     writeTextIfChanged(folders.source / "sound_table.cpp", soundSource(entries, mono, stereo));
     if (!folders.review.empty()) {
         fs::create_directories(folders.review / "sounds");
@@ -135,9 +149,8 @@ int main(int argc, char** argv) {
     try {
         for (const fs::path& p : {folders.game, folders.source, folders.review})
             if (!p.empty()) fs::create_directories(p);
-        buildTextures(folders);
-        buildFonts(folders);
-        buildSounds(folders);
+        // The build waits on the generator alone: its three kinds of asset share nothing.
+        runTogether({[&] { buildTextures(folders); }, [&] { buildFonts(folders); }, [&] { buildSounds(folders); }});
     } catch (const std::exception& e) {
         fmt::print(stderr, "assetgen: {}\n", e.what());
         return 1;

@@ -74,13 +74,15 @@ struct LevelPlay::Headless {
     World world;
 };
 
-std::string levelKey(std::uint32_t index) {
-    std::string_view stem = levelAt(index)->fileName;
+std::string levelKey(std::string_view fileName) {
+    std::string_view stem = fileName;
     if (stem.ends_with(".xml")) stem.remove_suffix(4);
     std::string key;
     for (const char c : stem) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return key;
 }
+
+std::string levelKey(std::uint32_t index) { return levelKey(levelAt(index)->fileName); }
 
 LevelPlay::LevelPlay(std::uint32_t index, std::uint32_t seed)
     : headless_(std::make_unique<Headless>()),

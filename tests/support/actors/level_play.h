@@ -70,6 +70,7 @@ private:
 // The name of a registry level's test cases: its file name without ".xml", each
 // character but letters and digits made '_' ("grass_join_the_army"), so that
 // `ctest -R grass_join_the_army` finds every case of the level.
+std::string levelKey(std::string_view fileName);
 std::string levelKey(std::uint32_t index);
 
 class LevelPlay {
