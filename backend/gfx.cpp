@@ -263,6 +263,8 @@ Image makeImage(const ImageDesc& desc) {
     record.height = desc.height;
     record.layers = desc.type == ImageType::Array ? desc.layers : 1;
     record.label = desc.label;
+    if (desc.renderTarget && desc.data.data)
+        reportError(fmt::format("Image '{}' is drawn into; it takes no texels", desc.label));
     glGenTextures(1, &record.name);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(record.target, record.name);
@@ -273,6 +275,11 @@ Image makeImage(const ImageDesc& desc) {
     if (record.target == GL_TEXTURE_2D_ARRAY)
         glTexImage3D(record.target, 0, GL_RGBA8, desc.width, desc.height, record.layers, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, desc.data.data);
+    else if (desc.renderTarget)
+        // Left unsized, the format lets the driver choose the layout that suits the
+        // client's BGRA: a software renderer then keeps the image in its own byte
+        // order, which its passes draw into and read from faster.
+        glTexImage2D(record.target, 0, GL_RGBA, desc.width, desc.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     else
         glTexImage2D(record.target, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      desc.data.data);

@@ -48,6 +48,7 @@ struct ImageDesc {
     int layers = 1;
     Usage usage = Usage::Immutable;
     Range data;  // the texels of all layers, or none
+    bool renderTarget = false;  // drawn into by passes and read by shaders, never uploaded
     std::string label;
 };
 

@@ -52,6 +52,7 @@ void FsqPass::resize(Vec2 contentSize, float dpiScale, Vec2 bars) {
     // to render into: an empty image is no render target.
     image.width = std::max(1, int(contentSize.x * dpiScale));
     image.height = std::max(1, int(contentSize.y * dpiScale));
+    image.renderTarget = true;
     image.label = "fsq color image";
     colourImage = gfx::makeImage(image);
     offscreenAttachments = gfx::makeView({gfx::ViewType::ColourAttachment, colourImage, "fsq color attachment"});

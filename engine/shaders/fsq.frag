@@ -8,7 +8,7 @@ layout(std140) uniform fsq_params {
     float unused;
 };
 
-noperspective in vec2 uv;
+in vec2 uv;
 out vec4 fragColour;
 
 // The table is 32 slices of 32 x 32 side by side: blue picks the slice, red the

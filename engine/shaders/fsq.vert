@@ -1,8 +1,9 @@
 layout(location = 0) in vec2 uv0;
 layout(location = 1) in vec2 pos;
 
-// w is 1, so no perspective division is needed per pixel.
-noperspective out vec2 uv;
+// Interpolated the default way although w is 1: with the offscreen image in the
+// software renderer's own byte order, it draws this pass faster so (measured).
+out vec2 uv;
 
 void main() {
     gl_Position = vec4(pos.x * 2.0 - 1.0, pos.y * 2.0 - 1.0, 0.5, 1.0);

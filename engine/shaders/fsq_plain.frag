@@ -3,7 +3,7 @@
 // none of the grading's texture reads, which cost a software renderer most of a frame.
 uniform sampler2D fsq_tex0;
 
-noperspective in vec2 uv;
+in vec2 uv;
 out vec4 fragColour;
 
 void main() {

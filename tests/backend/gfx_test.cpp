@@ -45,6 +45,26 @@ TEST(Gfx, WritePastBufferIsRefused) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Buffer 'small' holds 16 bytes; a write of 17 was refused\n");
 }
 
+// A render target's layout is the driver's choice, so texels given with it could
+// not be read the way they were meant.
+TEST(Gfx, RenderTargetGivenTexelsIsReported) {
+    gfx::TestWindow window(64, 64);
+    const std::uint8_t texels[4 * 4 * 4] = {};
+    gfx::ImageDesc desc;
+    desc.width = desc.height = 4;
+    desc.renderTarget = true;
+    desc.label = "target";
+    testing::internal::CaptureStderr();
+    gfx::destroyImage(gfx::makeImage(desc));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    desc.data = {texels, sizeof texels};
+    testing::internal::CaptureStderr();
+    const gfx::Image image = gfx::makeImage(desc);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Image 'target' is drawn into; it takes no texels\n");
+    EXPECT_NE(image.id, 0u);
+    gfx::destroyImage(image);
+}
+
 TEST(Gfx, ErrorsGoToTheInstalledLogger) {
     struct Logged {
         std::uint32_t level = 99;
