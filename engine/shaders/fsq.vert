@@ -1,8 +1,8 @@
 layout(location = 0) in vec2 uv0;
 layout(location = 1) in vec2 pos;
 
-// Interpolated the default way although w is 1: with the offscreen image in the
-// software renderer's own byte order, it draws this pass faster so (measured).
+// Interpolated the default way although w is 1: with the offscreen image in its
+// own byte order, the software renderer draws this pass faster that way (measured).
 out vec2 uv;
 
 void main() {
