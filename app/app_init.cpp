@@ -55,7 +55,7 @@ void loadAtlas() {
     sprites.atlasWidth = 2048;
     sprites.atlasHeight = 2048;
     sprites.atlasImage = atlasLoad.finish();
-    sprites.init(spriteShader(), {10000, 100, 100});
+    sprites.init(spriteShader(), {10000, 100, 100}, &spriteOpaqueShader());
     sprites.opaqueSortKey = terrainSortKey;
 }
 

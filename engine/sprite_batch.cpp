@@ -155,8 +155,10 @@ void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::ui
     }
 }
 
-void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities) {
+void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities,
+                       const gfx::ShaderDesc* opaqueShaderDesc) {
     shaderDesc = &shader;
+    if (opaqueShaderDesc) opaqueShader = gfx::makeShader(*opaqueShaderDesc);
     for (const std::uint16_t capacity : capacities) {
         SpriteLayer& layer = layers.emplace_back();
         layer.capacity = std::min<std::size_t>(capacity, maxSpritesPerLayer);
@@ -165,7 +167,7 @@ void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std:
         layer.bindings.samplers[0] = gfx::makeSampler({});
         layer.shader = gfx::makeShader(shader);
         layer.pipeline = gfx::makePipeline(spritePipeline(layer.shader, true));
-        layer.opaquePipeline = gfx::makePipeline(spritePipeline(layer.shader, false));
+        if (opaqueShaderDesc) layer.opaquePipeline = gfx::makePipeline(spritePipeline(opaqueShader, false));
     }
 }
 
@@ -194,10 +196,11 @@ void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t i
                               {view.tx, view.ty},
                               {view.a, view.d}};
     // Sorted by key, the opaque key's quads are one run between the keys below and above it.
+    const std::int32_t opaqueKey = layer.opaquePipeline.id ? opaqueSortKey : -1;
     std::size_t below = 0, opaque = 0;
     for (const Sprite& s : layer.sprites) {
-        if (s.sortKey < opaqueSortKey) below += spriteQuadCount(s);
-        if (s.sortKey == opaqueSortKey) opaque += spriteQuadCount(s);
+        if (s.sortKey < opaqueKey) below += spriteQuadCount(s);
+        if (s.sortKey == opaqueKey) opaque += spriteQuadCount(s);
     }
     below = std::min(below, quads);
     opaque = std::min(opaque, quads - below);
@@ -227,4 +230,6 @@ void SpriteBatch::destroy() {
         gfx::destroyView(layer.bindings.views[0]);
     }
     layers.clear();
+    gfx::destroyShader(opaqueShader);
+    opaqueShader = {};
 }

@@ -44,7 +44,7 @@ constexpr std::size_t maxSpritesPerLayer = 16384;
 struct SpriteLayer {
     gfx::Shader shader;
     gfx::Pipeline pipeline;
-    gfx::Pipeline opaquePipeline;  // the same without blending, for the batch's opaque key
+    gfx::Pipeline opaquePipeline;  // the opaque shader without blending, for the batch's opaque key
     gfx::Bindings bindings;
     std::vector<Sprite> sprites;
     std::vector<SpriteVertex> vertices;
@@ -61,13 +61,16 @@ struct SpriteBatch {
     gfx::Image atlasImage;
     std::vector<SpriteLayer> layers;
     std::int32_t currentLayer = 0;
-    // Sprites of this sort key cover their whole quad with opaque texels (the
-    // terrain), so they are drawn without blending, which a software renderer
-    // fills much faster; the picture is the same. -1: every key is blended.
+    // Sprites of this sort key cover their whole quad with opaque, untinted texels
+    // (the terrain), so they are drawn with the opaque shader and without
+    // blending, which a software renderer fills much faster; the picture is the
+    // same. -1, or a batch without an opaque shader: every key is blended.
     std::int32_t opaqueSortKey = -1;
     const gfx::ShaderDesc* shaderDesc = nullptr;
+    gfx::Shader opaqueShader;
 
-    void init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities);
+    void init(const gfx::ShaderDesc& shader, std::initializer_list<std::uint16_t> capacities,
+              const gfx::ShaderDesc* opaqueShaderDesc = nullptr);
     // Queues into currentLayer; past maxSpritesPerLayer the sprite is dropped.
     void add(const Sprite& sprite);
     // Draws one layer inside an open pass and empties it.

@@ -27,15 +27,23 @@ using namespace shader_source;
 
 const gfx::ShaderDesc& spriteShader() {
     static const gfx::ShaderDesc desc = describe(
-        "sprite_shader", withHeader("#define PARAMS sprite_params_vs\n", sprite_vert),
+        "sprite_shader", withHeader("#define PARAMS sprite_params_vs\n#define ATLAS_LAYER flat\n", sprite_vert),
         withHeader("", sprite_frag), "sprite_params_vs", {{"sprite_tex", 0, 0}});
     return desc;
 }
 
+const gfx::ShaderDesc& spriteOpaqueShader() {
+    static const gfx::ShaderDesc desc = describe(
+        "sprite_opaque_shader",
+        withHeader("#define PARAMS sprite_params_vs\n#define ATLAS_LAYER noperspective\n", sprite_vert),
+        withHeader("", sprite_opaque_frag), "sprite_params_vs", {{"sprite_tex", 0, 0}});
+    return desc;
+}
+
 const gfx::ShaderDesc& sdfShader() {
-    static const gfx::ShaderDesc desc =
-        describe("sdf_shader", withHeader("#define PARAMS sdf_params\n", sprite_vert), withHeader("", sdf_frag),
-                 "sdf_params", {{"sdf_tex", 0, 0}});
+    static const gfx::ShaderDesc desc = describe(
+        "sdf_shader", withHeader("#define PARAMS sdf_params\n#define ATLAS_LAYER flat\n", sprite_vert),
+        withHeader("", sdf_frag), "sdf_params", {{"sdf_tex", 0, 0}});
     return desc;
 }
 

@@ -5,6 +5,8 @@
 #include "backend/gfx.h"
 
 const gfx::ShaderDesc& spriteShader();
+// The sprite batch's opaque key: untinted pictures opaque to their edges.
+const gfx::ShaderDesc& spriteOpaqueShader();
 const gfx::ShaderDesc& sdfShader();
 const gfx::ShaderDesc& fsqShader();
 // The post pass without grading, for when grading would change nothing.

@@ -16,9 +16,11 @@ layout(location = 3) in vec4 colour;
 // Every vertex has w = 1, so interpolating without the perspective division
 // gives the same texel coordinates; a quad's four vertices share one tint and
 // one atlas layer, so neither is interpolated. Both save the software renderer
-// work on every pixel.
+// work on every pixel. ATLAS_LAYER is flat but for the opaque fragment stage,
+// which must have no flat input (sprite_opaque.frag); interpolating four equal
+// values gives the layer all the same.
 noperspective out vec2 uv;
-flat out float atlasLayer;
+ATLAS_LAYER out float atlasLayer;
 flat out vec4 tint;
 
 void main() {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <span>
 #include <string>
@@ -166,9 +166,12 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
 TEST(AtlasScreen, SpritesDrawAsWithEveryInputInterpolatedInFull) {
     gfx::ShaderDesc interpolated = spriteShader();
     for (std::string* source : {&interpolated.vertexSource, &interpolated.fragmentSource})
-        for (const char* qualifier : {"flat ", "noperspective "})
-            for (std::size_t at; (at = source->find(qualifier)) != std::string::npos;)
-                source->erase(at, std::strlen(qualifier));
+        for (const std::string qualifier : {"flat", "noperspective"})
+            for (std::size_t at = 0; (at = source->find(qualifier, at)) != std::string::npos;)
+                if (std::isspace(static_cast<unsigned char>((*source)[at + qualifier.size()])))
+                    source->erase(at, qualifier.size());
+                else
+                    at += qualifier.size();
     ASSERT_NE(interpolated.vertexSource, spriteShader().vertexSource);
     RenderScene scene(1024, 768);
     SpriteBatch game, full;

@@ -105,5 +105,5 @@ void loadGameAtlas(SpriteBatch& batch, const std::filesystem::path& gameFolder, 
     batch.atlasHeight = atlasInfo.height;
     batch.atlasImage =
         loadArrayTexture(gameFolder / "textures.lz4", atlasInfo.width, atlasInfo.height, atlasInfo.layers);
-    batch.init(shader ? *shader : spriteShader(), {10000, 100, 100});
+    batch.init(shader ? *shader : spriteShader(), {10000, 100, 100}, &spriteOpaqueShader());
 }
