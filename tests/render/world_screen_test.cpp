@@ -86,9 +86,12 @@ TEST(WorldScreen, TestLevelThroughTheSpriteSet) {
     atlas.destroy();
 }
 
-// The game draws the terrain's key without blending, which keeps the picture only
-// while every tile picture is opaque to its edges: all 62 tiles, scaled down and
-// off the pixel grid over red, look the same drawn either way.
+// The game draws the terrain's key with the opaque shader and without blending,
+// which keeps the picture only while every tile picture is opaque to its edges:
+// all 62 tiles, scaled down and off the pixel grid over red, look the same drawn
+// either way. The renderer fills the opaque quads as rectangles, which may round
+// a texel coordinate apart from the two triangles of the blended quad: a pixel
+// here and there may differ by one step of a channel, never more.
 TEST(WorldScreen, TilesDrawTheSameWithoutBlending) {
     RenderScene scene(800, 600);
     SpriteBatch atlas;
@@ -111,7 +114,8 @@ TEST(WorldScreen, TilesDrawTheSameWithoutBlending) {
     const std::vector<Rgba> blended = draw(-1);
     const std::vector<Rgba> opaque = draw(terrainSortKey);
     EXPECT_NE(scene.at(opaque, 300, 300), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(scene.differingPixels(blended, opaque, {0, 0, 800, 600}), 0);
+    EXPECT_EQ(scene.differingPixels(blended, opaque, {0, 0, 800, 600}, 1), 0);
+    EXPECT_LT(scene.differingPixels(blended, opaque, {0, 0, 800, 600}), 800 * 600 / 10000);
     sprites.batch = nullptr;
     atlas.destroy();
 }

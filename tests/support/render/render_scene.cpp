@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 const std::filesystem::path gameDir = BRIMFALL_GAME_DIR;
@@ -91,11 +92,15 @@ Sprite spriteAt(const AtlasSprite& frame, Vec2 position, std::uint8_t anchor, st
     return s;
 }
 
-int RenderScene::differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const {
+int RenderScene::differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box,
+                                 int tolerance) const {
+    const auto apart = [tolerance](std::uint8_t p, std::uint8_t q) { return std::abs(int(p) - int(q)) > tolerance; };
     int n = 0;
     for (int y = std::max(0, int(box.y)); y < std::min(height, int(box.y + box.h)); ++y)
-        for (int x = std::max(0, int(box.x)); x < std::min(width, int(box.x + box.w)); ++x)
-            n += !(at(a, x, y) == at(b, x, y));
+        for (int x = std::max(0, int(box.x)); x < std::min(width, int(box.x + box.w)); ++x) {
+            const Rgba p = at(a, x, y), q = at(b, x, y);
+            n += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b) || apart(p.a, q.a);
+        }
     return n;
 }
 

@@ -50,8 +50,9 @@ public:
     void flushBatch();
 
     Rgba at(const std::vector<Rgba>& pixels, int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-    // How many pixels of the box (clipped to the window) differ between two frames.
-    int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box) const;
+    // How many pixels of the box (clipped to the window) differ between two frames
+    // in some channel by more than tolerance.
+    int differingPixels(const std::vector<Rgba>& a, const std::vector<Rgba>& b, Rect box, int tolerance = 0) const;
     // Saves the picture as build/tests/pictures/NAME.png for a person to look at.
     void save(const std::vector<Rgba>& pixels, const std::string& name) const { savePicture(pixels, width, height, name); }
 
