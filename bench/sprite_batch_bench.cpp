@@ -40,10 +40,11 @@ void BM_MainBatchFlush(benchmark::State& state) {
     const std::vector<Sprite> sprites = frameOfSprites(int(state.range(0)));
     std::vector<std::uint64_t> order;
     std::vector<SpriteVertex> vertices;
+    std::vector<SpriteRun> runs;
     order.reserve(sprites.size());
     vertices.reserve(sprites.size() * 4);
     for (auto _ : state) {
-        buildSpriteVertices(sprites, order, vertices);
+        buildSpriteVertices(sprites, order, vertices, runs, 1);
         benchmark::DoNotOptimize(vertices.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

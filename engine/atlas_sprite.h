@@ -24,6 +24,9 @@ struct AtlasSprite {
     // blend nothing, so they are drawn as these bands alone. Null: the whole quad.
     const AtlasBand* bands = nullptr;
     std::int32_t bandCount = 0;
+    // Every texel filtering can read is black (a cloud's shadow), so blending
+    // needs no weighing of its colour, which is nothing: the batch draws it so.
+    bool black = false;
 };
 
 // {layer count, width, height} of an array-texture atlas.

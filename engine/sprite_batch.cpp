@@ -53,7 +53,7 @@ void growLayer(SpriteLayer& layer, std::size_t sprites) {
     makeLayerBuffers(layer);
 }
 
-gfx::PipelineDesc spritePipeline(gfx::Shader shader, bool blend) {
+gfx::PipelineDesc spritePipeline(gfx::Shader shader, SpriteBlend blend) {
     gfx::PipelineDesc desc;
     desc.shader = shader;
     desc.attributes[0] = {gfx::VertexFormat::Float2, 0, offsetof(SpriteVertex, x)};
@@ -61,11 +61,22 @@ gfx::PipelineDesc spritePipeline(gfx::Shader shader, bool blend) {
     desc.attributes[2] = {gfx::VertexFormat::Int, 0, offsetof(SpriteVertex, layer)};
     desc.attributes[3] = {gfx::VertexFormat::UByte4N, 0, offsetof(SpriteVertex, colour)};
     desc.strides[0] = sizeof(SpriteVertex);
-    desc.blend = {blend, gfx::BlendFactor::SrcAlpha, gfx::BlendFactor::OneMinusSrcAlpha, gfx::BlendFactor::One,
+    // Black texels give the source colour 0, so weighing it by its alpha changes
+    // nothing; the renderer blends faster without the weighing.
+    const gfx::BlendFactor source =
+        blend == SpriteBlend::Black ? gfx::BlendFactor::One : gfx::BlendFactor::SrcAlpha;
+    desc.blend = {blend != SpriteBlend::Opaque, source, gfx::BlendFactor::OneMinusSrcAlpha, gfx::BlendFactor::One,
                   gfx::BlendFactor::Zero};
     desc.indexType = gfx::IndexType::UInt16;
-    desc.label = blend ? "sprite-pipeline" : "opaque sprite-pipeline";
+    desc.label = blend == SpriteBlend::Opaque  ? "opaque sprite-pipeline"
+                 : blend == SpriteBlend::Black ? "black sprite-pipeline"
+                                               : "sprite-pipeline";
     return desc;
+}
+
+SpriteBlend blendOf(const Sprite& s, std::int32_t opaqueKey) {
+    if (s.sortKey == opaqueKey) return SpriteBlend::Opaque;
+    return s.frame->black ? SpriteBlend::Black : SpriteBlend::Blended;
 }
 
 // A float's bits turned so that unsigned order is numeric order.
@@ -139,18 +150,23 @@ std::size_t spriteQuadCount(const Sprite& sprite) {
 }
 
 void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::uint64_t>& order,
-                         std::vector<SpriteVertex>& vertices) {
+                         std::vector<SpriteVertex>& vertices, std::vector<SpriteRun>& runs, std::int32_t opaqueKey) {
     // One 64-bit key per sprite: sort key, screen y, then the sprite's index.
     const std::size_t n = sprites.size();
     order.resize(2 * n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = std::uint64_t(sprites[i].sortKey) << 48 | std::uint64_t(orderedBits(sprites[i].transform.ty)) << 16 | i;
     vertices.clear();
+    runs.clear();
     if (n == 0) return;
     const std::uint64_t* sorted = sortKeys(order.data(), order.data() + n, n);
     for (std::size_t i = 0; i < n; ++i) {
         const Sprite& s = sprites[sorted[i] & 0xffff];
-        if (vertices.size() / 4 + spriteQuadCount(s) > maxSpritesPerLayer) break;
+        const std::size_t quads = vertices.size() / 4, count = spriteQuadCount(s);
+        if (quads + count > maxSpritesPerLayer) break;
+        const SpriteBlend blend = blendOf(s, opaqueKey);
+        if (runs.empty() || runs.back().blend != blend) runs.push_back({blend, quads, 0});
+        runs.back().quadCount += count;
         appendQuads(s, vertices);
     }
 }
@@ -166,8 +182,9 @@ void SpriteBatch::init(const gfx::ShaderDesc& shader, std::initializer_list<std:
         layer.bindings.views[0] = gfx::makeView({gfx::ViewType::Texture, atlasImage, "sprite atlas texture"});
         layer.bindings.samplers[0] = gfx::makeSampler({});
         layer.shader = gfx::makeShader(shader);
-        layer.pipeline = gfx::makePipeline(spritePipeline(layer.shader, true));
-        if (opaqueShaderDesc) layer.opaquePipeline = gfx::makePipeline(spritePipeline(opaqueShader, false));
+        layer.pipeline = gfx::makePipeline(spritePipeline(layer.shader, SpriteBlend::Blended));
+        layer.blackPipeline = gfx::makePipeline(spritePipeline(layer.shader, SpriteBlend::Black));
+        if (opaqueShaderDesc) layer.opaquePipeline = gfx::makePipeline(spritePipeline(opaqueShader, SpriteBlend::Opaque));
     }
 }
 
@@ -186,7 +203,8 @@ void SpriteBatch::add(const Sprite& sprite) {
 void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t index) {
     SpriteLayer& layer = layers[index];
     if (layer.sprites.empty()) return;
-    buildSpriteVertices(layer.sprites, layer.order, layer.vertices);
+    buildSpriteVertices(layer.sprites, layer.order, layer.vertices, layer.runs,
+                        layer.opaquePipeline.id ? opaqueSortKey : -1);
     const std::size_t quads = layer.vertices.size() / 4;
     if (quads > layer.capacity) growLayer(layer, quads);
     gfx::updateBuffer(layer.bindings.vertexBuffers[0],
@@ -195,25 +213,14 @@ void SpriteBatch::flush(Vec2 screenSize, const Transform2D& view, std::int32_t i
                               {std::int32_t(screenSize.x), std::int32_t(screenSize.y)},
                               {view.tx, view.ty},
                               {view.a, view.d}};
-    // Sorted by key, the opaque key's quads are one run between the keys below and above it.
-    const std::int32_t opaqueKey = layer.opaquePipeline.id ? opaqueSortKey : -1;
-    std::size_t below = 0, opaque = 0;
-    for (const Sprite& s : layer.sprites) {
-        if (s.sortKey < opaqueKey) below += spriteQuadCount(s);
-        if (s.sortKey == opaqueKey) opaque += spriteQuadCount(s);
-    }
-    below = std::min(below, quads);
-    opaque = std::min(opaque, quads - below);
-    const auto drawRun = [&](gfx::Pipeline pipeline, std::size_t first, std::size_t count) {
-        if (count == 0) return;
-        gfx::applyPipeline(pipeline);
+    for (const SpriteRun& run : layer.runs) {
+        gfx::applyPipeline(run.blend == SpriteBlend::Opaque  ? layer.opaquePipeline
+                           : run.blend == SpriteBlend::Black ? layer.blackPipeline
+                                                             : layer.pipeline);
         gfx::applyUniforms(0, {&params, sizeof params});
         gfx::applyBindings(layer.bindings);
-        gfx::draw(int(6 * first), int(6 * count), 1);
-    };
-    drawRun(layer.pipeline, 0, below);
-    drawRun(layer.opaquePipeline, below, opaque);
-    drawRun(layer.pipeline, below + opaque, quads - below - opaque);
+        gfx::draw(int(6 * run.firstQuad), int(6 * run.quadCount), 1);
+    }
     layer.sprites.clear();
 }
 
@@ -226,6 +233,7 @@ void SpriteBatch::destroy() {
         gfx::destroySampler(layer.bindings.samplers[0]);
         gfx::destroyPipeline(layer.pipeline);
         gfx::destroyPipeline(layer.opaquePipeline);
+        gfx::destroyPipeline(layer.blackPipeline);
         gfx::destroyShader(layer.shader);
         gfx::destroyView(layer.bindings.views[0]);
     }

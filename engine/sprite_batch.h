@@ -1,6 +1,6 @@
 // The sprite batch: textured quads cut from one array-texture atlas, collected
-// in layers, sorted into painter's order and drawn with one call per layer (three when
-// the opaque key splits it).
+// in layers, sorted into painter's order and drawn with one call per run of quads
+// that blend alike (one run a layer, but for the opaque key and black frames).
 #pragma once
 
 #include "backend/gfx.h"
@@ -37,6 +37,21 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 20);
 
+// How a sprite's quads are blended. The picture is the same as blending every
+// quad; the others spare a software renderer work.
+enum class SpriteBlend : std::uint8_t {
+    Blended,
+    Opaque,  // the batch's opaque key: the opaque shader, no blending
+    Black,   // a black frame: its colour, nothing, is not weighed
+};
+
+// A stretch of a layer's sorted quads that blend alike, drawn by one call.
+struct SpriteRun {
+    SpriteBlend blend;
+    std::size_t firstQuad, quadCount;
+    friend bool operator==(const SpriteRun&, const SpriteRun&) = default;
+};
+
 // A layer never holds more quads than 16-bit indices can reach (a sprite is one
 // quad, or one a band of its frame).
 constexpr std::size_t maxSpritesPerLayer = 16384;
@@ -45,12 +60,14 @@ struct SpriteLayer {
     gfx::Shader shader;
     gfx::Pipeline pipeline;
     gfx::Pipeline opaquePipeline;  // the opaque shader without blending, for the batch's opaque key
+    gfx::Pipeline blackPipeline;   // blending that leaves out the source's colour, for black frames
     gfx::Bindings bindings;
     std::vector<Sprite> sprites;
     std::vector<SpriteVertex> vertices;
     std::vector<std::uint16_t> indices;
     std::size_t capacity = 0;  // quads the buffers hold; grows up to maxSpritesPerLayer
     std::vector<std::uint64_t> order;  // scratch of the flush's sort
+    std::vector<SpriteRun> runs;       // the flush's
     bool overflowReported = false;
 };
 
@@ -84,6 +101,7 @@ Rect spriteQuad(const AtlasSprite& frame, std::uint8_t anchor);
 // The quads a sprite is drawn as: one, or one a band of its frame.
 std::size_t spriteQuadCount(const Sprite& sprite);
 // Sorts a layer's sprites by key and then screen y (into order, as indices) and
-// builds four vertices per quad in that order, up to maxSpritesPerLayer quads.
+// builds four vertices per quad in that order, up to maxSpritesPerLayer quads, and
+// the runs of quads that blend alike; opaqueKey is the key drawn opaque, or -1.
 void buildSpriteVertices(const std::vector<Sprite>& sprites, std::vector<std::uint64_t>& order,
-                         std::vector<SpriteVertex>& vertices);
+                         std::vector<SpriteVertex>& vertices, std::vector<SpriteRun>& runs, std::int32_t opaqueKey);

@@ -249,6 +249,24 @@ TEST(AtlasTable, EachTileOfAFamilyHasGroundOfItsOwnInside) {
                     << f.frames[i] << " and " << f.frames[j];
 }
 
+// A black frame is blended without weighing its colour, which is only right while
+// every texel filtering reads for it, the ring around its rectangle included,
+// has none.
+TEST(AtlasTable, BlackFramesHaveNoColourWhereFilteringReads) {
+    std::vector<int> black;
+    for (int index = 0; index < atlasSpriteCount; ++index) {
+        const AtlasSprite& s = atlasSprites[index];
+        if (!s.black) continue;
+        black.push_back(index);
+        for (int y = -1; y <= s.height; ++y)
+            for (int x = -1; x <= s.width; ++x) {
+                const std::uint8_t* c = texel(s, x, y);
+                ASSERT_TRUE(c[0] == 0 && c[1] == 0 && c[2] == 0) << index << " at " << x << ", " << y;
+            }
+    }
+    EXPECT_EQ(black, (std::vector<int>{281, 283}));  // the clouds' shadows
+}
+
 // A banded frame is drawn as its bands alone: they must not overlap (a pixel
 // blended twice) and must hold every cell whose linear filtering reads a
 // visible texel, the margin included (a pixel lost).

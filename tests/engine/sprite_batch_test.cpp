@@ -35,7 +35,8 @@ TEST(SpriteVertices, QuadCornersTexelsLayerAndColour) {
     s.anchor = Anchor::Left | Anchor::Top;
     std::vector<std::uint64_t> order;
     std::vector<SpriteVertex> v;
-    buildSpriteVertices({s}, order, v);
+    std::vector<SpriteRun> runs;
+    buildSpriteVertices({s}, order, v, runs, -1);
     ASSERT_EQ(v.size(), 4u);
     // Bottom-left, bottom-right, top-right, top-left of the trimmed rectangle.
     const float x0 = 300 + 2 * 6, y0 = 400 + 2 * 6, x1 = x0 + 2 * 45, y1 = y0 + 2 * 86;
@@ -67,7 +68,8 @@ TEST(SpriteVertices, BandedFrameGivesAQuadPerBand) {
     after.transform.ty += 1;
     std::vector<std::uint64_t> order;
     std::vector<SpriteVertex> v;
-    buildSpriteVertices({after, s}, order, v);
+    std::vector<SpriteRun> runs;
+    buildSpriteVertices({after, s}, order, v, runs, -1);
     ASSERT_EQ(v.size(), 12u);
     // The second band's top-left and bottom-right corners.
     EXPECT_FLOAT_EQ(v[7].x, 300 + 2 * (6 + 5));
@@ -88,7 +90,8 @@ TEST(SpriteVertices, BandedFrameGivesAQuadPerBand) {
 std::vector<std::uint32_t> drawOrder(const std::vector<Sprite>& sprites) {
     std::vector<std::uint64_t> order;
     std::vector<SpriteVertex> v;
-    buildSpriteVertices(sprites, order, v);
+    std::vector<SpriteRun> runs;
+    buildSpriteVertices(sprites, order, v, runs, -1);
     std::vector<std::uint32_t> colours;
     for (std::size_t i = 0; i < v.size(); i += 4) colours.push_back(v[i].colour);
     return colours;
@@ -126,6 +129,32 @@ TEST(SpriteVertices, LargeBatchInPaintersOrder) {
         const Sprite& b = sprites[order[i]];
         ASSERT_TRUE(a.sortKey < b.sortKey || (a.sortKey == b.sortKey && a.transform.ty <= b.transform.ty)) << i;
     }
+}
+
+// Quads that blend alike in painter's order make one run: the opaque key's, and
+// black frames' wherever they fall; a banded frame's bands count as its quads.
+TEST(SpriteVertices, RunsOfQuadsThatBlendAlike) {
+    AtlasSprite black = frame;
+    black.black = true;
+    constexpr AtlasBand bands[] = {{0, 0, 45, 10}, {5, 40, 20, 6}};
+    AtlasSprite banded = frame;
+    banded.bands = bands;
+    banded.bandCount = 2;
+    std::vector<Sprite> sprites = {keyed(27, 5, 0), keyed(1, 0, 0), keyed(0, 0, 0), keyed(27, 9, 0),
+                                   keyed(1, 3, 0),  keyed(27, 1, 0), keyed(30, 0, 0), keyed(1, 1, 0)};
+    sprites[0].frame = sprites[5].frame = &black;
+    sprites[3].frame = &banded;
+    std::vector<std::uint64_t> order;
+    std::vector<SpriteVertex> v;
+    std::vector<SpriteRun> runs;
+    buildSpriteVertices(sprites, order, v, runs, 1);
+    // Key 0; three of key 1; key 27 at y 1 and 5 (black), then at 9 (banded); key 30.
+    const std::vector<SpriteRun> expected = {{SpriteBlend::Blended, 0, 1}, {SpriteBlend::Opaque, 1, 3},
+                                             {SpriteBlend::Black, 4, 2},   {SpriteBlend::Blended, 6, 3}};
+    EXPECT_EQ(runs, expected);
+    buildSpriteVertices(sprites, order, v, runs, -1);
+    EXPECT_EQ(runs, (std::vector<SpriteRun>{{SpriteBlend::Blended, 0, 4}, {SpriteBlend::Black, 4, 2},
+                                            {SpriteBlend::Blended, 6, 3}}));
 }
 
 // Without a graphics device the batch still queues, sorts and empties.

@@ -156,6 +156,40 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
     atlas.destroy();
 }
 
+// Black frames (the clouds' shadows) are blended without weighing their colour:
+// magnified, tinted and overlapping each other and a coloured sprite between
+// them, they show exactly the pixels of the usual blending.
+TEST(AtlasScreen, BlackFramesDrawAsBlended) {
+    RenderScene scene(1024, 768);
+    SpriteBatch atlas;
+    loadGameAtlas(atlas, gameDir);
+    const Placing placings[] = {{281, {380.3f, 310.6f}, 13.0f, 13.0f, 0x7fffffff},
+                                {280, {420.7f, 250.2f}, 5.0f, 5.0f, 0xc0ffffff},
+                                {283, {600.2f, 420.9f}, 13.0f, 13.0f, 0x40ffffff}};
+    const auto draw = [&](bool black) {
+        return scene.frame([&] {
+            addGround(atlas);
+            std::vector<AtlasSprite> frames;
+            frames.reserve(std::size(placings));
+            for (const Placing& p : placings) {
+                frames.push_back(atlasSprites[p.frame]);
+                frames.back().black = black && frames.back().black;
+                atlas.add(placed(frames.back(), p));
+            }
+            ASSERT_EQ(frames[0].black && frames[2].black, black);
+            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        });
+    };
+    const auto blended = draw(false), black = draw(true);
+    const auto ground = scene.frame([&] {
+        addGround(atlas);
+        atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+    });
+    EXPECT_GT(scene.differingPixels(black, ground, {0, 0, 1024, 768}), 1024 * 768 / 2);  // the shadows show
+    EXPECT_EQ(scene.differingPixels(blended, black, {0, 0, 1024, 768}), 0);
+    atlas.destroy();
+}
+
 // The sprite shader interpolates texel coordinates without the perspective
 // division and takes a quad's tint and atlas layer from one vertex. That holds the
 // picture only while every vertex has w = 1 and a quad's vertices share their

@@ -19,6 +19,7 @@ struct FrameSpec {
     int trimX = -1;       // trim start the game relies on, or -1 to trim freely
     int trimY = -1;
     bool banded = false;  // large and mostly transparent: drawn as the bands that cover its visible texels
+    bool black = false;   // black throughout, margins included (a shadow); the generator checks it
 };
 
 std::vector<FrameSpec> atlasFrameSpecs();   // the 911 atlas frames, by index

@@ -360,6 +360,8 @@ void screens(Frames& f) {
     extruded(f, 373, 4, 38, paintMenuStrip, 1, 1);
     // Stretched across the menu, and all but their rule transparent.
     for (int index : {368, 371, 372, 373}) f.at(index).banded = true;
+    // The clouds' shadows, magnified over most of the picture.
+    for (int index : {281, 283}) f.at(index).black = true;
     extruded(f, 374, 800, 600, paintBriefing);
     put(f, 375, 168, 33, 0, 0, paintCampaignTitle);
     put(f, 376, 512, 256, 0, 0, paintCredits);

@@ -40,10 +40,13 @@ void writeLz4Block(const fs::path& path, const std::vector<std::uint8_t>& data) 
 
 namespace {
 
-// bands: the record's last fields, its bands' pointer and count, or empty for none.
+// bands: the record's bands' pointer and count, or empty for none; a black frame's
+// record ends with its mark.
 std::string record(const AtlasSprite& s, const std::string& bands) {
+    std::string tail = bands.empty() ? (s.black ? ", nullptr, 0" : "") : ", " + bands;
+    if (s.black) tail += ", true";
     return fmt::format("{{{}, {}, {}, {}, {}, {}, {}, {}, {}{}}}", s.sourceWidth, s.sourceHeight, s.trimX, s.trimY,
-                       s.atlasX, s.atlasY, s.width, s.height, s.layer, bands.empty() ? "" : ", " + bands);
+                       s.atlasX, s.atlasY, s.width, s.height, s.layer, tail);
 }
 
 // bandLinks[i]: frame i's bands as record() takes them; missing ones are empty.

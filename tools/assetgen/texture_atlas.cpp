@@ -142,6 +142,18 @@ void bleedColours(std::vector<std::uint8_t>& texels, const AtlasSprite& s) {
         }
 }
 
+// Marks a frame black after checking that every texel linear filtering can read
+// for it, its trimmed rectangle and the ring around it, has no colour.
+void markBlack(std::vector<std::uint8_t>& texels, AtlasSprite& s) {
+    for (int y = std::max(0, s.atlasY - 1); y < std::min(atlasSize, s.atlasY + s.height + 1); ++y)
+        for (int x = std::max(0, s.atlasX - 1); x < std::min(atlasSize, s.atlasX + s.width + 1); ++x) {
+            const std::uint8_t* c = texel(texels, s.layer, x, y);
+            if (c[0] || c[1] || c[2])
+                throw std::runtime_error(fmt::format("a frame marked black has colour at ({}, {}) of layer {}", x, y, s.layer));
+        }
+    s.black = true;
+}
+
 }  // namespace
 
 TextureAtlas buildTextureAtlas(const std::vector<FrameSpec>& frameSpecs, const std::vector<Picture>& frames,
@@ -168,5 +180,7 @@ TextureAtlas buildTextureAtlas(const std::vector<FrameSpec>& frameSpecs, const s
         bleedColours(atlas.texels, *item.sprite);
         if (item.spec->extruded) extrudeEdges(atlas.texels, *item.sprite);
     }
+    for (const Item& item : items)
+        if (item.spec->black) markBlack(atlas.texels, *item.sprite);
     return atlas;
 }
