@@ -37,8 +37,8 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 20);
 
-// How a sprite's quads are blended. The picture is the same as blending every
-// quad; the others spare a software renderer work.
+// How a sprite's quads are blended. Opaque and Black draw the picture Blended
+// would; they spare a software renderer work.
 enum class SpriteBlend : std::uint8_t {
     Blended,
     Opaque,  // the batch's opaque key: the opaque shader, no blending
@@ -67,7 +67,7 @@ struct SpriteLayer {
     std::vector<std::uint16_t> indices;
     std::size_t capacity = 0;  // quads the buffers hold; grows up to maxSpritesPerLayer
     std::vector<std::uint64_t> order;  // scratch of the flush's sort
-    std::vector<SpriteRun> runs;       // the flush's
+    std::vector<SpriteRun> runs;       // of the flush's sorted quads
     bool overflowReported = false;
 };
 
