@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -125,6 +126,23 @@ void addGround(SpriteBatch& batch) {
     batch.add(g);
 }
 
+// Draws the placings over the ground, each from a copy of its frame's record
+// that alter may change.
+std::vector<Rgba> drawPlacings(RenderScene& scene, SpriteBatch& atlas, std::span<const Placing> placings,
+                               const std::function<void(AtlasSprite&)>& alter) {
+    return scene.frame([&] {
+        addGround(atlas);
+        std::vector<AtlasSprite> frames;
+        frames.reserve(placings.size());
+        for (const Placing& p : placings) {
+            frames.push_back(atlasSprites[p.frame]);
+            alter(frames.back());
+            atlas.add(placed(frames.back(), p));
+        }
+        atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+    });
+}
+
 // A frame drawn as its bands shows exactly the pixels its whole quad does, over
 // an opaque ground: the menu's row strips stretched across the screen as the
 // menu draws them, and at fractional positions and other stretches.
@@ -136,18 +154,10 @@ TEST(AtlasScreen, BandedFramesDrawAsTheirWholeQuads) {
         {368, {400.0f, 40.0f}, 68.75f, 1, 0xffffffff},   {371, {400.0f, 130.3f}, 68.75f, 1, 0xffffffff},
         {372, {200.0f, 230.0f}, 72.5f, 1, 0xffffffff},   {373, {600.0f, 330.6f}, 72.5f, 1, 0xffffffff},
         {368, {300.7f, 420.4f}, 150.0f, 2.5f, 0xc0ffffff}, {373, {500.2f, 520.9f}, 90.0f, 3.0f, 0xffffffff}};
+    for (const Placing& p : placings) ASSERT_GT(atlasSprites[p.frame].bandCount, 0) << p.frame;
     const auto draw = [&](bool whole) {
-        return scene.frame([&] {
-            addGround(atlas);
-            std::vector<AtlasSprite> frames;
-            frames.reserve(std::size(placings));
-            for (const Placing& p : placings) {
-                frames.push_back(atlasSprites[p.frame]);
-                ASSERT_GT(frames.back().bandCount, 0) << p.frame;
-                if (whole) frames.back().bandCount = 0;
-                atlas.add(placed(frames.back(), p));
-            }
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
+        return drawPlacings(scene, atlas, placings, [whole](AtlasSprite& frame) {
+            if (whole) frame.bandCount = 0;
         });
     };
     const auto whole = draw(true), banded = draw(false);
@@ -166,19 +176,9 @@ TEST(AtlasScreen, BlackFramesDrawAsBlended) {
     const Placing placings[] = {{281, {380.3f, 310.6f}, 13.0f, 13.0f, 0x7fffffff},
                                 {280, {420.7f, 250.2f}, 5.0f, 5.0f, 0xc0ffffff},
                                 {283, {600.2f, 420.9f}, 13.0f, 13.0f, 0x40ffffff}};
+    ASSERT_TRUE(atlasSprites[281].black && atlasSprites[283].black);
     const auto draw = [&](bool black) {
-        return scene.frame([&] {
-            addGround(atlas);
-            std::vector<AtlasSprite> frames;
-            frames.reserve(std::size(placings));
-            for (const Placing& p : placings) {
-                frames.push_back(atlasSprites[p.frame]);
-                frames.back().black = black && frames.back().black;
-                atlas.add(placed(frames.back(), p));
-            }
-            ASSERT_EQ(frames[0].black && frames[2].black, black);
-            atlas.flush(scene.viewSize, Transform2D::identity(), 0);
-        });
+        return drawPlacings(scene, atlas, placings, [black](AtlasSprite& frame) { frame.black = black && frame.black; });
     };
     const auto blended = draw(false), black = draw(true);
     const auto ground = scene.frame([&] {
