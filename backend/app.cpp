@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,21 @@ void handleEndSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// Mesa's software renderer runs one thread a processor, and its threads start
+// each pass together, once every one of them has woken. On a virtual machine a
+// processor left idle can be slow to wake: on two processors one frame in twenty
+// took half again as long. With two threads a processor the frames kept their
+// pace (docs/architecture.md). On one processor the renderer draws on the calling
+// thread, as Mesa's own choice would. Other drivers ignore the variable, and one
+// the user set stays. Before any other thread starts, as setenv needs.
+void chooseSoftwareRendererThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return;
+    const int processors = CPU_COUNT(&usable);
+    setenv("LP_NUM_THREADS", std::to_string(processors > 1 ? 2 * processors : 0).c_str(), 0);
 }
 
 double secondsNow() {
@@ -199,6 +215,7 @@ void waitUnseen() {
 }  // namespace
 
 int runApp(const AppDesc& desc) {
+    chooseSoftwareRendererThreads();
     handleEndSignals();
     if (desc.start) desc.start();
     if (const std::string failure = openWindow(desc); !failure.empty()) {

@@ -3,8 +3,9 @@
 # software renderer, on a private virtual X server: RUNS starts (default 3), each
 # timing a fixed number of frames drawn back to back after a warm-up (see
 # frame_rate_probe.cpp), then the median of the runs. The game is pinned to the
-# processors in CORES (default "0,1") with as many renderer threads, the way a
-# two-core machine runs it; CORES=all leaves it unpinned.
+# processors in CORES (default "0,1"), the way a two-core machine runs it: the
+# game sizes the renderer's threads to the processors it may use (an inherited
+# LP_NUM_THREADS overrides). CORES=all leaves it unpinned.
 # Usage: bench/frame_rate.sh BUILD_DIR [RUNS] [GAME OPTIONS...]
 #   e.g. bench/frame_rate.sh build 5 --level grass-cars-that-go-boom
 #        bench/frame_rate.sh build 3 --test
@@ -17,10 +18,7 @@ cores=${CORES:-0,1}
 probe=$build/bench/libframe_rate_probe.so
 
 pin=()
-if [[ $cores != all ]]; then
-    pin=(taskset -c "$cores")
-    export LP_NUM_THREADS=$(($(tr -cd , <<<"$cores" | wc -c) + 1))
-fi
+[[ $cores == all ]] || pin=(taskset -c "$cores")
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 data_home=$(mktemp -d)
 trap 'rm -rf "$data_home"' EXIT
