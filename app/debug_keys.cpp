@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_start_end.h"
+#include "app/saved_campaign.h"
 #include "game/actors/explosions/air_strike.h"
 #include "game/actors/squad/rank_skills.h"
 #include "game/actors/squad/soldier.h"
@@ -116,8 +117,16 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::Unknown: break;
     case KeyCode::Comma: loadRegistryLevel(frontEnd.session.currentLevelIndex - 1); break;
     case KeyCode::Period: loadRegistryLevel(frontEnd.session.currentLevelIndex + 1); break;
-    case KeyCode::Minus: setCompletedCount(wonLevelCount() - 1); break;
-    case KeyCode::Equals: setCompletedCount(wonLevelCount() + 1); break;
+    // Counted with the wins another copy of the game stored meanwhile, which the
+    // keys must not undo.
+    case KeyCode::Minus:
+        catchUpWithSaveFile();
+        setCompletedCount(wonLevelCount() - 1);
+        break;
+    case KeyCode::Equals:
+        catchUpWithSaveFile();
+        setCompletedCount(wonLevelCount() + 1);
+        break;
     case KeyCode::B: startWaitingAirStrikes(); break;
     case KeyCode::C: nextCameraMode(); break;
     case KeyCode::G: ++world.grenades; break;
@@ -156,6 +165,6 @@ void setCompletedCount(int n) {
     CampaignProgress& progress = frontEnd.session.campaignProgress;
     progress.levels.clear();
     for (int i = 0; i < count; ++i) progress.add(steps[static_cast<std::size_t>(i)]->level);
-    frontEnd.appContext.saveDatabase.replaceProgress(playedCampaign, progress);
+    saveProgressList();
     frontEnd.screens.campaignMap.build(*campaign, progress);
 }

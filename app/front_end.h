@@ -39,6 +39,9 @@ struct PlaySession {
     World playWorld;
     MixerVoices gameVoices;  // the mixer's "game" bus, which a new level silences
     Roster roster;
+    // The squad as the save file held it when this run last read or wrote it: a
+    // save tells this run's changes from another copy's by it.
+    std::vector<SoldierRecord> savedSquad;
     CampaignProgress campaignProgress;
     PlayerControl playerControl;
     Level currentLevel;

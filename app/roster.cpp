@@ -1,6 +1,7 @@
 #include "app/roster.h"
 
 #include "content/recruit_names.h"
+#include "game/actors/squad/rank_skills.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,6 +13,11 @@ std::string_view lastWord(std::string_view name) {
 }
 
 constexpr int maxRedraws = 20;
+
+const SoldierRecord* findById(const std::vector<SoldierRecord>& records, std::uint64_t id) {
+    const auto it = std::find_if(records.begin(), records.end(), [&](const SoldierRecord& r) { return r.uniqueId == id; });
+    return it == records.end() ? nullptr : &*it;
+}
 }  // namespace
 
 SoldierRecord newSoldierRecord(std::uint64_t& nextId) { return {nextId++, randomSoldierName(), 0, 0}; }
@@ -58,4 +64,27 @@ void Roster::update(const SoldierRecord& record) {
 
 void Roster::eraseDead() {
     std::erase_if(records, [](const SoldierRecord& r) { return r.dead != 0; });
+}
+
+std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
+                                       const std::vector<SoldierRecord>& known,
+                                       const std::vector<SoldierRecord>& current, std::uint64_t& nextId) {
+    std::vector<SoldierRecord> squad;
+    for (SoldierRecord record : current) {
+        const SoldierRecord* before = findById(known, record.uniqueId);
+        const SoldierRecord* now = findById(stored, record.uniqueId);
+        if (!before) {
+            if (now) record.uniqueId = nextId++;
+        } else if (now) {
+            SoldierRank rank = now->rank;
+            for (int step = before->rank; step < record.rank; ++step) rank = promoteRank(rank);
+            record.rank = rank;
+        } else {
+            continue;
+        }
+        squad.push_back(record);
+    }
+    for (const SoldierRecord& record : stored)
+        if (!findById(known, record.uniqueId)) squad.push_back(record);
+    return squad;
 }

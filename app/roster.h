@@ -31,3 +31,12 @@ private:
     SoldierRecord recruit();
     std::uint64_t* nextId;
 };
+
+// The squad to store when the file may have changed since this run last read or
+// wrote it (`known`): the stored squad with this run's changes since then, in the
+// current roster's order. This run's dead leave it and its new recruits join, under
+// a new id where another soldier has theirs; a soldier another copy recruited
+// joins too, and one it lost stays lost; promotions on both sides add up.
+std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
+                                       const std::vector<SoldierRecord>& known,
+                                       const std::vector<SoldierRecord>& current, std::uint64_t& nextId);

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -20,6 +21,12 @@ constexpr std::array<std::string_view, 3> createTables = {
     "CREATE TABLE IF NOT EXISTS recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
     "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id))",
 };
+// Beside the file, so that it lives as long as the folder and a file replaced by
+// another program keeps its claim.
+std::filesystem::path lockFile(const std::filesystem::path& file) {
+    std::filesystem::path lock = file;
+    return lock += ".lock";
+}
 constexpr std::string_view insertProgress =
     "INSERT OR IGNORE INTO progress (campaign, level, timestamp) VALUES ( ?, ?, ? )";
 }  // namespace
@@ -34,39 +41,85 @@ bool SaveDatabase::execute(std::string_view sql, const Values&... values) {
 
 void SaveDatabase::open(const std::filesystem::path& file) {
     // A second open replaces the first file. The old claim goes first: a claim the
-    // game still held would keep it from claiming the same folder again.
+    // game still held would keep it from claiming the same file again.
     closeConnection();
     claim = {};
     opened = true;
     path = file;
-    reported = false;
-    lockReported = false;
-    claim = ExclusiveClaim(path.has_parent_path() ? path.parent_path() : ".");
+    givenUp = false;
+    replaced = false;
+    reported.clear();
+    claim = ExclusiveClaim(lockFile(path));
     connect();
 }
 
-bool SaveDatabase::openAgain() {
-    if (lockedOut) connect();
-    return loadable;
+bool SaveDatabase::prepareToSave() {
+    if (!opened || givenUp) return false;
+    if (!claim.held()) {
+        claim = ExclusiveClaim(lockFile(path));
+        if (!claim.held()) {
+            reportClaim();
+            return false;
+        }
+        reconnect();
+        if (writable) report("this copy of the game now saves progress.");
+    } else if (reopenBeforeSaving) {
+        connect();
+    } else if (fileMoved()) {
+        replaced = true;
+        reconnect();
+    }
+    return loadable && std::exchange(replaced, false);
+}
+
+void SaveDatabase::reconnect() {
+    closeConnection();
+    connect();
+}
+
+bool SaveDatabase::fileMoved() const {
+    int moved = 0;
+    return connection && sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
 }
 
 void SaveDatabase::connect() {
-    lockedOut = false;
-    const bool anotherCopySaves = claim.heldElsewhere();
-    const int mode = anotherCopySaves ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    reopenBeforeSaving = false;
+    // Without the claim the file is only read: another copy may be writing it.
+    const bool claimed = claim.held();
+    if (!claimed) reportClaim();
+    const int mode = claimed ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(path.string().c_str(), &connection, mode, nullptr) != SQLITE_OK) {
-        giveUp(lastError());
+        stopOpening();
         return;
     }
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     if (!checkIntegrity() || !migrate()) return;
     loadable = true;
     // A file the game may only read still shows the progress it holds.
-    writable = !anotherCopySaves && sqlite3_db_readonly(connection, "main") == 0;
-    if (anotherCopySaves) {
-        report("progress is being saved by another copy of the game; this one shows it and saves nothing.");
-    } else if (!writable) {
-        report("the file is read-only; progress will not be saved.");
+    writable = claimed && sqlite3_db_readonly(connection, "main") == 0;
+    if (claimed && !writable) report("the file is read-only; progress will not be saved.");
+}
+
+void SaveDatabase::reportClaim() {
+    const std::string lock = lockFile(path).filename().string();
+    switch (claim.state()) {
+    case ExclusiveClaim::State::heldElsewhere:
+        report("progress is being saved by another copy of the game; this one shows it, and saves once that copy has "
+               "ended.");
+        break;
+    case ExclusiveClaim::State::noLockFile:
+        report(fmt::format("the lock file {} cannot be made ({}); this copy of the game shows the saved progress "
+                           "and saves nothing until it can.",
+                           lock, std::strerror(claim.error())));
+        break;
+    case ExclusiveClaim::State::lockingRefused:
+        report(fmt::format("the file system cannot lock {} ({}), which keeps two copies of the game from saving "
+                           "over each other; this copy saves nothing.",
+                           lock, std::strerror(claim.error())));
+        break;
+    case ExclusiveClaim::State::unasked:
+    case ExclusiveClaim::State::held: break;
     }
 }
 
@@ -128,30 +181,34 @@ std::string SaveDatabase::lastError() const {
 }
 
 void SaveDatabase::stopOpening() {
-    // Another copy of the game only reads; a lock then is nothing to wait for.
-    const bool locked = sqlite3_errcode(connection) == SQLITE_BUSY && !claim.heldElsewhere();
+    const int code = connection ? sqlite3_errcode(connection) : SQLITE_NOMEM;
     const std::string reason = lastError();
     rollBack();
-    if (!locked) {
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
         giveUp(reason);
         return;
     }
     closeConnection();
-    lockedOut = true;
-    // Said once: every later try that meets the lock is as quiet as a save that waits.
-    if (std::exchange(lockReported, true)) return;
-    fmt::print(stderr, "{}: another program holds the file locked; the game tries again when it next saves.\n",
-               path.string());
+    reopenBeforeSaving = true;
+    // Without the claim, a lock or a file not made yet is the other copy's doing,
+    // and the claim's line has said so.
+    if (!claim.held()) return;
+    report(code == SQLITE_BUSY ? "another program holds the file locked; the game tries again when it next saves."
+                               : fmt::format("{}; the game tries again when it next saves.", reason));
 }
 
 void SaveDatabase::giveUp(std::string_view reason) {
     report(fmt::format("{}; progress will not be saved.", reason));
     closeConnection();
+    givenUp = true;
 }
 
 void SaveDatabase::stopSaving(std::string_view reason) {
+    // Once the file is given up, a further finding tells the player nothing more.
+    if (givenUp) return;
     report(fmt::format("the saved progress could not be read: {}; progress will not be saved.", reason));
     writable = false;
+    givenUp = true;
 }
 
 void SaveDatabase::closeConnection() {
@@ -159,12 +216,11 @@ void SaveDatabase::closeConnection() {
     connection = nullptr;
     loadable = false;
     writable = false;
-    lockedOut = false;
+    reopenBeforeSaving = false;
 }
 
-void SaveDatabase::report(std::string_view text) {
-    if (reported) return;
-    reported = true;
+void SaveDatabase::report(const std::string& text) {
+    if (!reported.insert(text).second) return;
     fmt::print(stderr, "{}: {}\n", path.string(), text);
 }
 
@@ -177,21 +233,24 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
     transactionFailed = !begun;
     const bool written = writes() && !transactionFailed;
     transactionDepth = 0;
-    if (written && commit()) return true;
+    if (written && commit()) {
+        reported.clear();
+        return true;
+    }
     if (!writable) return false;
     const std::string reason = lastError();
     rollBack();
-    fmt::print(stderr,
-               "{}: saving progress failed: {}; what was saved before stays, and the next save writes what this "
-               "one could not.\n",
-               path.string(), reason);
+    report(fmt::format("saving progress failed: {}; what was saved before stays, and the next save writes what this "
+                       "one could not.",
+                       reason));
     return false;
 }
 
 bool SaveDatabase::save(const std::function<bool()>& statements) {
     return inOneTransaction([&] {
-        if (transactionFailed) return false;
-        if (!statements()) transactionFailed = true;
+        // A load that failed inside the transaction has stopped saving: nothing
+        // built on what it could not read may be written.
+        if (transactionFailed || !writable || !statements()) transactionFailed = true;
         return !transactionFailed;
     });
 }

@@ -1,9 +1,11 @@
 // The save file "Progress.db": which levels of a campaign have been won and the
 // campaign's squad roster, kept between runs in SQLite. Every query names its
-// campaign. A file that cannot be used is reported in one line and the game plays
-// on without saving; a write that fails leaves the stored rows as they were. One
-// copy of the game at a time saves into a folder: a second one started beside it
-// only reads, so that it never writes back a squad the first has moved on from.
+// campaign. A file that cannot be used (damaged, or from a newer game) is reported
+// in one line and left alone; a problem that may pass (a lock, a full disk) is
+// tried again before the next save; a write that fails leaves the stored rows as
+// they were. One copy of the game at a time saves: a second one started beside it
+// only reads until the first has ended, so that it never writes back a squad the
+// first has moved on from.
 #pragma once
 
 #include "engine/platform_claim.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,21 +40,19 @@ public:
     SaveDatabase& operator=(const SaveDatabase&) = delete;
     ~SaveDatabase();
 
-    // Claims the file's folder for this copy of the game, opens or creates the
-    // file, checks it and brings its schema to the current version. A file that
-    // cannot be opened, is no database, is damaged or comes from a newer game is
-    // reported on standard error and left untouched; a read-only one, or one that
-    // another copy has claimed, is read and never written. A lock another program
-    // holds past the busy timeout is reported, and the file is opened again by
-    // openAgain.
+    // Claims the file for this copy of the game, opens or creates it, checks it and
+    // brings its schema to the current version. A file that is no database, is
+    // damaged or comes from a newer game is reported on standard error and left
+    // untouched; a read-only one, or one that another copy has claimed, is read and
+    // not written. Any other failure is reported and tried again by prepareToSave.
     void open(const std::filesystem::path& path);
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
-    // Whether open found the file locked, so that nothing could be read yet.
-    bool waitsForLock() const { return lockedOut; }
-    // Opens the file once more after such a lock, quietly; true when its rows can
-    // now be read.
-    bool openAgain();
+    // Run before every save: takes the claim once another copy has let it go, opens
+    // the file again after a failure that may have passed, and follows the path when
+    // the file was moved or replaced there. True, once, when the file now open has
+    // replaced the one this run read before: it holds nothing of this run's saves.
+    bool prepareToSave();
 
     // Each load empties its output first, so a failed load never leaves old
     // entries behind. A load that fails stops all saving, so that the rows it could
@@ -72,6 +73,8 @@ public:
 
 private:
     void connect();
+    void reconnect();
+    bool fileMoved() const;
     bool checkIntegrity();
     // The connection cannot be closed while a statement of it lives, so the
     // queries of open hand their answer back before open acts on it.
@@ -87,25 +90,28 @@ private:
     // A write of the game: joins the open transaction, or runs in one of its own.
     bool save(const std::function<bool()>& statements);
     void rollBack();
-    // Ends the open after a failed statement: a lock another program holds waits
-    // for openAgain, anything else gives the file up.
+    // Ends the open after a failed statement: a file that is no database or is
+    // damaged is given up, any other failure waits for prepareToSave.
     void stopOpening();
+    // Why this copy does not save while another holds the claim or it cannot be taken.
+    void reportClaim();
     // Says why progress will not be saved and leaves the file alone from then on.
     void giveUp(std::string_view reason);
     void stopSaving(std::string_view reason);
     void closeConnection();
-    // The file's one line on standard error when it cannot be used: what follows
-    // the first reason tells the player nothing more to act on.
-    void report(std::string_view text);
+    // A problem's line on standard error, said once while it lasts: a save that
+    // succeeds ends every problem, so that one that comes back is said again.
+    void report(const std::string& text);
     std::string lastError() const;
 
     std::filesystem::path path;
-    ExclusiveClaim claim;  // of the file's folder, held until the next open or the end
+    ExclusiveClaim claim;  // on the lock file beside it, held until the next open or the end
     bool writable = false;
     bool loadable = false;
-    bool lockedOut = false;
-    bool reported = false;
-    bool lockReported = false;
+    bool reopenBeforeSaving = false;  // open met a failure that may pass
+    bool givenUp = false;             // the file cannot be used: it is left alone for the run
+    bool replaced = false;            // a file that replaced the one read is open, not yet told
+    std::set<std::string> reported;
     int transactionDepth = 0;
     bool transactionFailed = false;
 };

@@ -4,25 +4,14 @@
 #include "app/level_start_end.h"
 
 namespace {
-// A run that could not read the file at start-up meets the stored campaign here.
-// The stored wins and soldiers come first and this run's follow, its soldiers
-// under ids past every stored one, so that none of them replaces a stored soldier.
-void joinStoredCampaign(const Campaign& campaign) {
-    AppContext& context = frontEnd.appContext;
+// A file that replaced the one this run read holds nothing of this run's squad, so
+// the squad it holds counts as read now: the save then writes this run's squad
+// over it.
+void prepareSaveFile() {
     PlaySession& session = frontEnd.session;
-    SaveDatabase& saves = context.saveDatabase;
-    CampaignProgress progress;
-    saves.loadProgress(playedCampaign, progress);
-    for (const std::string& level : session.campaignProgress.levels) progress.add(level);
-    session.campaignProgress = std::move(progress);
-    frontEnd.screens.campaignMap.build(campaign, session.campaignProgress);
-    std::vector<SoldierRecord> squad;
-    saves.loadRecruits(playedCampaign, squad, context.nextRecruitId);
-    for (SoldierRecord& record : session.roster.records) {
-        record.uniqueId = context.nextRecruitId++;
-        squad.push_back(record);
-    }
-    session.roster.records = std::move(squad);
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    if (saves.prepareToSave())
+        saves.loadRecruits(playedCampaign, session.savedSquad, frontEnd.appContext.nextRecruitId);
 }
 }  // namespace
 
@@ -35,17 +24,41 @@ void openSavedCampaign() {
     if (!campaign) return;
     saves.loadProgress(playedCampaign, session.campaignProgress);
     saves.loadRecruits(playedCampaign, session.roster.records, context.nextRecruitId);
+    session.savedSquad = session.roster.records;
     frontEnd.screens.campaignMap.build(*campaign, session.campaignProgress);
 }
 
-void saveCampaign() {
-    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
-    const PlaySession& session = frontEnd.session;
+void catchUpWithSaveFile() {
+    prepareSaveFile();
+    CampaignProgress& progress = frontEnd.session.campaignProgress;
+    CampaignProgress stored;
+    frontEnd.appContext.saveDatabase.loadProgress(playedCampaign, stored);
+    const std::size_t known = progress.levels.size();
+    for (const std::string& level : stored.levels) progress.add(level);
     const Campaign* campaign = findCampaign(playedCampaign);
-    if (saves.waitsForLock() && saves.openAgain() && campaign) joinStoredCampaign(*campaign);
-    saves.inOneTransaction([&] {
+    if (campaign && progress.levels.size() != known) frontEnd.screens.campaignMap.build(*campaign, progress);
+}
+
+void saveCampaign() {
+    AppContext& context = frontEnd.appContext;
+    PlaySession& session = frontEnd.session;
+    SaveDatabase& saves = context.saveDatabase;
+    catchUpWithSaveFile();
+    Roster squad(context.nextRecruitId);
+    const bool saved = saves.inOneTransaction([&] {
+        std::vector<SoldierRecord> stored;
+        saves.loadRecruits(playedCampaign, stored, context.nextRecruitId);
+        squad.records = mergedSquad(stored, session.savedSquad, session.roster.records, context.nextRecruitId);
         for (const std::string& level : session.campaignProgress.levels)
             if (!saves.addProgress(playedCampaign, level)) return false;
-        return saves.saveRecruits(playedCampaign, session.roster);
+        return saves.saveRecruits(playedCampaign, squad);
     });
+    if (!saved) return;
+    session.roster.records = squad.records;
+    session.savedSquad = std::move(squad.records);
+}
+
+void saveProgressList() {
+    prepareSaveFile();
+    frontEnd.appContext.saveDatabase.replaceProgress(playedCampaign, frontEnd.session.campaignProgress);
 }

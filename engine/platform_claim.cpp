@@ -9,22 +9,35 @@
 
 // flock, not fcntl's record locks: those belong to the process, so a second claim
 // from the same process would succeed, and closing any other descriptor of the path
-// would drop them.
-ExclusiveClaim::ExclusiveClaim(const std::filesystem::path& path)
-    : descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    elsewhere = errno == EWOULDBLOCK;
+// would drop them. The file is opened for writing, which the holder must be able to
+// do in the folder anyway; a folder it may write but not read still works.
+ExclusiveClaim::ExclusiveClaim(const std::filesystem::path& lockFile)
+    : descriptor(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (descriptor < 0) {
+        failure = errno;
+        outcome = State::noLockFile;
+        return;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        outcome = State::held;
+        return;
+    }
+    failure = errno;
+    outcome = failure == EWOULDBLOCK ? State::heldElsewhere : State::lockingRefused;
     release();
 }
 
 ExclusiveClaim::ExclusiveClaim(ExclusiveClaim&& other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1)), elsewhere(other.elsewhere) {}
+    : descriptor(std::exchange(other.descriptor, -1)),
+      outcome(std::exchange(other.outcome, State::unasked)),
+      failure(std::exchange(other.failure, 0)) {}
 
 ExclusiveClaim& ExclusiveClaim::operator=(ExclusiveClaim&& other) noexcept {
     if (this != &other) {
         release();
         descriptor = std::exchange(other.descriptor, -1);
-        elsewhere = other.elsewhere;
+        outcome = std::exchange(other.outcome, State::unasked);
+        failure = std::exchange(other.failure, 0);
     }
     return *this;
 }

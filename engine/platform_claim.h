@@ -1,28 +1,38 @@
-// A claim that only one process at a time can hold on a file or folder, such as
-// the folder of a save file two copies of the game would otherwise both write.
-// It keeps out only the processes that ask for it too. The system lets it go when
-// its holder ends, however it ends, so no claim outlives a crash.
+// A claim that only one process at a time can hold, such as the save file's, which
+// two copies of the game would otherwise both write. It is taken on a lock file
+// that the claim makes where it is missing, and keeps out only the processes that
+// ask for it too. The system lets it go when its holder ends, however it ends, so
+// no claim outlives a crash.
 #pragma once
 
 #include <filesystem>
 
 class ExclusiveClaim {
 public:
+    enum class State {
+        unasked,
+        held,
+        heldElsewhere,
+        noLockFile,      // the lock file could neither be opened nor made
+        lockingRefused,  // the file system cannot lock it
+    };
+
     ExclusiveClaim() = default;
     // Asks once and never waits.
-    explicit ExclusiveClaim(const std::filesystem::path& path);
+    explicit ExclusiveClaim(const std::filesystem::path& lockFile);
     ExclusiveClaim(ExclusiveClaim&& other) noexcept;
     ExclusiveClaim& operator=(ExclusiveClaim&& other) noexcept;
     ~ExclusiveClaim();
 
-    // Whether another holder had the claim when it was asked for. A path that
-    // could not be asked (missing, or on a file system without claims) is held by
-    // nobody known, so it answers false.
-    bool heldElsewhere() const { return elsewhere; }
+    State state() const { return outcome; }
+    bool held() const { return outcome == State::held; }
+    // The system's error number of the step that failed; 0 when held.
+    int error() const { return failure; }
 
 private:
     void release();
 
     int descriptor = -1;
-    bool elsewhere = false;
+    State outcome = State::unasked;
+    int failure = 0;
 };

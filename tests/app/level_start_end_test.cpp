@@ -127,6 +127,7 @@ TEST_F(LevelStartEnd, EachOutcomeWaitsItsTime) {
     for (const Case& c : cases) {
         frontEnd.session.gameState = GameState::Play;
         frontEnd.session.campaignProgress.levels.clear();
+        SqlConnection(file()).run("DELETE FROM progress");
         play(smallLevel("grass-2-06.xml", 1, false), c.end);
         Clock::now = frontEnd.session.playWorld.stateTime + c.wait - 0.01;
         endLevelOrScene();
@@ -259,17 +260,55 @@ TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
     frontEnd.session.gameState = GameState::Play;
     play(smallLevel("grass-2-06.xml", 3, false), LevelState::Failed);
     waitAfterEnd(1.5);
-    // The stored wins as SQLite gives them, then this run's.
+    // This run's wins, then the stored ones as SQLite gives them.
     EXPECT_EQ(frontEnd.session.campaignProgress.levels,
-              (std::vector<std::string>{"grass-2-01", "grass-tutorial", "grass-2-05"}));
+              (std::vector<std::string>{"grass-2-05", "grass-2-01", "grass-tutorial"}));
     EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"),
               (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
-    // This run's soldiers, taken as ids 1 to 3 while nothing was read, follow under new ids.
+    // This run's soldiers, taken as ids 1 to 3 while nothing was read: the two whose
+    // ids the stored soldiers have go on under new ones, and the stored soldiers follow.
     const std::vector<SoldierRecord>& records = frontEnd.session.roster.records;
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
-              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"4", records[2].name, "1"},
-                    {"5", records[3].name, "1"}, {"6", records[4].name, "1"}}));
+              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"3", records[2].name, "1"},
+                    {"4", records[0].name, "1"}, {"5", records[1].name, "1"}}));
+}
+
+// A second copy of the game, started while a first held the file, takes over once
+// the first has ended. Its save keeps what the first stored: the soldier the first
+// lost stays lost, the first's promotion and win stay, this copy's promotion adds
+// to it, and this copy's recruit joins under an id of its own.
+TEST_F(LevelStartEnd, ASecondCopyTakesOverOnceTheFirstHasEndedAndUndoesNothingItSaved) {
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    saves.open(folder.path / "elsewhere" / "Progress.db");  // lets this file go
+    frontEnd.userFolder = folder.path;
+    {
+        SaveDatabase first;
+        first.open(file());
+        Roster squad(frontEnd.appContext.nextRecruitId);
+        squad.records = {{1, "Ace Adams", 2, 0}, {2, "Doc Baker", 1, 0}};
+        ASSERT_TRUE(first.addProgress("brimfall", "grass-tutorial") && first.saveRecruits("brimfall", squad));
+        testing::internal::CaptureStderr();
+        openSavedCampaign();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("another copy"), std::string::npos);
+        squad.records = {{1, "Ace Adams", 3, 0}, {3, "Kong Cole", 0, 0}};  // Doc Baker fell, Kong Cole joined
+        ASSERT_TRUE(first.addProgress("brimfall", "grass-2-01") && first.saveRecruits("brimfall", squad));
+    }
+    frontEnd.session.currentLevel = smallLevel("grass-2-05.xml", 3, true);
+    loadCurrentLevel();
+    World& world = frontEnd.session.playWorld;
+    for (int i = 0; i < 5 && world.state == LevelState::Playing; ++i) world.tick();
+    testing::internal::CaptureStderr();
+    waitAfterEnd(4.2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("this copy of the game now saves progress"),
+              std::string::npos);
+    EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"),
+              (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
+    // This copy sent Ace Adams, Doc Baker and a recruit that took id 3 here.
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
+              (Rows{{"1", "Ace Adams", "4"}, {"3", "Kong Cole", "0"}, {"4", frontEnd.session.roster.records[1].name, "1"}}));
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), 3u);
+    EXPECT_EQ(frontEnd.session.roster.records.size(), 3u);
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing
@@ -291,6 +330,9 @@ TEST_F(LevelStartEnd, SettlingTheSquad) {
         {"lost, all dead", false, {Dies, Dies, Removed}, {0}},
     };
     for (const Case& c : cases) {
+        // A squad the file has not held: the save writes it as this run has it.
+        SqlConnection(file()).run("DELETE FROM recruits");
+        frontEnd.session.savedSquad.clear();
         frontEnd.session.roster.records = {{1, "A Xa", 0, 0}, {2, "B Xb", 1, 0}, {3, "C Xc", 5, 0}, {4, "D Xd", 6, 0}};
         frontEnd.session.currentLevel = smallLevel("grass-2-08.xml", 3, false);
         loadCurrentLevel();

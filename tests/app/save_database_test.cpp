@@ -158,12 +158,17 @@ TEST_F(SaveDatabaseTest, AFileThatCannotBeCreatedIsReportedOnceAndNothingIsSaved
     testing::internal::CaptureStderr();
     db.open(folder.path / "no such folder" / "Progress.db");
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("progress will not be saved"), std::string::npos) << message;
+    EXPECT_NE(message.find("Progress.db.lock cannot be made (No such file or directory); this copy of the game shows "
+                           "the saved progress and saves nothing until it can."),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(db.opened);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
     EXPECT_FALSE(db.replaceProgress("brimfall", CampaignProgress{{"grass-tutorial"}}));
     EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
+    EXPECT_FALSE(db.prepareToSave());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -244,9 +249,10 @@ TEST_F(SaveDatabaseTest, AnUnusableFileIsReportedInOneLineAndNeverWritten) {
 }
 
 // Two copies of the game on one file: the first claims it for its run. The second
-// shows what is stored, says once that it saves nothing, and writes nothing even
-// after the first has quit, so that no soldier the first lost comes back.
-TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameReadsTheFileAndNeverWritesIt) {
+// shows what is stored, says once that it saves nothing, and writes nothing while
+// the first runs; once the first has ended, the second's next save takes the claim,
+// says so, and reaches the file.
+TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameSavesOnlyOnceTheFirstHasEnded) {
     writeSavedGame();
     SaveDatabase second;
     CampaignProgress progress;
@@ -256,24 +262,144 @@ TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameReadsTheFileAndNeverWritesIt) {
         first.open(file());
         testing::internal::CaptureStderr();
         second.open(file());
-        const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("progress is being saved by another copy of the game"), std::string::npos) << message;
-        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         second.loadProgress("brimfall", progress);
         second.loadRecruits("brimfall", secondSquad.records, nextId);
         Roster firstSquad(nextId);
         firstSquad.records = {{4, "Ace Adams", 3, 0}};  // Doc Baker fell
         EXPECT_TRUE(first.saveRecruits("brimfall", firstSquad));
-        EXPECT_TRUE(first.addProgress("brimfall", "grass-2-03"));
+        EXPECT_FALSE(second.prepareToSave());
+        EXPECT_FALSE(second.saveRecruits("brimfall", secondSquad));
+        EXPECT_FALSE(second.addProgress("brimfall", "grass-2-04"));
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("progress is being saved by another copy of the game; this one shows it, and saves "
+                               "once that copy has ended."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
     EXPECT_EQ(progress.levels.size(), 2u);
     EXPECT_EQ(secondSquad.records.size(), 2u);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(second.saveRecruits("brimfall", secondSquad));
-    EXPECT_FALSE(second.addProgress("brimfall", "grass-2-04"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(storedRecruits(), (Rows{{"brimfall", "4", "Ace Adams", "3"}, {"developer", "50", "Kong Zane", "6"}}));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(second.prepareToSave());
+    EXPECT_TRUE(second.addProgress("brimfall", "grass-2-04"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              file().string() + ": this copy of the game now saves progress.\n");
     EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
+// A save folder the player may write but not read (mode 0300) keeps the second copy
+// out as well; the check runs in a child process that has given root up.
+TEST_F(SaveDatabaseTest, ACopyInAFolderItCannotReadStillKeepsASecondCopyFromSaving) {
+    [[maybe_unused]] const int owned = chown(folder.path.c_str(), 65534, 65534);
+    std::filesystem::permissions(folder.path,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const auto twoCopies = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+        SaveDatabase first;
+        first.open(file());
+        SaveDatabase second;
+        second.open(file());
+        const bool firstSaves = first.addProgress("brimfall", "grass-2-01");
+        std::exit(firstSaves && !second.canSave() && !second.addProgress("brimfall", "grass-2-02") ? 0 : 1);
+    };
+    EXPECT_EXIT(twoCopies(), testing::ExitedWithCode(0), "progress is being saved by another copy of the game");
+}
+
+// What a restore or a sync tool does while the game runs: the file copied and the
+// copy renamed over it, or the file deleted. The next save opens the file at the
+// path again, checks it as at start, and writes there; the first prepareToSave
+// after the change tells the caller so.
+TEST_F(SaveDatabaseTest, AFileReplacedOrDeletedWhileTheGameRunsIsOpenedAgainAtItsPath) {
+    struct Case {
+        const char* name;
+        std::string change;
+        Rows progress;
+    };
+    const Case cases[] = {
+        {"replaced by a copy", "cp Progress.db copy && mv copy Progress.db",
+         {{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"}, {"brimfall", "grass-tutorial"},
+          {"developer", "menu"}}},
+        {"deleted", "rm Progress.db", {{"brimfall", "grass-2-09"}}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        writeSavedGame();
+        SaveDatabase saves;
+        saves.open(file());
+        ASSERT_EQ(std::system(("cd '" + folder.path.string() + "' && " + c.change).c_str()), 0) << c.name;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(saves.prepareToSave()) << c.name;
+        EXPECT_FALSE(saves.prepareToSave()) << c.name;
+        EXPECT_TRUE(saves.addProgress("brimfall", "grass-2-09")) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+        EXPECT_EQ(storedProgress(), c.progress) << c.name;
+    }
+}
+
+TEST_F(SaveDatabaseTest, AFileReplacedByADamagedOneIsReportedAndLeftUntouched) {
+    writeSavedGame();
+    db.open(file());
+    std::ofstream(folder.path / "copy") << "These are the notes of a player, not a save file.\n";
+    std::filesystem::rename(folder.path / "copy", file());
+    const std::string before = fileBytes(file());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("not a database; progress will not be saved"), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(file()), before);
+}
+
+// A failure at start-up that may pass (here the file's name taken by a folder; a
+// full disk, or a lock, alike) is said once, and tried again before each save
+// until the file opens.
+TEST_F(SaveDatabaseTest, AFileThatCouldNotBeOpenedAtStartUpIsTriedAgainBeforeEachSave) {
+    std::filesystem::create_directories(file());
+    testing::internal::CaptureStderr();
+    db.open(file());
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, file().string() + ": unable to open database file; the game tries again when it next saves.\n");
+    std::filesystem::remove(file());
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
+    EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-09"}}));
+}
+
+// Each problem is said once while it lasts; a different one is said too, and a save
+// that succeeds ends them all, so that one that comes back is said again.
+TEST_F(SaveDatabaseTest, EachSaveProblemIsSaidOnceWhileItLasts) {
+    writeSavedGame();
+    db.busyTimeoutMs = 50;
+    db.open(file());
+    const auto saveWhile = [&](const char* otherConnectionHolds) {
+        SqlConnection other(file());
+        other.run(otherConnectionHolds);
+        const bool saved = db.addProgress("brimfall", "grass-2-10");
+        other.run("ROLLBACK");
+        return saved;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveWhile("BEGIN IMMEDIATE"));
+    EXPECT_FALSE(saveWhile("BEGIN IMMEDIATE"));
+    SqlConnection(file()).run("VACUUM");
+    const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
+    sqlite3_exec(db.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr, nullptr, nullptr);
+    EXPECT_FALSE(db.saveRecruits("brimfall", bigRoster()));
+    EXPECT_FALSE(db.saveRecruits("brimfall", bigRoster()));
+    const std::string problems = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 2) << problems;
+    EXPECT_NE(problems.find("saving progress failed: database is locked"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("saving progress failed: database or disk is full"), std::string::npos) << problems;
+    sqlite3_exec(db.connection, "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-11"));
+    EXPECT_FALSE(saveWhile("BEGIN IMMEDIATE"));
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), 1) << again;
+    EXPECT_NE(again.find("saving progress failed: database is locked"), std::string::npos) << again;
 }
 
 TEST_F(SaveDatabaseTest, BeforeOpeningLoadsAreEmptyAndWritesDoNothing) {
@@ -486,10 +612,8 @@ TEST_F(SaveDatabaseTest, WithoutAFileTheWritesOfOneTransactionStillDoTheirOtherW
 // child process that has given root up.
 TEST_F(SaveDatabaseTest, AReadOnlyFileIsReadButNeverWritten) {
     writeSavedGame();
-    std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                  std::filesystem::perms::group_exec |
-                                                  std::filesystem::perms::others_read |
-                                                  std::filesystem::perms::others_exec);
+    // The folder is the player's: the claim's lock file can be made there.
+    std::filesystem::permissions(folder.path, std::filesystem::perms::all);
     std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
     const std::string before = fileBytes(file());
