@@ -30,11 +30,15 @@ TEST(TileZones, WholeTileRecords) {
     EXPECT_NE(&tileZones(0), &tileZones(1)) << "every zoned id has its own record";
 }
 
+// A caller may keep the record it was given while other ids are looked up: the record
+// stays where it is and keeps its rectangles.
 TEST(TileZones, SameRecordOnEveryLookup) {
-    EXPECT_EQ(&tileZones(16), &tileZones(16));
-    EXPECT_EQ(tileZones(16).deepWater.size(), 2u);
-    EXPECT_EQ(tileZones(16).shore.size(), 7u);
-    EXPECT_EQ(tileZones(16).land.size(), 8u);
+    const TileZones& zones = tileZones(16);
+    for (std::uint32_t other : {17u, 0u, 27u, 60u}) tileZones(other);
+    EXPECT_EQ(zones.deepWater.size(), 2u);
+    EXPECT_EQ(zones.shore.size(), 7u);
+    EXPECT_EQ(zones.land.size(), 8u);
+    EXPECT_EQ(&tileZones(16), &zones);
 }
 
 // The three lists of a shore piece cover the whole tile without overlap, which the

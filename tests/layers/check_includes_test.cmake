@@ -11,6 +11,7 @@ set(expected
     "content/level_list.h includes game/world/levels/spawner.h"
     "game/world/control.h includes game/actors/squad/soldier.h"
     "game/world/control.h includes imgui.h"
+    "game/world/control.h includes game/actors/vehicles/tank.h"
     "game/actors/hud.h includes app/app_statics.h"
     "app/window.h includes SDL.h"
     "app/window.h includes tests/fresh_process.h")

@@ -22,10 +22,10 @@
 namespace {
 using Keys = std::vector<std::uint32_t>;
 
-Keys keyRun(std::uint32_t first, std::uint32_t last) {
-    Keys keys;
-    for (std::uint32_t k = first; k <= last; ++k) keys.push_back(k);
-    return keys;
+std::vector<std::uint32_t> numberRun(std::uint32_t first, std::uint32_t last) {
+    std::vector<std::uint32_t> numbers;
+    for (std::uint32_t n = first; n <= last; ++n) numbers.push_back(n);
+    return numbers;
 }
 
 Keys joined(std::initializer_list<Keys> parts) {
@@ -38,7 +38,7 @@ Keys joined(std::initializer_list<Keys> parts) {
 const std::map<LevelObjectType, Keys>& keysByType() {
     using T = LevelObjectType;
     static const std::map<LevelObjectType, Keys> table = {
-        {T::AirStrike, joined({{11}, keyRun(42, 52), {88, 89}})},
+        {T::AirStrike, joined({{11}, numberRun(42, 52), {88, 89}})},
         {T::Alien, {11, 33, 88, 89}},
         {T::AmbientSound, {11, 39, 52, 54, 79, 88, 89}},
         {T::Barrel, {11, 84, 88, 89}},
@@ -52,10 +52,10 @@ const std::map<LevelObjectType, Keys>& keysByType() {
         {T::CutscenePlaybackActor, {3, 11, 52, 88, 89}},
         {T::Decal, {11, 84, 88, 89}},
         {T::DestroyGoldenSaucer, {11, 52, 88, 89}},
-        {T::EnemyGenerator, joined({{11, 34, 39, 40}, keyRun(64, 73), {88, 89}})},
+        {T::EnemyGenerator, joined({{11, 34, 39, 40}, numberRun(64, 73), {88, 89}})},
         {T::FloatingObject, {11, 76, 84, 88, 89}},
         {T::KillAllEnemy, {11, 52, 88, 89}},
-        {T::LaserTurret, joined({{5, 11}, keyRun(25, 28), {88, 89}})},
+        {T::LaserTurret, joined({{5, 11}, numberRun(25, 28), {88, 89}})},
         {T::LinkedMark, {11, 32, 88, 89}},
         {T::Mark, {11, 88, 89}},
         {T::Mine, {11, 88, 89}},
@@ -85,9 +85,9 @@ const std::map<LevelObjectType, Keys>& keysByType() {
         {T::TriggerEnergy, {10, 11, 12, 60, 88, 89}},
         {T::TriggerEnter, {7, 10, 11, 60, 87, 88, 89}},
         {T::TriggerKillAllEnemy, {11, 88, 89}},
-        {T::TriggerLogicalAnd, joined({{11}, keyRun(15, 24), {88, 89}})},
+        {T::TriggerLogicalAnd, joined({{11}, numberRun(15, 24), {88, 89}})},
         {T::TriggerLogicalNot, {11, 52, 88, 89}},
-        {T::TriggerLogicalOr, joined({{11}, keyRun(15, 24), {88, 89}})},
+        {T::TriggerLogicalOr, joined({{11}, numberRun(15, 24), {88, 89}})},
         {T::TriggerLose, {11, 52, 88, 89}},
         {T::TriggerPickup, {10, 11, 36, 88, 89}},
         {T::TriggerRemoveMines, {11, 88, 89}},
@@ -362,29 +362,24 @@ TEST_P(RecordSetOf, EachPictureNameHasOneSprite) {
 INSTANTIATE_TEST_SUITE_P(LevelRecords, RecordSetOf, testing::ValuesIn(recordSets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelRecords17To39, FillTheirSlotsInOrder) {
-    std::uint32_t index = 17;
-    for (const std::uint32_t slot : slotsOf(grassLevelCases17To39())) EXPECT_EQ(slot, index++);
-    EXPECT_EQ(index, 40u);
-}
-
+// A record is written down for every slot of the range, in order, so that the checks
+// above reach each level; and each level is one step of the main campaign.
 TEST(LevelRecords17To39, EachIsOneStepOfTheMainCampaign) {
-    for (const std::uint32_t index : slotsOf(grassLevelCases17To39()))
+    const std::vector<std::uint32_t> slots = numberRun(17, 39);
+    EXPECT_EQ(slotsOf(grassLevelCases17To39()), slots);
+    for (const std::uint32_t index : slots)
         EXPECT_EQ(campaignSteps(*levelAt(index)), std::make_pair(1, 0)) << index;
 }
 
-TEST(LevelRecords0And40To57, FillTheirSlotsInOrder) {
-    std::vector<std::uint32_t> slots = {0};
-    for (std::uint32_t index = 40; index <= 57; ++index) slots.push_back(index);
-    EXPECT_EQ(slotsOf(levelCases0And40To57()), slots);
-}
-
-// The menu level plays in no step; each headquarters stage carries the scenes of
-// its steps; every other level is one level step.
+// A record is written down for every slot, in order. The menu level plays in no step;
+// each headquarters stage carries the scenes of its steps; every other level is one
+// level step.
 TEST(LevelRecords0And40To57, TheirStepsOfTheMainCampaign) {
     const std::map<std::uint32_t, std::pair<int, int>> notOneLevelStep = {
         {40, {0, 0}}, {54, {0, 1}}, {55, {0, 1}}, {56, {0, 1}}, {57, {0, 5}}};
-    for (const std::uint32_t index : slotsOf(levelCases0And40To57())) {
+    const std::vector<std::uint32_t> slots = joined({{0}, numberRun(40, 57)});
+    EXPECT_EQ(slotsOf(levelCases0And40To57()), slots);
+    for (const std::uint32_t index : slots) {
         const auto special = notOneLevelStep.find(index);
         EXPECT_EQ(campaignSteps(*levelAt(index)), special == notOneLevelStep.end() ? std::make_pair(1, 0) : special->second)
             << index;

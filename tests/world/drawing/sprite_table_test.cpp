@@ -27,9 +27,11 @@ TEST(SpriteTable, TellingFramesAndPivots) {
     }
 }
 
+// A caller may keep the list it was given while other ids are looked up: the list
+// stays where it is and keeps its rectangles.
 TEST(SpriteTable, ShapesAreSharedListsWithTheTableRectangles) {
+    const std::vector<Rect>& manor = spriteShapes(57);
     EXPECT_EQ(&spriteShapes(192), &spriteShapes(0));
-    EXPECT_EQ(&spriteShapes(57), &spriteShapes(57));
     ASSERT_EQ(spriteShapes(191).size(), 1u);
     EXPECT_EQ(spriteShapes(191)[0], (Rect{-16, -48, 32, 64}));
     EXPECT_EQ(spriteShapes(64).size(), 8u);
@@ -39,6 +41,8 @@ TEST(SpriteTable, ShapesAreSharedListsWithTheTableRectangles) {
     int withShapes = 0;
     for (int id = 0; id < 256; ++id) withShapes += !spriteShapes(SpriteId(id)).empty();
     EXPECT_EQ(withShapes, 70);
+    EXPECT_EQ(manor, (std::vector<Rect>{{-105, -32, 224, 48}, {-106, 16, 197, 32}, {-80, 48, 144, 32}}));
+    EXPECT_EQ(&spriteShapes(57), &manor);
 }
 
 TEST(SpriteTable, DrawScales) {
