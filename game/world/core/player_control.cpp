@@ -45,20 +45,49 @@ Vec2 shortestFreeShift(const LayerFilter& filter, const Body& body, Vec2 step, V
     return {};
 }
 
-// A soldier that sticks out past the corner of what blocks its key's way by no more
-// than half its width steps aside round the corner. Zero when its step is free, for a
-// diagonal (the walk slides along the obstacle itself), for a vehicle, and where only
-// the face of an obstacle lies ahead.
-Vec2 cornerSidestep(const World& world, Controllable& unit, Vec2 direction) {
-    const Body& body = *unit.body();
-    const bool alongAnAxis = (direction.x != 0.0f) != (direction.y != 0.0f);
-    if (!alongAnAxis || !body.owner || body.owner->kind() != ActorKind::Soldier) return {};
-    const LayerFilter& filter = *body.owner->moveFilter();
-    const Vec2 step = direction * (body.mover->speed() * world.stepDuration());
+// A soldier that sticks out past the corner of what blocks its step along an axis by
+// no more than half its width steps aside round the corner. Zero when the step is free
+// and where only the face of an obstacle lies ahead.
+Vec2 axisSidestep(const LayerFilter& filter, const Body& body, Vec2 axis, float stepLength) {
+    const Vec2 step = axis * stepLength;
     if (!filter.blocksBodyAt(body.position() + step, body)) return {};
     const Rect box = body.bounds();
-    const float reach = (direction.x != 0.0f ? box.h : box.w) / 2.0f;
-    return shortestFreeShift(filter, body, step, {direction.y, direction.x}, reach);
+    const float reach = (axis.x != 0.0f ? box.h : box.w) / 2.0f;
+    return shortestFreeShift(filter, body, step, {axis.y, axis.x}, reach);
+}
+
+// Whether a diagonal walk can make neither its straight step nor a slide along an axis.
+bool diagonalStuck(const LayerFilter& filter, const Body& body, Vec2 direction, float stepLength) {
+    const Vec2 p = body.position();
+    for (Vec2 way : {direction / length(direction), Vec2{direction.x, 0.0f}, Vec2{0.0f, direction.y}})
+        if (!filter.blocksBodyAt(p + way * stepLength, body)) return false;
+    return true;
+}
+
+struct Sidestep {
+    Vec2 aside;    // the shift across the way; zero for none
+    Vec2 heading;  // the key direction to walk on in
+};
+
+// A soldier on one key steps round a corner as above. On a diagonal it slides along
+// what blocks it, so it needs help only where a small step in that wall leaves it
+// stuck: then it walks on as one of its two keys alone would, the one with the
+// shorter sidestep (the first on a tie). A vehicle gets no help.
+Sidestep cornerSidestep(const World& world, Controllable& unit, Vec2 direction) {
+    const Body& body = *unit.body();
+    if (direction == Vec2{} || !body.owner || body.owner->kind() != ActorKind::Soldier) return {{}, direction};
+    const LayerFilter& filter = *body.owner->moveFilter();
+    const float stepLength = body.mover->speed() * world.stepDuration();
+    if (direction.x == 0.0f || direction.y == 0.0f)
+        return {axisSidestep(filter, body, direction, stepLength), direction};
+    if (!diagonalStuck(filter, body, direction, stepLength)) return {{}, direction};
+    Sidestep best{{}, direction};
+    for (Vec2 axis : {Vec2{direction.x, 0.0f}, Vec2{0.0f, direction.y}}) {
+        const Vec2 aside = axisSidestep(filter, body, axis, stepLength);
+        const bool shorter = best.aside == Vec2{} || length(aside) < length(best.aside);
+        if (aside != Vec2{} && shorter) best = {aside, axis};
+    }
+    return best;
 }
 
 // The first living soldier that follows nobody: a team's head or a lone soldier.
@@ -113,10 +142,10 @@ void PlayerControl::move(const World& world, Controller& controller, Controllabl
         lastOrderTime = -1.0f;
     } else {
         // A unit stopped at a corner is told at once, not at the next repeat.
-        const Vec2 aside = cornerSidestep(world, unit, direction);
+        const Sidestep sidestep = cornerSidestep(world, unit, direction);
         const bool repeated = now <= lastOrderTime + orderRepeat && lastOrderTime != -1.0f && direction == lastDirection;
-        if (!repeated || aside != Vec2{}) {
-            controller.moveTo(unit.body()->position() + aside + direction * moveReach);
+        if (!repeated || sidestep.aside != Vec2{}) {
+            controller.moveTo(unit.body()->position() + sidestep.aside + sidestep.heading * moveReach);
             lastOrderTime = now;
         }
     }

@@ -83,6 +83,19 @@ TEST_F(PlayerControlTest, TheSquadWalksAfterThePlayersKeysInOneChain) {
     }
 }
 
+TEST_F(PlayerControlTest, ADiagonalStuckAtASmallStepTakesTheShorterSidestep) {
+    frames(6);  // the soldier has taken its walking pace
+    const Vec2 start = player()->body()->position();
+    // A wall on the west that a 9-unit step north would clear, and a lip on it just
+    // south of the soldier that a 2-unit step east clears.
+    spawn<TargetActor>(scene.world, ActorKind::None, CollisionLayer::Building, start + Vec2{-30.5f, 51}, Vec2{39, 98});
+    spawn<TargetActor>(scene.world, ActorKind::None, CollisionLayer::Building, start + Vec2{-9.5f, 20.5f}, Vec2{3, 19});
+    hold(KeyCode::S, true);
+    hold(KeyCode::A, true);
+    frames(60);
+    EXPECT_GT(player()->body()->position().y, start.y + 100.0f) << "on south along the wall, not round its north end";
+}
+
 TEST_F(PlayerControlTest, FiresWhileTheLeftButtonIsHeldOnlyWhilePlaying) {
     input.pointer = {400, 100};
     input.buttons = MouseButton::Left;

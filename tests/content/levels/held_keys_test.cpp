@@ -1,4 +1,4 @@
-// A movement key held beside the fences, trees and barns of grass-positive-contact
+// Movement keys held beside the fences, trees and barns of grass-positive-contact
 // and grass-cars-that-go-boom: the player's soldier walks on wherever a short step
 // along the obstacle it touches frees the way, and holds still where the way is
 // shut. The keys are read before every step, as the front end reads them.
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -41,28 +42,53 @@ const HeldKeyCase heldKeyCases[] = {
     {"AboveTheMiddleOfTheBarn", carsThatGoBoom, {430, 119}, KeyCode::S, {0, 1}, 0},
 };
 
-std::string heldKeyName(const testing::TestParamInfo<HeldKeyCase>& info) { return info.param.place; }
+// Two keys held along a fence line, pressing into it, past where two of its pieces
+// meet a few units apart: the soldier slides on along the line.
+struct HeldDiagonalCase {
+    std::string place;
+    std::uint32_t level;
+    Vec2 start;  // touching the fence
+    KeyCode keys[2];
+    Vec2 along;     // the way the slide goes
+    float reaches;  // how far along it gets within 2 s, past the step
+};
+
+const HeldDiagonalCase heldDiagonalCases[] = {
+    {"AlongFence213PastGate218sEastEnd", carsThatGoBoom, {600, 414}, {KeyCode::S, KeyCode::A}, {-1, 0}, 150},
+    {"AlongFence218PastGate216sEastEnd", positiveContact, {1150, 661.5f}, {KeyCode::S, KeyCode::A}, {-1, 0}, 150},
+    // A rock against fence 219, some 60 units on, shuts the way: a wall, not a step.
+    {"AlongGate216PastFence219sEastEnd", positiveContact, {1040, 660.3f}, {KeyCode::Down, KeyCode::Left}, {-1, 0}, 50},
+    {"SouthOfFence219PastGate216sWestEnd", positiveContact, {900, 708.3f}, {KeyCode::W, KeyCode::D}, {1, 0}, 150},
+    {"SouthOfGate216PastFence218sWestEnd", positiveContact, {1000, 709.9f}, {KeyCode::W, KeyCode::D}, {1, 0}, 150},
+};
+
+template <class Case>
+std::string placeName(const testing::TestParamInfo<Case>& info) {
+    return info.param.place;
+}
 
 void PrintTo(const HeldKeyCase& c, std::ostream* out) { *out << c.place; }
+void PrintTo(const HeldDiagonalCase& c, std::ostream* out) { *out << c.place; }
 
-class HeldKey : public testing::TestWithParam<HeldKeyCase> {};
+struct HeldWalk {
+    Vec2 moved;
+    int stoodShort = 0;  // steps it stood still before it got that far
+};
 
-}  // namespace
-
-TEST_P(HeldKey, WalksOnPastACornerAndHoldsAtAWall) {
-    const HeldKeyCase& c = GetParam();
-    LevelPlay play(c.level);
+// Puts the player's soldier at the start and holds the keys for 2 s.
+void holdKeys(std::uint32_t level, Vec2 start, std::initializer_list<KeyCode> keys, Vec2 direction, float reaches,
+              HeldWalk& walk) {
+    LevelPlay play(level);
     play.run(0.1f);  // the soldier has taken its walking pace
-    play.put(c.start);
+    play.put(start);
     Soldier* soldier = play.player();
     ASSERT_NE(soldier, nullptr);
-    ASSERT_FALSE(soldier->moveFilter()->blocksBodyAt(c.start, soldier->body_)) << "the soldier fits there";
+    ASSERT_FALSE(soldier->moveFilter()->blocksBodyAt(start, soldier->body_)) << "the soldier fits there";
     PlayerControl control;
     FreeLookCamera camera;
     Input input;
-    input.keysDown[std::size_t(c.key)] = 1;
+    for (KeyCode key : keys) input.keysDown[std::size_t(key)] = 1;
     float now = 1.0f;
-    int stoodShort = 0;  // steps it stood still before it got that far
     const float end = play.world.time + 2.0f;
     while (play.world.time < end) {
         control.handleInput(play.world, play.world.controller, input, camera, now);
@@ -70,17 +96,37 @@ TEST_P(HeldKey, WalksOnPastACornerAndHoldsAtAWall) {
         play.step();
         now += play.world.stepDuration();
         const Vec2 after = soldier->body()->position();
-        if (after == before && dot(after - c.start, c.direction) < c.reaches) ++stoodShort;
+        if (after == before && dot(after - start, direction) < reaches) ++walk.stoodShort;
     }
-    const Vec2 moved = soldier->body()->position() - c.start;
+    walk.moved = soldier->body()->position() - start;
+}
+
+class HeldKey : public testing::TestWithParam<HeldKeyCase> {};
+class HeldDiagonal : public testing::TestWithParam<HeldDiagonalCase> {};
+
+}  // namespace
+
+TEST_P(HeldKey, WalksOnPastACornerAndHoldsAtAWall) {
+    const HeldKeyCase& c = GetParam();
+    HeldWalk walk;
+    ASSERT_NO_FATAL_FAILURE(holdKeys(c.level, c.start, {c.key}, c.direction, c.reaches, walk));
     const Vec2 across{c.direction.y, c.direction.x};
     if (c.reaches == 0.0f) {
-        EXPECT_LT(length(moved), 1.0f) << "no slide along the face of a wall";
+        EXPECT_LT(length(walk.moved), 1.0f) << "no slide along the face of a wall";
     } else {
-        EXPECT_EQ(stoodShort, 0) << "not even for a step at the corner";
-        EXPECT_GE(dot(moved, c.direction), c.reaches);
-        EXPECT_LE(std::abs(dot(moved, across)), 10.0f) << "round the corner, at most half its width aside";
+        EXPECT_EQ(walk.stoodShort, 0) << "not even for a step at the corner";
+        EXPECT_GE(dot(walk.moved, c.direction), c.reaches);
+        EXPECT_LE(std::abs(dot(walk.moved, across)), 10.0f) << "round the corner, at most half its width aside";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoLevels, HeldKey, testing::ValuesIn(heldKeyCases), heldKeyName);
+TEST_P(HeldDiagonal, SlidesAlongAFenceLinePastASmallStep) {
+    const HeldDiagonalCase& c = GetParam();
+    HeldWalk walk;
+    ASSERT_NO_FATAL_FAILURE(holdKeys(c.level, c.start, {c.keys[0], c.keys[1]}, c.along, c.reaches, walk));
+    EXPECT_EQ(walk.stoodShort, 0) << "not even for a step where the pieces meet";
+    EXPECT_GE(dot(walk.moved, c.along), c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoLevels, HeldKey, testing::ValuesIn(heldKeyCases), placeName<HeldKeyCase>);
+INSTANTIATE_TEST_SUITE_P(TwoLevels, HeldDiagonal, testing::ValuesIn(heldDiagonalCases), placeName<HeldDiagonalCase>);
