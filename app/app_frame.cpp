@@ -246,7 +246,11 @@ void appFrame() {
 void appEvent(const AppEvent& event) {
     if (isQuitShortcut(event, modifiersOf(event))) requestQuit();
     const bool accept = !(frontEnd.launchOptions.debug && imguiHandleEvent(event));
-    frontEnd.appContext.input.handleEvent(event, frontEnd.appContext.screen, accept);
+    AppContext& context = frontEnd.appContext;
+    context.input.handleEvent(event, context.screen, accept);
+    // While the window is unseen the world stands still, and its sound with it: the
+    // music's, the interface's and the game's voices all hold where they are.
+    context.audioOutput.setMuted(context.input.unseen);
 }
 
 void appCleanup() {

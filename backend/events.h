@@ -21,7 +21,7 @@ enum class AppEventType : std::uint8_t {
     TouchesMoved,
     TouchesEnded,
     TouchesCancelled,
-    Suspended,  // the application went to the background, or its window was minimised
+    Suspended,  // the application went to the background, or its window was hidden or minimised
     Resumed,
 };
 

@@ -190,7 +190,10 @@ std::vector<AppEvent> EventTranslator::translate(const SDL_Event& event, const W
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return {baseEvent(AppEventType::Resized, m, held)};
+        // Hidden or minimised, the window is unseen, as the run loop sees it.
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: return suspend(m);
+        case SDL_WINDOWEVENT_SHOWN:
         // Also sent when a maximised window goes back to its size; resume tells the cases apart.
         case SDL_WINDOWEVENT_RESTORED: return resume(m);
         default: return {};

@@ -20,8 +20,8 @@ std::uint8_t appModifiersOf(std::uint16_t sdlModifiers);
 
 // Turns SDL's events into the layer's records, keeping what that needs between
 // events: SDL reports one finger per event while each touch event carries every
-// finger down, and a minimised window and an application in the background must
-// not report the same change twice.
+// finger down, and a hidden or minimised window and an application in the
+// background must not report the same change twice.
 class EventTranslator {
 public:
     // Zero or more records for one SDL event: a text event yields one Char per

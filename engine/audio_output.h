@@ -22,6 +22,7 @@ struct AudioOutput {
     // on standard error once and returns false.
     bool start();
     void stop();
+    // Muted, the stream is silence and the buses are not rendered: every voice holds.
     void setMuted(std::uint8_t value);
     // Fills 2 x frames interleaved values: the master's output, or silence.
     void render(float* out, std::uint64_t frames);

@@ -54,6 +54,18 @@ InputEvent keyEvent(InputEventType type, const AppEvent& e) {
     return out;
 }
 
+// The player's keys, mouse and touches, as against what the window system reports.
+bool isPlayerInput(AppEventType type) {
+    switch (type) {
+    case AppEventType::Invalid:
+    case AppEventType::Resized:
+    case AppEventType::QuitRequested:
+    case AppEventType::Suspended:
+    case AppEventType::Resumed: return false;
+    default: return true;
+    }
+}
+
 bool sameModifiers(KeyModifiers a, KeyModifiers b) { return (a & Modifier::All) == (b & Modifier::All); }
 
 struct KeyNameEntry {
@@ -134,13 +146,16 @@ bool isQuitShortcut(const AppEvent& event, KeyModifiers modifiers) {
 }
 
 void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool accept) {
-    if (!accept && e.type != AppEventType::KeyUp && e.type != AppEventType::MouseUp) return;
+    const bool release = e.type == AppEventType::KeyUp || e.type == AppEventType::MouseUp;
+    if (!release && (!accept || (unseen && isPlayerInput(e.type)))) return;
+    // A release while unseen lets go of its key or button and queues nothing.
+    const bool queued = !unseen;
     switch (e.type) {
     case AppEventType::KeyDown:
     case AppEventType::KeyUp: {
         const bool down = e.type == AppEventType::KeyDown;
         const InputEvent key = keyEvent(down ? InputEventType::KeyDown : InputEventType::KeyUp, e);
-        events.push_back(key);
+        if (queued) events.push_back(key);
         keysDown[static_cast<std::uint8_t>(key.key)] = down ? 1 : 0;
         modifiers = modifiersHeld(keysDown);
         break;
@@ -159,7 +174,7 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         InputEvent press = pointerEvent(down ? InputEventType::MouseDown : InputEventType::MouseUp, e, screen);
         press.button = buttonBitOf(e.button);
         buttons = down ? (buttons | press.button) : (buttons & ~press.button);
-        events.push_back(press);
+        if (queued) events.push_back(press);
         break;
     }
     case AppEventType::MouseScroll: {
@@ -197,9 +212,11 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         handleTouches(InputEventType::TouchCancel, e, screen);
         break;
     case AppEventType::Suspended:
+        unseen = true;
         events.push_back(eventOf(InputEventType::EnterBackground));
         break;
     case AppEventType::Resumed:
+        unseen = false;
         events.push_back(eventOf(InputEventType::EnterForeground));
         break;
     case AppEventType::Invalid:

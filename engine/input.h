@@ -113,9 +113,12 @@ struct Input {
     std::uint8_t buttons = 0;                  // MouseButton bits held
     std::vector<Touch> touches;                // every touch of the last touch event
     std::vector<InputEvent> events;            // this frame's, in arrival order
+    bool unseen = false;                       // from EnterBackground to EnterForeground
 
     // With accept false (another layer took the event) only releases are handled,
-    // so that no key or button stays down.
+    // so that no key or button stays down. While the window is unseen the world
+    // stands still: the player's presses are dropped and releases only let go of
+    // their key or button, so nothing done meanwhile acts when the window shows again.
     void handleEvent(const AppEvent& event, const VirtualScreen& screen, bool accept);
     // Marks the first KeyDown of key with exactly mods (of the four bits) as None.
     bool consumeKeyDown(KeyCode key, KeyModifiers mods);

@@ -223,6 +223,18 @@ TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
     EXPECT_TRUE(feed(fingerEvent(SDL_FINGERUP, 2, 0.5f, 0.5f)).empty());
 }
 
+// A hidden window is in the background as a minimised one is, and once when it is
+// both (X11 reports an unmapped window as both); a window shown at start resumes nothing.
+TEST_F(EventsTest, HiddenIsTheBackgroundToo) {
+    for (Uint8 what : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN,
+                       SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED})
+        feed(windowEvent(what));
+    std::vector<InputEventType> types;
+    for (const InputEvent& e : input.events) types.push_back(e.type);
+    const InputEventType background = InputEventType::EnterBackground, foreground = InputEventType::EnterForeground;
+    EXPECT_EQ(types, (std::vector<InputEventType>{background, foreground, background, foreground}));
+}
+
 // The pointer capture takes a touch press and release on a widget as a click, and
 // lets a cancelled touch go without one.
 TEST_F(EventsTest, TouchesClickWidgets) {

@@ -21,6 +21,12 @@ AppEvent mouse(AppEventType type, float x, float y, AppMouseButton button = AppM
     return e;
 }
 
+AppEvent ofType(AppEventType type) {
+    AppEvent e;
+    e.type = type;
+    return e;
+}
+
 class InputTest : public testing::Test {
 protected:
     void SetUp() override { screen.update({1600, 600}, 1, {}); }  // bars of 400 pixels left and right
@@ -88,6 +94,36 @@ TEST_F(InputTest, RefusedEventsStillReleaseKeysAndButtons) {
     EXPECT_EQ(down(KeyCode::W), 0);
     EXPECT_EQ(input.buttons, 0);
     EXPECT_EQ(input.events.size(), 2u);
+}
+
+// Nothing done while the window is unseen acts when it shows again: presses are
+// dropped and releases let go without an event, while the window's own events come.
+TEST_F(InputTest, WhileUnseenPressesAreDroppedAndReleasesOnlyLetGo) {
+    handle(key(AppEventType::KeyDown, AppKey::W));
+    handle(key(AppEventType::KeyDown, AppKey::LeftShift));
+    handle(mouse(AppEventType::MouseDown, 800, 300, AppMouseButton::Right));
+    input.events.clear();
+    handle(ofType(AppEventType::Suspended));
+    for (const AppEvent& e : {key(AppEventType::KeyDown, AppKey::S), key(AppEventType::KeyUp, AppKey::W),
+                              key(AppEventType::KeyUp, AppKey::LeftShift), ofType(AppEventType::Char),
+                              mouse(AppEventType::MouseUp, 800, 300, AppMouseButton::Right),
+                              mouse(AppEventType::MouseDown, 800, 300), mouse(AppEventType::MouseMove, 900, 300),
+                              mouse(AppEventType::MouseScroll, 900, 300), ofType(AppEventType::Resized),
+                              ofType(AppEventType::Resumed)})
+        handle(e);
+    std::vector<InputEventType> types;
+    for (const InputEvent& e : input.events) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::EnterBackground, InputEventType::WindowResize,
+                                                  InputEventType::EnterForeground}));
+    EXPECT_EQ(down(KeyCode::W), 0);
+    EXPECT_EQ(down(KeyCode::S), 0);
+    EXPECT_EQ(input.modifiers, 0);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.pointer, (Vec2{}));
+
+    handle(key(AppEventType::KeyDown, AppKey::S));
+    EXPECT_EQ(down(KeyCode::S), 1) << "shown again, a press counts";
+    EXPECT_EQ(input.events.back().type, InputEventType::KeyDown);
 }
 
 TEST_F(InputTest, PointerOnABarClampsWhileDeltasOnlyScale) {
