@@ -48,7 +48,7 @@ void handleEndSignals() {
 // each pass together, once every one of them has woken. On a virtual machine a
 // processor left idle can be slow to wake: on two processors one frame in twenty
 // took half again as long. With two threads a processor the frames kept their
-// pace (docs/architecture.md). On one processor the renderer draws on the calling
+// pace (bench/README.md). On one processor the renderer draws on the calling
 // thread, as Mesa's own choice would. Other drivers ignore the variable, and one
 // the user set stays. Before any other thread starts, as setenv needs.
 void chooseSoftwareRendererThreads() {
