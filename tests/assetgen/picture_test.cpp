@@ -67,6 +67,20 @@ double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale
     return inside ? double(covered) / inside : 1;
 }
 
+// How far, in world units, the solid texels inside a world rectangle stay from
+// each of its edges (left, top, right, bottom): a strip where a unit is stopped
+// and nothing shows. A texel counts with its whole square.
+std::array<double, 4> shortfalls(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    double x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x, y1 = r.y;
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        if (!solid(s, x, y)) return;
+        x0 = std::min(x0, (x + px) * scale), x1 = std::max(x1, (x + 1 + px) * scale);
+        y0 = std::min(y0, (y + py) * scale), y1 = std::max(y1, (y + 1 + py) * scale);
+    });
+    return {x0 - r.x, y0 - r.y, r.x + r.w - x1, r.y + r.h - y1};
+}
+
 // Texel lines across a rectangle's run (its longer side) with no texel of at
 // least half alpha inside it: places where a unit is stopped and nothing shows.
 // Lines beyond the frame are left out: the fixed pivots of the wall runs put two
@@ -90,15 +104,25 @@ TEST(PictureEdges, NothingIsCutOffAtItsFramesEdge) {
         EXPECT_LE(borderAlpha(effectFrames[i]), faintAlpha) << "effect frame " << i;
 }
 
-TEST(PictureCoverage, SolidPlacedObjectsCoverHalfOfEachCollisionRectangle) {
+// A solid object stops units on the whole of its collision rectangles: its
+// picture covers at least half of each and reaches within a few units of every
+// edge, or a player meets an invisible wall beside it.
+TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
+    constexpr double reach = 4;  // world units
+    constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
     for (int id = 57; id <= 192; ++id) {
         // A damaged building stands on its intact form's rectangles.
         const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
+        const Vec2 pivot = spritePivot(SpriteId(id));
+        const double scale = spriteDrawScale(SpriteId(id));
         for (const Rect& r : spriteShapes(shapeId)) {
-            const Vec2 pivot = spritePivot(SpriteId(id));
-            EXPECT_GE(coverage(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r), 0.5)
-                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
-                << r.y << ", " << r.w << " x " << r.h;
+            const AtlasSprite& s = *spriteFrame(SpriteId(id));
+            ::testing::Message where;
+            where << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
+                  << r.y << ", " << r.w << " x " << r.h;
+            EXPECT_GE(coverage(s, pivot.x, pivot.y, scale, r), 0.5) << where;
+            const std::array<double, 4> gaps = shortfalls(s, pivot.x, pivot.y, scale, r);
+            for (std::size_t e = 0; e < 4; ++e) EXPECT_LE(gaps[e], reach) << where << ", " << edges[e] << " edge";
         }
     }
 }

@@ -635,12 +635,12 @@ void paintLaserTurret(Canvas& c) {
 void paintBattery(Canvas& c) {
     cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    roundRectPath(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 16, 4);
+    roundRectPath(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, f.height() - 12, 4);
     cairo_save(cr);
     castShadow(cr, 3, 0.35);
     cairo_restore(cr);
     litFillStroke(cr, rgb(44, 44, 50), rgb(10, 10, 10), 2, 0.3);
-    cairo_rectangle(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
+    cairo_rectangle(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, 10);
     litFill(cr, rgb(240, 200, 40), 0.2);
     cairo_new_path(cr);
     for (double x : {f.x0 + 16, f.x1 - 16}) {  // terminals
