@@ -7,8 +7,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "content/animation.h"
+#include "content/level_registry.h"
+#include "game/world/core/terrain_grid.h"
 #include "game/world/drawing/sprite_table.h"
 #include "tests/assetgen/asset_files.h"
 
@@ -79,6 +82,38 @@ std::array<double, 4> shortfalls(const AtlasSprite& s, double pivotX, double piv
         y0 = std::min(y0, (y + py) * scale), y1 = std::max(y1, (y + 1 + py) * scale);
     });
     return {x0 - r.x, y0 - r.y, r.x + r.w - x1, r.y + r.h - y1};
+}
+
+// Mean colour of the solid texels along the inside of a world rectangle's edges,
+// within `band` world units of them: what a player sees round a footprint.
+std::array<double, 3> rimColour(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, double band) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    std::array<double, 3> sum{};
+    int count = 0;
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
+        const double inset = std::min({wx - r.x, wy - r.y, r.x + r.w - wx, r.y + r.h - wy});
+        if (inset >= band || !solid(s, x, y)) return;
+        const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
+        for (std::size_t k = 0; k < 3; ++k) sum[k] += t[k];
+        ++count;
+    });
+    for (double& channel : sum) channel /= std::max(count, 1);
+    return sum;
+}
+
+// The kinds of ground (grass, road, sand, snow ...) under each placed picture, by SpriteId.
+std::map<int, std::set<GroundType>> groundsUnderPlacedPictures() {
+    std::map<int, std::set<GroundType>> grounds;
+    for (int index = 0; index < levelCount(); ++index) {
+        const Level& level = *levelAt(std::uint32_t(index));
+        TerrainGrid grid;
+        grid.init(&tileTypeTable());
+        grid.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
+        for (const LevelObject& object : level.objects)
+            if (const GroundType ground = grid.groundAt(object.position()); ground != 0) grounds[object.spriteId].insert(ground);
+    }
+    return grounds;
 }
 
 // Texel lines across a rectangle's run (its longer side) with no texel of at
@@ -230,6 +265,24 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
                 ASSERT_GT(count[1], 10) << "frame " << f.frame - atlasSprites;
                 EXPECT_GT(sum[0] / count[0] - sum[1] / count[1], 10) << "frame " << f.frame - atlasSprites;
             }
+}
+
+// The lone props (SpriteIds 145-171: signs, a standing stone, headstones,
+// mushrooms, a wagon, sleds, a snowman, rocks, skulls and skeletons) that the
+// levels place on grounds of several kinds may bring no ground of their own: a
+// bed of earth or sand under one shows as a brown patch on snow. Round the edges
+// of their footprints a player sees grey stone, whatever the ground.
+TEST(PictureColours, PropsPlacedOnSeveralGroundsStandOnNothingOfOneGround) {
+    constexpr int neutral = 16;  // the most the mean colour's channels may differ by
+    for (const auto& [id, grounds] : groundsUnderPlacedPictures()) {
+        if (id < 145 || id > 171 || grounds.size() < 2) continue;
+        const Vec2 pivot = spritePivot(SpriteId(id));
+        for (const Rect& r : spriteShapes(SpriteId(id))) {
+            const std::array<double, 3> rim = rimColour(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r, 4);
+            EXPECT_LE(*std::max_element(rim.begin(), rim.end()) - *std::min_element(rim.begin(), rim.end()), neutral)
+                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << "): " << rim[0] << ", " << rim[1] << ", " << rim[2];
+        }
+    }
 }
 
 // A menu label is stretched from its 38 texel rows to the row's 59 units, and the
