@@ -142,6 +142,25 @@ TEST(PictureEdges, NothingIsCutOffAtItsFramesEdge) {
 // A solid object stops units on the whole of its collision rectangles: its
 // picture covers at least half of each and reaches within a few units of every
 // edge, or a player meets an invisible wall beside it.
+// The game sizes an effect by its frame: a picture that fills only the middle of
+// its frame shows at a fraction of the size the game means (a smoke puff a third
+// as big). Every effect picture spans at least two thirds of its frame along one
+// side and a third along the other, where pools and sprays are long and narrow.
+TEST(PictureCoverage, EffectPicturesFillTheirFrames) {
+    for (int i = 0; i < effectFrameCount; ++i) {
+        const AtlasSprite& s = effectFrames[i];
+        if (s.sourceWidth == 1 && s.sourceHeight == 1) continue;  // a record the game never draws
+        int x0 = s.sourceWidth, x1 = -1, y0 = s.sourceHeight, y1 = -1;
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (sourceAlpha(s, x, y) > faintAlpha)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        const double across = double(x1 - x0 + 1) / s.sourceWidth, along = double(y1 - y0 + 1) / s.sourceHeight;
+        EXPECT_GE(std::max(across, along), 2.0 / 3) << "effect frame " << i;
+        EXPECT_GE(std::min(across, along), 1.0 / 3) << "effect frame " << i;
+    }
+}
+
 TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
     constexpr double reach = 4;  // world units
     constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
