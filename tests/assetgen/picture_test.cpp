@@ -7,8 +7,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "content/animation.h"
+#include "content/level_registry.h"
+#include "game/world/core/terrain_grid.h"
 #include "game/world/drawing/sprite_table.h"
 #include "tests/assetgen/asset_files.h"
 
@@ -67,6 +70,52 @@ double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale
     return inside ? double(covered) / inside : 1;
 }
 
+// How far, in world units, the solid texels inside a world rectangle stay from
+// each of its edges (left, top, right, bottom): a strip where a unit is stopped
+// and nothing shows. A texel counts with its whole square.
+std::array<double, 4> shortfalls(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    double x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x, y1 = r.y;
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        if (!solid(s, x, y)) return;
+        x0 = std::min(x0, (x + px) * scale), x1 = std::max(x1, (x + 1 + px) * scale);
+        y0 = std::min(y0, (y + py) * scale), y1 = std::max(y1, (y + 1 + py) * scale);
+    });
+    return {x0 - r.x, y0 - r.y, r.x + r.w - x1, r.y + r.h - y1};
+}
+
+// Mean colour of the solid texels along the inside of a world rectangle's edges,
+// within `band` world units of them: what a player sees round a footprint.
+std::array<double, 3> rimColour(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, double band) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    std::array<double, 3> sum{};
+    int count = 0;
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
+        const double inset = std::min({wx - r.x, wy - r.y, r.x + r.w - wx, r.y + r.h - wy});
+        if (inset >= band || !solid(s, x, y)) return;
+        const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
+        for (std::size_t k = 0; k < 3; ++k) sum[k] += t[k];
+        ++count;
+    });
+    for (double& channel : sum) channel /= std::max(count, 1);
+    return sum;
+}
+
+// The kinds of ground (grass, road, sand, snow ...) under each placed picture, by SpriteId.
+std::map<int, std::set<GroundType>> groundsUnderPlacedPictures() {
+    std::map<int, std::set<GroundType>> grounds;
+    for (int index = 0; index < levelCount(); ++index) {
+        const Level& level = *levelAt(std::uint32_t(index));
+        TerrainGrid grid;
+        grid.init(&tileTypeTable());
+        grid.setMap(level.gridWidth, level.gridHeight, level.tileWidth, level.tileHeight, level.tiles);
+        for (const LevelObject& object : level.objects)
+            if (const GroundType ground = grid.groundAt(object.position()); ground != 0) grounds[object.spriteId].insert(ground);
+    }
+    return grounds;
+}
+
 // Texel lines across a rectangle's run (its longer side) with no texel of at
 // least half alpha inside it: places where a unit is stopped and nothing shows.
 // Lines beyond the frame are left out: the fixed pivots of the wall runs put two
@@ -90,15 +139,44 @@ TEST(PictureEdges, NothingIsCutOffAtItsFramesEdge) {
         EXPECT_LE(borderAlpha(effectFrames[i]), faintAlpha) << "effect frame " << i;
 }
 
-TEST(PictureCoverage, SolidPlacedObjectsCoverHalfOfEachCollisionRectangle) {
+// A solid object stops units on the whole of its collision rectangles: its
+// picture covers at least half of each and reaches within a few units of every
+// edge, or a player meets an invisible wall beside it.
+// The game sizes an effect by its frame: a picture that fills only the middle of
+// its frame shows at a fraction of the size the game means (a smoke puff a third
+// as big). Every effect picture spans at least two thirds of its frame along one
+// side and a third along the other, where pools and sprays are long and narrow.
+TEST(PictureCoverage, EffectPicturesFillTheirFrames) {
+    for (int i = 0; i < effectFrameCount; ++i) {
+        const AtlasSprite& s = effectFrames[i];
+        if (s.sourceWidth == 1 && s.sourceHeight == 1) continue;  // a record the game never draws
+        int x0 = s.sourceWidth, x1 = -1, y0 = s.sourceHeight, y1 = -1;
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (sourceAlpha(s, x, y) > faintAlpha)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        const double across = double(x1 - x0 + 1) / s.sourceWidth, along = double(y1 - y0 + 1) / s.sourceHeight;
+        EXPECT_GE(std::max(across, along), 2.0 / 3) << "effect frame " << i;
+        EXPECT_GE(std::min(across, along), 1.0 / 3) << "effect frame " << i;
+    }
+}
+
+TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
+    constexpr double reach = 4;  // world units
+    constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
     for (int id = 57; id <= 192; ++id) {
         // A damaged building stands on its intact form's rectangles.
         const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
+        const Vec2 pivot = spritePivot(SpriteId(id));
+        const double scale = spriteDrawScale(SpriteId(id));
         for (const Rect& r : spriteShapes(shapeId)) {
-            const Vec2 pivot = spritePivot(SpriteId(id));
-            EXPECT_GE(coverage(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r), 0.5)
-                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
-                << r.y << ", " << r.w << " x " << r.h;
+            const AtlasSprite& s = *spriteFrame(SpriteId(id));
+            ::testing::Message where;
+            where << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
+                  << r.y << ", " << r.w << " x " << r.h;
+            EXPECT_GE(coverage(s, pivot.x, pivot.y, scale, r), 0.5) << where;
+            const std::array<double, 4> gaps = shortfalls(s, pivot.x, pivot.y, scale, r);
+            for (std::size_t e = 0; e < 4; ++e) EXPECT_LE(gaps[e], reach) << where << ", " << edges[e] << " edge";
         }
     }
 }
@@ -206,6 +284,24 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
                 ASSERT_GT(count[1], 10) << "frame " << f.frame - atlasSprites;
                 EXPECT_GT(sum[0] / count[0] - sum[1] / count[1], 10) << "frame " << f.frame - atlasSprites;
             }
+}
+
+// The lone props (SpriteIds 145-171: signs, a standing stone, headstones,
+// mushrooms, a wagon, sleds, a snowman, rocks, skulls and skeletons) that the
+// levels place on grounds of several kinds may bring no ground of their own: a
+// bed of earth or sand under one shows as a brown patch on snow. Round the edges
+// of their footprints a player sees grey stone, whatever the ground.
+TEST(PictureColours, PropsPlacedOnSeveralGroundsStandOnNothingOfOneGround) {
+    constexpr int neutral = 16;  // the most the mean colour's channels may differ by
+    for (const auto& [id, grounds] : groundsUnderPlacedPictures()) {
+        if (id < 145 || id > 171 || grounds.size() < 2) continue;
+        const Vec2 pivot = spritePivot(SpriteId(id));
+        for (const Rect& r : spriteShapes(SpriteId(id))) {
+            const std::array<double, 3> rim = rimColour(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r, 4);
+            EXPECT_LE(*std::max_element(rim.begin(), rim.end()) - *std::min_element(rim.begin(), rim.end()), neutral)
+                << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << "): " << rim[0] << ", " << rim[1] << ", " << rim[2];
+        }
+    }
 }
 
 // A menu label is stretched from its 38 texel rows to the row's 59 units, and the

@@ -2,6 +2,8 @@
 // the collision footprint the game gives it and rises toward the top of its frame.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "tools/assetgen/painters.h"
 
@@ -94,8 +96,7 @@ void paintFence(Canvas& c) {
     };
     switch (c.a) {
     case 1: {
-        const double half = std::max(11.0, f.width() * 0.3);
-        verticalRun(f.centreX() - half, f.centreX() + half, f.y0 - 16, f.y1);
+        verticalRun(f.x0 + 2, f.x1 - 2, f.y0 - 16, f.y1);
         break;
     }
     case 2:  // gate standing open: the fence along the top, the gate swung down the right
@@ -122,8 +123,9 @@ void paintSaucer(Canvas& c) {
     const Colour hull = gold ? rgb(235, 190, 60) : rgb(195, 200, 210);
     const Colour edge = gold ? rgb(120, 80, 15) : rgb(80, 85, 95);
     const Box f = c.footprint;
-    const double cx = f.centreX(), cy = f.centreY() + 10;
-    const double rx = f.width() / 2, ry = f.height() / 2 - 6;
+    // The disc spans the footprint from its north edge; its underside shows below it to the south edge.
+    const double rx = f.width() / 2, ry = (f.height() - 14) / 2;
+    const double cx = f.centreX(), cy = f.y0 + 2 + ry;
     for (int k = 0; k < 4; ++k) {  // landing legs
         double a = M_PI / 4 + k * M_PI / 2;
         cairo_move_to(c.cr, cx + std::cos(a) * rx * 0.5, cy + std::sin(a) * ry * 0.5);
@@ -132,10 +134,10 @@ void paintSaucer(Canvas& c) {
         setColour(c.cr, edge);
         cairo_stroke(c.cr);
     }
-    ellipsePath(c.cr, cx, cy + 14, rx, ry * 0.9);  // underside showing to the south
+    ellipsePath(c.cr, cx, cy + 14, rx, ry);  // underside showing to the south
     setColour(c.cr, shade(hull, 0.6));
     cairo_fill(c.cr);
-    ellipsePath(c.cr, cx, cy, rx, ry * 0.9);
+    ellipsePath(c.cr, cx, cy, rx, ry);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.3, cy - ry * 0.4, 10, cx, cy, rx);
     cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, hull.r * 1.3), std::min(1.0, hull.g * 1.3), std::min(1.0, hull.b * 1.3));
     cairo_pattern_add_color_stop_rgb(p, 1, hull.r * 0.75, hull.g * 0.75, hull.b * 0.75);
@@ -146,14 +148,14 @@ void paintSaucer(Canvas& c) {
     cairo_set_line_width(c.cr, 3);
     cairo_stroke(c.cr);
     for (double k = 0.55; k < 0.9; k += 0.3) {  // hull rings
-        ellipsePath(c.cr, cx, cy, rx * k, ry * 0.9 * k);
+        ellipsePath(c.cr, cx, cy, rx * k, ry * k);
         setColour(c.cr, edge, 0.5);
         cairo_stroke(c.cr);
     }
     const int lights = 16;
     for (int k = 0; k < lights; ++k) {  // lights around the rim
         double a = k * 2 * M_PI / lights;
-        double lx = cx + std::cos(a) * rx * 0.92, ly = cy + std::sin(a) * ry * 0.83;
+        double lx = cx + std::cos(a) * rx * 0.92, ly = cy + std::sin(a) * ry * 0.92;
         Colour light = gold ? (k % 2 ? rgb(255, 80, 200) : rgb(80, 220, 255)) : (k % 3 ? rgb(255, 220, 80) : rgb(255, 60, 60));
         glow(c.cr, lx, ly, 12, light, 0.8);
         ellipsePath(c.cr, lx, ly, 4, 4);
@@ -171,33 +173,128 @@ void paintSaucer(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+namespace {
+
+// The ground a saucer's wreck stops units on: its collision rectangles in world
+// units about its position (the wreck is drawn at scale 1), the widest first.
+constexpr Box silverWreck[] = {{-189, 96, 180, 163}, {-93, 34, -22, 96}, {-178, 64, -93, 96}, {48, 43, 148, 96}};
+constexpr Box goldWreck[] = {{-170, 128, 176, 173}, {-144, 96, 160, 128}, {-96, 48, 128, 96}};
+
+// A curved, torn hull plate lying at (x, y), turned by `angle`.
+void hullPlate(cairo_t* cr, double x, double y, double w, double h, double angle, Colour hull) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, -w, 0);
+    cairo_curve_to(cr, -w / 2, -h, w / 2, -h, w, 0);
+    cairo_line_to(cr, w * 0.7, h * 0.4);
+    cairo_line_to(cr, w * 0.1, h * 0.15);
+    cairo_line_to(cr, -w * 0.8, h * 0.3);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    castShadow(cr, 3, 0.4);
+    cairo_restore(cr);
+    litFillStroke(cr, hull, rgb(40, 35, 30), 1.5, 0.3);
+    cairo_restore(cr);
+}
+
+// The saucer's rim, broken into pieces along the south of the widest rectangle:
+// a band of hull with its dead lights, lit along its upper edge.
+void brokenRim(Canvas& c, const Box& ground, Colour hull) {
+    cairo_t* cr = c.cr;
+    const double cx = ground.centreX(), cy = ground.y0, rx = ground.width() / 2 - 14, ry = ground.height() - 12;
+    const double breaks[] = {0.2, 0.75, 1.3, 1.85, 2.5, 2.94};
+    for (std::size_t k = 0; k + 1 < std::size(breaks); ++k) {
+        const double a0 = breaks[k] + c.rng.range(0.03, 0.08), a1 = breaks[k + 1] - c.rng.range(0.03, 0.08);
+        cairo_new_path(cr);
+        for (int s = 0; s <= 12; ++s) {
+            const double a = a0 + (a1 - a0) * s / 12;
+            cairo_line_to(cr, cx + std::cos(a) * rx, cy + std::sin(a) * ry);
+        }
+        for (int s = 12; s >= 0; --s) {
+            const double a = a0 + (a1 - a0) * s / 12;
+            cairo_line_to(cr, cx + std::cos(a) * (rx - 16), cy + std::sin(a) * (ry - 11) - 2);
+        }
+        cairo_close_path(cr);
+        cairo_save(cr);
+        castShadow(cr, 4, 0.45);
+        cairo_restore(cr);
+        roundFillStroke(cr, hull, rgb(40, 35, 30), 2, 0.35);
+        for (int s = 1; s < 4; ++s) {  // the dead lights round the rim
+            const double a = a0 + (a1 - a0) * s / 4;
+            ellipsePath(cr, cx + std::cos(a) * (rx - 8), cy + std::sin(a) * (ry - 5.5) - 1, 2.5, 2);
+            setColour(cr, rgb(50, 46, 42));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// The glass dome, shattered: a rim of glass round a dark hollow, cracks across it.
+void shatteredDome(cairo_t* cr, double x, double y, double rx, double ry) {
+    ellipsePath(cr, x, y, rx, ry);
+    roundFillStroke(cr, rgb(90, 130, 140), rgb(30, 40, 45), 2, 0.4);
+    ellipsePath(cr, x + rx * 0.1, y + ry * 0.15, rx * 0.62, ry * 0.55);
+    setColour(cr, rgb(24, 28, 30), 0.9);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, rgb(200, 230, 235), 0.8);
+    cairo_move_to(cr, x - rx * 0.85, y - ry * 0.2);
+    cairo_line_to(cr, x - rx * 0.4, y + ry * 0.1);
+    cairo_line_to(cr, x - rx * 0.1, y - ry * 0.55);
+    cairo_move_to(cr, x + rx * 0.8, y - ry * 0.35);
+    cairo_line_to(cr, x + rx * 0.35, y + ry * 0.05);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+// What a saucer leaves: scorched ground over every rectangle that stops a unit,
+// hull plates scattered over it, the broken rim along the south and the
+// shattered dome on the northernmost heap, with embers still glowing.
 void paintSaucerWreck(Canvas& c) {
+    cairo_t* cr = c.cr;
     const bool gold = c.b;
     const Colour hull = gold ? rgb(210, 170, 55) : rgb(170, 175, 185);
-    const Box f = c.footprint;
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.45, f.height() * 0.42, 12, 0.12);
-    setColour(c.cr, rgb(30, 25, 20), 0.6);
-    cairo_fill(c.cr);
-    for (int k = 0; k < 9; ++k) {  // broken curved plates
-        double w = c.rng.range(30, 60), h = c.rng.range(14, 26);
-        double x = c.rng.range(f.x0 + w + 10, f.x1 - w - 10), y = c.rng.range(f.y0 + h + 6, f.y1 - h);
-        cairo_save(c.cr);
-        cairo_translate(c.cr, x, y);
-        cairo_rotate(c.cr, c.rng.range(-0.6, 0.6));
-        cairo_move_to(c.cr, -w, 0);
-        cairo_curve_to(c.cr, -w / 2, -h, w / 2, -h, w, 0);
-        cairo_line_to(c.cr, w * 0.7, h * 0.4);
-        cairo_line_to(c.cr, -w * 0.8, h * 0.3);
-        cairo_close_path(c.cr);
-        fillStroke(c.cr, shade(hull, c.rng.range(0.6, 1.0)), rgb(40, 35, 30), 2);
-        cairo_restore(c.cr);
+    std::vector<Box> ground;  // in frame texels
+    for (const Box& r : gold ? std::span<const Box>(goldWreck) : std::span<const Box>(silverWreck))
+        ground.push_back({r.x0 + c.ox, r.y0 + c.oy, r.x1 + c.ox, r.y1 + c.oy});
+    // Where a rectangle reaches the frame's edge, the wreck stops just inside it.
+    cairo_rectangle(cr, 2, 2, c.width - 4, c.height - 4);
+    cairo_clip(cr);
+    // The scorched ground: the rectangles as one heap, each reaching into the
+    // wider one it stands on so that no seam shows between them.
+    for (const Box& g : ground) {
+        roundRectPath(cr, g.x0, g.y0, g.width(), g.height() + (&g == &ground.front() ? 0 : 10), 8);
+        for (double x = g.x0 + 6; x < g.x1 - 4; x += c.rng.range(8, 14)) {  // a ragged edge of clods and ash
+            const double r = c.rng.range(4, 7);
+            ellipsePath(cr, x, g.y0 + r * 0.5, r, r * 0.8);
+            ellipsePath(cr, x, g.y1 - r * 0.5, r, r * 0.8);
+        }
+        for (double y = g.y0 + 6; y < g.y1 - 4; y += c.rng.range(8, 14)) {
+            const double r = c.rng.range(4, 7);
+            ellipsePath(cr, g.x0 + r * 0.5, y, r * 0.8, r);
+            ellipsePath(cr, g.x1 - r * 0.5, y, r * 0.8, r);
+        }
     }
-    ellipsePath(c.cr, f.centreX(), f.centreY(), 40, 22);  // cracked dome
-    fillStroke(c.cr, rgb(90, 130, 140), rgb(30, 40, 45), 2);
-    cairo_move_to(c.cr, f.centreX() - 30, f.centreY() - 5);
-    cairo_line_to(c.cr, f.centreX() + 5, f.centreY() + 8);
-    cairo_line_to(c.cr, f.centreX() + 25, f.centreY() - 12);
-    cairo_stroke(c.cr);
+    setColour(cr, rgb(40, 34, 30), 0.95);
+    cairo_fill(cr);
+    for (const Box& g : ground)  // soot, darkest in the middle of each heap
+        softBlob(cr, g.centreX(), g.centreY(), g.width() * 0.42, g.height() * 0.4, rgb(12, 10, 8), 0.55);
+    for (const Box& g : ground) {
+        const int plates = int(g.width() * g.height() / 1100) + 2;
+        for (int k = 0; k < plates; ++k) {
+            const double w = c.rng.range(12, std::min(34.0, g.width() / 3)), h = c.rng.range(7, std::min(18.0, g.height() / 2.5));
+            const double x = c.rng.range(g.x0 + w + 3, g.x1 - w - 3), y = c.rng.range(g.y0 + h + 3, g.y1 - h * 0.5 - 3);
+            hullPlate(cr, x, y, w, h, c.rng.range(-0.7, 0.7), shade(hull, c.rng.range(0.6, 1.0)));
+        }
+    }
+    brokenRim(c, ground.front(), hull);
+    const Box& top = *std::min_element(ground.begin(), ground.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+    shatteredDome(cr, top.centreX(), top.centreY(), std::min(40.0, top.width() * 0.38), std::min(22.0, top.height() * 0.34));
+    for (int k = 0; k < 7; ++k) {  // embers
+        const Box& g = ground[std::size_t(k) % ground.size()];
+        glow(cr, c.rng.range(g.x0 + 12, g.x1 - 12), c.rng.range(g.y0 + 8, g.y1 - 8), c.rng.range(4, 8), rgb(255, 140, 40), 0.8);
+    }
 }
 
 namespace {

@@ -346,15 +346,16 @@ void paintFurBurst(Canvas& c) {
     }
 }
 
-// The game grows a smoke puff to nearly three times its size and throws ten of
-// them out of every blast: the puff is a small cluster of billows in the middle
-// of its frame, lit on top, thin enough that a blast does not fill the screen with grey.
+// A puff of smoke filling its frame, as the game sizes it: a ring of soft grey
+// billows lit toward the light round a darker heart that fades into them, thin
+// at its ragged edge so that ten of them from a blast veil the ground rather than hide it.
 void paintSmoke(Canvas& c) {
-    for (int k = 0; k < 6; ++k) {
-        const double a = c.rng.range(0, 2 * M_PI), d = c.rng.range(2, 12);
-        billow(c.cr, 64 + std::cos(a) * d, 64 + std::sin(a) * d, c.rng.range(12, 18), rgb(168, 166, 162), rgb(124, 122, 118),
-               rgb(92, 90, 88), 0.32);
+    for (int k = 0; k < 9; ++k) {
+        const double a = (k + c.rng.range(-0.3, 0.3)) * 2 * M_PI / 9, d = c.rng.range(22, 32);
+        billow(c.cr, 64 + std::cos(a) * d, 64 + std::sin(a) * d, c.rng.range(24, 30), rgb(184, 182, 178), rgb(144, 142, 138),
+               rgb(112, 110, 106), 0.3);
     }
+    softBlob(c.cr, 64, 64, 38, 38, rgb(96, 94, 90), 0.4);
 }
 
 void paintWheelDust(Canvas& c) {

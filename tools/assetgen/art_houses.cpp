@@ -808,8 +808,8 @@ void ruinedBuilding(Canvas& c, const Design& d) {
             ruinedBlock(c, d, b, height);
             continue;
         }
-        const Box g = b.ground;  // burnt to the ground: a charred patch and what was left on it
-        blobPath(c.cr, c.rng, g.centreX(), g.centreY(), g.width() * 0.46, g.height() * 0.46, 9, 0.08);
+        const Box g = b.ground;  // burnt to the ground: a charred patch over its plan and what was left on it
+        roundRectPath(c.cr, g.x0 + 1, g.y0 + 1, g.width() - 2, g.height() - 2, std::min(8.0, g.height() / 3));
         fillStroke(c.cr, rgb(62, 50, 40), rgb(30, 24, 18), 1.2);
         for (int k = 0; k < int(g.width() / 10) + 1; ++k) {
             const double r = c.rng.range(2.5, 5);

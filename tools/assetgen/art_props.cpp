@@ -10,7 +10,7 @@ namespace {
 void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softBlob(c.cr, cx, cy, rx, ry, {0, 0, 0}, 0.35); }
 
 // The ground an object stands on, covering its footprint, so that a player sees
-// where it stops them: a mound of sand, a bed of stones, a drift of snow.
+// where it stops them: a drift of snow, a bed of gravel.
 void groundPatch(Canvas& c, Colour fill, Colour rim) {
     const Box f = c.footprint;
     blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 9, 0.07);
@@ -20,17 +20,17 @@ void groundPatch(Canvas& c, Colour fill, Colour rim) {
     cairo_set_line_width(c.cr, 1.2);
     cairo_stroke(c.cr);
     const int bits = int(f.width() * f.height() / 120) + 8;
-    for (int k = 0; k < bits; ++k) {  // pebbles or tufts on it
-        const double r = c.rng.range(1.2, 3.2);
+    for (int k = 0; k < bits; ++k) {  // pebbles or lumps on it, lit from the north-west
+        const double r = c.rng.range(1.4, 3.6);
         ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.42, 0.42) * f.height(),
                     r, r * 0.75);
-        setColour(c.cr, shade(fill, c.rng.uniform() < 0.6 ? 0.72 : 1.2));
-        cairo_fill(c.cr);
+        roundFillStroke(c.cr, shade(fill, c.rng.range(0.8, 1.25)), mix(fill, rim, 0.6), 0.6, 0.3);
     }
 }
 
-const Colour stones = rgb(132, 116, 94), stonesRim = rgb(74, 62, 46);  // a bed of gravel and earth
-const Colour sandMound = rgb(214, 188, 136), sandRim = rgb(150, 126, 84);
+// Neutral grey gravel: the bed of the props that the levels place on grass, sand
+// and snow alike, where earth or sand would show as a patch of another ground.
+void gravelBed(Canvas& c) { groundPatch(c, rgb(130, 129, 125), rgb(72, 71, 68)); }
 
 void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {
     centredText(cr, text, cx, cy, size, true);
@@ -379,7 +379,7 @@ void paintSnowman(Canvas& c) {
 void paintSkull(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX(), cy = f.centreY();
-    groundPatch(c, sandMound, sandRim);  // bleached bones half sunk in a sand mound
+    gravelBed(c);  // bleached bones lying among stones
     const double horn = 14 + 4 * c.a;
     cairo_set_line_width(c.cr, 6);
     setColour(c.cr, rgb(230, 220, 195));
@@ -405,7 +405,7 @@ void paintSkeleton(Canvas& c) {
     const Box f = c.footprint;
     const Colour bone = rgb(235, 228, 205), line = rgb(120, 110, 90);
     const double cx = f.centreX(), cy = f.centreY();
-    groundPatch(c, sandMound, sandRim);
+    gravelBed(c);
     cairo_save(c.cr);
     cairo_translate(c.cr, cx, cy);
     cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
@@ -436,7 +436,7 @@ void paintSkeleton(Canvas& c) {
 void paintRoadsign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundPatch(c, stones, stonesRim);  // a cairn of stones holds the post
+    gravelBed(c);  // a cairn of stones holds the post
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
     litFillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5, 0.3);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
@@ -455,7 +455,7 @@ void paintRoadsign(Canvas& c) {
 void paintMinefieldSign(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX();
-    groundPatch(c, rgb(118, 92, 60), rgb(70, 52, 32));  // churned earth of the minefield's edge
+    gravelBed(c);  // the post set in stones
     cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
     litFillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5, 0.3);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
@@ -481,7 +481,7 @@ void paintMinefieldSign(Canvas& c) {
 
 void paintMenhir(Canvas& c) {
     const Box f = c.footprint;
-    groundPatch(c, stones, stonesRim);  // the stone's bed of fallen chips
+    gravelBed(c);  // the stone's bed of fallen chips
     cairo_move_to(c.cr, f.centreX() - 22, f.y1 - 6);
     cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
     cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
@@ -635,12 +635,12 @@ void paintLaserTurret(Canvas& c) {
 void paintBattery(Canvas& c) {
     cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    roundRectPath(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, f.height() - 16, 4);
+    roundRectPath(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, f.height() - 12, 4);
     cairo_save(cr);
     castShadow(cr, 3, 0.35);
     cairo_restore(cr);
     litFillStroke(cr, rgb(44, 44, 50), rgb(10, 10, 10), 2, 0.3);
-    cairo_rectangle(cr, f.x0 + 4, f.y0 + 10, f.width() - 8, 10);
+    cairo_rectangle(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, 10);
     litFill(cr, rgb(240, 200, 40), 0.2);
     cairo_new_path(cr);
     for (double x : {f.x0 + 16, f.x1 - 16}) {  // terminals

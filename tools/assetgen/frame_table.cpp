@@ -203,14 +203,14 @@ void props(Frames& f) {
     pivoted(f, 461, -48, -40, 96, 80, paintAirfieldLine);
     pivoted(f, 462, -64, -72, 128, 112, paintCrates);
     pivoted(f, 463, -150, -20, 300, 40, paintFlagpoleShadow);
-    placed(f, 297, -30, -288, 60, 300, 1, -16, 16, -48, 16, paintFlagpole);
+    placed(f, 297, -30, -288, 60, 306, 1, -16, 16, -48, 16, paintFlagpole);
     pivoted(f, 286, -16, -32, 32, 40, paintBlobTombstone);
     pivoted(f, 287, -64, -16, 128, 160, paintCarpet);
     pivoted(f, 229, -42, -28, 84, 56, paintLamp, 0, 0);
     pivoted(f, 230, -43, -28, 84, 56, paintLamp, 0, 1);
     placed(f, 385, -80, -18, 160, 80, 1, -26, 24, 0, 50, paintLaserTurret, 0, 0);
     placed(f, 386, -80, -12, 160, 80, 1, -26, 24, 0, 50, paintLaserTurret, 0, 1);
-    placed(f, 242, -35, -23, 72, 58, 0.7, -27, 27, -14, 24, paintBattery);
+    placed(f, 242, -35, -23, 78, 62, 0.7, -27, 27, -14, 24, paintBattery);
     pivoted(f, 241, -24, -25, 48, 50, paintBatteryIcon);
     pivoted(f, 284, -42, -23, 84, 46, paintGrenadeCrate);
     pivoted(f, 358, -34, -21, 68, 42, paintHint);
