@@ -15,7 +15,8 @@ std::string_view lastWord(std::string_view name) {
 constexpr int maxRedraws = 20;
 
 const SoldierRecord* findById(const std::vector<SoldierRecord>& records, std::uint64_t id) {
-    const auto it = std::find_if(records.begin(), records.end(), [&](const SoldierRecord& r) { return r.uniqueId == id; });
+    const auto it =
+        std::find_if(records.begin(), records.end(), [&](const SoldierRecord& r) { return r.uniqueId == id; });
     return it == records.end() ? nullptr : &*it;
 }
 }  // namespace

@@ -306,7 +306,9 @@ TEST_F(LevelStartEnd, ASecondCopyTakesOverOnceTheFirstHasEndedAndUndoesNothingIt
               (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
     // This copy sent Ace Adams, Doc Baker and a recruit that took id 3 here.
     EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
-              (Rows{{"1", "Ace Adams", "4"}, {"3", "Kong Cole", "0"}, {"4", frontEnd.session.roster.records[1].name, "1"}}));
+              (Rows{{"1", "Ace Adams", "4"},
+                    {"3", "Kong Cole", "0"},
+                    {"4", frontEnd.session.roster.records[1].name, "1"}}));
     EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), 3u);
     EXPECT_EQ(frontEnd.session.roster.records.size(), 3u);
 }

@@ -139,9 +139,6 @@ TEST(PictureEdges, NothingIsCutOffAtItsFramesEdge) {
         EXPECT_LE(borderAlpha(effectFrames[i]), faintAlpha) << "effect frame " << i;
 }
 
-// A solid object stops units on the whole of its collision rectangles: its
-// picture covers at least half of each and reaches within a few units of every
-// edge, or a player meets an invisible wall beside it.
 // The game sizes an effect by its frame: a picture that fills only the middle of
 // its frame shows at a fraction of the size the game means (a smoke puff a third
 // as big). Every effect picture spans at least two thirds of its frame along one
@@ -161,6 +158,9 @@ TEST(PictureCoverage, EffectPicturesFillTheirFrames) {
     }
 }
 
+// A solid object stops units on the whole of its collision rectangles: its
+// picture covers at least half of each and reaches within a few units of every
+// edge, or a player meets an invisible wall beside it.
 TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
     constexpr double reach = 4;  // world units
     constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
