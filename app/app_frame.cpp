@@ -236,8 +236,10 @@ void appFrame() {
         frontEnd.appContext.pointer.clearHot();
         session.previousState = session.gameState;
     }
-    // No soldier speaks behind the pause menu or the mission summary.
+    // No soldier speaks behind the pause menu or the mission summary, and behind the
+    // summary, which the world never runs on from, the dead lie in their graves.
     session.playWorld.won = session.gameState == GameState::Paused || session.gameState == GameState::MissionEnd;
+    session.playWorld.summaryShown = session.gameState == GameState::MissionEnd;
     runStateStep();
     endFrame();
     frontEnd.firstFrameDrawn = true;

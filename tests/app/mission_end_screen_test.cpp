@@ -1,7 +1,12 @@
 #include "app/mission_end_screen.h"
 
+#include "app/frame_drawing.h"
 #include "app/level_loading.h"
+#include "app/level_start_end.h"
+#include "content/animation.h"
 #include "game/world/core/health.h"
+#include "tests/app/headless_front_end.h"
+#include "tests/app/recorded_sprites.h"
 #include "tests/app/screen_drawing.h"
 #include "tests/app/small_level.h"
 
@@ -122,4 +127,102 @@ TEST_F(MissionEndDrawing, AValueKeepsItsDistanceFromItsLabel) {
     frontEnd.appContext.sprites.layers[0].sprites.clear();
     screen.draw(frontEnd.spriteSet, {800, 600});
     EXPECT_NEAR(sprites(48)[0].transform.a, (24.0f + textWidth("12")) / 8.0f, 1e-4f);
+}
+
+namespace {
+bool isFrameOf(const Animation& animation, const AtlasSprite* frame) {
+    for (const AnimationDirection& direction : animation.directions)
+        for (const AnimationFrame& f : direction.frames)
+            if (f.frame == frame) return true;
+    return false;
+}
+
+// Whether the frame is the last of either grave strip: a grave that has finished forming.
+bool isGrave(const AtlasSprite* frame) {
+    for (int strip : {UnitAnimation::deadSoldierMarker0, UnitAnimation::deadSoldierMarker1})
+        if (unitAnimations[strip].directions[0].frames.back().frame == frame) return true;
+    return false;
+}
+
+struct DrawnSquad {
+    int standing = 0;
+    int graves = 0;
+};
+}  // namespace
+
+// The summary opens over a level that has ended and stands still from then on.
+class SummaryOverTheLevel : public HeadlessFrontEnd {
+protected:
+    // A squad of three on an open field; the level is lost once none of them lives,
+    // and won at once when asked.
+    void play(bool wonAtOnce) {
+        Level level = smallLevel("grass-2-06.xml", 3, wonAtOnce);
+        level.objects.push_back({LevelObjectType::TriggerStayAlive, 30, 0.0f, 0.0f, 0, 0, {}});
+        level.objects.push_back(
+            {LevelObjectType::TriggerLose, 31, 0.0f, 0.0f, 0, 0, {{PropertyKey::InputTrigger, "30"}}});
+        frontEnd.session.currentLevel = level;
+        loadCurrentLevel();
+        frontEnd.session.gameState = GameState::Play;
+        for (const std::unique_ptr<Actor>& actor : world().actors)
+            if (actor->kind() == ActorKind::Soldier) squad.push_back(actor.get());
+        ASSERT_EQ(squad.size(), 3u);
+    }
+
+    static World& world() { return frontEnd.session.playWorld; }
+
+    // As the play state runs the world: 1.35 world seconds to a second of the frame clock.
+    static void playOn(double seconds) {
+        for (double t = 0.0; t < seconds * world().speedFactor; t += world().step) world().tick();
+    }
+
+    // The end-of-level wait has passed since the level ended: the summary opens.
+    static void openSummaryAfter(double wait) {
+        Clock::now = world().stateTime + wait;
+        endLevelOrScene();
+        ASSERT_EQ(frontEnd.session.gameState, GameState::MissionEnd);
+    }
+
+    // One frame of the summary, then the world drawn as that frame drew it under the panel.
+    DrawnSquad drawnUnderTheSummary() {
+        frame();
+        recordedSprites().clear();
+        drawWorld();
+        DrawnSquad drawn;
+        for (const Sprite& sprite : recordedSprites()) {
+            drawn.standing += isFrameOf(unitAnimations[UnitAnimation::soldierIdle], sprite.frame) ||
+                              isFrameOf(unitAnimations[UnitAnimation::soldierWalk], sprite.frame);
+            drawn.graves += isGrave(sprite.frame);
+        }
+        return drawn;
+    }
+
+    std::vector<Actor*> squad;
+};
+
+TEST_F(SummaryOverTheLevel, TheSoldierWhoseDeathLostTheLevelLiesInHisGraveLikeTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(play(false));
+    squad[0]->health()->damage(100.0f);
+    squad[1]->health()->damage(100.0f);
+    playOn(3.0);  // both have blinked out their death and lie in their graves
+    squad[2]->health()->damage(100.0f);
+    world().tick();
+    ASSERT_EQ(world().state, LevelState::Failed);
+    playOn(1.5);  // his death is not yet blinked out
+    ASSERT_NO_FATAL_FAILURE(openSummaryAfter(1.5));
+    const DrawnSquad drawn = drawnUnderTheSummary();
+    EXPECT_EQ(drawn.standing, 0);
+    EXPECT_EQ(drawn.graves, 3);
+}
+
+TEST_F(SummaryOverTheLevel, ASoldierKilledDuringTheWaitAfterAWinLiesInHisGrave) {
+    ASSERT_NO_FATAL_FAILURE(play(true));
+    world().tick();
+    ASSERT_EQ(world().state, LevelState::Completed);
+    playOn(3.7);
+    squad[0]->health()->damage(100.0f);
+    playOn(0.5);
+    ASSERT_NO_FATAL_FAILURE(openSummaryAfter(4.2));
+    const DrawnSquad drawn = drawnUnderTheSummary();
+    EXPECT_EQ(drawn.standing, 2);
+    EXPECT_EQ(drawn.graves, 1);
 }

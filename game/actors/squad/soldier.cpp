@@ -27,6 +27,7 @@ constexpr float copyRadius = 120.0f;
 constexpr float closeUpDistance = 80.0f;
 constexpr float keepDistance = 40.0f;
 constexpr float blinkSeconds = 2.6f;
+constexpr float formedGraveAge = 1.0f;  // past the last frame of either grave strip
 constexpr SpriteId soldierBlood = 87;
 
 constexpr float halfPi = 1.5707964f;
@@ -359,7 +360,19 @@ float Soldier::speechAlpha() const {
     return speechBubbleAlpha(now() - speechStart, speechDuration);
 }
 
+// Only dry ground takes a grave. Which of the two follows from his id, so that
+// drawing draws no random numbers.
+void Soldier::drawGrave(SpriteSet& sprites) const {
+    const Vec2 position = body_.position();
+    if (surfaceAround(world->spatialIndex, position, 20.0f) != 0) return;
+    sprites.drawDeathAnimation(world->viewTransform, position, std::uint8_t(record.uniqueId & 1u), formedGraveAge);
+}
+
 void Soldier::draw(SpriteSet& sprites) {
+    if (deathTime != 0.0f && world->summaryShown) {
+        drawGrave(sprites);
+        return;
+    }
     if (!isDrawnNow()) return;
     const Transform2D& view = world->viewTransform;
     const Vec2 position = body_.position();

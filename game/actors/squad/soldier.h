@@ -142,6 +142,7 @@ private:
     // Seconds of the frame clock since the drawn rank last changed.
     float promotionAge() const;
     void die();
+    void drawGrave(SpriteSet& sprites) const;
     void engage();
     void followLeader();
     void findLeader();

@@ -85,6 +85,10 @@ public:
     // the pause menu or the mission summary shows and clears it otherwise, and
     // soldiers show no speech bubble while it is set.
     std::uint8_t won = 0;
+    // Set by the front end, every frame, while the mission summary shows. The level
+    // has ended and its world will not run again, so a soldier still blinking after
+    // his death is drawn as the grave he would have lain in a moment later.
+    std::uint8_t summaryShown = 0;
     double step = 1.0 / 60.0;
     double simulatedTime = 0.0;
     double accumulator = 0.0;

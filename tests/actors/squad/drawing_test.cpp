@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/animation.h"
 #include "game/actors/squad/bullet.h"
 #include "game/actors/squad/dead_soldier_marker.h"
 #include "game/actors/explosions/remains.h"
 #include "game/actors/squad/soldier.h"
 #include "game/actors/squad/speech_bubble.h"
+#include "game/world/core/terrain_collider.h"
 #include "tests/support/actors/target_actor.h"
 #include "tests/support/world/sprite_recorder.h"
 
@@ -55,6 +57,38 @@ TEST_F(DrawingTest, ACarriedItemHidesTheBadgeAndADeadSoldierBlinks) {
     world.time += 0.15f;
     player->draw(recorder.set);
     EXPECT_TRUE(recorder.sprites().empty());
+}
+
+// Under the summary the world stands still for good: a dead soldier shows as the
+// grave he would lie in, and only dry ground takes one.
+TEST_F(DrawingTest, UnderTheSummaryADeadSoldierLiesInTheGraveHisGroundTakes) {
+    struct Case {
+        CollisionLayer ground;
+        bool grave;
+    };
+    for (const Case c : {Case{CollisionLayer::None, true}, Case{CollisionLayer::DeepWater, false},
+                         Case{CollisionLayer::Shore, false}}) {
+        World here;
+        here.spatialIndex.worldSize = {2000, 2000};
+        auto patch = std::make_unique<TerrainCollider>(here, Vec2{400, 400}, c.ground);
+        patch->body()->addRect({0, 0, 200, 200});
+        patch->registerBody();
+        here.addActor(std::move(patch));
+        auto soldier = createSoldier(here, {500, 500}, 0, SoldierRecord{1, "recruit", 3, 0}, false);
+        Soldier* dead = static_cast<Soldier*>(here.addActor(std::move(soldier)));
+        dead->health()->damage(2.0f);
+        here.tick();
+        here.summaryShown = 1;
+        recorder.sprites().clear();
+        dead->draw(recorder.set);
+        if (!c.grave) {
+            EXPECT_TRUE(recorder.sprites().empty()) << int(c.ground);
+            continue;
+        }
+        ASSERT_EQ(sortKeys(recorder), (std::vector<std::uint16_t>{16, 12})) << "the grave and its shadow";
+        const AnimationDirection& strip = unitAnimations[UnitAnimation::deadSoldierMarker1].directions[0];
+        EXPECT_EQ(recorder.sprites()[0].frame, strip.frames.back().frame) << "complete, though no time passes";
+    }
 }
 
 TEST_F(DrawingTest, RemainsGrowInAndAFinishedShotDrawsNothing) {
