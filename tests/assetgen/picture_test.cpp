@@ -397,6 +397,25 @@ double opaqueRimShare(const AtlasSprite& s, double pivotX, double pivotY, double
     return rim ? double(opaque) / rim : 0;
 }
 
+// Where a pen piece's fence stands, in world units south of its position: the foot
+// (the lowest texel of at least half alpha) of most texel columns across its first
+// collision rectangle.
+double groundLine(SpriteId id) {
+    const AtlasSprite& s = *spriteFrame(id);
+    const double scale = spriteDrawScale(id);
+    const long px = std::lround(spritePivot(id).x), py = std::lround(spritePivot(id).y);
+    const Rect& r = spriteShapes(id).front();
+    std::vector<int> feet;
+    for (int x = int(std::ceil(r.x / scale - px)); x < (r.x + r.w) / scale - px; ++x)
+        for (int y = s.sourceHeight - 1; y >= 0; --y)
+            if (solid(s, x, y)) {
+                feet.push_back(y);
+                break;
+            }
+    std::nth_element(feet.begin(), feet.begin() + std::ptrdiff_t(feet.size() / 2), feet.end());
+    return (feet[feet.size() / 2] + 1 + py) * scale;
+}
+
 }  // namespace
 
 // A prop that stands on less than its footprint marks the rest with its shade, not
@@ -412,4 +431,12 @@ TEST(PictureColours, ShadedPropsLetTheGroundShowRoundTheirFootprints) {
             EXPECT_LE(opaqueRimShare(*spriteFrame(sprite), pivot.x, pivot.y, spriteDrawScale(sprite), r, 4), 0.4)
                 << "SpriteId " << id << " (frame " << spriteFrameIndex(sprite) << ")";
     }
+}
+
+// The levels lay gates between runs of fence at their height: a piece whose fence
+// stands lower or higher than the run's shows as a step in the fence line.
+TEST(PictureSeams, PenGatesStandOnTheFencesGroundLine) {
+    const double run = groundLine(140);
+    for (int gate : {142, 143, 144})
+        EXPECT_NEAR(groundLine(gate), run, 1.5) << "SpriteId " << gate << " (frame " << spriteFrameIndex(gate) << ")";
 }
