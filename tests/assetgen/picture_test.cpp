@@ -416,6 +416,21 @@ double groundLine(SpriteId id) {
     return (feet[feet.size() / 2] + 1 + py) * scale;
 }
 
+// How far, in world units, the nearest texel of at least half alpha inside a world
+// rectangle lies from each of its corners (top left, top right, bottom left, bottom right).
+std::array<double, 4> cornerGaps(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    std::array<double, 4> gaps;
+    gaps.fill(std::hypot(r.w, r.h));
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        if (!solid(s, x, y)) return;
+        const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
+        for (std::size_t k = 0; k < 4; ++k)
+            gaps[k] = std::min(gaps[k], std::hypot(wx - (k % 2 ? r.x + r.w : r.x), wy - (k < 2 ? r.y : r.y + r.h)));
+    });
+    return gaps;
+}
+
 }  // namespace
 
 // A prop that stands on less than its footprint marks the rest with its shade, not
@@ -439,4 +454,16 @@ TEST(PictureSeams, PenGatesStandOnTheFencesGroundLine) {
     const double run = groundLine(140);
     for (int gate : {142, 143, 144})
         EXPECT_NEAR(groundLine(gate), run, 1.5) << "SpriteId " << gate << " (frame " << spriteFrameIndex(gate) << ")";
+}
+
+// A landed saucer stops units on the box round its disc: its legs reach out to the
+// box's corners, where a player would otherwise meet an invisible wall.
+TEST(PictureCoverage, SaucersReachTheCornersOfTheirCollisionBoxes) {
+    constexpr double reach = 12;  // world units
+    for (const SpriteId saucer : {66, 68}) {
+        const Vec2 pivot = spritePivot(saucer);
+        const std::array<double, 4> gaps =
+            cornerGaps(*spriteFrame(saucer), pivot.x, pivot.y, spriteDrawScale(saucer), spriteShapes(saucer).front());
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_LE(gaps[k], reach) << "SpriteId " << int(saucer) << " corner " << k;
+    }
 }

@@ -164,14 +164,29 @@ void paintSaucer(Canvas& c) {
     // The disc spans the footprint from its north edge; its underside shows below it to the south edge.
     const double rx = f.width() / 2, ry = (f.height() - 14) / 2;
     const double cx = f.centreX(), cy = f.y0 + 2 + ry;
-    for (int k = 0; k < 4; ++k) {  // landing legs
-        double a = M_PI / 4 + k * M_PI / 2;
-        cairo_move_to(c.cr, cx + std::cos(a) * rx * 0.5, cy + std::sin(a) * ry * 0.5);
-        cairo_line_to(c.cr, cx + std::cos(a) * rx * 0.85, cy + std::sin(a) * ry * 0.85 + 20);
-        cairo_set_line_width(c.cr, 7);
+    // Four landing legs splayed from under the disc, bent at the knee, their feet at
+    // the corners of the footprint: the ground that stops a unit shows to its corners.
+    cairo_save(c.cr);
+    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
+    for (int k = 0; k < 4; ++k) {
+        const double side = k % 2 ? 1 : -1, footX = cx + side * (rx - 9), footY = k < 2 ? f.y0 + 7 : f.y1 - 6;
+        const double kneeX = footX - side * 14, kneeY = footY - 16;
+        cairo_move_to(c.cr, cx + side * rx * 0.45, (cy + kneeY) / 2);
+        cairo_line_to(c.cr, kneeX, kneeY);
+        cairo_line_to(c.cr, footX, footY - 3);
+        cairo_set_line_width(c.cr, 13);
         setColour(c.cr, edge);
+        cairo_stroke_preserve(c.cr);
+        cairo_set_line_width(c.cr, 8);
+        setColour(c.cr, shade(hull, 0.8));
         cairo_stroke(c.cr);
+        ellipsePath(c.cr, footX, footY, 14, 6);  // the foot pad
+        cairo_save(c.cr);
+        castShadow(c.cr, 3, 0.35);
+        cairo_restore(c.cr);
+        roundFillStroke(c.cr, shade(hull, 0.85), edge, 1.5, 0.3);
     }
+    cairo_restore(c.cr);
     ellipsePath(c.cr, cx, cy + 14, rx, ry);  // underside showing to the south
     setColour(c.cr, shade(hull, 0.6));
     cairo_fill(c.cr);
