@@ -431,6 +431,30 @@ std::array<double, 4> cornerGaps(const AtlasSprite& s, double pivotX, double piv
     return gaps;
 }
 
+// Texels of less than half alpha that the picture closes in on every side: holes
+// through which the ground shows inside the object.
+int enclosedHoles(const AtlasSprite& s) {
+    const int w = s.sourceWidth, h = s.sourceHeight;
+    std::vector<bool> outside(std::size_t(w * h), false);
+    std::vector<std::array<int, 2>> open;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[std::size_t(y * w + x)] || solid(s, x, y)) return;
+        outside[std::size_t(y * w + x)] = true;
+        open.push_back({x, y});
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+    }
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) holes += !outside[std::size_t(y * w + x)] && !solid(s, x, y);
+    return holes;
+}
+
 }  // namespace
 
 // A prop that stands on less than its footprint marks the rest with its shade, not
@@ -466,4 +490,10 @@ TEST(PictureCoverage, SaucersReachTheCornersOfTheirCollisionBoxes) {
             cornerGaps(*spriteFrame(saucer), pivot.x, pivot.y, spriteDrawScale(saucer), spriteShapes(saucer).front());
         for (std::size_t k = 0; k < 4; ++k) EXPECT_LE(gaps[k], reach) << "SpriteId " << int(saucer) << " corner " << k;
     }
+}
+
+// The battery lies on whatever ground it was found or dropped on: none of it may
+// show through the battery, as it would inside a handle standing up from the lid.
+TEST(PictureCoverage, TheBatteryHasNoHoleForTheGroundToShowThrough) {
+    EXPECT_EQ(enclosedHoles(*spriteFrame(SpriteId(173))), 0);
 }

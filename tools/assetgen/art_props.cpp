@@ -725,30 +725,28 @@ void paintLaserTurret(Canvas& c) {
     roundFillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5, 0.3);
 }
 
-// A big car battery with a carrying handle: a lit black case, a yellow top band,
-// and its two terminals marked.
+// A big car battery seen from above and in front: a lit black case, its yellow lid
+// with the two terminals and the carrying handle folded down between them, the
+// poles marked on the front.
 void paintBattery(Canvas& c) {
     cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    roundRectPath(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, f.height() - 12, 4);
+    const double top = f.y0 + 2, lidDepth = 20;
+    roundRectPath(cr, f.x0 + 1, top, f.width() - 2, f.y1 - 2 - top, 4);
     cairo_save(cr);
     castShadow(cr, 3, 0.35);
     cairo_restore(cr);
     litFillStroke(cr, rgb(44, 44, 50), rgb(10, 10, 10), 2, 0.3);
-    cairo_rectangle(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, 10);
-    litFill(cr, rgb(240, 200, 40), 0.2);
-    cairo_new_path(cr);
-    for (double x : {f.x0 + 16, f.x1 - 16}) {  // terminals
-        roundRectPath(cr, x - 3.5, f.y0 + 7, 7, 4, 1);
-        litFillStroke(cr, rgb(190, 190, 196), rgb(60, 60, 66), 0.8, 0.3);
+    roundRectPath(cr, f.x0 + 2, top + 1, f.width() - 4, lidDepth, 3);  // the lid, seen from above
+    litFillStroke(cr, rgb(240, 200, 40), rgb(90, 70, 10), 1.2, 0.2);
+    for (double x : {f.x0 + 14, f.x1 - 14}) {  // terminals, the plus one red
+        ellipsePath(cr, x, top + lidDepth / 2 + 1, 5, 3.5);
+        roundFillStroke(cr, x < f.centreX() ? rgb(210, 70, 60) : rgb(150, 150, 156), rgb(50, 40, 40), 0.8, 0.3);
     }
-    cairo_move_to(cr, f.x0 + 22, f.y0 + 10);  // handle
-    cairo_curve_to(cr, f.x0 + 22, f.y0 + 1, f.x1 - 22, f.y0 + 1, f.x1 - 22, f.y0 + 10);
-    cairo_set_line_width(cr, 3);
-    setColour(cr, rgb(30, 30, 30));
-    cairo_stroke(cr);
-    outlinedText(cr, "+", f.x0 + 16, f.y0 + 30, 14, rgb(230, 60, 60), rgb(60, 10, 10));
-    outlinedText(cr, "-", f.x1 - 16, f.y0 + 30, 14, rgb(220, 220, 220), rgb(60, 60, 60));
+    roundRectPath(cr, f.x0 + 22, top + lidDepth / 2 - 2, f.width() - 44, 5, 2);  // the handle, folded down
+    litFillStroke(cr, rgb(40, 40, 40), rgb(10, 10, 10), 0.8, 0.3);
+    outlinedText(cr, "+", f.x0 + 14, (top + lidDepth + f.y1) / 2, 16, rgb(240, 80, 70), rgb(60, 10, 10));
+    outlinedText(cr, "\u2212", f.x1 - 14, (top + lidDepth + f.y1) / 2, 16, rgb(225, 225, 225), rgb(60, 60, 60));
 }
 
 void paintBatteryIcon(Canvas& c) {
