@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "content/animation.h"
 #include "content/level_registry.h"
@@ -60,40 +61,65 @@ void forEachTexelIn(double pivotX, double pivotY, double scale, const Rect& r, V
 
 bool solid(const AtlasSprite& s, int x, int y) { return sourceAlpha(s, x, y) >= 128; }
 
-// Share of a world rectangle under texels of at least half alpha.
-double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+// What of a picture counts as showing on the ground.
+using Shows = bool (*)(const AtlasSprite&, int x, int y);
+
+// A shade: black and partly transparent, yet dark enough to show on any ground.
+bool shade(const AtlasSprite& s, int x, int y) {
+    if (sourceAlpha(s, x, y) < 64) return false;
+    const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
+    return std::max({t[0], t[1], t[2]}) <= 40;
+}
+
+bool solidOrShade(const AtlasSprite& s, int x, int y) { return solid(s, x, y) || shade(s, x, y); }
+
+// The props that stand on less than their footprints (the signs on their posts,
+// the standing stone, the skulls and skeletons) mark the rest with their shade.
+bool shadedFootprint(int id) { return id == 145 || id == 146 || (id >= 165 && id <= 171); }
+
+// Share of a world rectangle under texels that show: of at least half alpha, unless told.
+double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, Shows shows = solid) {
     int inside = 0, covered = 0;
     forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
         ++inside;
-        covered += solid(s, x, y);
+        covered += shows(s, x, y);
     });
     return inside ? double(covered) / inside : 1;
 }
 
-// How far, in world units, the solid texels inside a world rectangle stay from
+// How far, in world units, the texels that show inside a world rectangle stay from
 // each of its edges (left, top, right, bottom): a strip where a unit is stopped
 // and nothing shows. A texel counts with its whole square.
-std::array<double, 4> shortfalls(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+std::array<double, 4> shortfalls(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r,
+                                 Shows shows = solid) {
     const double px = std::lround(pivotX), py = std::lround(pivotY);
     double x0 = r.x + r.w, y0 = r.y + r.h, x1 = r.x, y1 = r.y;
     forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
-        if (!solid(s, x, y)) return;
+        if (!shows(s, x, y)) return;
         x0 = std::min(x0, (x + px) * scale), x1 = std::max(x1, (x + 1 + px) * scale);
         y0 = std::min(y0, (y + py) * scale), y1 = std::max(y1, (y + 1 + py) * scale);
     });
     return {x0 - r.x, y0 - r.y, r.x + r.w - x1, r.y + r.h - y1};
 }
 
-// Mean colour of the solid texels along the inside of a world rectangle's edges,
-// within `band` world units of them: what a player sees round a footprint.
-std::array<double, 3> rimColour(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, double band) {
+// Calls visit(x, y) for every texel of the picture whose centre lies inside a world
+// rectangle within `band` world units of its edges: what a player sees round a footprint.
+template <typename Visit>
+void forEachTexelAlongEdges(double pivotX, double pivotY, double scale, const Rect& r, double band, Visit visit) {
     const double px = std::lround(pivotX), py = std::lround(pivotY);
-    std::array<double, 3> sum{};
-    int count = 0;
     forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
         const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
-        const double inset = std::min({wx - r.x, wy - r.y, r.x + r.w - wx, r.y + r.h - wy});
-        if (inset >= band || !solid(s, x, y)) return;
+        if (std::min({wx - r.x, wy - r.y, r.x + r.w - wx, r.y + r.h - wy}) < band) visit(x, y);
+    });
+}
+
+// Mean colour of the solid texels along the inside of a world rectangle's edges,
+// within `band` world units of them.
+std::array<double, 3> rimColour(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, double band) {
+    std::array<double, 3> sum{};
+    int count = 0;
+    forEachTexelAlongEdges(pivotX, pivotY, scale, r, band, [&](int x, int y) {
+        if (!solid(s, x, y)) return;
         const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
         for (std::size_t k = 0; k < 3; ++k) sum[k] += t[k];
         ++count;
@@ -160,7 +186,8 @@ TEST(PictureCoverage, EffectPicturesFillTheirFrames) {
 
 // A solid object stops units on the whole of its collision rectangles: its
 // picture covers at least half of each and reaches within a few units of every
-// edge, or a player meets an invisible wall beside it.
+// edge, or a player meets an invisible wall beside it. A prop that stands on less
+// than its footprint covers the rest with its shade.
 TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
     constexpr double reach = 4;  // world units
     constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
@@ -169,13 +196,14 @@ TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
         const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
         const Vec2 pivot = spritePivot(SpriteId(id));
         const double scale = spriteDrawScale(SpriteId(id));
+        const Shows shows = shadedFootprint(id) ? solidOrShade : solid;
         for (const Rect& r : spriteShapes(shapeId)) {
             const AtlasSprite& s = *spriteFrame(SpriteId(id));
             ::testing::Message where;
             where << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
                   << r.y << ", " << r.w << " x " << r.h;
-            EXPECT_GE(coverage(s, pivot.x, pivot.y, scale, r), 0.5) << where;
-            const std::array<double, 4> gaps = shortfalls(s, pivot.x, pivot.y, scale, r);
+            EXPECT_GE(coverage(s, pivot.x, pivot.y, scale, r, shows), 0.5) << where;
+            const std::array<double, 4> gaps = shortfalls(s, pivot.x, pivot.y, scale, r, shows);
             for (std::size_t e = 0; e < 4; ++e) EXPECT_LE(gaps[e], reach) << where << ", " << edges[e] << " edge";
         }
     }
@@ -286,15 +314,15 @@ TEST(PictureLight, SoldiersHelmetsAreLitFromTheUpperLeftInEveryDirection) {
             }
 }
 
-// The lone props (SpriteIds 145-171: signs, a standing stone, headstones,
-// mushrooms, a wagon, sleds, a snowman, rocks, skulls and skeletons) that the
-// levels place on grounds of several kinds may bring no ground of their own: a
-// bed of earth or sand under one shows as a brown patch on snow. Round the edges
-// of their footprints a player sees grey stone, whatever the ground.
+// The lone props (SpriteIds 145-171: headstones, mushrooms, a wagon, sleds, a
+// snowman, rocks) that the levels place on grounds of several kinds may bring no
+// ground of their own: a bed of earth or sand under one shows as a brown patch on
+// snow. Round the edges of their footprints a player sees grey stone, whatever the
+// ground. The props that mark their footprints with their shade are held below.
 TEST(PictureColours, PropsPlacedOnSeveralGroundsStandOnNothingOfOneGround) {
     constexpr int neutral = 16;  // the most the mean colour's channels may differ by
     for (const auto& [id, grounds] : groundsUnderPlacedPictures()) {
-        if (id < 145 || id > 171 || grounds.size() < 2) continue;
+        if (id < 145 || id > 171 || grounds.size() < 2 || shadedFootprint(id)) continue;
         const Vec2 pivot = spritePivot(SpriteId(id));
         for (const Rect& r : spriteShapes(SpriteId(id))) {
             const std::array<double, 3> rim = rimColour(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r, 4);
@@ -354,4 +382,118 @@ TEST(PictureColours, TheOfferedLevelsMarkerKeepsOnePinColour) {
         const double difference = (std::abs(lit[0] - plain[0]) + std::abs(lit[1] - plain[1]) + std::abs(lit[2] - plain[2])) / 3;
         EXPECT_LT(difference, 30) << "frame " << frame;
     }
+}
+
+namespace {
+
+// Share of the texels along the inside of a world rectangle's edges, within `band`
+// world units of them, that hide the ground altogether.
+double opaqueRimShare(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, double band) {
+    int rim = 0, opaque = 0;
+    forEachTexelAlongEdges(pivotX, pivotY, scale, r, band, [&](int x, int y) {
+        ++rim;
+        opaque += sourceAlpha(s, x, y) >= 240;
+    });
+    return rim ? double(opaque) / rim : 0;
+}
+
+// Where a pen piece's fence stands, in world units south of its position: the foot
+// (the lowest texel of at least half alpha) of most texel columns across its first
+// collision rectangle.
+double groundLine(SpriteId id) {
+    const AtlasSprite& s = *spriteFrame(id);
+    const double scale = spriteDrawScale(id);
+    const long px = std::lround(spritePivot(id).x), py = std::lround(spritePivot(id).y);
+    const Rect& r = spriteShapes(id).front();
+    std::vector<int> feet;
+    for (int x = int(std::ceil(r.x / scale - px)); x < (r.x + r.w) / scale - px; ++x)
+        for (int y = s.sourceHeight - 1; y >= 0; --y)
+            if (solid(s, x, y)) {
+                feet.push_back(y);
+                break;
+            }
+    std::nth_element(feet.begin(), feet.begin() + std::ptrdiff_t(feet.size() / 2), feet.end());
+    return (feet[feet.size() / 2] + 1 + py) * scale;
+}
+
+// How far, in world units, the nearest texel of at least half alpha inside a world
+// rectangle lies from each of its corners (top left, top right, bottom left, bottom right).
+std::array<double, 4> cornerGaps(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
+    const double px = std::lround(pivotX), py = std::lround(pivotY);
+    std::array<double, 4> gaps;
+    gaps.fill(std::hypot(r.w, r.h));
+    forEachTexelIn(pivotX, pivotY, scale, r, [&](int x, int y) {
+        if (!solid(s, x, y)) return;
+        const double wx = (x + 0.5 + px) * scale, wy = (y + 0.5 + py) * scale;
+        for (std::size_t k = 0; k < 4; ++k)
+            gaps[k] = std::min(gaps[k], std::hypot(wx - (k % 2 ? r.x + r.w : r.x), wy - (k < 2 ? r.y : r.y + r.h)));
+    });
+    return gaps;
+}
+
+// Texels of less than half alpha that the picture closes in on every side: holes
+// through which the ground shows inside the object.
+int enclosedHoles(const AtlasSprite& s) {
+    const int w = s.sourceWidth, h = s.sourceHeight;
+    std::vector<bool> outside(std::size_t(w * h), false);
+    std::vector<std::array<int, 2>> open;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || outside[std::size_t(y * w + x)] || solid(s, x, y)) return;
+        outside[std::size_t(y * w + x)] = true;
+        open.push_back({x, y});
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+    }
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) holes += !outside[std::size_t(y * w + x)] && !solid(s, x, y);
+    return holes;
+}
+
+}  // namespace
+
+// A prop that stands on less than its footprint marks the rest with its shade, not
+// with a bed of ground: gravel or earth round a sign shows as a stain or a plate on
+// every ground but its own. Round the edges of the footprint the ground shows
+// through: only a few pebbles, tufts and the prop's own foot hide it there.
+TEST(PictureColours, ShadedPropsLetTheGroundShowRoundTheirFootprints) {
+    for (int id = 145; id <= 171; ++id) {
+        if (!shadedFootprint(id)) continue;
+        const SpriteId sprite(id);
+        const Vec2 pivot = spritePivot(sprite);
+        for (const Rect& r : spriteShapes(sprite))
+            EXPECT_LE(opaqueRimShare(*spriteFrame(sprite), pivot.x, pivot.y, spriteDrawScale(sprite), r, 4), 0.4)
+                << "SpriteId " << id << " (frame " << spriteFrameIndex(sprite) << ")";
+    }
+}
+
+// The levels lay gates between runs of fence at their height: a piece whose fence
+// stands lower or higher than the run's shows as a step in the fence line.
+TEST(PictureSeams, PenGatesStandOnTheFencesGroundLine) {
+    const double run = groundLine(140);
+    for (int gate : {142, 143, 144})
+        EXPECT_NEAR(groundLine(gate), run, 1.5) << "SpriteId " << gate << " (frame " << spriteFrameIndex(gate) << ")";
+}
+
+// A landed saucer stops units on the box round its disc: its legs reach out to the
+// box's corners, where a player would otherwise meet an invisible wall.
+TEST(PictureCoverage, SaucersReachTheCornersOfTheirCollisionBoxes) {
+    constexpr double reach = 12;  // world units
+    for (const SpriteId saucer : {66, 68}) {
+        const Vec2 pivot = spritePivot(saucer);
+        const std::array<double, 4> gaps =
+            cornerGaps(*spriteFrame(saucer), pivot.x, pivot.y, spriteDrawScale(saucer), spriteShapes(saucer).front());
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_LE(gaps[k], reach) << "SpriteId " << int(saucer) << " corner " << k;
+    }
+}
+
+// The battery lies on whatever ground it was found or dropped on: none of it may
+// show through the battery, as it would inside a handle standing up from the lid.
+TEST(PictureCoverage, TheBatteryHasNoHoleForTheGroundToShowThrough) {
+    EXPECT_EQ(enclosedHoles(*spriteFrame(SpriteId(173))), 0);
 }

@@ -30,26 +30,27 @@ void paintWall(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
-// Sheep-pen pieces: close-set planks between two rails on posts. A run stands on
-// its footprint's south edge and every run is as tall, so the pieces of a pen join
-// into one fence that shows everywhere it stops a unit. The frames leave little
+// Sheep-pen pieces: close-set planks between two rails on posts. The pieces laid
+// in a row stand on one ground line and every run is as tall, so the pieces of a
+// pen join into one fence that shows everywhere it stops a unit. The frames leave little
 // room above the footprint, so the fence is drawn low enough to stay inside them.
 void paintFence(Canvas& c) {
     const Box f = c.footprint;
     const Colour wood = rgb(156, 110, 62), dark = rgb(70, 44, 22);
     constexpr double picketHeight = 30, postRise = 3;
-    // The shade a run casts on the ground just south of its base.
-    auto groundShade = [&](double ax, double bx, double base) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, base, 0, base + 7);
+    // The shade a run casts on the ground beside its base: the rectangle (x, y, w, h),
+    // darkest along the run at (x, y) and fading out along (dx, dy).
+    auto groundShade = [&](double x, double y, double w, double h, double dx, double dy) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + dx, y + dy);
         cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
         cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-        cairo_rectangle(c.cr, ax + 2, base, bx - ax - 2, 7);
+        cairo_rectangle(c.cr, x, y, w, h);
         cairo_set_source(c.cr, p);
         cairo_fill(c.cr);
         cairo_pattern_destroy(p);
     };
     auto run = [&](double ax, double bx, double base) {
-        groundShade(ax, bx, base);
+        groundShade(ax + 2, base, bx - ax - 2, 7, 0, 7);  // to the south
         const double top = base - picketHeight;
         for (double x = ax; x < bx - 1; x += 7) {
             const int k = int(x) / 7;
@@ -74,47 +75,84 @@ void paintFence(Canvas& c) {
             cairo_fill(c.cr);
         }
     };
-    // A run going north-south, seen from above: a band of plank tops with posts across it.
-    auto verticalRun = [&](double x0, double x1, double y0, double y1) {
-        groundShade(x0, x1, y1);
-        cairo_rectangle(c.cr, x0, y0, x1 - x0, y1 - y0);
-        fillStroke(c.cr, wood, dark, 1.5);
-        cairo_set_line_width(c.cr, 1);
-        setColour(c.cr, dark, 0.6);
-        for (double y = y0 + 7; y < y1; y += 7) {
-            cairo_move_to(c.cr, x0, y);
-            cairo_line_to(c.cr, x1, y);
+    // A run going north-south, seen along its length from the south-east: the same
+    // pickets and posts standing on a ground line along the east side, each face a
+    // short band leaning across to the west, where the picket tops end; the rails
+    // behind them show in the gaps. So the run spans its footprint's width.
+    auto alongRun = [&](double x0, double x1, double y0, double y1) {
+        const double base = x1 - 3, post = picketHeight + postRise, lean = (base - x0) / post, rise = 0.7;
+        // A face of a board standing on the ground line from y to y + depth, h high.
+        auto board = [&](double y, double depth, double h) {
+            cairo_move_to(c.cr, base, y + depth);
+            cairo_line_to(c.cr, base, y);
+            cairo_line_to(c.cr, base - lean * h, y - rise * h);
+            cairo_line_to(c.cr, base - lean * h, y + depth - rise * h);
+            cairo_close_path(c.cr);
+        };
+        const double first = y0 + rise * post;  // the northernmost foot, its top at y0
+        groundShade(base, first, 6, y1 - first, 6, 0);  // to the east
+        for (double h : {9.0, picketHeight - 6}) {
+            cairo_rectangle(c.cr, base - lean * h - 2, first - rise * h, 4, y1 - first);
+            fillStroke(c.cr, shade(wood, 0.7), dark, 1);
         }
-        cairo_stroke(c.cr);
-        cairo_rectangle(c.cr, x0 + 1.5, y0 + 1, 2, y1 - y0 - 2);  // the lit west side
-        setColour(c.cr, shade(wood, 1.25), 0.5);
-        cairo_fill(c.cr);
-        for (double y = y0; y <= y1 - 10; y += 40) {
-            cairo_rectangle(c.cr, x0 - 2, y, x1 - x0 + 4, 10);
+        for (double y = first; y < y1 - 1; y += 7) {
+            const int k = int(y) / 7;
+            board(y, std::min(5.0, y1 - y), picketHeight - 3 * (k % 2));
+            fillStroke(c.cr, shade(wood, 0.88 + 0.08 * (k % 3)), dark, 1);
+        }
+        for (double y = first; y <= y1 - 6; y += 40) {
+            board(y, 6, post);
             fillStroke(c.cr, shade(wood, 0.68), dark, 1.2);
+            cairo_move_to(c.cr, base - lean * post + 1, y - rise * post + 1);  // the post's cut top
+            cairo_line_to(c.cr, base - lean * post + 1, y + 5 - rise * post);
+            cairo_set_line_width(c.cr, 2);
+            setColour(c.cr, shade(wood, 1.05));
+            cairo_stroke(c.cr);
         }
     };
+    // Pieces laid in a row share the ground line of the horizontal run, whose
+    // footprint ends 4 units south of its position.
+    const double groundLine = c.oy + 4;
     switch (c.a) {
     case 1: {
-        verticalRun(f.x0 + 2, f.x1 - 2, f.y0 - 16, f.y1);
+        alongRun(f.x0, f.x1, f.y0 - 16, f.y1);
         break;
     }
     case 2:  // gate standing open: the fence along the top, the gate swung down the right
-        run(f.x0, f.x1, f.y0 + 35);
-        verticalRun(f.x1 - 21, f.x1, f.y0 + 35, f.y1);
+        run(f.x0, f.x1, groundLine);
+        alongRun(f.x1 - 21, f.x1, groundLine, f.y1);
         break;
-    default: run(f.x0, f.x1, f.y1); break;
+    default: run(f.x0, f.x1, groundLine); break;
     }
-    if (c.a == 3) {  // the closed gate: tall gate posts and a diagonal brace
-        for (double x : {f.x0, f.x1 - 8}) {
-            cairo_rectangle(c.cr, x, f.y0 - 4, 8, f.height() + 4);
+    // The closed gate: two braced leaves on tall gateposts, which struts staked in
+    // the ground before the gate prop.
+    if (c.a == 3) {
+        auto beam = [&](double ax, double ay, double bx, double by, double width, Colour colour) {  // outlined
+            cairo_move_to(c.cr, ax, ay);
+            cairo_line_to(c.cr, bx, by);
+            cairo_set_line_width(c.cr, width + 2);
+            setColour(c.cr, dark);
+            cairo_stroke_preserve(c.cr);
+            cairo_set_line_width(c.cr, width);
+            setColour(c.cr, colour);
+            cairo_stroke(c.cr);
+        };
+        const double mid = f.centreX(), low = groundLine - 7, high = groundLine - picketHeight + 5;
+        beam(f.x0 + 10, low, mid - 8, high, 4, shade(wood, 0.8));
+        beam(f.x1 - 10, low, mid + 8, high, 4, shade(wood, 0.8));
+        cairo_rectangle(c.cr, mid - 4, groundLine - picketHeight - 1, 8, picketHeight + 1);  // where the leaves meet
+        fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
+        cairo_rectangle(c.cr, mid - 7, groundLine - 19, 14, 3);  // the latch
+        fillStroke(c.cr, rgb(120, 120, 126), rgb(40, 40, 44), 0.8);
+        for (int side : {-1, 1}) {
+            const double x = side < 0 ? f.x0 : f.x1 - 8;
+            cairo_rectangle(c.cr, x, groundLine - picketHeight - 7, 8, picketHeight + 7);
             fillStroke(c.cr, shade(wood, 0.6), dark, 1.2);
+            const double foot = x + 4 - side * 16;
+            beam(x + 4, groundLine - 18, foot, f.y1 - 3, 3.6, shade(wood, 0.8));
+            cairo_rectangle(c.cr, foot - 3, f.y1 - 5, 6, 5);  // the stake holding its foot
+            fillStroke(c.cr, shade(wood, 0.55), dark, 1);
         }
-        cairo_move_to(c.cr, f.centreX() - 40, f.y1 - 6);
-        cairo_line_to(c.cr, f.centreX() + 40, f.y1 - picketHeight + 2);
-        cairo_set_line_width(c.cr, 5);
-        setColour(c.cr, shade(wood, 0.75));
-        cairo_stroke(c.cr);
     }
 }
 
@@ -126,14 +164,29 @@ void paintSaucer(Canvas& c) {
     // The disc spans the footprint from its north edge; its underside shows below it to the south edge.
     const double rx = f.width() / 2, ry = (f.height() - 14) / 2;
     const double cx = f.centreX(), cy = f.y0 + 2 + ry;
-    for (int k = 0; k < 4; ++k) {  // landing legs
-        double a = M_PI / 4 + k * M_PI / 2;
-        cairo_move_to(c.cr, cx + std::cos(a) * rx * 0.5, cy + std::sin(a) * ry * 0.5);
-        cairo_line_to(c.cr, cx + std::cos(a) * rx * 0.85, cy + std::sin(a) * ry * 0.85 + 20);
-        cairo_set_line_width(c.cr, 7);
+    // Four landing legs splayed from under the disc, bent at the knee, their feet at
+    // the corners of the footprint: the ground that stops a unit shows to its corners.
+    cairo_save(c.cr);
+    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
+    for (int k = 0; k < 4; ++k) {
+        const double side = k % 2 ? 1 : -1, footX = cx + side * (rx - 9), footY = k < 2 ? f.y0 + 7 : f.y1 - 6;
+        const double kneeX = footX - side * 14, kneeY = footY - 16;
+        cairo_move_to(c.cr, cx + side * rx * 0.45, (cy + kneeY) / 2);
+        cairo_line_to(c.cr, kneeX, kneeY);
+        cairo_line_to(c.cr, footX, footY - 3);
+        cairo_set_line_width(c.cr, 13);
         setColour(c.cr, edge);
+        cairo_stroke_preserve(c.cr);
+        cairo_set_line_width(c.cr, 8);
+        setColour(c.cr, shade(hull, 0.8));
         cairo_stroke(c.cr);
+        ellipsePath(c.cr, footX, footY, 14, 6);  // the foot pad
+        cairo_save(c.cr);
+        castShadow(c.cr, 3, 0.35);
+        cairo_restore(c.cr);
+        roundFillStroke(c.cr, shade(hull, 0.85), edge, 1.5, 0.3);
     }
+    cairo_restore(c.cr);
     ellipsePath(c.cr, cx, cy + 14, rx, ry);  // underside showing to the south
     setColour(c.cr, shade(hull, 0.6));
     cairo_fill(c.cr);

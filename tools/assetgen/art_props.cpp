@@ -10,7 +10,7 @@ namespace {
 void groundShadow(Canvas& c, double cx, double cy, double rx, double ry) { softBlob(c.cr, cx, cy, rx, ry, {0, 0, 0}, 0.35); }
 
 // The ground an object stands on, covering its footprint, so that a player sees
-// where it stops them: a drift of snow, a bed of gravel.
+// where it stops them: a drift of snow.
 void groundPatch(Canvas& c, Colour fill, Colour rim) {
     const Box f = c.footprint;
     blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.55, f.height() * 0.56, 9, 0.07);
@@ -28,9 +28,55 @@ void groundPatch(Canvas& c, Colour fill, Colour rim) {
     }
 }
 
-// Neutral grey gravel: the bed of the props that the levels place on grass, sand
-// and snow alike, where earth or sand would show as a patch of another ground.
-void gravelBed(Canvas& c) { groundPatch(c, rgb(130, 129, 125), rgb(72, 71, 68)); }
+// The shade round a prop that stands on less than its footprint: black and partly
+// transparent, so that it reads on grass, sand and snow alike. It marks the whole
+// footprint, where the prop stops a unit, and fades out just beyond its edges. An
+// ellipse touching the footprint's four sides, drawn out by `stretch` (1 or more)
+// along the diagonal away from the light, as the shadow of a prop standing at its
+// north-west end falls.
+void footprintShade(Canvas& c, double stretch) {
+    const Box f = c.footprint;
+    constexpr double fade = 1.12;  // how far past the footprint it fades out, in its half sizes
+    cairo_save(c.cr);
+    cairo_translate(c.cr, f.centreX(), f.centreY());
+    cairo_scale(c.cr, f.width() / 2 * fade, f.height() / 2 * fade);
+    cairo_rotate(c.cr, M_PI / 4);
+    // Drawn out along the diagonal and narrowed across it, so that it still touches each side.
+    cairo_scale(c.cr, stretch, std::sqrt(2 - stretch * stretch));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.42);
+    cairo_pattern_add_color_stop_rgba(p, 1 / fade, 0, 0, 0, 0.3);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(c.cr, p);
+    cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(c.cr);
+}
+
+// Grey pebbles about `size` texels across, lit from the north-west, strewn within
+// the spreads of (x, y): at home on any ground.
+void pebbles(Canvas& c, double x, double y, double spreadX, double spreadY, int count, double size) {
+    for (int k = 0; k < count; ++k) {
+        const double r = size * c.rng.range(0.3, 0.6);
+        ellipsePath(c.cr, x + c.rng.range(-spreadX, spreadX), y + c.rng.range(-spreadY, spreadY), r, r * 0.72);
+        roundFillStroke(c.cr, shade(rgb(150, 146, 138), c.rng.range(0.8, 1.15)), rgb(70, 68, 64), 0.6, 0.3);
+    }
+}
+
+// Tufts of dry grass round the foot of a post or stone at (x, y): blades fanning up.
+void dryTufts(Canvas& c, double x, double y, double spread, int count) {
+    cairo_set_line_width(c.cr, 1.1);
+    for (int k = 0; k < count; ++k) {
+        const double tx = x + c.rng.range(-spread, spread), ty = y + c.rng.range(-1.5, 2.5);
+        for (int blade = -2; blade <= 2; ++blade) {
+            cairo_move_to(c.cr, tx, ty);
+            cairo_line_to(c.cr, tx + blade * 1.6 + c.rng.range(-0.5, 0.5), ty - c.rng.range(4, 7));
+        }
+        setColour(c.cr, shade(rgb(176, 160, 96), c.rng.range(0.75, 1.1)));
+        cairo_stroke(c.cr);
+    }
+}
 
 void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double size, Colour fill, Colour line) {
     centredText(cr, text, cx, cy, size, true);
@@ -376,23 +422,35 @@ void paintSnowman(Canvas& c) {
     litFillStroke(cr, rgb(34, 34, 38), rgb(10, 10, 12), 0.6, 0.3);
 }
 
+// A steer's skull bleached by the sun, lying among a few stones in its shade.
 void paintSkull(Canvas& c) {
     const Box f = c.footprint;
     const double cx = f.centreX(), cy = f.centreY();
-    gravelBed(c);  // bleached bones lying among stones
+    footprintShade(c, 1.05);
+    pebbles(c, cx, cy + f.height() * 0.1, f.width() * 0.38, f.height() * 0.3, 8, 7);
     const double horn = 14 + 4 * c.a;
+    auto horns = [&](double dx, double dy) {
+        for (int side : {-1, 1}) {
+            cairo_move_to(c.cr, cx + dx + side * 12, cy + dy - 18);
+            cairo_curve_to(c.cr, cx + dx + side * (12 + horn), cy + dy - 28, cx + dx + side * (14 + horn), cy + dy - 40,
+                           cx + dx + side * (8 + horn), cy + dy - 48);
+        }
+    };
     cairo_set_line_width(c.cr, 6);
+    horns(3, 3);  // their shadow on the ground
+    setColour(c.cr, {0, 0, 0}, 0.3);
+    cairo_stroke(c.cr);
+    horns(0, 0);
     setColour(c.cr, rgb(230, 220, 195));
-    for (int side : {-1, 1}) {  // horns of a steer's skull
-        cairo_move_to(c.cr, cx + side * 12, cy - 18);
-        cairo_curve_to(c.cr, cx + side * (12 + horn), cy - 28, cx + side * (14 + horn), cy - 40, cx + side * (8 + horn), cy - 48);
-    }
     cairo_stroke(c.cr);
     cairo_move_to(c.cr, cx - 16, cy - 26);
     cairo_line_to(c.cr, cx + 16, cy - 26);
     cairo_line_to(c.cr, cx + 8, cy + 14);
     cairo_line_to(c.cr, cx - 8, cy + 14);
     cairo_close_path(c.cr);
+    cairo_save(c.cr);
+    castShadow(c.cr, 4, 0.35);
+    cairo_restore(c.cr);
     fillStroke(c.cr, rgb(235, 225, 200), rgb(130, 115, 90), 2);
     for (int side : {-1, 1}) {
         ellipsePath(c.cr, cx + side * 7, cy - 14, 5, 6);
@@ -401,28 +459,44 @@ void paintSkull(Canvas& c) {
     }
 }
 
+// A skeleton stretched out on the ground among a few stones, in its own shade.
 void paintSkeleton(Canvas& c) {
     const Box f = c.footprint;
     const Colour bone = rgb(235, 228, 205), line = rgb(120, 110, 90);
-    const double cx = f.centreX(), cy = f.centreY();
-    gravelBed(c);
-    cairo_save(c.cr);
-    cairo_translate(c.cr, cx, cy);
-    cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
+    footprintShade(c, 1.05);
+    pebbles(c, f.centreX(), f.centreY(), f.width() * 0.4, f.height() * 0.35, 8, 7);
+    // The bones about the footprint's centre, turned by the variant, moved by (dx, dy) on screen.
+    auto lie = [&](double dx, double dy) {
+        cairo_translate(c.cr, f.centreX() + dx, f.centreY() + dy);
+        cairo_rotate(c.cr, -0.3 + 0.3 * c.a);
+    };
+    auto bones = [&] {
+        cairo_move_to(c.cr, -30, 0);  // spine
+        cairo_line_to(c.cr, 20, 0);
+        for (int k = 0; k < 4; ++k) {  // ribs
+            cairo_move_to(c.cr, -18 + k * 7, -12);
+            cairo_line_to(c.cr, -18 + k * 7, 12);
+        }
+        for (int side : {-1, 1}) {  // limbs
+            cairo_move_to(c.cr, -16, 0);
+            cairo_line_to(c.cr, -12, side * 26);
+            cairo_move_to(c.cr, 20, 0);
+            cairo_line_to(c.cr, 40, side * 14);
+        }
+    };
     cairo_set_line_width(c.cr, 4);
+    cairo_save(c.cr);
+    lie(3, 3);  // their shadow on the ground
+    bones();
+    setColour(c.cr, {0, 0, 0}, 0.3);
+    cairo_stroke(c.cr);
+    ellipsePath(c.cr, -38, 0, 10, 9);
+    cairo_fill(c.cr);
+    cairo_restore(c.cr);
+    cairo_save(c.cr);
+    lie(0, 0);
+    bones();
     setColour(c.cr, bone);
-    cairo_move_to(c.cr, -30, 0);  // spine
-    cairo_line_to(c.cr, 20, 0);
-    for (int k = 0; k < 4; ++k) {  // ribs
-        cairo_move_to(c.cr, -18 + k * 7, -12);
-        cairo_line_to(c.cr, -18 + k * 7, 12);
-    }
-    for (int side : {-1, 1}) {  // limbs
-        cairo_move_to(c.cr, -16, 0);
-        cairo_line_to(c.cr, -12, side * 26);
-        cairo_move_to(c.cr, 20, 0);
-        cairo_line_to(c.cr, 40, side * 14);
-    }
     cairo_stroke(c.cr);
     ellipsePath(c.cr, -38, 0, 9, 8);  // skull
     fillStroke(c.cr, bone, line, 1.5);
@@ -433,18 +507,28 @@ void paintSkeleton(Canvas& c) {
     cairo_restore(c.cr);
 }
 
+// A road sign: a yellow arrow board on a steel post, in its own shade, stones and
+// dry tufts at the post's foot.
 void paintRoadsign(Canvas& c) {
     const Box f = c.footprint;
-    const double cx = f.centreX();
-    gravelBed(c);  // a cairn of stones holds the post
-    cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 38);
+    const double cx = f.centreX(), foot = f.centreY();
+    footprintShade(c, 1.2);
+    pebbles(c, cx + 3, foot + 4, 12, 5, 7, 6);
+    cairo_rectangle(c.cr, cx - 3, 30, 6, foot - 30);
+    cairo_save(c.cr);
+    castShadow(c.cr, 4, 0.3);
+    cairo_restore(c.cr);
     litFillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5, 0.3);
+    dryTufts(c, cx, foot + 1, 8, 3);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
     cairo_line_to(c.cr, cx + 30, 12);
     cairo_line_to(c.cr, cx + 44, 28);
     cairo_line_to(c.cr, cx + 30, 44);
     cairo_line_to(c.cr, cx - 36, 44);
     cairo_close_path(c.cr);
+    cairo_save(c.cr);
+    castShadow(c.cr, 4, 0.3);
+    cairo_restore(c.cr);
     litFillStroke(c.cr, rgb(240, 200, 40), rgb(60, 50, 10), 2.5);
     cairo_rectangle(c.cr, cx - 28, 24, 50, 4);
     cairo_rectangle(c.cr, cx - 28, 31, 36, 4);
@@ -452,12 +536,19 @@ void paintRoadsign(Canvas& c) {
     cairo_fill(c.cr);
 }
 
+// A minefield warning: a red-rimmed white board with a skull and crossbones on a
+// wooden stake, in its own shade, stones and dry tufts at the stake's foot.
 void paintMinefieldSign(Canvas& c) {
     const Box f = c.footprint;
-    const double cx = f.centreX();
-    gravelBed(c);  // the post set in stones
-    cairo_rectangle(c.cr, cx - 3, 30, 6, f.y1 - 34);
+    const double cx = f.centreX(), foot = f.centreY();
+    footprintShade(c, 1.2);
+    pebbles(c, cx + 3, foot + 3, 12, 4, 6, 5);
+    cairo_rectangle(c.cr, cx - 3, 30, 6, foot - 30);
+    cairo_save(c.cr);
+    castShadow(c.cr, 4, 0.3);
+    cairo_restore(c.cr);
     litFillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5, 0.3);
+    dryTufts(c, cx, foot + 1, 7, 3);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
     cairo_save(c.cr);
     castShadow(c.cr, 4, 0.3);
@@ -479,9 +570,12 @@ void paintMinefieldSign(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
+// A standing stone in its own shade, weathered, lichen on it, chips of it and dry
+// tufts round its foot.
 void paintMenhir(Canvas& c) {
     const Box f = c.footprint;
-    gravelBed(c);  // the stone's bed of fallen chips
+    footprintShade(c, 1.15);
+    pebbles(c, f.centreX() + 4, f.y1 - 7, 30, 4, 7, 5);
     cairo_move_to(c.cr, f.centreX() - 22, f.y1 - 6);
     cairo_curve_to(c.cr, f.centreX() - 28, 30, f.centreX() - 14, 4, f.centreX() + 2, 4);
     cairo_curve_to(c.cr, f.centreX() + 18, 6, f.centreX() + 26, 40, f.centreX() + 22, f.y1 - 6);
@@ -503,6 +597,7 @@ void paintMenhir(Canvas& c) {
         setColour(c.cr, rgb(150, 170, 90), 0.7);
         cairo_fill(c.cr);
     }
+    dryTufts(c, f.centreX(), f.y1 - 5, 20, 4);
 }
 
 void paintFlagpole(Canvas& c) {
@@ -630,30 +725,28 @@ void paintLaserTurret(Canvas& c) {
     roundFillStroke(c.cr, rgb(255, 120, 110), rgb(120, 20, 20), 1.5, 0.3);
 }
 
-// A big car battery with a carrying handle: a lit black case, a yellow top band,
-// and its two terminals marked.
+// A big car battery seen from above and in front: a lit black case, its yellow lid
+// with the two terminals and the carrying handle folded down between them, the
+// poles marked on the front.
 void paintBattery(Canvas& c) {
     cairo_t* cr = c.cr;
     const Box f = c.footprint;
-    roundRectPath(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, f.height() - 12, 4);
+    const double top = f.y0 + 2, lidDepth = 20;
+    roundRectPath(cr, f.x0 + 1, top, f.width() - 2, f.y1 - 2 - top, 4);
     cairo_save(cr);
     castShadow(cr, 3, 0.35);
     cairo_restore(cr);
     litFillStroke(cr, rgb(44, 44, 50), rgb(10, 10, 10), 2, 0.3);
-    cairo_rectangle(cr, f.x0 + 1, f.y0 + 10, f.width() - 2, 10);
-    litFill(cr, rgb(240, 200, 40), 0.2);
-    cairo_new_path(cr);
-    for (double x : {f.x0 + 16, f.x1 - 16}) {  // terminals
-        roundRectPath(cr, x - 3.5, f.y0 + 7, 7, 4, 1);
-        litFillStroke(cr, rgb(190, 190, 196), rgb(60, 60, 66), 0.8, 0.3);
+    roundRectPath(cr, f.x0 + 2, top + 1, f.width() - 4, lidDepth, 3);  // the lid, seen from above
+    litFillStroke(cr, rgb(240, 200, 40), rgb(90, 70, 10), 1.2, 0.2);
+    for (double x : {f.x0 + 14, f.x1 - 14}) {  // terminals, the plus one red
+        ellipsePath(cr, x, top + lidDepth / 2 + 1, 5, 3.5);
+        roundFillStroke(cr, x < f.centreX() ? rgb(210, 70, 60) : rgb(150, 150, 156), rgb(50, 40, 40), 0.8, 0.3);
     }
-    cairo_move_to(cr, f.x0 + 22, f.y0 + 10);  // handle
-    cairo_curve_to(cr, f.x0 + 22, f.y0 + 1, f.x1 - 22, f.y0 + 1, f.x1 - 22, f.y0 + 10);
-    cairo_set_line_width(cr, 3);
-    setColour(cr, rgb(30, 30, 30));
-    cairo_stroke(cr);
-    outlinedText(cr, "+", f.x0 + 16, f.y0 + 30, 14, rgb(230, 60, 60), rgb(60, 10, 10));
-    outlinedText(cr, "-", f.x1 - 16, f.y0 + 30, 14, rgb(220, 220, 220), rgb(60, 60, 60));
+    roundRectPath(cr, f.x0 + 22, top + lidDepth / 2 - 2, f.width() - 44, 5, 2);  // the handle, folded down
+    litFillStroke(cr, rgb(40, 40, 40), rgb(10, 10, 10), 0.8, 0.3);
+    outlinedText(cr, "+", f.x0 + 14, (top + lidDepth + f.y1) / 2, 16, rgb(240, 80, 70), rgb(60, 10, 10));
+    outlinedText(cr, "\u2212", f.x1 - 14, (top + lidDepth + f.y1) / 2, 16, rgb(225, 225, 225), rgb(60, 60, 60));
 }
 
 void paintBatteryIcon(Canvas& c) {
