@@ -2,9 +2,9 @@
 #include "engine/input.h"
 #include "engine/virtual_screen.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,25 +25,7 @@ class PrivateDisplay {
 public:
     PrivateDisplay() {
         if (const char* display = std::getenv("DISPLAY")) previous_ = display;
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::string arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        // Xvfb writes its display's number once it takes connections.
-        std::string number;
-        char c = 0;
-        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
+        const std::string number = startServer();
         if (!number.empty()) setenv("DISPLAY", (":" + number).c_str(), 1);
         started_ = !number.empty();
     }
@@ -58,6 +40,30 @@ public:
     bool started() const { return started_; }
 
 private:
+    // Xvfb on a display it picks itself; its number, which Xvfb writes on its file 3
+    // once it takes connections, or nothing when it did not start.
+    std::string startServer() {
+        int ready[2];
+        if (pipe(ready) != 0) return {};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string arguments[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        return number;
+    }
+
     pid_t server_ = 0;
     bool started_ = false;
     std::optional<std::string> previous_;

@@ -15,15 +15,17 @@ on_private_display "$@"
 prepare_game_start "$2"
 
 # The grenade counter's corner of the window's picture.
-counter_corner() { convert "$1" -crop 120x80+0+0 +repage "$2"; }
+counter_corner() { convert "$1" -crop 80x60+0+0 +repage "$2"; }
 
-# Two pictures of the window half a second of frames apart are the same; the second
-# is left in still.png.
+# The window's picture, taken into still.png, is the one taken there before, at
+# least 15 frames earlier (time for two shots of the soldier's gun); the first
+# call after removing still.png only takes it.
 picture_still() {
-    import -window "$window" "$work/first.png"
-    await_frames 30
+    [[ -f $work/still.png ]] && mv "$work/still.png" "$work/earlier.png"
+    await_frames 15
     import -window "$window" "$work/still.png"
-    changed=$(compare -metric AE "$work/first.png" "$work/still.png" null: 2>&1 || true)
+    [[ -f $work/earlier.png ]] || return 1
+    changed=$(compare -metric AE "$work/earlier.png" "$work/still.png" null: 2>&1 || true)
     [[ ${changed%% *} == 0 ]]
 }
 
@@ -34,10 +36,13 @@ picture_changed() {
 }
 
 start_game "$game" --test --mute
+# A small window draws and is pictured sooner.
+xdotool windowsize --sync "$window" 512 384
 focus_game_window
 # Aimed away from the squad, so that a grenade would not end the level.
-xdotool mousemove --window "$window" 900 100
+xdotool mousemove --window "$window" 450 50
 await_input_read || fail "the game ended after the pointer moved"
+# The view leans toward the pointer; the counter's corner is taken once it stands still.
 wait_for picture_still || fail "the test level did not stand still before the check: $changed pixels changed"
 counter_corner "$work/still.png" "$work/counter_before.png"
 
@@ -48,6 +53,7 @@ xdotool mouseup 1 keyup space
 xdotool key --window "$window" space
 xdotool windowmap --sync "$window"
 await_input_read && ! game_ended || fail "the game did not go on drawing when its window showed again"
+rm "$work/still.png" "$work/earlier.png"
 
 wait_for picture_still || fail "the soldier fired on after the window showed again: $changed pixels changed"
 counter_corner "$work/still.png" "$work/counter_after.png"
