@@ -250,6 +250,8 @@ void appEvent(const AppEvent& event) {
     const bool accept = !(frontEnd.launchOptions.debug && imguiHandleEvent(event));
     AppContext& context = frontEnd.appContext;
     context.input.handleEvent(event, context.screen, accept);
+    // A widget pressed when the window went gets no release: the capture lets go with the input.
+    if (event.type == AppEventType::Suspended) context.pointer.clearHot();
     // While the window is unseen the world stands still, and its sound with it: the
     // music's, the interface's and the game's voices all hold where they are.
     context.audioOutput.setMuted(context.input.unseen);

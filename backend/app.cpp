@@ -188,6 +188,7 @@ void pumpEvents(const AppDesc& desc) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) paceToDisplay();
         for (const AppEvent& e : state.events.translate(event, metrics)) deliver(desc, e);
     }
+    for (const AppEvent& e : state.events.afterPump(metrics)) deliver(desc, e);
     // A signal takes the same way out as the window's close button.
     if (endSignalled) {
         AppEvent quit;

@@ -110,6 +110,12 @@ AppEvent baseEvent(AppEventType type, const WindowMetrics& m, std::uint8_t modif
     return e;
 }
 
+AppEvent buttonEvent(AppEventType type, std::uint8_t sdlButton, const WindowMetrics& m, std::uint8_t modifiers) {
+    AppEvent e = baseEvent(type, m, modifiers);
+    e.button = buttonOf(sdlButton);
+    return e;
+}
+
 void placeMouse(AppEvent& e, const WindowMetrics& m, int x, int y) {
     const PixelScale s = pixelScaleOf(m);
     e.mouseX = static_cast<float>(x) * s.x;
@@ -156,10 +162,16 @@ std::vector<AppEvent> EventTranslator::translate(const SDL_Event& event, const W
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        AppEvent e = baseEvent(event.type == SDL_MOUSEBUTTONDOWN ? AppEventType::MouseDown : AppEventType::MouseUp, m, held);
-        e.button = buttonOf(event.button.button);
+        const std::uint8_t button = event.button.button;
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        AppEvent e = buttonEvent(down ? AppEventType::MouseDown : AppEventType::MouseUp, button, m, held);
         placeMouse(e, m, event.button.x, event.button.y);
-        return {e};
+        const bool pressUnreported = !down && (staleButtons_ & SDL_BUTTON(button));
+        staleButtons_ &= ~SDL_BUTTON(button);
+        if (!pressUnreported) return {e};
+        AppEvent press = e;
+        press.type = AppEventType::MouseDown;
+        return {press, e};
     }
     case SDL_MOUSEMOTION: {
         AppEvent e = baseEvent(AppEventType::MouseMove, m, held);
@@ -241,7 +253,30 @@ std::vector<AppEvent> EventTranslator::suspend(const WindowMetrics& m) {
 std::vector<AppEvent> EventTranslator::resume(const WindowMetrics& m) {
     if (!suspended_) return {};
     suspended_ = false;
+    shownAgain_ = true;
     return {baseEvent(AppEventType::Resumed, m, 0)};
+}
+
+std::vector<AppEvent> EventTranslator::afterPump(const WindowMetrics& m) {
+    if (shownAgain_) {
+        // SDL's buttons are the ones it last saw go down and up; the pointer's own state is the real one.
+        staleButtons_ = SDL_GetMouseState(nullptr, nullptr) & ~SDL_GetGlobalMouseState(nullptr, nullptr);
+        shownAgain_ = false;
+    }
+    if (staleButtons_ == 0) return {};
+    const std::uint32_t pressed = staleButtons_ & SDL_GetGlobalMouseState(nullptr, nullptr);
+    staleButtons_ &= ~pressed;
+    const std::uint8_t held = appModifiersOf(static_cast<std::uint16_t>(SDL_GetModState()));
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    std::vector<AppEvent> presses;
+    for (std::uint8_t button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_X2; ++button) {
+        if (!(pressed & SDL_BUTTON(button))) continue;
+        AppEvent e = buttonEvent(AppEventType::MouseDown, button, m, held);
+        placeMouse(e, m, x, y);
+        presses.push_back(e);
+    }
+    return presses;
 }
 
 AppEvent EventTranslator::touchEvent(AppEventType type, const WindowMetrics& m, std::uint64_t changed) const {

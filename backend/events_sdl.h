@@ -27,6 +27,9 @@ public:
     // Zero or more records for one SDL event: a text event yields one Char per
     // code point, and events the layer does not report yield none.
     std::vector<AppEvent> translate(const SDL_Event& event, const WindowMetrics& metrics);
+    // After each pump's events, the presses SDL did not report (see staleButtons_).
+    // Only the run loop calls it: it reads SDL's state of the pointer.
+    std::vector<AppEvent> afterPump(const WindowMetrics& metrics);
 
 private:
     std::vector<AppEvent> touch(const SDL_TouchFingerEvent& finger, const WindowMetrics& metrics);
@@ -38,4 +41,10 @@ private:
 
     std::vector<AppTouch> fingers_;  // down now, in the order they went down
     bool suspended_ = false;
+    bool shownAgain_ = false;  // since the last pump
+    // Buttons SDL still counts as held, though they were let go while the window was
+    // unseen: an unmapped window gets no release. SDL takes the next press of each
+    // for one it has seen and drops it, so that press is read from the pointer's
+    // own state, or, when its release comes first, reported just before it.
+    std::uint32_t staleButtons_ = 0;  // SDL_BUTTON masks
 };

@@ -66,6 +66,12 @@ bool isPlayerInput(AppEventType type) {
     }
 }
 
+// The player's events from MouseMove to KeyPress, but for a touch's cancellation,
+// which lets go rather than acts.
+bool isPlayerAction(InputEventType type) {
+    return type >= InputEventType::MouseMove && type <= InputEventType::KeyPress && type != InputEventType::TouchCancel;
+}
+
 bool sameModifiers(KeyModifiers a, KeyModifiers b) { return (a & Modifier::All) == (b & Modifier::All); }
 
 struct KeyNameEntry {
@@ -147,15 +153,14 @@ bool isQuitShortcut(const AppEvent& event, KeyModifiers modifiers) {
 
 void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool accept) {
     const bool release = e.type == AppEventType::KeyUp || e.type == AppEventType::MouseUp;
-    if (!release && (!accept || (unseen && isPlayerInput(e.type)))) return;
-    // A release while unseen lets go of its key or button and queues nothing.
-    const bool queued = !unseen;
+    // Unseen, nothing is held, so a release has nothing to let go either.
+    if ((!release && !accept) || (unseen && isPlayerInput(e.type))) return;
     switch (e.type) {
     case AppEventType::KeyDown:
     case AppEventType::KeyUp: {
         const bool down = e.type == AppEventType::KeyDown;
         const InputEvent key = keyEvent(down ? InputEventType::KeyDown : InputEventType::KeyUp, e);
-        if (queued) events.push_back(key);
+        events.push_back(key);
         keysDown[static_cast<std::uint8_t>(key.key)] = down ? 1 : 0;
         modifiers = modifiersHeld(keysDown);
         break;
@@ -174,7 +179,7 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         InputEvent press = pointerEvent(down ? InputEventType::MouseDown : InputEventType::MouseUp, e, screen);
         press.button = buttonBitOf(e.button);
         buttons = down ? (buttons | press.button) : (buttons & ~press.button);
-        if (queued) events.push_back(press);
+        events.push_back(press);
         break;
     }
     case AppEventType::MouseScroll: {
@@ -212,6 +217,7 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         handleTouches(InputEventType::TouchCancel, e, screen);
         break;
     case AppEventType::Suspended:
+        letGo();
         unseen = true;
         events.push_back(eventOf(InputEventType::EnterBackground));
         break;
@@ -239,6 +245,14 @@ void Input::handleTouches(InputEventType type, const AppEvent& e, const VirtualS
         events.push_back(touch);
     }
     touches = std::move(now);
+}
+
+void Input::letGo() {
+    keysDown.fill(0);
+    modifiers = 0;
+    buttons = 0;
+    touches.clear();
+    std::erase_if(events, [](const InputEvent& e) { return isPlayerAction(e.type); });
 }
 
 bool Input::consumeKeyDown(KeyCode key, KeyModifiers mods) {

@@ -117,8 +117,8 @@ struct Input {
 
     // With accept false (another layer took the event) only releases are handled,
     // so that no key or button stays down. While the window is unseen the world
-    // stands still: the player's presses are dropped and releases only let go of
-    // their key or button, so nothing done meanwhile acts when the window shows again.
+    // stands still and the player's input is dropped: when it goes, every key and
+    // button held is let go, so nothing done meanwhile acts when it shows again.
     void handleEvent(const AppEvent& event, const VirtualScreen& screen, bool accept);
     // Marks the first KeyDown of key with exactly mods (of the four bits) as None.
     bool consumeKeyDown(KeyCode key, KeyModifiers mods);
@@ -127,6 +127,11 @@ struct Input {
 private:
     // One event per changed touch, each with its move since the last touch event.
     void handleTouches(InputEventType type, const AppEvent& event, const VirtualScreen& screen);
+    // The window went: an unmapped window gets no button release, and the window
+    // system may report a key's release just before it reports the window hidden,
+    // when no frame reads it until the window shows again. So whatever is held is
+    // let go, and the player's actions no frame has read yet are dropped.
+    void letGo();
 };
 
 KeyCode keyCodeOf(AppKey key);

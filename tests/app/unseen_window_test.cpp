@@ -38,28 +38,50 @@ protected:
 };
 }  // namespace
 
-// The soldier walked and a grenade was aimed when the window went: letting go of both
-// while it is unseen neither throws nor keeps the walk going, and a press meanwhile
-// does not fire.
-TEST_F(UnseenWindow, NothingDoneMeanwhileActsWhenItShowsAgain) {
+// The soldier walked and fired with a grenade ready when the window went. As the
+// window system reports it, the focus left first, letting go of space before the
+// window was reported hidden, and no other release came: an unmapped window gets
+// none. A space press sent to the unseen window came too. Shown again, the soldier
+// stands, holds his fire and throws nothing.
+TEST_F(UnseenWindow, NothingHeldOrDoneMeanwhileActsWhenItShowsAgain) {
     frontEnd.session.currentLevel = smallLevel("grass-2-06.xml", 1, false);
     loadCurrentLevel();
     World& world = frontEnd.session.playWorld;
     world.grenades = 3;
     frontEnd.session.gameState = frontEnd.session.previousState = GameState::Play;
     frame();  // the soldier takes control
-    send({windowEvent(AppEventType::KeyDown, AppKey::D),
-          windowEvent(AppEventType::MouseDown, AppKey::Invalid, AppMouseButton::Right)});
+    send({windowEvent(AppEventType::KeyDown, AppKey::D), windowEvent(AppEventType::MouseDown),
+          windowEvent(AppEventType::KeyDown, AppKey::Space)});
     appFrame();
     ASSERT_TRUE(frontEnd.session.playerControl.moving);
+    ASSERT_TRUE(world.controller.isFiring());
 
-    send({windowEvent(AppEventType::Suspended), windowEvent(AppEventType::KeyUp, AppKey::D),
-          windowEvent(AppEventType::MouseUp, AppKey::Invalid, AppMouseButton::Right),
-          windowEvent(AppEventType::MouseDown), windowEvent(AppEventType::Resumed)});
+    send({windowEvent(AppEventType::KeyUp, AppKey::Space), windowEvent(AppEventType::Suspended),
+          windowEvent(AppEventType::KeyDown, AppKey::Space), windowEvent(AppEventType::KeyUp, AppKey::Space),
+          windowEvent(AppEventType::Resumed)});
     appFrame();
     EXPECT_EQ(world.grenades, 3);
     EXPECT_FALSE(frontEnd.session.playerControl.moving);
     EXPECT_FALSE(world.controller.isFiring());
+}
+
+// A menu row pressed when the window went gets no release; shown again, a click on
+// a row handled before it is that row's.
+TEST_F(UnseenWindow, AMenuRowPressedWhenItWentKeepsNoHoldOnThePointer) {
+    auto at = [](AppEventType type, int row) {
+        AppEvent event = windowEvent(type);
+        event.mouseX = 400.0f;
+        event.mouseY = 142.0f + 59.0f * static_cast<float>(row) + 29.5f;
+        return event;
+    };
+    frame();
+    send({at(AppEventType::MouseMove, 1), at(AppEventType::MouseDown, 1)});
+    appFrame();
+    send({windowEvent(AppEventType::Suspended), windowEvent(AppEventType::Resumed)});
+    appFrame();
+    send({at(AppEventType::MouseMove, 0), at(AppEventType::MouseDown, 0), at(AppEventType::MouseUp, 0)});
+    appFrame();
+    EXPECT_EQ(frontEnd.session.gameState, GameState::Map);
 }
 
 // Unseen, the sound stands still with the world: the game's loops hold, and so does

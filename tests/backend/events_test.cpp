@@ -209,6 +209,7 @@ TEST_F(EventsTest, FingersBecomeTouchesOfTheirOwn) {
 // the background, once; fingers still down are cancelled on the way.
 TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
     feed(fingerEvent(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    input.events.clear();  // a frame read it
     feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     feed(appEvent(SDL_APP_DIDENTERBACKGROUND));
     feed(appEvent(SDL_APP_WILLENTERFOREGROUND));
@@ -216,9 +217,9 @@ TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
     feed(windowEvent(SDL_WINDOWEVENT_RESTORED));  // a maximised window back to its size
     std::vector<InputEventType> types;
     for (const InputEvent& e : input.events) types.push_back(e.type);
-    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::TouchDown, InputEventType::TouchCancel,
-                                                  InputEventType::EnterBackground, InputEventType::EnterForeground}));
-    EXPECT_EQ(input.events[1].touchId, 3u);
+    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::TouchCancel, InputEventType::EnterBackground,
+                                                  InputEventType::EnterForeground}));
+    EXPECT_EQ(input.events[0].touchId, 3u);
     // The cancelled finger is forgotten: lifting it later ends nothing.
     EXPECT_TRUE(feed(fingerEvent(SDL_FINGERUP, 2, 0.5f, 0.5f)).empty());
 }

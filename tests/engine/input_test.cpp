@@ -96,27 +96,29 @@ TEST_F(InputTest, RefusedEventsStillReleaseKeysAndButtons) {
     EXPECT_EQ(input.events.size(), 2u);
 }
 
-// Nothing done while the window is unseen acts when it shows again: presses are
-// dropped and releases let go without an event, while the window's own events come.
-TEST_F(InputTest, WhileUnseenPressesAreDroppedAndReleasesOnlyLetGo) {
+// When the window goes, whatever is held is let go: an unmapped window gets no
+// release. The player's events that no frame has read are dropped, as the first
+// frame to read them comes after the show, and so is the player's input meanwhile;
+// the window's own events come.
+TEST_F(InputTest, WhenTheWindowGoesWhatIsHeldIsLetGoAndNothingDoneMeanwhileCounts) {
     handle(key(AppEventType::KeyDown, AppKey::W));
     handle(key(AppEventType::KeyDown, AppKey::LeftShift));
     handle(mouse(AppEventType::MouseDown, 800, 300, AppMouseButton::Right));
-    input.events.clear();
+    input.events.clear();  // a frame read them
+    handle(key(AppEventType::KeyUp, AppKey::W));
+    handle(key(AppEventType::KeyDown, AppKey::S));
+    handle(ofType(AppEventType::Resized));
     handle(ofType(AppEventType::Suspended));
-    for (const AppEvent& e : {key(AppEventType::KeyDown, AppKey::S), key(AppEventType::KeyUp, AppKey::W),
-                              key(AppEventType::KeyUp, AppKey::LeftShift), ofType(AppEventType::Char),
-                              mouse(AppEventType::MouseUp, 800, 300, AppMouseButton::Right),
+    for (const AppEvent& e : {key(AppEventType::KeyDown, AppKey::A), ofType(AppEventType::Char),
                               mouse(AppEventType::MouseDown, 800, 300), mouse(AppEventType::MouseMove, 900, 300),
                               mouse(AppEventType::MouseScroll, 900, 300), ofType(AppEventType::Resized),
                               ofType(AppEventType::Resumed)})
         handle(e);
     std::vector<InputEventType> types;
     for (const InputEvent& e : input.events) types.push_back(e.type);
-    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::EnterBackground, InputEventType::WindowResize,
-                                                  InputEventType::EnterForeground}));
-    EXPECT_EQ(down(KeyCode::W), 0);
-    EXPECT_EQ(down(KeyCode::S), 0);
+    EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::WindowResize, InputEventType::EnterBackground,
+                                                  InputEventType::WindowResize, InputEventType::EnterForeground}));
+    for (KeyCode k : {KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::LeftShift}) EXPECT_EQ(down(k), 0);
     EXPECT_EQ(input.modifiers, 0);
     EXPECT_EQ(input.buttons, 0);
     EXPECT_EQ(input.pointer, (Vec2{}));
