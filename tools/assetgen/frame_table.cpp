@@ -169,8 +169,8 @@ void buildings(Frames& f) {
 
     placed(f, 653, -288, -160, 576, 360, 1, -191, 194, -82, 166, paintSaucer, 0, 0);
     placed(f, 651, -288, -160, 576, 352, 1, -208, 208, -96, 176, paintSaucer, 0, 1);
-    placed(f, 652, -232, 32, 416, 136, 1, -189, 180, 34, 163, paintSaucerWreck, 0, 0);
-    placed(f, 650, -207, 16, 384, 160, 1, -170, 176, 48, 173, paintSaucerWreck, 0, 1);
+    placed(f, 652, -232, 32, 456, 176, 1, -189, 180, 34, 163, paintSaucerWreck, 0, 0);
+    placed(f, 650, -207, 16, 424, 200, 1, -170, 176, 48, 173, paintSaucerWreck, 0, 1);
 
     placed(f, 321, -57, -85, 112, 157, 1, -49, 47, 0, 64, paintTree, 0);
     placed(f, 322, -64, -101, 128, 157, 1, -56, 56, -16, 48, paintTree, 1);
