@@ -183,7 +183,7 @@ constexpr Box silverWreck[] = {{-189, 96, 180, 163}, {-93, 34, -22, 96}, {-178, 
 constexpr Box goldWreck[] = {{-170, 128, 176, 173}, {-144, 96, 160, 128}, {-96, 48, 128, 96}};
 
 // The crater the fall dug: soot in the middle, a lip of thrown-up earth, ash in drifts.
-const ScorchLook craterLook{12, 16, rgb(20, 16, 13), rgb(86, 64, 44), rgb(104, 99, 92), 0.35};
+const ScorchLook craterLook{8, 8, 14, rgb(20, 16, 13), rgb(86, 64, 44), rgb(104, 99, 92), 0.35};
 
 // A torn piece of hull plate lying at (x, y): a jagged sheet, lit from the
 // north-west, a rib of the frame still riveted across it.
@@ -210,8 +210,10 @@ void tornPlate(Canvas& c, double x, double y, double w, double h, double angle, 
     cairo_restore(cr);
 }
 
-// How far the fall threw the disc's shards apart, at most (texels).
-constexpr double maxShardShift = 14;
+// How far the fall threw the disc's shards apart, at most (texels): out to the
+// east, west and south, and hardly at all to the north, where the frame ends
+// just above the ground.
+constexpr double maxShardShift = 14, maxNorthShift = 3;
 
 // The saucer's disc as it lies in the crater, tilted so that its underside shows
 // along the south.
@@ -272,7 +274,7 @@ void discShard(Canvas& c, const Disc& d, const Break& from, const Break& to, dou
     const double px = d.x(mid, 0.6), py = d.y(mid, 0.6), turn = c.rng.range(-0.05, 0.05);
     const Colour edge = shade(hull, 0.35);
     auto place = [&](double dx, double dy) {  // moves the shard to where it lies, and clips to it
-        cairo_translate(cr, px + std::cos(mid) * shift + dx, py + std::sin(mid) * shift * 0.6 + dy);
+        cairo_translate(cr, px + std::cos(mid) * shift + dx, py + std::max(std::sin(mid) * shift * 0.6, -maxNorthShift) + dy);
         cairo_rotate(cr, turn);
         cairo_translate(cr, -px, -py);
         wedgePath(cr, d, from, to);
@@ -415,13 +417,15 @@ void paintSaucerWreck(Canvas& c) {
     std::vector<Box> ground;  // in frame texels
     for (const Box& r : gold ? std::span<const Box>(goldWreck) : std::span<const Box>(silverWreck))
         ground.push_back({r.x0 + c.ox, r.y0 + c.oy, r.x1 + c.ox, r.y1 + c.oy});
+    cairo_rectangle(cr, 2, 2, c.width - 4, c.height - 4);  // nothing reaches the frame's edge
+    cairo_clip(cr);
     scorchedGround(c, ground, craterLook);
     thrownDebris(c, ground, craterLook, 40, rgb(104, 80, 56));
     Box all = ground.front();
     for (const Box& g : ground) all = {std::min(all.x0, g.x0), std::min(all.y0, g.y0), std::max(all.x1, g.x1), std::max(all.y1, g.y1)};
-    // The disc fills the ground, its rim clear of the frame's top however far its shards are thrown.
-    const double ry = all.height() * 0.4;
-    const Disc disc{all.centreX(), std::max(all.centreY() - all.height() * 0.06, ry + maxShardShift + 6), all.width() * 0.46, ry};
+    // The disc fills the ground, its rim just clear of the frame's top.
+    const double ry = all.height() * 0.42;
+    const Disc disc{all.centreX(), std::max(all.centreY() - all.height() * 0.08, ry + maxNorthShift + 5), all.width() * 0.46, ry};
     const std::vector<Break> breaks = breaksOf(c, disc, disc.cx + c.rng.range(-0.15, 0.15) * disc.rx, disc.cy);
     const std::size_t missing = std::size_t(c.rng.next() % breaks.size());
     for (std::size_t k = 0; k < breaks.size(); ++k) {
@@ -431,9 +435,11 @@ void paintSaucerWreck(Canvas& c) {
         else
             discShard(c, disc, from, to, c.rng.range(0.4, 1.0) * maxShardShift, hull);
     }
-    const Box& top = *std::min_element(ground.begin(), ground.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
-    shatteredDome(cr, top.centreX(), std::max(top.centreY(), disc.cy - disc.ry * 0.45), disc.rx * 0.22, disc.ry * 0.42);
     flungPieces(c, disc, hull);
+    const Box& top = *std::min_element(ground.begin(), ground.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+    // The dome lies on the northernmost ground, as large as it allows, clear of the frame's top.
+    const double domeX = std::min(top.width() / 2, disc.rx * 0.25), domeY = std::min(top.height() / 2, disc.ry * 0.6);
+    shatteredDome(cr, top.centreX(), std::max(top.centreY(), domeY + 3), domeX, domeY);
     for (const Break& b : breaks)  // embers along the cracks
         for (std::size_t s = 1; s + 2 < b.points.size(); s += 2)
             glow(cr, b.points[s][0], b.points[s][1], c.rng.range(4, 8), rgb(255, 140, 40), 0.7);

@@ -14,46 +14,36 @@ struct Point {
     double x, y;
 };
 
-double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// The boxes' convex hull, so that the scorch fills the notches of a stepped
-// ground plan instead of following its steps.
-std::vector<Point> convexHull(std::span<const Box> boxes) {
-    std::vector<Point> corners;
-    for (const Box& b : boxes) corners.insert(corners.end(), {{b.x0, b.y0}, {b.x1, b.y0}, {b.x0, b.y1}, {b.x1, b.y1}});
-    std::sort(corners.begin(), corners.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Point> hull(2 * corners.size());
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {  // one chain, then back along the other
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
-        hull[k++] = corners[i];
-    }
-    for (std::size_t i = corners.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
-        hull[k++] = corners[i];
-    }
-    hull.resize(k - 1);
-    return hull;
+// Distance from a box's outline, negative inside it.
+double boxDistance(const Box& b, Point p) {
+    const double qx = std::abs(p.x - b.centreX()) - b.width() / 2, qy = std::abs(p.y - b.centreY()) - b.height() / 2;
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0);
 }
 
-// Distance from the hull's outline, negative inside it.
-double signedDistance(const std::vector<Point>& hull, Point p) {
-    bool inside = true;
-    double nearest = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Point a = hull[i], b = hull[(i + 1) % hull.size()];
-        inside = inside && cross(a, b, p) >= 0;
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-        nearest = std::min(nearest, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+// How far the notches between the boxes of a stepped plan fill in, rounded (texels).
+constexpr double notchFill = 32;
+
+// Distance from the outline of the boxes taken together, negative inside: the
+// notches between them filled in, so that the scorch does not follow their steps.
+double groundDistance(std::span<const Box> ground, Point p) {
+    double d = boxDistance(ground.front(), p);
+    for (const Box& b : ground.subspan(1)) {
+        const double e = boxDistance(b, p), h = std::max(notchFill - std::abs(d - e), 0.0) / notchFill;
+        d = std::min(d, e) - h * h * notchFill / 4;
     }
-    return inside ? -nearest : nearest;
+    return d;
 }
 
-Point centreOf(const std::vector<Point>& hull) {
+// The middle of the ground, each box weighing by its area.
+Point centreOf(std::span<const Box> ground) {
     Point sum{0, 0};
-    for (const Point& p : hull) sum = {sum.x + p.x / hull.size(), sum.y + p.y / hull.size()};
-    return sum;
+    double area = 0;
+    for (const Box& b : ground) {
+        const double a = b.width() * b.height();
+        sum = {sum.x + b.centreX() * a, sum.y + b.centreY() * a};
+        area += a;
+    }
+    return {sum.x / area, sum.y / area};
 }
 
 constexpr int scorchRepeat = 512;  // wider than any frame: the noise never repeats on one
@@ -63,8 +53,7 @@ std::uint32_t channel(double v) { return std::uint32_t(std::lround(std::clamp(v,
 }  // namespace
 
 void scorchedGround(Canvas& c, std::span<const Box> ground, const ScorchLook& look) {
-    const std::vector<Point> hull = convexHull(ground);
-    const Point centre = centreOf(hull);
+    const Point centre = centreOf(ground);
     const std::uint32_t seed = c.rng.next() % 100000;
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
     unsigned char* data = cairo_image_surface_get_data(layer);
@@ -73,20 +62,24 @@ void scorchedGround(Canvas& c, std::span<const Box> ground, const ScorchLook& lo
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
         for (int x = 0; x < c.width; ++x) {
             const double px = x + 0.5, py = y + 0.5;
-            // The outline: the hull pushed out by a reach that swells and shrinks
-            // round it, with tongues of soot thrown out from the middle, torn by
-            // finer noise.
+            // The outline: the ground's, bent out of its straight lines, pushed out
+            // by a reach that swells and shrinks round it, with tongues of soot
+            // thrown out from the middle, torn by finer noise, and drawn in raggedly
+            // where it would run into the frame's edge.
             const double ux = px - centre.x, uy = py - centre.y, length = std::max(1.0, std::hypot(ux, uy));
             const double around = 48 + 40 * ux / length, across = 48 + 40 * uy / length;  // the direction, as a point on a circle
             const double tongue = std::pow(valueNoise(around, across, 8, seed + 4, scorchRepeat, scorchRepeat), 3);
-            const double reach = look.spill * (0.3 + 1.4 * valueNoise(px, py, 64, seed, scorchRepeat, scorchRepeat) + 2.2 * tongue);
+            const double reach = look.warp + look.spill * (0.2 + 2.4 * valueNoise(px, py, 32, seed, scorchRepeat, scorchRepeat) + 2.2 * tongue);
             const double torn = look.fade * 1.8 * (fbm(px, py, seed + 1, scorchRepeat) - 0.5);
-            const double e = signedDistance(hull, {px, py}) - reach - torn;
+            const Point bent{px + look.warp * (2 * valueNoise(px, py, 64, seed + 5, scorchRepeat, scorchRepeat) - 1),
+                             py + look.warp * (2 * valueNoise(px, py, 64, seed + 6, scorchRepeat, scorchRepeat) - 1)};
             const double border = std::min({px, py, c.width - px, c.height - py});
-            const double alpha = 0.95 * (1 - smoothStep(-0.2 * look.fade, look.fade, e)) * smoothStep(1.5, 6, border);
+            const double drawnIn = std::max(0.0, look.fade + 2 + 16 * (valueNoise(px, py, 16, seed + 7, scorchRepeat, scorchRepeat) - 0.5) - border);
+            const double d = groundDistance(ground, bent), e = d - reach - torn + drawnIn;
+            const double alpha = 0.95 * (1 - smoothStep(-0.2 * look.fade, look.fade, e)) * smoothStep(1.5, 12, border);
             if (alpha <= 0) continue;
-            // Soot in the middle, scorched earth toward the edge, grey ash in drifts.
-            const double inner = smoothStep(-36, 0.4 * look.fade, e);
+            // Soot over the ground itself, scorched earth beyond it, grey ash in drifts.
+            const double inner = smoothStep(-12, look.warp + look.spill, d + torn);
             Colour colour = mix(look.soot, look.earth, inner);
             colour = mix(colour, look.ash, 0.4 * (1 - inner) * smoothStep(0.55, 0.7, fbm(px, py, seed + 2, scorchRepeat)));
             // The lip of thrown-up earth, lit where it faces the light in the north-west.
@@ -103,12 +96,12 @@ void scorchedGround(Canvas& c, std::span<const Box> ground, const ScorchLook& lo
 }
 
 void thrownDebris(Canvas& c, std::span<const Box> ground, const ScorchLook& look, int count, Colour stone) {
-    const std::vector<Point> hull = convexHull(ground);
     for (int placed = 0, tries = 0; placed < count && tries < count * 40; ++tries) {
         const double x = c.rng.range(6, c.width - 6), y = c.rng.range(6, c.height - 6);
-        const double d = signedDistance(hull, {x, y});
-        if (d < 0.3 * look.spill || d > look.spill + look.fade) continue;
-        const double r = c.rng.range(1.2, 3.2) * (1.2 - d / (look.spill + look.fade));
+        const double d = groundDistance(ground, {x, y});
+        const double reach = look.warp + look.spill + look.fade;
+        if (d < 0.3 * reach || d > reach) continue;
+        const double r = c.rng.range(1.2, 3.2) * (1.2 - d / reach);
         blobPath(c.cr, c.rng, x, y, r * 1.2, r * 0.8, 5, 0.3);
         cairo_save(c.cr);
         castShadow(c.cr, 1.5, 0.5);

@@ -7,7 +7,8 @@
 #include "tools/assetgen/canvas.h"
 
 struct ScorchLook {
-    double spill;  // how far the charred ground reaches past the rectangles, on average (texels)
+    double warp;   // how far its outline bends away from the rectangles' straight edges, at most (texels)
+    double spill;  // how far the charred ground reaches past that, on average (texels)
     double fade;   // how wide its torn edge fades into the terrain (texels)
     Colour soot, earth, ash;
     double lip;  // how brightly the earth thrown up round the edge catches the light
