@@ -850,9 +850,8 @@ void rubbleHeap(Canvas& c, const Design& d, const Box& g) {
     cairo_t* cr = c.cr;
     const double cx = g.centreX(), cy = g.centreY(), rx = g.width() * 0.58, ry = g.height() * 0.6;
     softBlob(cr, cx + 3, cy + 4, rx * 1.05, ry * 1.05, rgb(12, 10, 8), 0.5);  // the dark the heap casts round it
-    blobPath(cr, c.rng, cx, cy, rx * 0.8, ry * 0.8, 9, 0.25);
-    roundFill(cr, mix(d.wall, rgb(30, 24, 20), 0.6), 0.4);
-    cairo_new_path(cr);
+    softBlob(cr, cx, cy, rx * 0.9, ry * 0.9, mix(d.wall, rgb(30, 24, 20), 0.6), 0.9);  // the mound, its flank toward the light lit
+    softBlob(cr, cx - rx * 0.2, cy - ry * 0.2, rx * 0.5, ry * 0.5, mix(d.wall, rgb(240, 236, 226), 0.2), 0.35);
     struct Spot {
         double x, y, size;
         bool roof;
