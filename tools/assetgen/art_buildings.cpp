@@ -246,11 +246,14 @@ std::vector<Break> breaksOf(Canvas& c, const Disc& d, double cx, double cy) {
     return breaks;
 }
 
+// The angle of the break that ends a wedge, taken past the one that starts it.
+double endAngle(const Break& from, const Break& to) { return to.angle > from.angle ? to.angle : to.angle + 2 * M_PI; }
+
 // The wedge between two breaks, closed round the outside of the disc.
 void wedgePath(cairo_t* cr, const Disc& d, const Break& from, const Break& to) {
     cairo_new_path(cr);
     for (const auto& p : from.points) cairo_line_to(cr, p[0], p[1]);
-    const double end = to.angle > from.angle ? to.angle : to.angle + 2 * M_PI;
+    const double end = endAngle(from, to);
     for (int s = 1; s < 8; ++s) {
         const double a = from.angle + (end - from.angle) * s / 8;
         cairo_line_to(cr, d.x(a, 1.4), d.y(a, 1.4));
@@ -270,7 +273,7 @@ void discPath(cairo_t* cr, const Disc& d) {
 // and its torn edges bright where the metal tore.
 void discShard(Canvas& c, const Disc& d, const Break& from, const Break& to, double shift, Colour hull) {
     cairo_t* cr = c.cr;
-    const double end = to.angle > from.angle ? to.angle : to.angle + 2 * M_PI, mid = (from.angle + end) / 2;
+    const double mid = (from.angle + endAngle(from, to)) / 2;
     const double px = d.x(mid, 0.6), py = d.y(mid, 0.6), turn = c.rng.range(-0.05, 0.05);
     const Colour edge = shade(hull, 0.35);
     auto place = [&](double dx, double dy) {  // moves the shard to where it lies, and clips to it
@@ -355,9 +358,8 @@ void hollowHull(Canvas& c, const Disc& d, const Break& from, const Break& to, Co
             cairo_stroke(cr);
         }
     }
-    const double end = to.angle > from.angle ? to.angle : to.angle + 2 * M_PI;
     for (int k = 0; k < 5; ++k) {
-        const double a = c.rng.range(from.angle, end), t = c.rng.range(0.35, 0.85);
+        const double a = c.rng.range(from.angle, endAngle(from, to)), t = c.rng.range(0.35, 0.85);
         glow(cr, floor.x(a, t), floor.y(a, t), c.rng.range(6, 11), rgb(255, 130, 40), 0.85);
     }
     cairo_restore(cr);

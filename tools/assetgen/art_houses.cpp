@@ -745,6 +745,9 @@ void intactBuilding(Canvas& c, const Design& d) {
 // The burnt ground a ruin lies on: soot and ash, its edge torn and fading.
 const ScorchLook ruinLook{14, 5, 9, rgb(34, 28, 24), rgb(82, 68, 54), rgb(126, 122, 116), 0.2};
 
+// What the fire left of a material's colour, `burnt` of the way to soot.
+Colour charred(Colour material, double burnt) { return mix(material, rgb(30, 24, 20), burnt); }
+
 enum class Piece { chunk, board, sheet };
 
 // What walls and roofs break into: blocks, boards or buckled sheets.
@@ -826,7 +829,7 @@ void fallenRoof(Canvas& c, const Design& d, double x, double y, double w, double
     cairo_save(cr);
     castShadow(cr, 4, 0.5);
     cairo_restore(cr);
-    const Colour covering = d.roofing == Roofing::snow ? d.roof : mix(d.roof, rgb(30, 24, 20), 0.3);
+    const Colour covering = d.roofing == Roofing::snow ? d.roof : charred(d.roof, 0.3);
     litFill(cr, covering, 0.2);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -843,14 +846,14 @@ void fallenRoof(Canvas& c, const Design& d, double x, double y, double w, double
 }
 
 // A heap of the walls' and roof's rubble over a block's plan, with an outline of
-// its own: a lumpy mound lit on its north-west flank, pieces thickest in the
-// middle and laid from north to south so that the nearer lie over the further,
-// a section of the roof, and charred beams across.
+// its own: a mound lit on its north-west flank, pieces thickest in the middle
+// and thinning out raggedly, laid from north to south so that the nearer lie
+// over the further, a section of the roof, and charred beams across.
 void rubbleHeap(Canvas& c, const Design& d, const Box& g) {
     cairo_t* cr = c.cr;
     const double cx = g.centreX(), cy = g.centreY(), rx = g.width() * 0.58, ry = g.height() * 0.6;
     softBlob(cr, cx + 3, cy + 4, rx * 1.05, ry * 1.05, rgb(12, 10, 8), 0.5);  // the dark the heap casts round it
-    softBlob(cr, cx, cy, rx * 0.9, ry * 0.9, mix(d.wall, rgb(30, 24, 20), 0.6), 0.9);  // the mound, its flank toward the light lit
+    softBlob(cr, cx, cy, rx * 0.9, ry * 0.9, charred(d.wall, 0.6), 0.9);  // the mound, its flank toward the light lit
     softBlob(cr, cx - rx * 0.2, cy - ry * 0.2, rx * 0.5, ry * 0.5, mix(d.wall, rgb(240, 236, 226), 0.2), 0.35);
     struct Spot {
         double x, y, size;
@@ -874,7 +877,7 @@ void rubbleHeap(Canvas& c, const Design& d, const Box& g) {
         const Colour material = s.roof ? d.roof : d.wall;
         const bool snow = s.roof && d.roofing == Roofing::snow;  // snow slid off the roof stays white
         rubblePiece(c, s.roof ? pieceOf(d.roofing) : pieceOf(d.walls), s.x, s.y, s.size,
-                    snow ? shade(material, c.rng.range(0.85, 1.0)) : mix(material, rgb(30, 24, 20), c.rng.range(0.15, 0.55)));
+                    snow ? shade(material, c.rng.range(0.85, 1.0)) : charred(material, c.rng.range(0.15, 0.55)));
     }
     for (int k = 0; k < int(g.width() / 70) + 2; ++k) {
         const double length = std::clamp(0.3 * g.width(), 16.0, 44.0);
@@ -934,7 +937,7 @@ void burntRemains(Canvas& c, const Design& d, const Part& p, const Block& b) {
     const Colour material = p.form == Form::iceBlocks ? rgb(200, 228, 246) : p.form == Form::hayBales ? rgb(150, 122, 60) : timber;
     for (int k = 0; k < int(g.width() * g.height() / 40) + 3; ++k)
         rubblePiece(c, piece, c.rng.range(g.x0 + 3, g.x1 - 3), c.rng.range(g.y0 + 2, g.y1 - 2), c.rng.range(3, 6),
-                    mix(material, rgb(30, 24, 20), c.rng.range(0.3, 0.7)));
+                    charred(material, c.rng.range(0.3, 0.7)));
 }
 
 // A burnt-out shell on the same plan: burnt ground torn round it and fading into

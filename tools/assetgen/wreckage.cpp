@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <vector>
 
 #include "tools/assetgen/noise.h"
 
@@ -48,44 +46,72 @@ Point centreOf(std::span<const Box> ground) {
 
 constexpr int scorchRepeat = 512;  // wider than any frame: the noise never repeats on one
 
+// What the scorch of one frame is drawn from.
+struct ScorchField {
+    std::span<const Box> ground;
+    const ScorchLook& look;
+    Point centre;
+    int width, height;
+    std::uint32_t seed;
+    double noise(double x, double y, int cell, std::uint32_t salt) const {
+        return valueNoise(x, y, cell, seed + salt, scorchRepeat, scorchRepeat);
+    }
+};
+
+// Where a texel lies: how far outside the ground itself, and how far outside the
+// scorch's outline (both negative inside).
+struct Place {
+    double ground, outline;
+};
+
+// The outline is the ground's, bent out of its straight lines, pushed out by a
+// reach that swells and shrinks round it, with tongues of soot thrown out from
+// the middle, torn by finer noise, and drawn in raggedly where it would run into
+// the frame's edge.
+Place placeOf(const ScorchField& f, double px, double py) {
+    const ScorchLook& look = f.look;
+    const double ux = px - f.centre.x, uy = py - f.centre.y, length = std::max(1.0, std::hypot(ux, uy));
+    const double tongue = std::pow(f.noise(48 + 40 * ux / length, 48 + 40 * uy / length, 8, 4), 3);  // by direction only
+    const double reach = look.warp + look.spill * (0.2 + 2.4 * f.noise(px, py, 32, 0) + 2.2 * tongue);
+    const double torn = look.fade * 1.8 * (fbm(px, py, f.seed + 1, scorchRepeat) - 0.5);
+    const Point bent{px + look.warp * (2 * f.noise(px, py, 64, 5) - 1), py + look.warp * (2 * f.noise(px, py, 64, 6) - 1)};
+    const double border = std::min({px, py, f.width - px, f.height - py});
+    const double drawnIn = std::max(0.0, look.fade + 2 + 16 * (f.noise(px, py, 16, 7) - 0.5) - border);
+    const double d = groundDistance(f.ground, bent);
+    return {d + torn, d - reach - torn + drawnIn};
+}
+
+// Soot over the ground itself, scorched earth beyond it, grey ash in drifts, and
+// the lip of thrown-up earth along the edge, lit where it faces the light in the
+// north-west.
+Colour colourOf(const ScorchField& f, double px, double py, Place place) {
+    const ScorchLook& look = f.look;
+    const double inner = smoothStep(-12, look.warp + look.spill, place.ground);
+    Colour colour = mix(look.soot, look.earth, inner);
+    colour = mix(colour, look.ash, 0.4 * (1 - inner) * smoothStep(0.55, 0.7, fbm(px, py, f.seed + 2, scorchRepeat)));
+    const double lip = std::exp(-std::pow((place.outline + 0.1 * look.fade) / (0.3 * look.fade), 2));
+    const double ux = px - f.centre.x, uy = py - f.centre.y;
+    const double lit = -(ux + uy) / (std::max(1.0, std::hypot(ux, uy)) * M_SQRT2);
+    return shade(colour, 1 + look.lip * lip * (0.5 + 0.5 * lit) - 0.12 * (1 - lip) * f.noise(px, py, 8, 3));
+}
+
 std::uint32_t channel(double v) { return std::uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
 }  // namespace
 
 void scorchedGround(Canvas& c, std::span<const Box> ground, const ScorchLook& look) {
-    const Point centre = centreOf(ground);
-    const std::uint32_t seed = c.rng.next() % 100000;
+    const ScorchField field{ground, look, centreOf(ground), c.width, c.height, c.rng.next()};
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
     unsigned char* data = cairo_image_surface_get_data(layer);
     const int stride = cairo_image_surface_get_stride(layer);
     for (int y = 0; y < c.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
         for (int x = 0; x < c.width; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            // The outline: the ground's, bent out of its straight lines, pushed out
-            // by a reach that swells and shrinks round it, with tongues of soot
-            // thrown out from the middle, torn by finer noise, and drawn in raggedly
-            // where it would run into the frame's edge.
-            const double ux = px - centre.x, uy = py - centre.y, length = std::max(1.0, std::hypot(ux, uy));
-            const double around = 48 + 40 * ux / length, across = 48 + 40 * uy / length;  // the direction, as a point on a circle
-            const double tongue = std::pow(valueNoise(around, across, 8, seed + 4, scorchRepeat, scorchRepeat), 3);
-            const double reach = look.warp + look.spill * (0.2 + 2.4 * valueNoise(px, py, 32, seed, scorchRepeat, scorchRepeat) + 2.2 * tongue);
-            const double torn = look.fade * 1.8 * (fbm(px, py, seed + 1, scorchRepeat) - 0.5);
-            const Point bent{px + look.warp * (2 * valueNoise(px, py, 64, seed + 5, scorchRepeat, scorchRepeat) - 1),
-                             py + look.warp * (2 * valueNoise(px, py, 64, seed + 6, scorchRepeat, scorchRepeat) - 1)};
-            const double border = std::min({px, py, c.width - px, c.height - py});
-            const double drawnIn = std::max(0.0, look.fade + 2 + 16 * (valueNoise(px, py, 16, seed + 7, scorchRepeat, scorchRepeat) - 0.5) - border);
-            const double d = groundDistance(ground, bent), e = d - reach - torn + drawnIn;
-            const double alpha = 0.95 * (1 - smoothStep(-0.2 * look.fade, look.fade, e)) * smoothStep(1.5, 12, border);
+            const double px = x + 0.5, py = y + 0.5, border = std::min({px, py, c.width - px, c.height - py});
+            const Place place = placeOf(field, px, py);
+            const double alpha = 0.95 * (1 - smoothStep(-0.2 * look.fade, look.fade, place.outline)) * smoothStep(1.5, 12, border);
             if (alpha <= 0) continue;
-            // Soot over the ground itself, scorched earth beyond it, grey ash in drifts.
-            const double inner = smoothStep(-12, look.warp + look.spill, d + torn);
-            Colour colour = mix(look.soot, look.earth, inner);
-            colour = mix(colour, look.ash, 0.4 * (1 - inner) * smoothStep(0.55, 0.7, fbm(px, py, seed + 2, scorchRepeat)));
-            // The lip of thrown-up earth, lit where it faces the light in the north-west.
-            const double lip = std::exp(-std::pow((e + 0.1 * look.fade) / (0.3 * look.fade), 2));
-            const double lit = -(ux + uy) / (length * M_SQRT2);
-            colour = shade(colour, 1 + look.lip * lip * (0.5 + 0.5 * lit) - 0.12 * (1 - lip) * valueNoise(px, py, 8, seed + 3, scorchRepeat, scorchRepeat));
+            const Colour colour = colourOf(field, px, py, place);  // premultiplied below, as Cairo keeps it
             row[x] = channel(alpha) << 24 | channel(colour.r * alpha) << 16 | channel(colour.g * alpha) << 8 | channel(colour.b * alpha);
         }
     }
