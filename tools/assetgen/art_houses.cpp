@@ -743,7 +743,7 @@ void intactBuilding(Canvas& c, const Design& d) {
 // ---- Ruins ------------------------------------------------------------------------
 
 // The burnt ground a ruin lies on: soot and ash, its edge torn and fading.
-const ScorchLook ruinLook{14, 5, 9, rgb(34, 28, 24), rgb(82, 68, 54), rgb(126, 122, 116), 0.2};
+const ScorchLook ruinLook{14, 7, 9, rgb(34, 28, 24), rgb(82, 68, 54), rgb(126, 122, 116), 0.2};
 
 // What the fire left of a material's colour, `burnt` of the way to soot.
 Colour charred(Colour material, double burnt) { return mix(material, rgb(30, 24, 20), burnt); }

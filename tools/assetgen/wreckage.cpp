@@ -74,7 +74,7 @@ Place placeOf(const ScorchField& f, double px, double py) {
     const double tongue = std::pow(f.noise(48 + 40 * ux / length, 48 + 40 * uy / length, 8, 4), 3);  // by direction only
     const double reach = look.warp + look.spill * (0.2 + 2.4 * f.noise(px, py, 32, 0) + 2.2 * tongue);
     const double torn = look.fade * 1.8 * (fbm(px, py, f.seed + 1, scorchRepeat) - 0.5);
-    const Point bent{px + look.warp * (2 * f.noise(px, py, 64, 5) - 1), py + look.warp * (2 * f.noise(px, py, 64, 6) - 1)};
+    const Point bent{px + look.warp * (2 * f.noise(px, py, 32, 5) - 1), py + look.warp * (2 * f.noise(px, py, 32, 6) - 1)};
     const double border = std::min({px, py, f.width - px, f.height - py});
     const double drawnIn = std::max(0.0, look.fade + 2 + 16 * (f.noise(px, py, 16, 7) - 0.5) - border);
     const double d = groundDistance(f.ground, bent);
