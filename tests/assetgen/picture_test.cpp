@@ -455,6 +455,43 @@ int enclosedHoles(const AtlasSprite& s) {
     return holes;
 }
 
+// Share of the outline of an object's collision rectangles (the outer edges of
+// their union) along which its picture stops: solid just inside, not solid a few
+// texels beyond. A picture cut to its rectangles reads as a stepped box. Where
+// its frame leaves no room beyond an edge (the game's fixed pivots put the tops
+// of the silver wreck's and the manor ruin's frames just above their ground),
+// the picture has to stop, and the edge is left out.
+double outlineSharePictureStopsOn(SpriteId id, SpriteId shapeId) {
+    constexpr double room = 8;  // texels
+    const AtlasSprite& s = *spriteFrame(id);
+    const Vec2 pivot = spritePivot(id);
+    const double scale = spriteDrawScale(id), px = std::lround(pivot.x), py = std::lround(pivot.y);
+    const std::vector<Rect>& rects = spriteShapes(shapeId);
+    const auto inRectangles = [&](double x, double y) {
+        return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) { return r.contains({float(x), float(y)}); });
+    };
+    const auto solidAt = [&](double x, double y) {
+        return solid(s, int(std::floor(x / scale - px)), int(std::floor(y / scale - py)));
+    };
+    int along = 0, stops = 0;
+    for (const Rect& r : rects) {
+        const struct {
+            double x, y, dx, dy, length, nx, ny;  // start, direction, length, outward normal
+        } edges[] = {{r.x, r.y, 1, 0, r.w, 0, -1}, {r.x, r.y + r.h, 1, 0, r.w, 0, 1},
+                     {r.x, r.y, 0, 1, r.h, -1, 0}, {r.x + r.w, r.y, 0, 1, r.h, 1, 0}};
+        for (const auto& e : edges)
+            for (double t = scale / 2; t < e.length; t += scale) {
+                const double x = e.x + e.dx * t, y = e.y + e.dy * t;
+                if (inRectangles(x + e.nx * scale / 2, y + e.ny * scale / 2)) continue;  // an edge inside the union
+                const double tx = x / scale - px + e.nx * room, ty = y / scale - py + e.ny * room;
+                if (tx < 0 || ty < 0 || tx > s.sourceWidth || ty > s.sourceHeight) continue;
+                ++along;
+                stops += solidAt(x - e.nx * 2 * scale, y - e.ny * 2 * scale) && !solidAt(x + e.nx * 3 * scale, y + e.ny * 3 * scale);
+            }
+    }
+    return double(stops) / along;
+}
+
 }  // namespace
 
 // A prop that stands on less than its footprint marks the rest with its shade, not
@@ -496,4 +533,16 @@ TEST(PictureCoverage, SaucersReachTheCornersOfTheirCollisionBoxes) {
 // show through the battery, as it would inside a handle standing up from the lid.
 TEST(PictureCoverage, TheBatteryHasNoHoleForTheGroundToShowThrough) {
     EXPECT_EQ(enclosedHoles(*spriteFrame(SpriteId(173))), 0);
+}
+
+// A saucer's wreck lies in a crater and a burnt building in a heap of rubble on
+// scorched ground, each with a torn outline of its own that spills past the
+// rectangles that stop a unit: along at most a fifth of their outline does the
+// picture end where they end.
+TEST(PictureShape, WrecksAndRuinsHaveOutlinesOfTheirOwn) {
+    for (int id : {67, 69, 180, 181, 182, 183, 184, 185, 186, 187, 188}) {
+        const SpriteId shapeId = id >= 180 ? SpriteId(id - 123) : SpriteId(id);  // a ruin stands on its building's rectangles
+        EXPECT_LE(outlineSharePictureStopsOn(SpriteId(id), shapeId), 0.2)
+            << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ")";
+    }
 }

@@ -1,11 +1,13 @@
 // Large structures: walls, sheep-pen fences, saucers and trees. Each stands on
 // the collision footprint the game gives it and rises toward the top of its frame.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
 
 #include "tools/assetgen/painters.h"
+#include "tools/assetgen/wreckage.h"
 
 void paintWall(Canvas& c) {
     const Box f = c.footprint;
@@ -233,58 +235,195 @@ namespace {
 constexpr Box silverWreck[] = {{-189, 96, 180, 163}, {-93, 34, -22, 96}, {-178, 64, -93, 96}, {48, 43, 148, 96}};
 constexpr Box goldWreck[] = {{-170, 128, 176, 173}, {-144, 96, 160, 128}, {-96, 48, 128, 96}};
 
-// A curved, torn hull plate lying at (x, y), turned by `angle`.
-void hullPlate(cairo_t* cr, double x, double y, double w, double h, double angle, Colour hull) {
+// The crater the fall dug: soot in the middle, a lip of thrown-up earth, ash in drifts.
+const ScorchLook craterLook{8, 8, 14, rgb(20, 16, 13), rgb(86, 64, 44), rgb(104, 99, 92), 0.35};
+
+// A torn piece of hull plate lying at (x, y): a jagged sheet, lit from the
+// north-west, a rib of the frame still riveted across it.
+void tornPlate(Canvas& c, double x, double y, double w, double h, double angle, Colour hull) {
+    cairo_t* cr = c.cr;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    cairo_move_to(cr, -w, 0);
-    cairo_curve_to(cr, -w / 2, -h, w / 2, -h, w, 0);
-    cairo_line_to(cr, w * 0.7, h * 0.4);
-    cairo_line_to(cr, w * 0.1, h * 0.15);
-    cairo_line_to(cr, -w * 0.8, h * 0.3);
+    cairo_new_path(cr);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * M_PI / 3 + c.rng.range(-0.3, 0.3), r = c.rng.range(0.6, 1.0);
+        cairo_line_to(cr, std::cos(a) * w * r, std::sin(a) * h * r);
+    }
     cairo_close_path(cr);
     cairo_save(cr);
-    castShadow(cr, 3, 0.4);
+    castShadow(cr, 3, 0.5);
     cairo_restore(cr);
-    litFillStroke(cr, hull, rgb(40, 35, 30), 1.5, 0.3);
+    litFillStroke(cr, hull, shade(hull, 0.3), 1.2, 0.3);
+    cairo_move_to(cr, -w * 0.6, -h * 0.1);
+    cairo_line_to(cr, w * 0.6, h * 0.1);
+    setColour(cr, shade(hull, 0.55));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-// The saucer's rim, broken into pieces along the south of the widest rectangle:
-// a band of hull with its dead lights, lit along its upper edge.
-void brokenRim(Canvas& c, const Box& ground, Colour hull) {
+// How far the fall threw the disc's shards apart, at most (texels): out to the
+// east, west and south, and hardly at all to the north, where the frame ends
+// just above the ground.
+constexpr double maxShardShift = 14, maxNorthShift = 3;
+
+// The saucer's disc as it lies in the crater, tilted so that its underside shows
+// along the south.
+struct Disc {
+    double cx, cy, rx, ry;
+    double thickness() const { return ry * 0.16; }
+    double x(double angle, double t) const { return cx + std::cos(angle) * rx * t; }
+    double y(double angle, double t) const { return cy + std::sin(angle) * ry * t; }
+};
+
+// The fall split the disc from a point near its middle along jagged lines that
+// run out past its rim; neighbouring shards share them, so the pieces fit.
+struct Break {
+    double angle;
+    std::vector<std::array<double, 2>> points;  // from the middle outward
+};
+
+std::vector<Break> breaksOf(Canvas& c, const Disc& d, double cx, double cy) {
+    std::vector<Break> breaks;
+    const int count = 6;
+    const double start = c.rng.range(0, 2 * M_PI);
+    for (int k = 0; k < count; ++k) {
+        Break b{start + 2 * M_PI * (k + c.rng.range(-0.25, 0.25)) / count, {{cx, cy}}};
+        for (int s = 1; s <= 7; ++s) {
+            const double t = 1.3 * s / 7, jitter = s < 7 ? c.rng.range(-0.12, 0.12) : 0;
+            b.points.push_back({cx + std::cos(b.angle + jitter) * d.rx * t, cy + std::sin(b.angle + jitter) * d.ry * t});
+        }
+        breaks.push_back(b);
+    }
+    return breaks;
+}
+
+// The angle of the break that ends a wedge, taken past the one that starts it.
+double endAngle(const Break& from, const Break& to) { return to.angle > from.angle ? to.angle : to.angle + 2 * M_PI; }
+
+// The wedge between two breaks, closed round the outside of the disc.
+void wedgePath(cairo_t* cr, const Disc& d, const Break& from, const Break& to) {
+    cairo_new_path(cr);
+    for (const auto& p : from.points) cairo_line_to(cr, p[0], p[1]);
+    const double end = endAngle(from, to);
+    for (int s = 1; s < 8; ++s) {
+        const double a = from.angle + (end - from.angle) * s / 8;
+        cairo_line_to(cr, d.x(a, 1.4), d.y(a, 1.4));
+    }
+    for (auto p = to.points.rbegin(); p != to.points.rend(); ++p) cairo_line_to(cr, (*p)[0], (*p)[1]);
+    cairo_close_path(cr);
+}
+
+// The disc's outline with its underside, as one path.
+void discPath(cairo_t* cr, const Disc& d) {
+    ellipsePath(cr, d.cx, d.cy, d.rx, d.ry);
+    ellipsePath(cr, d.cx, d.cy + d.thickness(), d.rx, d.ry);
+}
+
+// One shard of the disc, thrown `shift` texels out from the break and turned a
+// little: the hull lit from the north-west, its rings and dead lights, soot,
+// and its torn edges bright where the metal tore.
+void discShard(Canvas& c, const Disc& d, const Break& from, const Break& to, double shift, Colour hull) {
     cairo_t* cr = c.cr;
-    const double cx = ground.centreX(), cy = ground.y0, rx = ground.width() / 2 - 14, ry = ground.height() - 12;
-    const double breaks[] = {0.2, 0.75, 1.3, 1.85, 2.5, 2.94};
-    for (std::size_t k = 0; k + 1 < std::size(breaks); ++k) {
-        const double a0 = breaks[k] + c.rng.range(0.03, 0.08), a1 = breaks[k + 1] - c.rng.range(0.03, 0.08);
-        cairo_new_path(cr);
-        for (int s = 0; s <= 12; ++s) {
-            const double a = a0 + (a1 - a0) * s / 12;
-            cairo_line_to(cr, cx + std::cos(a) * rx, cy + std::sin(a) * ry);
-        }
-        for (int s = 12; s >= 0; --s) {
-            const double a = a0 + (a1 - a0) * s / 12;
-            cairo_line_to(cr, cx + std::cos(a) * (rx - 16), cy + std::sin(a) * (ry - 11) - 2);
-        }
-        cairo_close_path(cr);
-        cairo_save(cr);
-        castShadow(cr, 4, 0.45);
-        cairo_restore(cr);
-        roundFillStroke(cr, hull, rgb(40, 35, 30), 2, 0.35);
-        for (int s = 1; s < 4; ++s) {  // the dead lights round the rim
-            const double a = a0 + (a1 - a0) * s / 4;
-            ellipsePath(cr, cx + std::cos(a) * (rx - 8), cy + std::sin(a) * (ry - 5.5) - 1, 2.5, 2);
-            setColour(cr, rgb(50, 46, 42));
-            cairo_fill(cr);
+    const double mid = (from.angle + endAngle(from, to)) / 2;
+    const double px = d.x(mid, 0.6), py = d.y(mid, 0.6), turn = c.rng.range(-0.05, 0.05);
+    const Colour edge = shade(hull, 0.35);
+    auto place = [&](double dx, double dy) {  // moves the shard to where it lies, and clips to it
+        cairo_translate(cr, px + std::cos(mid) * shift + dx, py + std::max(std::sin(mid) * shift * 0.6, -maxNorthShift) + dy);
+        cairo_rotate(cr, turn);
+        cairo_translate(cr, -px, -py);
+        wedgePath(cr, d, from, to);
+        cairo_clip(cr);
+        discPath(cr, d);
+        cairo_clip(cr);
+    };
+    cairo_save(cr);  // its shadow on the crater floor
+    place(4, 5);
+    setColour(cr, {0, 0, 0}, 0.45);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    place(0, 0);
+    ellipsePath(cr, d.cx, d.cy + d.thickness(), d.rx, d.ry);
+    fillStroke(cr, shade(hull, 0.5), edge, 2);
+    ellipsePath(cr, d.cx, d.cy, d.rx, d.ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(d.cx - d.rx * 0.3, d.cy - d.ry * 0.4, 10, d.cx, d.cy, d.rx);
+    const Colour lit = shade(hull, 1.25), far = shade(hull, 0.72);
+    cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, far.r, far.g, far.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, edge);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    for (double k : {0.55, 0.82}) {  // hull rings
+        ellipsePath(cr, d.cx, d.cy, d.rx * k, d.ry * k);
+        setColour(cr, edge, 0.5);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 16; ++k) {  // the dead lights round the rim
+        const double a = k * 2 * M_PI / 16;
+        ellipsePath(cr, d.x(a, 0.92), d.y(a, 0.92), 3.5, 3);
+        fillStroke(cr, rgb(60, 56, 52), edge, 1);
+    }
+    for (int k = 0; k < 3; ++k)  // soot where it burnt
+        softBlob(cr, d.x(mid + c.rng.range(-0.3, 0.3), c.rng.range(0.3, 0.9)), d.y(mid, c.rng.range(0.3, 0.9)),
+                 c.rng.range(14, 30), c.rng.range(7, 14), rgb(20, 16, 12), 0.6);
+    wedgePath(cr, d, from, to);  // the torn edges: bright metal, then the dark crack
+    setColour(cr, shade(hull, 1.35), 0.8);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setColour(cr, rgb(30, 26, 22));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// Where a shard was torn away: the hollow inside of the hull, dark toward the
+// hub, its ribs and the cut rim of its wall, and the embers of what burnt in it.
+void hollowHull(Canvas& c, const Disc& d, const Break& from, const Break& to, Colour hull) {
+    cairo_t* cr = c.cr;
+    const Disc floor{d.cx, d.cy + d.thickness(), d.rx, d.ry};
+    cairo_save(cr);
+    wedgePath(cr, d, from, to);
+    cairo_clip(cr);
+    ellipsePath(cr, floor.cx, floor.cy, floor.rx, floor.ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(floor.cx, floor.cy, 0, floor.cx, floor.cy, floor.rx);
+    const Colour hub = shade(hull, 0.12), rim = shade(hull, 0.42);
+    cairo_pattern_add_color_stop_rgb(p, 0.2, hub.r, hub.g, hub.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, rim.r, rim.g, rim.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, shade(hull, 0.8));  // the cut wall of the hull
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int k = 0; k < 12; ++k) {  // ribs from the hub to the rim, lit along one side
+        const double a = k * 2 * M_PI / 12;
+        for (int side = 0; side < 2; ++side) {
+            cairo_move_to(cr, floor.x(a, 0.2), floor.y(a, 0.2) - side);
+            cairo_line_to(cr, floor.x(a, 0.97), floor.y(a, 0.97) - side);
+            setColour(cr, side ? shade(hull, 0.85) : shade(hull, 0.3));
+            cairo_set_line_width(cr, side ? 1.2 : 4);
+            cairo_stroke(cr);
         }
     }
+    for (int k = 0; k < 5; ++k) {
+        const double a = c.rng.range(from.angle, endAngle(from, to)), t = c.rng.range(0.35, 0.85);
+        glow(cr, floor.x(a, t), floor.y(a, t), c.rng.range(6, 11), rgb(255, 130, 40), 0.85);
+    }
+    cairo_restore(cr);
 }
 
 // The glass dome, shattered: a rim of glass round a dark hollow, cracks across it.
 void shatteredDome(cairo_t* cr, double x, double y, double rx, double ry) {
     ellipsePath(cr, x, y, rx, ry);
+    cairo_save(cr);
+    castShadow(cr, 5, 0.45);
+    cairo_restore(cr);
     roundFillStroke(cr, rgb(90, 130, 140), rgb(30, 40, 45), 2, 0.4);
     ellipsePath(cr, x + rx * 0.1, y + ry * 0.15, rx * 0.62, ry * 0.55);
     setColour(cr, rgb(24, 28, 30), 0.9);
@@ -299,11 +438,33 @@ void shatteredDome(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_stroke(cr);
 }
 
+// Glass and hull plates flung round the disc, some out over the crater's edge.
+void flungPieces(Canvas& c, const Disc& d, Colour hull) {
+    for (int k = 0; k < 14; ++k) {
+        const double a = c.rng.range(0, 2 * M_PI), t = c.rng.range(0.95, 1.25);
+        const double w = c.rng.range(8, 18), h = c.rng.range(5, 10);
+        const double x = d.x(a, t), y = d.y(a, t) + d.thickness();
+        if (x < w + 6 || x > c.width - w - 6 || y < h + 6 || y > c.height - h - 6) continue;
+        tornPlate(c, x, y, w, h, c.rng.range(-0.9, 0.9), shade(hull, c.rng.range(0.6, 1.0)));
+    }
+    for (int k = 0; k < 24; ++k) {  // glints of the dome's glass
+        const double a = c.rng.range(0, 2 * M_PI), t = c.rng.range(0.3, 1.2);
+        const double x = d.x(a, t), y = d.y(a, t), s = c.rng.range(1.2, 2.6);
+        cairo_move_to(c.cr, x - s, y);
+        cairo_line_to(c.cr, x, y - s * 0.7);
+        cairo_line_to(c.cr, x + s * 0.8, y + s * 0.4);
+        cairo_close_path(c.cr);
+        setColour(c.cr, rgb(190, 225, 232), 0.85);
+        cairo_fill(c.cr);
+    }
+}
+
 }  // namespace
 
-// What a saucer leaves: scorched ground over every rectangle that stops a unit,
-// hull plates scattered over it, the broken rim along the south and the
-// shattered dome on the northernmost heap, with embers still glowing.
+// What a saucer leaves: a crater of scorched earth torn round every rectangle that
+// stops a unit and fading into the ground, earth thrown out over its edge, and in
+// it the disc split into shards, one torn away to show the ribs inside, the dome
+// shattered on the north, plates and glass flung round it, embers still glowing.
 void paintSaucerWreck(Canvas& c) {
     cairo_t* cr = c.cr;
     const bool gold = c.b;
@@ -311,43 +472,32 @@ void paintSaucerWreck(Canvas& c) {
     std::vector<Box> ground;  // in frame texels
     for (const Box& r : gold ? std::span<const Box>(goldWreck) : std::span<const Box>(silverWreck))
         ground.push_back({r.x0 + c.ox, r.y0 + c.oy, r.x1 + c.ox, r.y1 + c.oy});
-    // Where a rectangle reaches the frame's edge, the wreck stops just inside it.
-    cairo_rectangle(cr, 2, 2, c.width - 4, c.height - 4);
+    cairo_rectangle(cr, 2, 2, c.width - 4, c.height - 4);  // nothing reaches the frame's edge
     cairo_clip(cr);
-    // The scorched ground: the rectangles as one heap, each reaching into the
-    // wider one it stands on so that no seam shows between them.
-    for (const Box& g : ground) {
-        roundRectPath(cr, g.x0, g.y0, g.width(), g.height() + (&g == &ground.front() ? 0 : 10), 8);
-        for (double x = g.x0 + 6; x < g.x1 - 4; x += c.rng.range(8, 14)) {  // a ragged edge of clods and ash
-            const double r = c.rng.range(4, 7);
-            ellipsePath(cr, x, g.y0 + r * 0.5, r, r * 0.8);
-            ellipsePath(cr, x, g.y1 - r * 0.5, r, r * 0.8);
-        }
-        for (double y = g.y0 + 6; y < g.y1 - 4; y += c.rng.range(8, 14)) {
-            const double r = c.rng.range(4, 7);
-            ellipsePath(cr, g.x0 + r * 0.5, y, r * 0.8, r);
-            ellipsePath(cr, g.x1 - r * 0.5, y, r * 0.8, r);
-        }
+    scorchedGround(c, ground, craterLook);
+    thrownDebris(c, ground, craterLook, 40, rgb(104, 80, 56));
+    Box all = ground.front();
+    for (const Box& g : ground) all = {std::min(all.x0, g.x0), std::min(all.y0, g.y0), std::max(all.x1, g.x1), std::max(all.y1, g.y1)};
+    // The disc fills the ground, its rim just clear of the frame's top.
+    const double ry = all.height() * 0.42;
+    const Disc disc{all.centreX(), std::max(all.centreY() - all.height() * 0.08, ry + maxNorthShift + 5), all.width() * 0.46, ry};
+    const std::vector<Break> breaks = breaksOf(c, disc, disc.cx + c.rng.range(-0.15, 0.15) * disc.rx, disc.cy);
+    const std::size_t missing = std::size_t(c.rng.next() % breaks.size());
+    for (std::size_t k = 0; k < breaks.size(); ++k) {
+        const Break &from = breaks[k], &to = breaks[(k + 1) % breaks.size()];
+        if (k == missing)
+            hollowHull(c, disc, from, to, hull);
+        else
+            discShard(c, disc, from, to, c.rng.range(0.4, 1.0) * maxShardShift, hull);
     }
-    setColour(cr, rgb(40, 34, 30), 0.95);
-    cairo_fill(cr);
-    for (const Box& g : ground)  // soot, darkest in the middle of each heap
-        softBlob(cr, g.centreX(), g.centreY(), g.width() * 0.42, g.height() * 0.4, rgb(12, 10, 8), 0.55);
-    for (const Box& g : ground) {
-        const int plates = int(g.width() * g.height() / 1100) + 2;
-        for (int k = 0; k < plates; ++k) {
-            const double w = c.rng.range(12, std::min(34.0, g.width() / 3)), h = c.rng.range(7, std::min(18.0, g.height() / 2.5));
-            const double x = c.rng.range(g.x0 + w + 3, g.x1 - w - 3), y = c.rng.range(g.y0 + h + 3, g.y1 - h * 0.5 - 3);
-            hullPlate(cr, x, y, w, h, c.rng.range(-0.7, 0.7), shade(hull, c.rng.range(0.6, 1.0)));
-        }
-    }
-    brokenRim(c, ground.front(), hull);
+    flungPieces(c, disc, hull);
     const Box& top = *std::min_element(ground.begin(), ground.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
-    shatteredDome(cr, top.centreX(), top.centreY(), std::min(40.0, top.width() * 0.38), std::min(22.0, top.height() * 0.34));
-    for (int k = 0; k < 7; ++k) {  // embers
-        const Box& g = ground[std::size_t(k) % ground.size()];
-        glow(cr, c.rng.range(g.x0 + 12, g.x1 - 12), c.rng.range(g.y0 + 8, g.y1 - 8), c.rng.range(4, 8), rgb(255, 140, 40), 0.8);
-    }
+    // The dome lies on the northernmost ground, as large as it allows, clear of the frame's top.
+    const double domeX = std::min(top.width() / 2, disc.rx * 0.25), domeY = std::min(top.height() / 2, disc.ry * 0.6);
+    shatteredDome(cr, top.centreX(), std::max(top.centreY(), domeY + 3), domeX, domeY);
+    for (const Break& b : breaks)  // embers along the cracks
+        for (std::size_t s = 1; s + 2 < b.points.size(); s += 2)
+            glow(cr, b.points[s][0], b.points[s][1], c.rng.range(4, 8), rgb(255, 140, 40), 0.7);
 }
 
 namespace {

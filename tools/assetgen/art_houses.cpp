@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/painters.h"
+#include "tools/assetgen/wreckage.h"
 
 namespace {
 
@@ -741,82 +742,226 @@ void intactBuilding(Canvas& c, const Design& d) {
 
 // ---- Ruins ------------------------------------------------------------------------
 
-// A wall stub from x0 to x1 standing on `base`, broken off in steps up to `height`.
-void brokenWall(Canvas& c, const Design& d, double x0, double x1, double base, double height) {
+// The burnt ground a ruin lies on: soot and ash, its edge torn and fading.
+const ScorchLook ruinLook{14, 7, 9, rgb(34, 28, 24), rgb(82, 68, 54), rgb(126, 122, 116), 0.2};
+
+// What the fire left of a material's colour, `burnt` of the way to soot.
+Colour charred(Colour material, double burnt) { return mix(material, rgb(30, 24, 20), burnt); }
+
+enum class Piece { chunk, board, sheet };
+
+// What walls and roofs break into: blocks, boards or buckled sheets.
+Piece pieceOf(Walls walls) {
+    if (walls == Walls::planks || walls == Walls::logs) return Piece::board;
+    return walls == Walls::corrugated ? Piece::sheet : Piece::chunk;
+}
+
+Piece pieceOf(Roofing roofing) { return roofing == Roofing::corrugated ? Piece::sheet : Piece::chunk; }
+
+// One piece of rubble about `size` texels across at (x, y), lying any way round,
+// lit from the north-west and casting its shadow.
+void rubblePiece(Canvas& c, Piece piece, double x, double y, double size, Colour colour) {
     cairo_t* cr = c.cr;
-    const int pieces = std::max(2, int((x1 - x0) / 9));
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, c.rng.range(-M_PI, M_PI));
+    cairo_new_path(cr);
+    switch (piece) {
+    case Piece::board: cairo_rectangle(cr, -size, -size * 0.2, 2 * size, size * 0.4); break;
+    case Piece::sheet: cairo_rectangle(cr, -size * 0.8, -size * 0.5, size * 1.6, size); break;
+    case Piece::chunk:
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5 + c.rng.range(-0.35, 0.35), r = size * c.rng.range(0.45, 0.7);
+            cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r * 0.8);
+        }
+        cairo_close_path(cr);
+        break;
+    }
+    cairo_save(cr);
+    castShadow(cr, 2, 0.5);
+    cairo_restore(cr);
+    litFillStroke(cr, colour, outlineOf(colour), 0.8, 0.3);
+    if (piece == Piece::sheet) {  // its ribs, buckled
+        cairo_set_line_width(cr, 0.8);
+        setColour(cr, outlineOf(colour), 0.7);
+        for (double u = -size * 0.5; u < size * 0.8; u += 3) line(cr, u, -size * 0.5, u + c.rng.range(-1, 1), size * 0.5);
+        cairo_stroke(cr);
+    } else if (piece == Piece::board) {  // the burnt end
+        cairo_rectangle(cr, size * 0.5, -size * 0.2, size * 0.5, size * 0.4);
+        setColour(cr, rgb(24, 18, 14), 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A beam burnt black and fallen across the rubble, cracked into charcoal, an
+// ember still glowing at one end.
+void charredBeam(Canvas& c, double x, double y, double length, double angle) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_rectangle(cr, -length / 2, -2.5, length, 5);
+    cairo_save(cr);
+    castShadow(cr, 3, 0.5);
+    cairo_restore(cr);
+    litFillStroke(cr, rgb(58, 44, 32), rgb(14, 10, 8), 1, 0.35);
+    cairo_set_line_width(cr, 0.8);
+    setColour(cr, rgb(14, 10, 8), 0.7);
+    for (double u = -length / 2 + 5; u < length / 2 - 3; u += c.rng.range(5, 9)) line(cr, u, -2.5, u + 0.8, 2.5);
+    cairo_stroke(cr);
+    if (c.rng.uniform() < 0.5) glow(cr, length / 2 - 2, 0, 5, rgb(255, 130, 40), 0.8);
+    cairo_restore(cr);
+}
+
+// A section of roof that came down whole and lies tilted on the rubble: its
+// covering in rows, its edge charred.
+void fallenRoof(Canvas& c, const Design& d, double x, double y, double w, double h) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, c.rng.range(-0.5, 0.5));
+    cairo_move_to(cr, -w / 2, -h / 2);
+    cairo_line_to(cr, w / 2 - c.rng.range(0, w * 0.2), -h / 2);
+    cairo_line_to(cr, w / 2, h / 2 - c.rng.range(0, h * 0.3));
+    cairo_line_to(cr, -w / 2 + c.rng.range(0, w * 0.3), h / 2);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    castShadow(cr, 4, 0.5);
+    cairo_restore(cr);
+    const Colour covering = d.roofing == Roofing::snow ? d.roof : charred(d.roof, 0.3);
+    litFill(cr, covering, 0.2);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, outlineOf(covering), 0.6);
+    for (double v = -h / 2 + 3; v < h / 2; v += 4) line(cr, -w / 2, v, w / 2, v);
+    cairo_stroke(cr);
+    softBlob(cr, w * 0.3, h * 0.2, w * 0.4, h * 0.5, rgb(20, 16, 12), 0.7);  // where it burnt through
+    cairo_restore(cr);
+    setColour(cr, rgb(24, 18, 14));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A heap of the walls' and roof's rubble over a block's plan, with an outline of
+// its own: a mound lit on its north-west flank, pieces thickest in the middle
+// and thinning out raggedly, laid from north to south so that the nearer lie
+// over the further, a section of the roof, and charred beams across.
+void rubbleHeap(Canvas& c, const Design& d, const Box& g) {
+    cairo_t* cr = c.cr;
+    const double cx = g.centreX(), cy = g.centreY(), rx = g.width() * 0.58, ry = g.height() * 0.6;
+    softBlob(cr, cx + 3, cy + 4, rx * 1.05, ry * 1.05, rgb(12, 10, 8), 0.5);  // the dark the heap casts round it
+    softBlob(cr, cx, cy, rx * 0.9, ry * 0.9, charred(d.wall, 0.6), 0.9);  // the mound, its flank toward the light lit
+    softBlob(cr, cx - rx * 0.2, cy - ry * 0.2, rx * 0.5, ry * 0.5, mix(d.wall, rgb(240, 236, 226), 0.2), 0.35);
+    struct Spot {
+        double x, y, size;
+        bool roof;
+    };
+    std::vector<Spot> spots;
+    // Larger pieces on larger plans, so that a hall's heap does not read as gravel.
+    const double size = std::clamp(std::sqrt(g.width() * g.height()) / 22, 3.5, 6.5);
+    const std::size_t count = std::size_t(g.width() * g.height() / (size * size * 2.4)) + 6;
+    for (int tries = 0; spots.size() < count && tries < int(count) * 4; ++tries) {
+        const double u = c.rng.range(-1, 1), v = c.rng.range(-1, 1), out = std::hypot(u, v);
+        if (out > c.rng.range(0.5, 1.05)) continue;
+        spots.push_back({cx + u * rx, cy + v * ry, size * (c.rng.range(0.8, 1.1) + 0.7 * (1 - out)), c.rng.uniform() < 0.3});
+    }
+    std::sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.y < b.y; });
+    const std::size_t roofAt = spots.size() / 3;  // the roof lies on the pieces behind it, under those in front
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        const Spot& s = spots[k];
+        if (k == roofAt)
+            fallenRoof(c, d, c.rng.range(cx - rx * 0.3, cx + rx * 0.3), s.y, std::min(0.35 * g.width(), 56.0), std::min(0.4 * g.height(), 30.0));
+        const Colour material = s.roof ? d.roof : d.wall;
+        const bool snow = s.roof && d.roofing == Roofing::snow;  // snow slid off the roof stays white
+        rubblePiece(c, s.roof ? pieceOf(d.roofing) : pieceOf(d.walls), s.x, s.y, s.size,
+                    snow ? shade(material, c.rng.range(0.85, 1.0)) : charred(material, c.rng.range(0.15, 0.55)));
+    }
+    for (int k = 0; k < int(g.width() / 70) + 2; ++k) {
+        const double length = std::clamp(0.3 * g.width(), 16.0, 44.0);
+        charredBeam(c, c.rng.range(cx - rx + length * 0.4, cx + rx - length * 0.4), c.rng.range(cy - ry * 0.6, cy + ry * 0.6), length,
+                    c.rng.range(-0.8, 0.8));
+    }
+}
+
+// A wall stub from x0 to x1 standing on `base`, broken off in steps from up to
+// `height` at its corner end down toward the other, its broken top showing.
+void brokenWall(Canvas& c, const Design& d, double x0, double x1, double base, double height, bool cornerWest) {
+    cairo_t* cr = c.cr;
+    const int steps = std::max(2, int((x1 - x0) / 9));
+    std::vector<double> tops;  // the top of each step, from west to east
+    for (int k = 0; k < steps; ++k) {
+        const double fromCorner = (cornerWest ? k : steps - 1 - k) / double(steps);
+        tops.push_back(base - height * (1 - 0.7 * fromCorner) * c.rng.range(0.75, 1.0));
+    }
+    const double w = (x1 - x0) / steps;
     cairo_move_to(cr, x0, base);
-    for (int k = 0; k <= pieces; ++k) {
-        const double x = x0 + (x1 - x0) * k / pieces;
-        cairo_line_to(cr, x, base - height * c.rng.range(0.3, 1.0));
+    for (int k = 0; k < steps; ++k) {
+        cairo_line_to(cr, x0 + k * w, tops[std::size_t(k)]);
+        cairo_line_to(cr, x0 + (k + 1) * w, tops[std::size_t(k)]);
     }
     cairo_line_to(cr, x1, base);
     cairo_close_path(cr);
     fillFace(c, d, {x0, base - height, x1, base});
-    cairo_rectangle(cr, x0, base, x1 - x0, 3);  // the wall's broken top seen from above
-    fillStroke(cr, shade(d.wall, 0.55), outlineOf(d.wall), 1);
+    for (int k = 0; k < steps; ++k) {  // the broken top of each step, seen from above
+        cairo_rectangle(cr, x0 + k * w, tops[std::size_t(k)] - 3, w, 3);
+        litFillStroke(cr, shade(d.wall, 1.05), outlineOf(d.wall), 0.8, 0.1);
+    }
 }
 
-void ruinedBlock(Canvas& c, const Design& d, const Block& b, double height) {
+// What still stands of a block: one corner of its walls, broken off lower the
+// further it runs from the corner, the side wall's top running south to its end.
+void standingCorner(Canvas& c, const Design& d, const Box& g, double height, bool west) {
     cairo_t* cr = c.cr;
-    const Box g = b.ground;
-    cairo_rectangle(cr, g.x0, g.y0, g.width(), g.height());  // charred floor
-    fillStroke(cr, mix(d.wall, rgb(34, 28, 24), 0.75), rgb(20, 16, 12), 1.5);
-    cairo_save(cr);
-    cairo_rectangle(cr, g.x0, g.y0, g.width(), g.height());
-    cairo_clip(cr);
-    for (int k = 0; k < int(g.width() * g.height() / 400) + 2; ++k)  // soot and ash
-        softBlob(cr, c.rng.range(g.x0, g.x1), c.rng.range(g.y0, g.y1), c.rng.range(6, 16), c.rng.range(4, 10), rgb(10, 8, 6), 0.5);
-    cairo_restore(cr);
     // The back wall stands on the plan's north edge, or as far in as it must to
     // rise inside the frame.
-    const double back = std::max(g.y0 + 3, height + 2);
-    brokenWall(c, d, g.x0, g.x1, back, height);
-    for (double side : {g.x0, g.x1 - 4}) {  // side walls, lower toward the front
-        cairo_move_to(cr, side, back - height * 0.8);
-        cairo_line_to(cr, side + 4, back - height * 0.8);
-        cairo_line_to(cr, side + 4, g.y1 - height * 0.3);
-        cairo_line_to(cr, side, g.y1 - height * 0.25);
-        cairo_close_path(cr);
-        litFillStroke(cr, shade(d.wall, 0.7), outlineOf(d.wall), 1);
-    }
-    brokenWall(c, d, g.x0, g.x0 + g.width() * 0.35, g.y1, height * 0.45);  // front remnants beside the door
-    brokenWall(c, d, g.x1 - g.width() * 0.3, g.x1, g.y1, height * 0.4);
-    for (int k = 0; k < int(g.width() / 14); ++k) {  // rubble
-        const double r = c.rng.range(3, 7);
-        blobPath(cr, c.rng, c.rng.range(g.x0 + 8, g.x1 - 8), c.rng.range(g.y0 + 8, g.y1 - 6), r, r * 0.7, 5, 0.25);
-        roundFillStroke(cr, shade(c.rng.uniform() < 0.5 ? d.wall : d.roof, c.rng.range(0.55, 0.85)), rgb(25, 20, 16), 1);
-    }
-    cairo_set_line_width(cr, 3.5);
-    for (int k = 0; k < int(g.width() / 40) + 1; ++k) {  // charred beams fallen across
-        const double x = c.rng.range(g.x0 + 14, g.x1 - 14), y = c.rng.range(g.y0 + 8, g.y1 - 8);
-        line(cr, x - 14, y + c.rng.range(-7, 7), x + 14, y + c.rng.range(-7, 7));
-        setColour(cr, rgb(30, 22, 16));
-        cairo_stroke(cr);
-    }
+    const double back = std::max(g.y0 + 3, height + 5), run = g.width() * c.rng.range(0.3, 0.45);
+    const double side = west ? g.x0 : g.x1 - 5, front = back + (g.y1 - back) * c.rng.range(0.3, 0.5);
+    const double end = height * 0.35;  // the side wall's height at its broken south end
+    cairo_rectangle(cr, side, back - height, 5, front - back + height - end);  // its top
+    litFillStroke(cr, shade(d.wall, 1.05), outlineOf(d.wall), 0.8, 0.1);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, side, front - end, 5, end);  // its end, facing south
+    fillFace(c, d, {side, front - end, side + 5, front});
+    brokenWall(c, d, west ? g.x0 : g.x1 - run, west ? g.x0 + run : g.x1, back, height, west);
 }
 
-// A burnt-out shell on the same plan: floors, broken walls, rubble, and the low
-// things (porch, stacks) scattered and blackened.
+// A low thing beside a building after the fire: its boards, logs, bales or blocks
+// scattered and blackened over its plan. A concrete dock does not burn.
+void burntRemains(Canvas& c, const Design& d, const Part& p, const Block& b) {
+    if (p.form == Form::dock) return dock(c, d, b);
+    const Box g = b.ground;
+    const Piece piece = p.form == Form::iceBlocks ? Piece::chunk : Piece::board;
+    const Colour material = p.form == Form::iceBlocks ? rgb(200, 228, 246) : p.form == Form::hayBales ? rgb(150, 122, 60) : timber;
+    for (int k = 0; k < int(g.width() * g.height() / 40) + 3; ++k)
+        rubblePiece(c, piece, c.rng.range(g.x0 + 3, g.x1 - 3), c.rng.range(g.y0 + 2, g.y1 - 2), c.rng.range(3, 6),
+                    charred(material, c.rng.range(0.3, 0.7)));
+}
+
+// A burnt-out shell on the same plan: burnt ground torn round it and fading into
+// the terrain, stones thrown out over it, a heap of rubble on every block with
+// a corner of the largest still standing, and the low things scattered.
 void ruinedBuilding(Canvas& c, const Design& d) {
     // The stubs rise into the room the frame leaves above the plan, and never so
     // low that they read as a kerb: where there is no room they stand further in.
     const double height = std::clamp(c.footprint.y0 * 0.8, 20.0, 24.0);
-    for (const Part& p : d.parts) {
-        const Block b = blockOf(c, p);
-        if (isBuilding(p.form)) {
-            ruinedBlock(c, d, b, height);
-            continue;
-        }
-        const Box g = b.ground;  // burnt to the ground: a charred patch over its plan and what was left on it
-        roundRectPath(c.cr, g.x0 + 1, g.y0 + 1, g.width() - 2, g.height() - 2, std::min(8.0, g.height() / 3));
-        fillStroke(c.cr, rgb(62, 50, 40), rgb(30, 24, 18), 1.2);
-        for (int k = 0; k < int(g.width() / 10) + 1; ++k) {
-            const double r = c.rng.range(2.5, 5);
-            blobPath(c.cr, c.rng, c.rng.range(g.x0 + r, g.x1 - r), c.rng.range(g.y0 + r, g.y1 - r), r, r * 0.6, 5, 0.3);
-            roundFillStroke(c.cr, rgb(70, 56, 44), rgb(20, 16, 12), 1);
-        }
-    }
+    std::vector<Box> plan;
+    for (const Part& p : d.parts) plan.push_back(blockOf(c, p).ground);
+    cairo_rectangle(c.cr, 2, 2, c.width - 4, c.height - 4);  // nothing reaches the frame's edge
+    cairo_clip(c.cr);
+    scorchedGround(c, plan, ruinLook);
+    const Box f = c.footprint;
+    thrownDebris(c, plan, ruinLook, int((f.width() + f.height()) / 6), mix(d.wall, rgb(60, 56, 52), 0.5));
+    for (const Part& p : d.parts)
+        if (!isBuilding(p.form)) burntRemains(c, d, p, blockOf(c, p));
+    const auto standingArea = [](const Part& p) { return isBuilding(p.form) ? p.plan.width() * p.plan.height() : 0.0; };
+    const Part& main = *std::max_element(d.parts.begin(), d.parts.end(),
+                                         [&](const Part& a, const Part& b) { return standingArea(a) < standingArea(b); });
+    for (const Part& p : d.parts)
+        if (isBuilding(p.form)) rubbleHeap(c, d, blockOf(c, p).ground);
+    standingCorner(c, d, blockOf(c, main).ground, height, c.rng.uniform() < 0.5);
 }
 
 }  // namespace
