@@ -7,6 +7,8 @@
 //   campaign_session churn       win level after level until killed, a line "won churn-K"
 //                                once win K's end step, and with it its save, is done
 //   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
+//   campaign_session hold        another program: holds the file locked, for reading too, from
+//                                a line "held" until its standard input ends
 // The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
 #include "app/front_end.h"
 #include "app/game_state.h"
@@ -50,6 +52,24 @@ int checkIntegrity() {
     if (result != SQLITE_OK) fmt::print("{}\n", sqlite3_errmsg(connection));
     sqlite3_close(connection);
     return result == SQLITE_OK ? 0 : 1;
+}
+
+// Without the game's claim: a program of its own, such as a backup or sync tool.
+int holdLocked() {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(saveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fmt::print("cannot lock: {}\n", sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        return 1;
+    }
+    fmt::print("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+    return 0;
 }
 
 void list() {
@@ -101,8 +121,10 @@ int main(int argc, char* argv[]) {
         startUp();
     } else if (mode == "integrity") {
         return checkIntegrity();
+    } else if (mode == "hold") {
+        return holdLocked();
     } else {
-        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity\n");
+        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity | hold\n");
         return 2;
     }
     list();
