@@ -78,17 +78,19 @@ void list() {
         fmt::print("recruit {} {} {}\n", r.uniqueId, r.rank, r.name);
 }
 
-// Real frames, about 60 a second, until the level's end has led to another screen.
+// Real frames, about 60 a second, until the level is won; then its end step, past
+// the wait before the summary without waiting it out.
 void win(const std::string& stem) {
     frontEnd.session.currentLevel = smallLevel(stem + ".xml", 3, true);
     loadCurrentLevel();
     frontEnd.session.gameState = GameState::Play;
-    while (frontEnd.session.gameState == GameState::Play) {
+    while (frontEnd.session.playWorld.state == LevelState::Playing) {
         Clock::tick();
         frontEnd.session.playWorld.advance();
-        endLevelOrScene();
         sleepMilliseconds(16);
     }
+    Clock::now += 5.0;
+    endLevelOrScene();
 }
 
 // Win k saves the level "churn-k" and a squad of the one soldier k, promoted, so

@@ -74,14 +74,27 @@ expect_stored_wins() {
 stored_squad() { "$session" show 2> /dev/null | grep '^recruit' || true; }
 stored_squad_is_empty() { [[ -z $(stored_squad) ]]; }
 
-# The file replaced while the game runs.
-start_copy replaced --test
+# The save folder reached through a link, with a link in place of the lock file: the
+# lock file's link is said once and followed nowhere, and once it is gone the game
+# saves through the folder's link.
+mkdir -p "$root/linked" "$root/elsewhere" "$(dirname "$folder")"
+ln -s "$root/linked" "$folder"
+ln -s "$root/elsewhere/Progress.db.lock" "$folder/Progress.db.lock"
+start_copy linked --test
 press_equals
-expect_stored_wins 1 "the first save"
+[[ ! -e $root/elsewhere/Progress.db.lock ]] || fail "the game made the file the lock file's link points to"
+said 1 "the lock file Progress.db.lock cannot be made (Too many levels of symbolic links)" ||
+    fail "the link in place of the lock file was not said once: $(cat "$work/game.err")"
+expect_stored_wins 0 "the save while a link stood in place of the lock file"
+rm "$folder/Progress.db.lock"
+press_equals
+expect_stored_wins 2 "the save through the linked folder"
+
+# The file replaced while the game runs.
 cp "$file" "$root/copy"
 mv "$root/copy" "$file"
 press_equals
-expect_stored_wins 2 "the save after the file was replaced"
+expect_stored_wins 3 "the save after the file was replaced"
 
 # Another program holds the file locked, for reading too, across a press and well
 # past the game's wait for a lock: that save fails, said once, and the next writes.
@@ -96,7 +109,7 @@ exec {release}>&-
 wait "$holder"
 holder=""
 press_equals
-expect_stored_wins 3 "the save after another program held the file locked across one"
+expect_stored_wins 4 "the save after another program held the file locked across one"
 said 1 "another program holds the file locked; the game tries again when it next saves." ||
     fail "the lock was not said once: $(cat "$work/game.err")"
 quit_with_super_q
@@ -120,24 +133,7 @@ else
     full_disk="no full disk (no mount namespace here)"
 fi
 
-# The save folder reached through a link, with a link in place of the lock file: the
-# lock file's link is said once and followed nowhere, and once it is gone the game
-# saves through the folder's link.
 rm -rf "$folder"
-mkdir -p "$root/linked" "$root/elsewhere" "$(dirname "$folder")"
-ln -s "$root/linked" "$folder"
-ln -s "$root/elsewhere/Progress.db.lock" "$folder/Progress.db.lock"
-start_copy linked --test
-press_equals
-[[ ! -e $root/elsewhere/Progress.db.lock ]] || fail "the game made the file the lock file's link points to"
-said 1 "the lock file Progress.db.lock cannot be made (Too many levels of symbolic links)" ||
-    fail "the link in place of the lock file was not said once: $(cat "$work/game.err")"
-expect_stored_wins 0 "the save while a link stood in place of the lock file"
-rm "$folder/Progress.db.lock"
-press_equals
-expect_stored_wins 2 "the save through the linked folder"
-quit_with_super_q
-rm "$folder"
 
 # Two copies: the second saves nothing while the first runs, and takes over once it
 # has ended, without undoing the first's win.
