@@ -118,14 +118,12 @@ void handleDebugKey(KeyCode key) {
     case KeyCode::Comma: loadRegistryLevel(frontEnd.session.currentLevelIndex - 1); break;
     case KeyCode::Period: loadRegistryLevel(frontEnd.session.currentLevelIndex + 1); break;
     // Counted with the wins another copy of the game stored meanwhile, which the
-    // keys must not undo.
+    // keys must not undo: a press that cannot read them changes nothing.
     case KeyCode::Minus:
-        catchUpWithSaveFile();
-        setCompletedCount(wonLevelCount() - 1);
+        if (catchUpWithSaveFile()) setCompletedCount(wonLevelCount() - 1);
         break;
     case KeyCode::Equals:
-        catchUpWithSaveFile();
-        setCompletedCount(wonLevelCount() + 1);
+        if (catchUpWithSaveFile()) setCompletedCount(wonLevelCount() + 1);
         break;
     case KeyCode::B: startWaitingAirStrikes(); break;
     case KeyCode::C: nextCameraMode(); break;

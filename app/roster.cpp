@@ -67,15 +67,16 @@ void Roster::eraseDead() {
     std::erase_if(records, [](const SoldierRecord& r) { return r.dead != 0; });
 }
 
-std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
+std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored, std::uint64_t storedNextId,
                                        const std::vector<SoldierRecord>& known,
                                        const std::vector<SoldierRecord>& current, std::uint64_t& nextId) {
+    nextId = std::max(nextId, storedNextId);
     std::vector<SoldierRecord> squad;
     for (SoldierRecord record : current) {
         const SoldierRecord* before = findById(known, record.uniqueId);
         const SoldierRecord* now = findById(stored, record.uniqueId);
         if (!before) {
-            if (now) record.uniqueId = nextId++;
+            if (now || record.uniqueId < storedNextId) record.uniqueId = nextId++;
         } else if (now) {
             SoldierRank rank = now->rank;
             for (int step = before->rank; step < record.rank; ++step) rank = promoteRank(rank);

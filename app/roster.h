@@ -26,6 +26,8 @@ public:
     // Rank and dead flag onto the first record with the same id.
     void update(const SoldierRecord& record);
     void eraseDead();
+    // The id the next recruit takes.
+    std::uint64_t nextRecruitId() const { return *nextId; }
 
 private:
     SoldierRecord recruit();
@@ -35,8 +37,10 @@ private:
 // The squad to store when the file may have changed since this run last read or
 // wrote it (`known`): the stored squad with this run's changes since then, in the
 // current roster's order. This run's dead leave it and its new recruits join, under
-// a new id where another soldier has theirs; a soldier another copy recruited
-// joins too, and one it lost stays lost; promotions on both sides add up.
-std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
+// a new id where theirs was handed out for the file before (below `storedNextId`,
+// the file's next free id, or held by a stored soldier); a soldier another copy
+// recruited joins too, and one it lost stays lost; promotions on both sides add up.
+// The counter ends at least at `storedNextId`.
+std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored, std::uint64_t storedNextId,
                                        const std::vector<SoldierRecord>& known,
                                        const std::vector<SoldierRecord>& current, std::uint64_t& nextId);

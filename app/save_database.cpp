@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -29,6 +30,11 @@ std::filesystem::path lockFile(const std::filesystem::path& file) {
 }
 constexpr std::string_view insertProgress =
     "INSERT OR IGNORE INTO progress (campaign, level, timestamp) VALUES ( ?, ?, ? )";
+// The preferences row of a campaign's next free recruit id. It is kept past every id
+// ever handed out for the file, by any copy of the game, so that no id is handed out
+// twice: two soldiers with one id would be taken for one. A file without the row
+// counts from its highest stored id.
+std::string recruitCounter(std::string_view campaign) { return fmt::format("{}.next_recruit_id", campaign); }
 }  // namespace
 
 SaveDatabase::~SaveDatabase() { sqlite3_close(connection); }
@@ -55,19 +61,22 @@ void SaveDatabase::open(const std::filesystem::path& file) {
 
 bool SaveDatabase::prepareToSave() {
     if (!opened || givenUp) return false;
+    const bool wasHeld = claim.held();
+    // A lock file deleted or replaced keeps out no copy started since: the claim is
+    // taken again on the one at the path, and where another copy took that first,
+    // this one saves nothing from now on.
+    if (!wasHeld || !claim.lockFileInPlace()) claim = ExclusiveClaim(lockFile(path));
     if (!claim.held()) {
-        claim = ExclusiveClaim(lockFile(path));
-        if (!claim.held()) {
-            reportClaim();
-            return false;
-        }
+        writable = false;
+        reportClaim();
+        return false;
+    }
+    // Whether the file read is still the one at the path is asked of the
+    // connection that read it, before it goes.
+    if (!wasHeld || reopenBeforeSaving || fileMoved()) {
+        replaced = fileMoved();
         reconnect();
-        if (writable) report("this copy of the game now saves progress.");
-    } else if (reopenBeforeSaving) {
-        connect();
-    } else if (fileMoved()) {
-        replaced = true;
-        reconnect();
+        if (!wasHeld && writable) report("this copy of the game now saves progress.");
     }
     return loadable && std::exchange(replaced, false);
 }
@@ -96,9 +105,12 @@ void SaveDatabase::connect() {
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     if (!checkIntegrity() || !migrate()) return;
     loadable = true;
-    // A file the game may only read still shows the progress it holds.
+    // A file the game may only read still shows the progress it holds, and is
+    // opened again before each save until the player has made it writable.
     writable = claimed && sqlite3_db_readonly(connection, "main") == 0;
-    if (claimed && !writable) report("the file is read-only; progress will not be saved.");
+    if (!claimed || writable) return;
+    reopenBeforeSaving = true;
+    report("the file is read-only; the game tries again when it next saves.");
 }
 
 void SaveDatabase::reportClaim() {
@@ -176,8 +188,11 @@ void SaveDatabase::rollBack() {
     if (connection && !sqlite3_get_autocommit(connection)) execute("ROLLBACK");
 }
 
+// SQLite names a folder where the journal cannot be made a read-only database.
 std::string SaveDatabase::lastError() const {
-    return connection ? sqlite3_errmsg(connection) : "out of memory";
+    if (!connection) return "out of memory";
+    if (sqlite3_extended_errcode(connection) == SQLITE_READONLY_DIRECTORY) return "the folder cannot be written";
+    return sqlite3_errmsg(connection);
 }
 
 void SaveDatabase::stopOpening() {
@@ -201,6 +216,20 @@ void SaveDatabase::giveUp(std::string_view reason) {
     report(fmt::format("{}; progress will not be saved.", reason));
     closeConnection();
     givenUp = true;
+}
+
+// A lock is another program's and passes: inside a save's transaction it fails that
+// save, which the next one makes good. Rows that cannot be read in a file that opened
+// stay so: saving stops, so that they are never overwritten.
+void SaveDatabase::loadFailed() {
+    const int code = sqlite3_errcode(connection);
+    if (code != SQLITE_BUSY && code != SQLITE_LOCKED) {
+        stopSaving(lastError());
+    } else if (transactionDepth > 0) {
+        transactionFailed = true;
+    } else {
+        report("another program holds the file locked; the game tries again when it next saves.");
+    }
 }
 
 void SaveDatabase::stopSaving(std::string_view reason) {
@@ -237,9 +266,11 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
         reported.clear();
         return true;
     }
-    if (!writable) return false;
+    if (!begun && !writable) return false;
     const std::string reason = lastError();
     rollBack();
+    // Saving given up inside the transaction has said why.
+    if (givenUp) return false;
     report(fmt::format("saving progress failed: {}; what was saved before stays, and the next save writes what this "
                        "one could not.",
                        reason));
@@ -248,22 +279,23 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
 
 bool SaveDatabase::save(const std::function<bool()>& statements) {
     return inOneTransaction([&] {
-        // A load that failed inside the transaction has stopped saving: nothing
-        // built on what it could not read may be written.
+        // A load that failed inside the transaction has failed it: nothing built on
+        // what it could not read may be written.
         if (transactionFailed || !writable || !statements()) transactionFailed = true;
         return !transactionFailed;
     });
 }
 
-void SaveDatabase::loadProgress(std::string_view campaign, CampaignProgress& progress) {
+bool SaveDatabase::loadProgress(std::string_view campaign, CampaignProgress& progress) {
     progress.levels.clear();
-    if (!loadable) return;
+    if (!loadable) return true;
     const StatementPtr select = prepareStatement(connection, "SELECT level FROM progress WHERE campaign = ?");
     int result = select ? executeStatement(select.get(), campaign) : SQLITE_ERROR;
     for (; result == SQLITE_ROW; result = sqlite3_step(select.get())) progress.add(columnText(select.get(), 0));
-    if (result == SQLITE_DONE) return;
+    if (result == SQLITE_DONE) return true;
     progress.levels.clear();
-    stopSaving(lastError());
+    loadFailed();
+    return false;
 }
 
 void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records,
@@ -278,12 +310,22 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
         const auto rank = static_cast<std::uint8_t>(sqlite3_column_int(select.get(), 2));
         records.push_back({static_cast<std::uint64_t>(id), columnText(select.get(), 1), rank, 0});
         // A negative id would carry the counter past the end and back to 0.
-        if (id >= 0 && static_cast<std::uint64_t>(id) >= nextRecruitId)
-            nextRecruitId = static_cast<std::uint64_t>(id) + 1;
+        if (id >= 0) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
+    }
+    // Every statement lives until the failure is read from the connection.
+    StatementPtr counter;
+    if (result == SQLITE_DONE) {
+        counter = prepareStatement(connection, "SELECT value FROM preferences WHERE key = ?");
+        result = counter ? executeStatement(counter.get(), recruitCounter(campaign)) : SQLITE_ERROR;
+    }
+    if (result == SQLITE_ROW) {
+        const std::int64_t next = sqlite3_column_int64(counter.get(), 0);
+        if (next > 0) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(next));
+        return;
     }
     if (result == SQLITE_DONE) return;
     records.clear();
-    stopSaving(lastError());
+    loadFailed();
 }
 
 bool SaveDatabase::addProgress(std::string_view campaign, std::string_view level) {
@@ -310,10 +352,14 @@ bool SaveDatabase::saveRecruits(std::string_view campaign, const Roster& roster)
         const StatementPtr insert = prepareStatement(
             connection, "INSERT OR REPLACE INTO recruits (campaign, unique_id, name, rank) VALUES ( ?, ?, ?, ? )");
         if (!insert) return false;
-        for (const SoldierRecord& record : roster.records)
+        std::uint64_t nextRecruitId = roster.nextRecruitId();
+        for (const SoldierRecord& record : roster.records) {
             if (executeStatement(insert.get(), campaign, static_cast<std::int64_t>(record.uniqueId), record.name,
                                  static_cast<int>(record.rank)) != SQLITE_DONE)
                 return false;
-        return true;
+            nextRecruitId = std::max(nextRecruitId, record.uniqueId + 1);
+        }
+        return execute("INSERT OR REPLACE INTO preferences (key, value) VALUES ( ?, ? )", recruitCounter(campaign),
+                       static_cast<std::int64_t>(nextRecruitId));
     });
 }

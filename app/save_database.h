@@ -43,21 +43,27 @@ public:
     // Claims the file for this copy of the game, opens or creates it, checks it and
     // brings its schema to the current version. A file that is no database, is
     // damaged or comes from a newer game is reported on standard error and left
-    // untouched; a read-only one, or one that another copy has claimed, is read and
-    // not written. Any other failure is reported and tried again by prepareToSave.
+    // untouched; one that another copy has claimed is read and not written, and a
+    // read-only one is read and tried again by prepareToSave. Any other failure is
+    // reported and tried again by prepareToSave.
     void open(const std::filesystem::path& path);
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
-    // Run before every save: takes the claim once another copy has let it go, opens
-    // the file again after a failure that may have passed, and follows the path when
-    // the file was moved or replaced there. True, once, when the file now open has
-    // replaced the one this run read before: it holds nothing of this run's saves.
+    // Run before every save: takes the claim once another copy has let it go, claims
+    // a lock file deleted or replaced again (and stops saving where another copy has
+    // claimed it since), opens the file again after a failure that may have passed
+    // or while it is read-only, and follows the path when the file was moved or
+    // replaced there. True, once, when the file now open is not the one this run read
+    // before, however the claim was taken: it holds nothing of this run's saves.
     bool prepareToSave();
 
     // Each load empties its output first, so a failed load never leaves old
-    // entries behind. A load that fails stops all saving, so that the rows it could
-    // not read are never overwritten.
-    void loadProgress(std::string_view campaign, CampaignProgress& progress);
+    // entries behind. Rows that cannot be read stop all saving, so that they are never
+    // overwritten; a lock another program holds fails only the save of the
+    // transaction it meets, and outside one is said once.
+    // False when the progress could not be read.
+    bool loadProgress(std::string_view campaign, CampaignProgress& progress);
+    // Raises the counter past every loaded id and to the file's next free recruit id.
     void loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records, std::uint64_t& nextRecruitId);
 
     // The writes return true only once their rows are committed (or, inside
@@ -66,6 +72,8 @@ public:
     // A stored level keeps its first row and time.
     bool addProgress(std::string_view campaign, std::string_view level);
     bool replaceProgress(std::string_view campaign, const CampaignProgress& progress);
+    // Stores the roster's records and, with them, the next free recruit id: the
+    // roster's counter, or past the highest id stored where that is higher.
     bool saveRecruits(std::string_view campaign, const Roster& roster);
     // Runs the writes as one transaction: all of them are stored or none. The
     // operations above join it; once one fails, the rest do nothing.
@@ -97,6 +105,7 @@ private:
     void reportClaim();
     // Says why progress will not be saved and leaves the file alone from then on.
     void giveUp(std::string_view reason);
+    void loadFailed();
     void stopSaving(std::string_view reason);
     void closeConnection();
     // A problem's line on standard error, said once while it lasts: a save that

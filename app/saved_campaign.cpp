@@ -13,6 +13,19 @@ void prepareSaveFile() {
     if (saves.prepareToSave())
         saves.loadRecruits(playedCampaign, session.savedSquad, frontEnd.appContext.nextRecruitId);
 }
+
+// Adds the wins the file holds that this run does not know to the run's progress and
+// map; false when they could not be read.
+bool addStoredWins() {
+    CampaignProgress& progress = frontEnd.session.campaignProgress;
+    CampaignProgress stored;
+    if (!frontEnd.appContext.saveDatabase.loadProgress(playedCampaign, stored)) return false;
+    const std::size_t known = progress.levels.size();
+    for (const std::string& level : stored.levels) progress.add(level);
+    const Campaign* campaign = findCampaign(playedCampaign);
+    if (campaign && progress.levels.size() != known) frontEnd.screens.campaignMap.build(*campaign, progress);
+    return true;
+}
 }  // namespace
 
 void openSavedCampaign() {
@@ -28,27 +41,26 @@ void openSavedCampaign() {
     frontEnd.screens.campaignMap.build(*campaign, session.campaignProgress);
 }
 
-void catchUpWithSaveFile() {
+bool catchUpWithSaveFile() {
     prepareSaveFile();
-    CampaignProgress& progress = frontEnd.session.campaignProgress;
-    CampaignProgress stored;
-    frontEnd.appContext.saveDatabase.loadProgress(playedCampaign, stored);
-    const std::size_t known = progress.levels.size();
-    for (const std::string& level : stored.levels) progress.add(level);
-    const Campaign* campaign = findCampaign(playedCampaign);
-    if (campaign && progress.levels.size() != known) frontEnd.screens.campaignMap.build(*campaign, progress);
+    return addStoredWins();
 }
 
 void saveCampaign() {
     AppContext& context = frontEnd.appContext;
     PlaySession& session = frontEnd.session;
     SaveDatabase& saves = context.saveDatabase;
-    catchUpWithSaveFile();
+    prepareSaveFile();
     Roster squad(context.nextRecruitId);
+    // What the file holds is read inside the transaction, so that a lock met while
+    // reading it fails this save as any other failure does.
     const bool saved = saves.inOneTransaction([&] {
+        if (!addStoredWins()) return false;
         std::vector<SoldierRecord> stored;
-        saves.loadRecruits(playedCampaign, stored, context.nextRecruitId);
-        squad.records = mergedSquad(stored, session.savedSquad, session.roster.records, context.nextRecruitId);
+        std::uint64_t storedNextId = 1;
+        saves.loadRecruits(playedCampaign, stored, storedNextId);
+        squad.records =
+            mergedSquad(stored, storedNextId, session.savedSquad, session.roster.records, context.nextRecruitId);
         for (const std::string& level : session.campaignProgress.levels)
             if (!saves.addProgress(playedCampaign, level)) return false;
         return saves.saveRecruits(playedCampaign, squad);

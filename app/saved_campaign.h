@@ -9,8 +9,10 @@
 void openSavedCampaign();
 // Readies the file for a save (SaveDatabase::prepareToSave) and adds the wins it
 // holds that this run does not know, another copy's or another program's, to the
-// run's progress and map.
-void catchUpWithSaveFile();
+// run's progress and map. False when the file holds wins that could not be read
+// (another program holds it locked): a save built on the run's wins alone could
+// undo them.
+bool catchUpWithSaveFile();
 // Writes every won level not stored yet, and the roster, in one transaction: a
 // save that failed is made good by the next one. The squad written is the stored
 // one with this run's changes since it last read or wrote the file, so that no

@@ -2,7 +2,9 @@
 // two copies of the game would otherwise both write. It is taken on a lock file
 // that the claim makes where it is missing, and keeps out only the processes that
 // ask for it too. The system lets it go when its holder ends, however it ends, so
-// no claim outlives a crash.
+// no claim outlives a crash. A link at the lock file's name is refused, never
+// followed, so that a claim makes nothing elsewhere; a folder reached through a
+// link is fine.
 #pragma once
 
 #include <filesystem>
@@ -28,10 +30,15 @@ public:
     bool held() const { return outcome == State::held; }
     // The system's error number of the step that failed; 0 when held.
     int error() const { return failure; }
+    // Whether the lock file held is still the one at its path. Another program may
+    // delete it, or put another file there, and a claim asked for afterwards then
+    // takes that one: it no longer keeps anyone out.
+    bool lockFileInPlace() const;
 
 private:
     void release();
 
+    std::filesystem::path path;
     int descriptor = -1;
     State outcome = State::unasked;
     int failure = 0;

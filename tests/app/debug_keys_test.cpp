@@ -8,6 +8,8 @@
 #include "tests/app/headless_front_end.h"
 #include "tests/app/small_level.h"
 
+#include <algorithm>
+
 namespace {
 class DebugKeys : public HeadlessFrontEnd {
 protected:
@@ -196,4 +198,30 @@ TEST_F(DebugKeys, CompletedLevelsCountTheWinsOfThisRun) {
     press(KeyCode::Minus);
     EXPECT_EQ(frontEnd.session.campaignProgress.levels, std::vector<std::string>{first});
     EXPECT_EQ(SqlConnection(folder.path / "Progress.db").value("SELECT level FROM progress"), first);
+}
+
+// Another program holds the file locked, for reading too, across a press: the press
+// cannot count the wins the file holds, so it changes nothing, says so once, and
+// the next press after the lock has gone counts and saves.
+TEST_F(DebugKeys, APressWhileAnotherProgramHoldsTheFileLockedIsTriedAgainByTheNext) {
+    const auto stored = [&] {
+        return SqlConnection(folder.path / "Progress.db").value("SELECT count(*) FROM progress");
+    };
+    press(KeyCode::Equals);
+    sqlite3_busy_timeout(frontEnd.appContext.saveDatabase.connection, 50);
+    {
+        SqlConnection other(folder.path / "Progress.db");
+        other.run("BEGIN EXCLUSIVE");
+        testing::internal::CaptureStderr();
+        press(KeyCode::Equals);
+        press(KeyCode::Equals);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("locked"), std::string::npos) << message;
+        EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), 1u);
+        other.run("ROLLBACK");
+    }
+    press(KeyCode::Equals);
+    EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), 2u);
+    EXPECT_EQ(stored(), "2");
 }

@@ -193,29 +193,35 @@ TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(stored("SELECT count(*) FROM recruits"), (Rows{{"0"}}));
 }
 
-// A win whose save failed (another program held the file) is kept in memory, and
-// the next save, after a win or a loss, writes it with its own rows.
+// A win whose save failed (another program held the file, for writing, or for
+// reading too, so that the save could not read what the file holds) is kept in
+// memory, and the next save, after a win or a loss, writes it with its own rows.
 TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
     struct Case {
+        const char* lock;
         const char* failed;
         const char* next;
         LevelState nextEnd;
         Rows stored;
     };
     const Case cases[] = {
-        {"grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
-        {"grass-2-07", "grass-2-08", LevelState::Failed, {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
+        {"BEGIN IMMEDIATE", "grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
+        {"BEGIN IMMEDIATE", "grass-2-07", "grass-2-08", LevelState::Failed,
+         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
+        {"BEGIN EXCLUSIVE", "grass-2-09", "grass-2-10", LevelState::Completed,
+         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}, {"grass-2-09"}, {"grass-2-10"}}},
     };
     sqlite3_busy_timeout(frontEnd.appContext.saveDatabase.connection, 50);
     for (const Case& c : cases) {
         {
             SqlConnection other(file());
-            other.run("BEGIN IMMEDIATE");
+            other.run(c.lock);
             play(smallLevel(std::string(c.failed) + ".xml", 1, false), LevelState::Completed);
             testing::internal::CaptureStderr();
             waitAfterEnd(4.2);
             const std::string message = testing::internal::GetCapturedStderr();
             EXPECT_NE(message.find("the next save writes what this one could not"), std::string::npos) << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
             other.run("ROLLBACK");
         }
         EXPECT_TRUE(frontEnd.session.campaignProgress.contains(c.failed)) << c.failed;
@@ -265,13 +271,16 @@ TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
               (std::vector<std::string>{"grass-2-05", "grass-2-01", "grass-tutorial"}));
     EXPECT_EQ(stored("SELECT level FROM progress ORDER BY level"),
               (Rows{{"grass-2-01"}, {"grass-2-05"}, {"grass-tutorial"}}));
-    // This run's soldiers, taken as ids 1 to 3 while nothing was read: the two whose
-    // ids the stored soldiers have go on under new ones, and the stored soldiers follow.
+    // This run's soldiers, recruited from id 1 while nothing was read (a redraw of a
+    // name skips an id): those whose ids the stored soldiers have go on under new
+    // ones, and the stored soldiers follow.
     const std::vector<SoldierRecord>& records = frontEnd.session.roster.records;
     ASSERT_EQ(records.size(), 5u);
-    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
-              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}, {"3", records[2].name, "1"},
-                    {"4", records[0].name, "1"}, {"5", records[1].name, "1"}}));
+    Rows expected = {{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "1"}};
+    for (std::size_t i = 0; i < 3; ++i) expected.push_back({std::to_string(records[i].uniqueId), records[i].name, "1"});
+    std::sort(expected.begin(), expected.end(),
+              [](const auto& a, const auto& b) { return std::stoull(a[0]) < std::stoull(b[0]); });
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), expected);
 }
 
 // A second copy of the game, started while a first held the file, takes over once
@@ -310,6 +319,90 @@ TEST_F(LevelStartEnd, ASecondCopyTakesOverOnceTheFirstHasEndedAndUndoesNothingIt
                     {"3", "Kong Cole", "0"},
                     {"4", frontEnd.session.roster.records[1].name, "1"}}));
     EXPECT_EQ(frontEnd.session.campaignProgress.levels.size(), 3u);
+    EXPECT_EQ(frontEnd.session.roster.records.size(), 3u);
+}
+
+// Copies A and B of the game start from one squad. A loses Charlie, ends, and is
+// started again, and its level's recruit joins; then B, which read Charlie, ends
+// its mission. A recruit never takes the id of a soldier handed out before, so B
+// tells the two apart: Charlie, whom A lost, stays lost, and the recruit B never
+// knew stays whatever became of B's squad.
+TEST_F(LevelStartEnd, ARecruitNeverTakesTheIdOfASoldierHandedOutBefore) {
+    struct Case {
+        const char* name;
+        bool bWins;  // with its whole squad; else it loses them all
+        Rows alphaAndBravo;
+    };
+    const Case cases[] = {
+        {"B wins with Alpha, Bravo and Charlie", true, {{"1", "Alpha Xa", "1"}, {"2", "Bravo Xb", "1"}}},
+        {"B loses Alpha, Bravo and Charlie", false, {}},
+    };
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    frontEnd.userFolder = folder.path;
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        saves.open(folder.path / "elsewhere" / "Progress.db");  // lets this file go
+        std::filesystem::remove(file());
+        {
+            SaveDatabase a;
+            a.open(file());
+            std::uint64_t aNextId = 4;
+            Roster squad(aNextId);
+            squad.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
+            ASSERT_TRUE(a.saveRecruits("brimfall", squad)) << c.name;
+            openSavedCampaign();  // B, beside A
+            squad.records.pop_back();
+            ASSERT_TRUE(a.saveRecruits("brimfall", squad)) << c.name;
+        }
+        std::string recruit;
+        {
+            SaveDatabase aAgain;
+            aAgain.open(file());
+            std::uint64_t aNextId = 1;
+            Roster squad(aNextId);
+            aAgain.loadRecruits("brimfall", squad.records, aNextId);
+            recruit = squad.assemble(3).back().name;
+            ASSERT_TRUE(aAgain.saveRecruits("brimfall", squad)) << c.name;
+        }
+        frontEnd.session.gameState = GameState::Play;
+        frontEnd.session.currentLevel = smallLevel("grass-2-05.xml", 3, false);
+        loadCurrentLevel();
+        if (!c.bWins)
+            for (Soldier* soldier : soldiers()) soldier->health()->damage(100.0f);
+        frontEnd.session.playWorld.tick();
+        frontEnd.session.playWorld.setState(c.bWins ? LevelState::Completed : LevelState::Failed);
+        waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        Rows expected = c.alphaAndBravo;
+        expected.push_back({"4", recruit, "0"});
+        EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), expected) << c.name;
+    }
+}
+
+// A second copy read the file, which was then deleted; the first copy ended. Once
+// the second takes over, the file at the path holds nothing of what it read: it
+// writes its squad as it stands.
+TEST_F(LevelStartEnd, ACopyThatTakesOverAFileOtherThanTheOneItReadWritesItsSquadAsItStands) {
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    saves.open(folder.path / "elsewhere" / "Progress.db");  // lets this file go
+    frontEnd.userFolder = folder.path;
+    {
+        SaveDatabase first;
+        first.open(file());
+        Roster squad(frontEnd.appContext.nextRecruitId);
+        squad.records = {{1, "Ace Adams", 2, 0}, {2, "Doc Baker", 1, 0}, {3, "Kong Cole", 0, 0}};
+        ASSERT_TRUE(first.saveRecruits("brimfall", squad));
+        testing::internal::CaptureStderr();
+        openSavedCampaign();
+        testing::internal::GetCapturedStderr();
+        std::filesystem::remove(file());
+    }
+    play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+    testing::internal::CaptureStderr();
+    waitAfterEnd(4.2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
+              (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "2"}, {"3", "Kong Cole", "1"}}));
     EXPECT_EQ(frontEnd.session.roster.records.size(), 3u);
 }
 

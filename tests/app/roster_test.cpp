@@ -142,7 +142,8 @@ TEST(Roster, SettlingMarksTheMissingAndErasesTheDead) {
 
 // The squad a save writes when the file may have changed since this run last read
 // or wrote it: the stored squad with this run's changes since then. Each soldier is
-// written "id:rank".
+// written "id:rank". The file's next free id is past its soldiers unless a case
+// gives it.
 TEST(Roster, AMergedSquadKeepsTheChangesOfBothSides) {
     using Squad = std::vector<SoldierRecord>;
     struct Case {
@@ -150,27 +151,31 @@ TEST(Roster, AMergedSquadKeepsTheChangesOfBothSides) {
         Squad stored, known, current;
         std::vector<std::string> merged;
         std::uint64_t nextIdAfter;
+        std::uint64_t storedNextId = 9;
     };
     const Squad start = {soldier(1, "A Xa", 0), soldier(2, "B Xb", 2), soldier(3, "C Xc", 6)};
     const Case cases[] = {
         {"nothing changed elsewhere: this run's squad as it is",
          start, start, {soldier(3, "C Xc", 6), soldier(2, "B Xb", 3), soldier(8, "N Xn", 0)},
-         {"3:6", "2:3", "8:0"}, 10},
+         {"3:6", "2:3", "8:0"}, 10, 4},
         {"another copy promoted, lost and recruited",
          {soldier(1, "A Xa", 1), soldier(3, "C Xc", 6), soldier(8, "O Xo", 0)}, start,
          {soldier(1, "A Xa", 1), soldier(2, "B Xb", 3), soldier(3, "C Xc", 6), soldier(8, "N Xn", 0)},
          {"1:2", "3:6", "10:0", "8:0"}, 11},
+        {"another copy handed out this run's recruit's id, and lost him",
+         start, start, {soldier(1, "A Xa", 0), soldier(2, "B Xb", 2), soldier(3, "C Xc", 6), soldier(8, "N Xn", 0)},
+         {"1:0", "2:2", "3:6", "12:0"}, 13, 12},
         {"this run lost one the other promoted", start,
          {soldier(1, "A Xa", 0), soldier(2, "B Xb", 1)}, {soldier(1, "A Xa", 0)},
          {"1:0", "3:6"}, 10},
         {"nothing read before: every soldier of this run is new",
          {soldier(1, "A Xa", 3), soldier(2, "B Xb", 1)}, {}, {soldier(1, "R Xr", 1), soldier(3, "S Xs", 1)},
-         {"10:1", "3:1", "1:3", "2:1"}, 11},
+         {"10:1", "3:1", "1:3", "2:1"}, 11, 3},
     };
     for (const Case& c : cases) {
         std::uint64_t nextId = 10;
         std::vector<std::string> merged;
-        for (const SoldierRecord& r : mergedSquad(c.stored, c.known, c.current, nextId))
+        for (const SoldierRecord& r : mergedSquad(c.stored, c.storedNextId, c.known, c.current, nextId))
             merged.push_back(std::to_string(r.uniqueId) + ":" + std::to_string(r.rank));
         EXPECT_EQ(merged, c.merged) << c.name;
         EXPECT_EQ(nextId, c.nextIdAfter) << c.name;

@@ -306,6 +306,63 @@ TEST_F(SaveDatabaseTest, ACopyInAFolderItCannotReadStillKeepsASecondCopyFromSavi
     EXPECT_EXIT(twoCopies(), testing::ExitedWithCode(0), "progress is being saved by another copy of the game");
 }
 
+// A player deletes the lock file, taking it for a stale one: the copy that holds it
+// claims the path again before its next save, silently while no other copy has, so
+// that a copy started later is still kept out. Where another copy claimed the path
+// first, that copy alone saves; the first says so once, as a second copy does.
+TEST_F(SaveDatabaseTest, ALockFileDeletedWhileTheGameRunsIsClaimedAgainBeforeTheNextSave) {
+    writeSavedGame();
+    const std::filesystem::path lock = folder.path / "Progress.db.lock";
+    db.open(file());
+    std::filesystem::remove(lock);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    SaveDatabase later;
+    testing::internal::CaptureStderr();
+    later.open(file());
+    EXPECT_FALSE(later.canSave());
+    std::filesystem::remove(lock);
+    EXPECT_FALSE(later.prepareToSave());  // claims the new lock file first
+    EXPECT_TRUE(later.canSave());
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-10"));
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_TRUE(later.addProgress("brimfall", "grass-2-11"));
+    const std::string message = testing::internal::GetCapturedStderr();
+    const std::string anotherCopy = "progress is being saved by another copy of the game; this one shows it, and saves "
+                                    "once that copy has ended.";
+    EXPECT_EQ(message, file().string() + ": " + anotherCopy + "\n" + file().string() +
+                           ": this copy of the game now saves progress.\n" + file().string() + ": " + anotherCopy +
+                           "\n");
+    EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"},
+                                      {"brimfall", "grass-2-11"}, {"brimfall", "grass-tutorial"},
+                                      {"developer", "menu"}}));
+}
+
+// A link at the lock file's name is never followed: it is said once, like a lock
+// file that cannot be made, and nothing is made where it points.
+TEST_F(SaveDatabaseTest, ALinkInPlaceOfTheLockFileIsSaidOnceAndNothingIsMadeWhereItPoints) {
+    writeSavedGame();
+    const std::filesystem::path target = folder.path / "elsewhere" / "Progress.db.lock";
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::create_symlink(target, folder.path / "Progress.db.lock");
+    testing::internal::CaptureStderr();
+    db.open(file());
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
+    EXPECT_FALSE(db.prepareToSave());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              file().string() + ": the lock file Progress.db.lock cannot be made (Too many levels of symbolic links); "
+                                "this copy of the game shows the saved progress and saves nothing until it can.\n");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    CampaignProgress progress;
+    db.loadProgress("brimfall", progress);
+    EXPECT_EQ(progress.levels.size(), 2u);
+    EXPECT_EQ(storedProgress(), savedProgress);
+}
+
 // What a restore or a sync tool does while the game runs: the file copied and the
 // copy renamed over it, or the file deleted. The next save opens the file at the
 // path again, checks it as at start, and writes there; the first prepareToSave
@@ -540,6 +597,38 @@ TEST_F(SaveDatabaseTest, ASecondConnectionHoldingTheWriteLockFailsTheSaveAndKeep
     EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
 }
 
+// Another program holds the file locked while a save reads it: before the save's
+// transaction (the catch-up with the stored wins) or inside it. Each fails that save
+// alone, leaves no transaction open, is said once, and the next save writes.
+TEST_F(SaveDatabaseTest, ALockMetWhileASaveReadsFailsThatSaveAlone) {
+    writeSavedGame();
+    db.busyTimeoutMs = 50;
+    db.open(file());
+    testing::internal::CaptureStderr();
+    for (int save = 0; save < 2; ++save) {
+        SqlConnection other(file());
+        other.run("BEGIN EXCLUSIVE");
+        CampaignProgress progress;
+        db.loadProgress("brimfall", progress);
+        EXPECT_TRUE(progress.levels.empty());
+        std::vector<SoldierRecord> stored;
+        EXPECT_FALSE(db.inOneTransaction([&] {
+            db.loadRecruits("brimfall", stored, nextId);
+            return db.addProgress("brimfall", "grass-2-09");
+        }));
+        EXPECT_TRUE(sqlite3_get_autocommit(db.connection));
+        other.run("ROLLBACK");
+    }
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, file().string() + ": another program holds the file locked; the game tries again when it next "
+                                         "saves.\n" +
+                           file().string() + ": saving progress failed: database is locked; what was saved before "
+                                             "stays, and the next save writes what this one could not.\n");
+    EXPECT_TRUE(db.canSave());
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
+    EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
 // A reader keeps the save from committing: the failed COMMIT is rolled back, so
 // the next save is not swallowed by a transaction left open.
 TEST_F(SaveDatabaseTest, AFailedCommitIsRolledBackAndLaterSavesReachTheFile) {
@@ -629,6 +718,48 @@ TEST_F(SaveDatabaseTest, AReadOnlyFileIsReadButNeverWritten) {
                              !db.saveRecruits("brimfall", Roster(nextId));
         std::exit(read && refused ? 0 : 1);
     };
-    EXPECT_EXIT(readOnlyRun(), testing::ExitedWithCode(0), "the file is read-only; progress will not be saved");
+    EXPECT_EXIT(readOnlyRun(), testing::ExitedWithCode(0),
+                "the file is read-only; the game tries again when it next saves");
     EXPECT_EQ(fileBytes(file()), before);
+}
+
+// A file, or a folder that holds the lock file already, that the player may not
+// write: said once in words the player can act on, and tried again at each save, so
+// that saving resumes once it is made writable. As the player, in a child process.
+TEST_F(SaveDatabaseTest, AReadOnlyFileOrFolderIsSaidOnceAndTriedAgainAtEachSave) {
+    struct Case {
+        const char* name;
+        std::filesystem::path readOnly;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"file", file(), "the file is read-only; the game tries again when it next saves."},
+        {"folder", folder.path,
+         "saving progress failed: the folder cannot be written; what was saved before stays, and the next save "
+         "writes what this one could not."},
+    };
+    const std::filesystem::path lock = folder.path / "Progress.db.lock";
+    constexpr auto writable = std::filesystem::perms::owner_write;
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        writeSavedGame();
+        std::ofstream{lock};
+        for (const std::filesystem::path& owned : {folder.path, file(), lock})
+            ASSERT_EQ(chown(owned.c_str(), 65534, 65534), 0) << c.name;
+        std::filesystem::permissions(c.readOnly, writable, std::filesystem::perm_options::remove);
+        const auto asPlayer = [&] {
+            if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+            db.open(file());
+            bool refused = true;
+            for (const char* level : {"grass-2-09", "grass-2-10"})
+                refused = !db.prepareToSave() && !db.addProgress("brimfall", level) && refused;
+            std::filesystem::permissions(c.readOnly, writable, std::filesystem::perm_options::add);
+            db.prepareToSave();
+            std::exit(refused && db.addProgress("brimfall", "grass-2-11") ? 0 : 1);
+        };
+        // The whole of standard error: the one line.
+        EXPECT_EXIT(asPlayer(), testing::ExitedWithCode(0), "^" + file().string() + ": " + c.message + "\n$")
+            << c.name;
+        std::filesystem::permissions(c.readOnly, writable, std::filesystem::perm_options::add);
+    }
 }

@@ -7,6 +7,8 @@
 //   campaign_session churn       win level after level until killed, a line "won churn-K"
 //                                once win K's end step, and with it its save, is done
 //   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
+//   campaign_session hold        another program: holds the file locked, for reading too, from
+//                                a line "held" until its standard input ends
 // The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
 #include "app/front_end.h"
 #include "app/game_state.h"
@@ -52,23 +54,43 @@ int checkIntegrity() {
     return result == SQLITE_OK ? 0 : 1;
 }
 
+// Without the game's claim: a program of its own, such as a backup or sync tool.
+int holdLocked() {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(saveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fmt::print("cannot lock: {}\n", sqlite3_errmsg(connection));
+        sqlite3_close(connection);
+        return 1;
+    }
+    fmt::print("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+    return 0;
+}
+
 void list() {
     for (const std::string& level : frontEnd.session.campaignProgress.levels) fmt::print("progress {}\n", level);
     for (const SoldierRecord& r : frontEnd.session.roster.records)
         fmt::print("recruit {} {} {}\n", r.uniqueId, r.rank, r.name);
 }
 
-// Real frames, about 60 a second, until the level's end has led to another screen.
+// Real frames, about 60 a second, until the level is won; then its end step, past
+// the wait before the summary without waiting it out.
 void win(const std::string& stem) {
     frontEnd.session.currentLevel = smallLevel(stem + ".xml", 3, true);
     loadCurrentLevel();
     frontEnd.session.gameState = GameState::Play;
-    while (frontEnd.session.gameState == GameState::Play) {
+    while (frontEnd.session.playWorld.state == LevelState::Playing) {
         Clock::tick();
         frontEnd.session.playWorld.advance();
-        endLevelOrScene();
         sleepMilliseconds(16);
     }
+    Clock::now += 5.0;
+    endLevelOrScene();
 }
 
 // Win k saves the level "churn-k" and a squad of the one soldier k, promoted, so
@@ -101,8 +123,10 @@ int main(int argc, char* argv[]) {
         startUp();
     } else if (mode == "integrity") {
         return checkIntegrity();
+    } else if (mode == "hold") {
+        return holdLocked();
     } else {
-        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity\n");
+        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity | hold\n");
         return 2;
     }
     list();

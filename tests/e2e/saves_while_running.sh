@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Saves made while the game runs reach the file whatever happened to it meanwhile:
 # the file replaced at its path (as a restore or a sync tool's copy-and-rename
-# does), a disk that was full when the game started, and a second copy of the game
-# once the first has ended. Each save is the debug interface's "=" key, which marks
-# one more level won and writes it through the path that every save takes. The
-# file is read by campaign_session, beside the close-request helper.
+# does), another program holding it locked across a save, a disk that was full when
+# the game started, a link in place of the lock file in a save folder reached
+# through a link, and a second copy of the game once the first has ended. One copy
+# saves at a time, though a player deletes the lock file, and a soldier is never
+# taken for another when two copies change one squad. Each save is the debug
+# interface's "=" key, which marks one more level won and writes it through the
+# path that every save takes, or a mission lost to a grenade thrown at one's own
+# squad, which writes the squad. The file is read, and held locked, by
+# campaign_session, beside the close-request helper.
 # Usage: saves_while_running.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
@@ -18,19 +23,31 @@ game=$1
 session=$(dirname "$2")/campaign_session
 prepare_game_start "$2"
 root=$work
-first_pid=""
-trap 'end_game; [[ -z $first_pid ]] || kill "$first_pid" 2> /dev/null || true; umount "$folder" 2> /dev/null || true
-    rm -rf "$root"' EXIT
+started=()
+holder=""
+trap 'end_game; for other in "${started[@]}" $holder; do kill "$other" 2> /dev/null || true; done
+    umount "$folder" 2> /dev/null || true; rm -rf "$root"' EXIT
 export XDG_DATA_HOME=$root/data
 folder="$XDG_DATA_HOME/Pellow Games/Brimfall"
 file=$folder/Progress.db
 
-# start_copy NAME: starts a copy of the game in play with the debug keys, its frames
-# and standard error in the folder $root/NAME.
+# start_copy NAME OPTIONS...: starts a copy of the game in play (--test, or --level
+# LEVEL) with the debug keys, its frames and standard error in the folder $root/NAME,
+# and keeps it as NAME (keep_copy).
 start_copy() {
     work=$root/$1
     mkdir -p "$work"
-    start_game "$game" --test --debug --mute
+    start_game "$game" "${@:2}" --debug --mute
+    started+=("$pid")
+    keep_copy "$1"
+}
+
+# keep_copy NAME: remembers the copy in pid, window and work as NAME; use_copy NAME
+# makes it the one the keys go to.
+keep_copy() { printf -v "$1_pid" %s "$pid" && printf -v "$1_window" %s "$window" && printf -v "$1_work" %s "$work"; }
+use_copy() {
+    local p=$1_pid w=$1_window k=$1_work
+    pid=${!p} window=${!w} work=${!k}
 }
 
 # The "=" key in the copy's window, read and acted on.
@@ -39,6 +56,9 @@ press_equals() {
     xdotool key equal
     await_input_read || fail "the game ($options) did not go on after the = key"
 }
+
+# said COUNT TEXT: the copy's standard error holds TEXT on COUNT lines.
+said() { (($(grep -cF -- "$2" "$work/game.err" || true) == $1)); }
 
 # The won levels the file holds, as start-up would load them; while a copy of the
 # game runs this is a second copy, which only reads.
@@ -50,14 +70,48 @@ expect_stored_wins() {
     wait_for stored_wins_are "$1" || fail "$2: the file holds $seen won levels, expected $1: $(cat "$work/game.err")"
 }
 
-# The file replaced while the game runs.
-start_copy replaced
+# The squad the file holds, a line "recruit ID RANK NAME" a soldier.
+stored_squad() { "$session" show 2> /dev/null | grep '^recruit' || true; }
+stored_squad_is_empty() { [[ -z $(stored_squad) ]]; }
+
+# The save folder reached through a link, with a link in place of the lock file: the
+# lock file's link is said once and followed nowhere, and once it is gone the game
+# saves through the folder's link.
+mkdir -p "$root/linked" "$root/elsewhere" "$(dirname "$folder")"
+ln -s "$root/linked" "$folder"
+ln -s "$root/elsewhere/Progress.db.lock" "$folder/Progress.db.lock"
+start_copy linked --test
 press_equals
-expect_stored_wins 1 "the first save"
+[[ ! -e $root/elsewhere/Progress.db.lock ]] || fail "the game made the file the lock file's link points to"
+said 1 "the lock file Progress.db.lock cannot be made (Too many levels of symbolic links)" ||
+    fail "the link in place of the lock file was not said once: $(cat "$work/game.err")"
+expect_stored_wins 0 "the save while a link stood in place of the lock file"
+rm "$folder/Progress.db.lock"
+press_equals
+expect_stored_wins 2 "the save through the linked folder"
+
+# The file replaced while the game runs.
 cp "$file" "$root/copy"
 mv "$root/copy" "$file"
 press_equals
-expect_stored_wins 2 "the save after the file was replaced"
+expect_stored_wins 3 "the save after the file was replaced"
+
+# Another program holds the file locked, for reading too, across a press and well
+# past the game's wait for a lock: that save fails, said once, and the next writes.
+mkfifo "$root/release"
+"$session" hold < "$root/release" > "$root/held" &
+holder=$!
+exec {release}> "$root/release"
+held() { grep -q '^held$' "$root/held" || ! kill -0 "$holder" 2> /dev/null; }
+wait_for held && grep -q '^held$' "$root/held" || fail "the file was not held locked: $(cat "$root/held")"
+press_equals
+exec {release}>&-
+wait "$holder"
+holder=""
+press_equals
+expect_stored_wins 4 "the save after another program held the file locked across one"
+said 1 "another program holds the file locked; the game tries again when it next saves." ||
+    fail "the lock was not said once: $(cat "$work/game.err")"
 quit_with_super_q
 
 # A full disk at start-up: tried again at the next save, once there is room.
@@ -66,7 +120,7 @@ if [[ -n ${BRIMFALL_MOUNT_NAMESPACE:-} ]]; then
     mkdir -p "$folder"
     mount -t tmpfs -o size=256k tmpfs "$folder"
     head -c 1M /dev/zero > "$folder/filler" 2> /dev/null || true
-    start_copy full
+    start_copy full --test
     grep -q "database or disk is full; the game tries again when it next saves" "$work/game.err" ||
         fail "the full disk at start-up was not reported as tried again: $(cat "$work/game.err")"
     rm "$folder/filler"
@@ -79,29 +133,75 @@ else
     full_disk="no full disk (no mount namespace here)"
 fi
 
+rm -rf "$folder"
+
 # Two copies: the second saves nothing while the first runs, and takes over once it
 # has ended, without undoing the first's win.
-rm -rf "$folder"
-start_copy first
-first_pid=$pid first_window=$window first_work=$work
-start_copy second
+start_copy first --test
+start_copy second --test
 grep -q "progress is being saved by another copy of the game" "$work/game.err" ||
     fail "the second copy did not say that another saves: $(cat "$work/game.err")"
-second_pid=$pid second_window=$window second_work=$work
-pid=$first_pid window=$first_window work=$first_work
+use_copy first
 press_equals
 expect_stored_wins 1 "the first copy's save"
-pid=$second_pid window=$second_window work=$second_work
+use_copy second
 press_equals
 expect_stored_wins 1 "the second copy's save while the first runs"
-pid=$first_pid window=$first_window work=$first_work
+use_copy first
 quit_with_super_q
-first_pid=""
-pid=$second_pid window=$second_window work=$second_work
+use_copy second
 press_equals
 expect_stored_wins 3 "the second copy's save once the first had ended"
 grep -q "this copy of the game now saves progress" "$work/game.err" ||
     fail "the second copy did not say that it now saves: $(cat "$work/game.err")"
+
+# The lock file deleted while the second saves, taken for a stale one: a copy started
+# then claims the path, and from then on it alone saves; the second says so once.
+rm "$folder/Progress.db.lock"
+start_copy third --test
+use_copy second
+press_equals
+expect_stored_wins 3 "the save of the copy whose lock file was deleted"
+said 2 "progress is being saved by another copy of the game" ||
+    fail "the copy whose lock file was deleted did not say once that another saves: $(cat "$work/game.err")"
+use_copy third
+press_equals
+expect_stored_wins 4 "the save of the copy that claimed the path"
+quit_with_super_q
+use_copy second
 quit_with_super_q
 
-echo "saves reached the file after it was replaced, after $full_disk, and from a second copy once the first had ended"
+# One squad of three in two copies of a level whose squad stands still in a corner of
+# the view. A loses its squad to its own grenade and ends; the campaign is played on,
+# and its new recruits are saved; then B, which read the first squad, loses it too.
+# The recruits B never knew stay: none took an id that A's lost soldiers had.
+rm -rf "$folder"
+"$session" win grass-2-05 > /dev/null
+start_copy a --level grass-2-01
+start_copy b --level grass-2-01
+# lose_squad: the pointer on the middle soldier (given in the view's units), one
+# grenade more (the level starts without), and the grenade thrown. The window is
+# raised first: the pointer's moves go to the window on top where it is.
+lose_squad() {
+    xdotool windowraise "$window"
+    focus_game_window
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH * 545 / 800)) $((HEIGHT * 388 / 600)) key g
+    await_input_read || fail "the game ($options) did not go on after the g key"
+    xdotool key space
+}
+use_copy a
+lose_squad
+wait_for stored_squad_is_empty || fail "A's lost squad was not saved: $(stored_squad)"
+quit_with_super_q
+"$session" win grass-2-05 > /dev/null
+recruits=$(stored_squad)
+use_copy b
+lose_squad
+saves_now() { said 1 "this copy of the game now saves progress" || game_ended; }
+wait_for saves_now && await_input_read || fail "B saved nothing after its mission: $(cat "$work/game.err")"
+[[ $(stored_squad) == "$recruits" ]] || fail "B's lost mission left the squad '$(stored_squad)', not '$recruits'"
+quit_with_super_q
+
+echo "saves reached the file after it was replaced, after a lock, after $full_disk and through a linked folder, and" \
+    "from one copy at a time, whose squads kept each other's soldiers apart"

@@ -66,3 +66,50 @@ TEST(ExclusiveClaim, AFolderThatCannotBeReadStillClaimsAndOneThatCannotBeWritten
                refused.error() == EACCES;
     });
 }
+
+// A lock file deleted, or replaced by another file or a link to it, no longer keeps
+// out a claim asked for afterwards; its holder can tell.
+TEST(ExclusiveClaim, TellsWhetherItsLockFileIsStillInPlace) {
+    ScratchFolder folder;
+    const std::filesystem::path lock = folder.path / "Progress.db.lock";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { std::filesystem::remove(lock); }},
+        {"replaced", [&] { std::filesystem::rename(folder.write("copy", ""), lock); }},
+        {"a link to itself", [&] {
+             std::filesystem::rename(lock, folder.path / "moved");
+             std::filesystem::create_symlink(folder.path / "moved", lock);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(lock);
+        const ExclusiveClaim claim(lock);
+        EXPECT_TRUE(claim.lockFileInPlace()) << c.name;
+        c.change();
+        EXPECT_FALSE(claim.lockFileInPlace()) << c.name;
+    }
+    EXPECT_FALSE(ExclusiveClaim().lockFileInPlace());
+}
+
+// A link at the lock file's name is never followed, so that a claim makes nothing
+// where it points; a folder reached through a link claims as any other.
+TEST(ExclusiveClaim, ALinkAtTheLockFilesNameIsRefusedAndAFolderThroughALinkIsNot) {
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path / "real" / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.path / "real", folder.path / "linked");
+    const std::filesystem::path target = folder.path / "real" / "elsewhere" / "Progress.db.lock";
+    const std::filesystem::path existing = folder.write("existing.lock", "");
+    for (const std::filesystem::path& pointedAt : {target, existing}) {
+        std::filesystem::create_symlink(pointedAt, folder.path / "real" / "Progress.db.lock");
+        const ExclusiveClaim refused(folder.path / "real" / "Progress.db.lock");
+        EXPECT_EQ(refused.state(), State::noLockFile) << pointedAt;
+        EXPECT_EQ(refused.error(), ELOOP) << pointedAt;
+        EXPECT_FALSE(std::filesystem::exists(target)) << pointedAt;
+        std::filesystem::remove(folder.path / "real" / "Progress.db.lock");
+    }
+    EXPECT_TRUE(ExclusiveClaim(folder.path / "linked" / "Progress.db.lock").held());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path / "real" / "Progress.db.lock"));
+}
