@@ -83,6 +83,13 @@ void outlinedText(cairo_t* cr, const char* text, double cx, double cy, double si
     fillStroke(cr, fill, line, std::max(1.0, size / 10));
 }
 
+// A sign's post, from under its board (30 texels down) to its foot, shading the ground.
+void signPost(Canvas& c, double cx, double foot, Colour fill, Colour line) {
+    cairo_rectangle(c.cr, cx - 3, 30, 6, foot - 30);
+    castShadow(c.cr, 4, 0.3);
+    litFillStroke(c.cr, fill, line, 1.5, 0.3);
+}
+
 }  // namespace
 
 // An oil drum standing on its footprint: a steel cylinder lit from the west, two
@@ -514,11 +521,7 @@ void paintRoadsign(Canvas& c) {
     const double cx = f.centreX(), foot = f.centreY();
     footprintShade(c, 1.2);
     pebbles(c, cx + 3, foot + 4, 12, 5, 7, 6);
-    cairo_rectangle(c.cr, cx - 3, 30, 6, foot - 30);
-    cairo_save(c.cr);
-    castShadow(c.cr, 4, 0.3);
-    cairo_restore(c.cr);
-    litFillStroke(c.cr, rgb(140, 140, 140), rgb(60, 60, 60), 1.5, 0.3);
+    signPost(c, cx, foot, rgb(140, 140, 140), rgb(60, 60, 60));
     dryTufts(c, cx, foot + 1, 8, 3);
     cairo_move_to(c.cr, cx - 36, 12);  // arrow-shaped board
     cairo_line_to(c.cr, cx + 30, 12);
@@ -543,11 +546,7 @@ void paintMinefieldSign(Canvas& c) {
     const double cx = f.centreX(), foot = f.centreY();
     footprintShade(c, 1.2);
     pebbles(c, cx + 3, foot + 3, 12, 4, 6, 5);
-    cairo_rectangle(c.cr, cx - 3, 30, 6, foot - 30);
-    cairo_save(c.cr);
-    castShadow(c.cr, 4, 0.3);
-    cairo_restore(c.cr);
-    litFillStroke(c.cr, rgb(120, 90, 55), rgb(60, 40, 20), 1.5, 0.3);
+    signPost(c, cx, foot, rgb(120, 90, 55), rgb(60, 40, 20));
     dryTufts(c, cx, foot + 1, 7, 3);
     cairo_rectangle(c.cr, cx - 32, 4, 64, 34);
     cairo_save(c.cr);
