@@ -72,9 +72,11 @@ bool SaveDatabase::prepareToSave() {
         return false;
     }
     // Whether the file read is still the one at the path is asked of the
-    // connection that read it, before it goes.
-    if (!wasHeld || reopenBeforeSaving || fileMoved()) {
-        replaced = fileMoved();
+    // connection that read it, before it goes. A replacement not yet told stays so
+    // until a save reads the file that replaced it.
+    const bool moved = fileMoved();
+    if (!wasHeld || reopenBeforeSaving || moved) {
+        replaced = replaced || moved;
         reconnect();
         if (!wasHeld && writable) report("this copy of the game now saves progress.");
     }
