@@ -19,6 +19,11 @@ const SoldierRecord* findById(const std::vector<SoldierRecord>& records, std::ui
         std::find_if(records.begin(), records.end(), [&](const SoldierRecord& r) { return r.uniqueId == id; });
     return it == records.end() ? nullptr : &*it;
 }
+
+const SoldierRecord* findSoldier(const std::vector<SoldierRecord>& records, const SoldierRecord& soldier) {
+    const SoldierRecord* found = findById(records, soldier.uniqueId);
+    return found && found->name == soldier.name ? found : nullptr;
+}
 }  // namespace
 
 SoldierRecord newSoldierRecord(std::uint64_t& nextId) { return {nextId++, randomSoldierName(), 0, 0}; }
@@ -73,20 +78,21 @@ std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
     nextId = std::max(nextId, storedNextId);
     std::vector<SoldierRecord> squad;
     for (SoldierRecord record : current) {
-        const SoldierRecord* before = findById(known, record.uniqueId);
-        const SoldierRecord* now = findById(stored, record.uniqueId);
-        if (!before) {
-            if (now || record.uniqueId < storedNextId) record.uniqueId = nextId++;
-        } else if (now) {
+        const SoldierRecord* before = findSoldier(known, record);
+        const SoldierRecord* now = findSoldier(stored, record);
+        const bool idHeld = findById(stored, record.uniqueId) != nullptr;
+        if (before && now) {
             SoldierRank rank = now->rank;
             for (int step = before->rank; step < record.rank; ++step) rank = promoteRank(rank);
             record.rank = rank;
-        } else {
-            continue;
+        } else if (before && !idHeld && record.uniqueId < storedNextId) {
+            continue;  // lost by another copy
+        } else if (idHeld || record.uniqueId < storedNextId) {
+            record.uniqueId = nextId++;
         }
         squad.push_back(record);
     }
     for (const SoldierRecord& record : stored)
-        if (!findById(known, record.uniqueId)) squad.push_back(record);
+        if (!findSoldier(known, record)) squad.push_back(record);
     return squad;
 }

@@ -8,6 +8,16 @@
 #include <cstdint>
 #include <vector>
 
+// Recruit ids run from 1 to this: far past what any campaign recruits, with room to
+// count on in the save file's signed 64-bit columns. An id or a next free id outside
+// (a hand-edited or damaged file) counts as absent, so that it neither carries the
+// counter round to a negative number nor holds it there.
+constexpr std::uint64_t lastRecruitId = std::uint64_t{1} << 62;
+constexpr bool isRecruitId(std::int64_t id) { return id >= 1 && static_cast<std::uint64_t>(id) <= lastRecruitId; }
+constexpr bool isNextRecruitId(std::int64_t next) {
+    return next >= 1 && static_cast<std::uint64_t>(next) <= lastRecruitId + 1;
+}
+
 // A new recruit: the counter's id (the counter goes up), a random name, rank 0.
 SoldierRecord newSoldierRecord(std::uint64_t& nextId);
 
@@ -36,10 +46,15 @@ private:
 
 // The squad to store when the file may have changed since this run last read or
 // wrote it (`known`): the stored squad with this run's changes since then, in the
-// current roster's order. This run's dead leave it and its new recruits join, under
-// a new id where theirs was handed out for the file before (below `storedNextId`,
-// the file's next free id, or held by a stored soldier); a soldier another copy
-// recruited joins too, and one it lost stays lost; promotions on both sides add up.
+// current roster's order. A soldier is his id and his name: no id is handed out
+// twice for a file and a name never changes, so a soldier of another squad who holds
+// one of this run's ids is someone else. This run's dead leave the squad; a soldier
+// another copy recruited joins; promotions on both sides add up. A soldier this run
+// knew whom the file lacks was lost by another copy where the file handed his id out
+// (below `storedNextId`, the file's next free id, and held by no stored soldier),
+// and stays lost; else the file never knew him (a new file after a delete, or one
+// from elsewhere) and he stays. One who stays without being in the file, as a
+// recruit of this run does, takes a new id where his was handed out for the file.
 // The counter ends at least at `storedNextId`.
 std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored, std::uint64_t storedNextId,
                                        const std::vector<SoldierRecord>& known,

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <utility>
 
 namespace {
 // Each creates its table only where it is missing, so that a file that lost a
@@ -53,34 +52,27 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     opened = true;
     path = file;
     givenUp = false;
-    replaced = false;
     reported.clear();
     claim = ExclusiveClaim(lockFile(path));
     connect();
 }
 
-bool SaveDatabase::prepareToSave() {
-    if (!opened || givenUp) return false;
+void SaveDatabase::prepareToSave() {
+    if (!opened || givenUp) return;
     const bool wasHeld = claim.held();
     // A lock file deleted or replaced keeps out no copy started since: the claim is
-    // taken again on the one at the path, and where another copy took that first,
-    // this one saves nothing from now on.
+    // taken again on the one at the path. Where another copy took that first, this
+    // one saves nothing until that copy has ended.
     if (!wasHeld || !claim.lockFileInPlace()) claim = ExclusiveClaim(lockFile(path));
     if (!claim.held()) {
         writable = false;
         reportClaim();
-        return false;
+        return;
     }
-    // Whether the file read is still the one at the path is asked of the
-    // connection that read it, before it goes. A replacement not yet told stays so
-    // until a save reads the file that replaced it.
-    const bool moved = fileMoved();
-    if (!wasHeld || reopenBeforeSaving || moved) {
-        replaced = replaced || moved;
+    if (!wasHeld || reopenBeforeSaving || fileMoved()) {
         reconnect();
         if (!wasHeld && writable) report("this copy of the game now saves progress.");
     }
-    return loadable && std::exchange(replaced, false);
 }
 
 void SaveDatabase::reconnect() {
@@ -88,10 +80,15 @@ void SaveDatabase::reconnect() {
     connect();
 }
 
+// SQLite opens the file that a link at the path names, and asks only that file's
+// name whether it has moved; a link pointed elsewhere since is found by asking the
+// path itself, following links, for the file the connection has open.
 bool SaveDatabase::fileMoved() const {
     int moved = 0;
-    return connection && sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
-           moved != 0;
+    if (!connection || sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    std::error_code unknown;
+    return moved != 0 || !std::filesystem::equivalent(path, sqlite3_db_filename(connection, "main"), unknown);
 }
 
 void SaveDatabase::connect() {
@@ -311,8 +308,7 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
         const std::int64_t id = sqlite3_column_int64(select.get(), 0);
         const auto rank = static_cast<std::uint8_t>(sqlite3_column_int(select.get(), 2));
         records.push_back({static_cast<std::uint64_t>(id), columnText(select.get(), 1), rank, 0});
-        // A negative id would carry the counter past the end and back to 0.
-        if (id >= 0) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
+        if (isRecruitId(id)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
     }
     // Every statement lives until the failure is read from the connection.
     StatementPtr counter;
@@ -322,7 +318,7 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
     }
     if (result == SQLITE_ROW) {
         const std::int64_t next = sqlite3_column_int64(counter.get(), 0);
-        if (next > 0) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(next));
+        if (isNextRecruitId(next)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(next));
         return;
     }
     if (result == SQLITE_DONE) return;
@@ -359,7 +355,8 @@ bool SaveDatabase::saveRecruits(std::string_view campaign, const Roster& roster)
             if (executeStatement(insert.get(), campaign, static_cast<std::int64_t>(record.uniqueId), record.name,
                                  static_cast<int>(record.rank)) != SQLITE_DONE)
                 return false;
-            nextRecruitId = std::max(nextRecruitId, record.uniqueId + 1);
+            if (isRecruitId(static_cast<std::int64_t>(record.uniqueId)))
+                nextRecruitId = std::max(nextRecruitId, record.uniqueId + 1);
         }
         return execute("INSERT OR REPLACE INTO preferences (key, value) VALUES ( ?, ? )", recruitCounter(campaign),
                        static_cast<std::int64_t>(nextRecruitId));

@@ -50,12 +50,11 @@ public:
     // Whether writes can reach the file.
     bool canSave() const { return writable; }
     // Run before every save: takes the claim once another copy has let it go, claims
-    // a lock file deleted or replaced again (and stops saving where another copy has
-    // claimed it since), opens the file again after a failure that may have passed
-    // or while it is read-only, and follows the path when the file was moved or
-    // replaced there. True, once, when the file now open is not the one this run read
-    // before, however the claim was taken: it holds nothing of this run's saves.
-    bool prepareToSave();
+    // a lock file deleted or replaced again (and saves nothing while a copy that
+    // claimed it first runs), opens the file again after a failure that may have
+    // passed or while it is read-only, and follows the path, through a link too, when
+    // the file there is not the one open.
+    void prepareToSave();
 
     // Each load empties its output first, so a failed load never leaves old
     // entries behind. Rows that cannot be read stop all saving, so that they are never
@@ -119,7 +118,6 @@ private:
     bool loadable = false;
     bool reopenBeforeSaving = false;  // open met a failure that may pass
     bool givenUp = false;             // the file cannot be used: it is left alone for the run
-    bool replaced = false;            // a file that replaced the one read is open, not yet told
     std::set<std::string> reported;
     int transactionDepth = 0;
     bool transactionFailed = false;

@@ -4,16 +4,6 @@
 #include "app/level_start_end.h"
 
 namespace {
-// A file that replaced the one this run read holds nothing of this run's squad, so
-// the squad it holds counts as read now: the save then writes this run's squad
-// over it.
-void prepareSaveFile() {
-    PlaySession& session = frontEnd.session;
-    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
-    if (saves.prepareToSave())
-        saves.loadRecruits(playedCampaign, session.savedSquad, frontEnd.appContext.nextRecruitId);
-}
-
 // Adds the wins the file holds that this run does not know to the run's progress and
 // map; false when they could not be read.
 bool addStoredWins() {
@@ -42,7 +32,7 @@ void openSavedCampaign() {
 }
 
 bool catchUpWithSaveFile() {
-    prepareSaveFile();
+    frontEnd.appContext.saveDatabase.prepareToSave();
     return addStoredWins();
 }
 
@@ -50,7 +40,7 @@ void saveCampaign() {
     AppContext& context = frontEnd.appContext;
     PlaySession& session = frontEnd.session;
     SaveDatabase& saves = context.saveDatabase;
-    prepareSaveFile();
+    saves.prepareToSave();
     Roster squad(context.nextRecruitId);
     // What the file holds is read inside the transaction, so that a lock met while
     // reading it fails this save as any other failure does.
@@ -71,6 +61,6 @@ void saveCampaign() {
 }
 
 void saveProgressList() {
-    prepareSaveFile();
+    frontEnd.appContext.saveDatabase.prepareToSave();
     frontEnd.appContext.saveDatabase.replaceProgress(playedCampaign, frontEnd.session.campaignProgress);
 }

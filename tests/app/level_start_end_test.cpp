@@ -65,6 +65,23 @@ protected:
 
     Rows stored(const std::string& sql) { return SqlConnection(file()).rows(sql); }
 
+    // Copy A claims a new file and stores Alpha, Bravo and Charlie (ids 1 to 3); the
+    // front end, copy B, reads them beside it.
+    void startTwoCopiesOnOneSquad(SaveDatabase& a) {
+        frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // lets this file go
+        std::filesystem::remove(file());
+        a.open(file());
+        storeSquad(a, {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}}, 4);
+        frontEnd.userFolder = folder.path;
+        openSavedCampaign();
+    }
+    // A squad and the next free id, stored by a copy other than the front end.
+    static void storeSquad(SaveDatabase& copy, std::vector<SoldierRecord> records, std::uint64_t nextId) {
+        Roster squad(nextId);
+        squad.records = std::move(records);
+        ASSERT_TRUE(copy.saveRecruits("brimfall", squad));
+    }
+
     TemporaryFolder folder;
 };
 }  // namespace
@@ -337,22 +354,12 @@ TEST_F(LevelStartEnd, ARecruitNeverTakesTheIdOfASoldierHandedOutBefore) {
         {"B wins with Alpha, Bravo and Charlie", true, {{"1", "Alpha Xa", "1"}, {"2", "Bravo Xb", "1"}}},
         {"B loses Alpha, Bravo and Charlie", false, {}},
     };
-    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
-    frontEnd.userFolder = folder.path;
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        saves.open(folder.path / "elsewhere" / "Progress.db");  // lets this file go
-        std::filesystem::remove(file());
         {
             SaveDatabase a;
-            a.open(file());
-            std::uint64_t aNextId = 4;
-            Roster squad(aNextId);
-            squad.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
-            ASSERT_TRUE(a.saveRecruits("brimfall", squad)) << c.name;
-            openSavedCampaign();  // B, beside A
-            squad.records.pop_back();
-            ASSERT_TRUE(a.saveRecruits("brimfall", squad)) << c.name;
+            startTwoCopiesOnOneSquad(a);
+            storeSquad(a, {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}}, 4);
         }
         std::string recruit;
         {
@@ -404,6 +411,103 @@ TEST_F(LevelStartEnd, ACopyThatTakesOverAFileOtherThanTheOneItReadWritesItsSquad
     EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
               (Rows{{"1", "Ace Adams", "3"}, {"2", "Doc Baker", "2"}, {"3", "Kong Cole", "1"}}));
     EXPECT_EQ(frontEnd.session.roster.records.size(), 3u);
+}
+
+// Copies A and B read one squad: Alpha, Bravo and Charlie. A, which saves, loses
+// soldiers and may recruit; a sync tool may then put a copy of the file in its place,
+// which changes what the file is but not what it says; A ends, and B wins a mission.
+// B's save keeps what A stored either way: whom A lost stays lost, A's recruit stays.
+TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOverItself) {
+    struct Case {
+        const char* name;
+        std::vector<SoldierRecord> aSquad;
+        std::uint64_t aNextId;
+        bool copied;
+        Rows stored;
+    };
+    const std::vector<SoldierRecord> alphaCharlieDelta = {
+        {1, "Alpha Xa", 0, 0}, {3, "Charlie Xc", 0, 0}, {4, "Delta Xd", 0, 0}};
+    const Rows promotedAlphaCharlieAndDelta = {
+        {"1", "Alpha Xa", "1"}, {"3", "Charlie Xc", "1"}, {"4", "Delta Xd", "0"}};
+    const Case cases[] = {
+        {"A loses the squad", {}, 4, false, {}},
+        {"A loses the squad, and the file is copied over itself", {}, 4, true, {}},
+        {"A loses Bravo and recruits Delta, and the file is copied over itself", alphaCharlieDelta, 5, true,
+         promotedAlphaCharlieAndDelta},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        {
+            SaveDatabase a;
+            startTwoCopiesOnOneSquad(a);
+            storeSquad(a, c.aSquad, c.aNextId);
+            const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
+            if (c.copied) {
+                ASSERT_EQ(std::system(copy.c_str()), 0) << c.name;
+            }
+        }
+        frontEnd.session.gameState = GameState::Play;
+        play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;
+    }
+}
+
+// B, which read the squad beside A, takes over once A has ended, but another program
+// holds the file locked through that save; the file is then deleted. The file at the
+// path never handed B's soldiers out, so B's next save writes them as they stand.
+TEST_F(LevelStartEnd, AFileDeletedAfterASaveThatMetALockGetsTheSquadAsItStands) {
+    testing::internal::CaptureStderr();
+    {
+        SaveDatabase a;
+        startTwoCopiesOnOneSquad(a);
+    }
+    frontEnd.appContext.saveDatabase.busyTimeoutMs = 50;
+    {
+        SqlConnection other(file());
+        other.run("BEGIN EXCLUSIVE");
+        play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        other.run("ROLLBACK");
+    }
+    EXPECT_TRUE(stored("SELECT level FROM progress").empty()) << "the save under the lock failed";
+    std::filesystem::remove(file());
+    frontEnd.session.gameState = GameState::Play;
+    play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
+    waitAfterEnd(4.2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"),
+              (Rows{{"1", "Alpha Xa", "2"}, {"2", "Bravo Xb", "2"}, {"3", "Charlie Xc", "2"}}));
+}
+
+// A copy of the file is put in its place, and another program, such as the sync
+// tool, takes it locked the moment the game first reads the squad from it. Whatever
+// that does to the save, the squad is stored once.
+TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAReplacedFileStoresTheSquadOnce) {
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    Roster squad(frontEnd.appContext.nextRecruitId);
+    squad.records = {{1, "Ace Adams", 0, 0}, {2, "Doc Baker", 0, 0}, {3, "Kong Cole", 0, 0}};
+    ASSERT_TRUE(saves.saveRecruits("brimfall", squad));
+    frontEnd.userFolder = folder.path;
+    saves.busyTimeoutMs = 50;
+    openSavedCampaign();
+    const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    SqlConnection other(file());
+    testing::internal::CaptureStderr();
+    {
+        const LockAtFirstRead lock(other, "FROM recruits");
+        play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+    }
+    sqlite3_exec(other.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    frontEnd.session.gameState = GameState::Play;
+    play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
+    waitAfterEnd(4.2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stored("SELECT unique_id, name FROM recruits ORDER BY unique_id"),
+              (Rows{{"1", "Ace Adams"}, {"2", "Doc Baker"}, {"3", "Kong Cole"}}));
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing

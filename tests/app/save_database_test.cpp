@@ -168,7 +168,7 @@ TEST_F(SaveDatabaseTest, AFileThatCannotBeCreatedIsReportedOnceAndNothingIsSaved
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-03"));
     EXPECT_FALSE(db.replaceProgress("brimfall", CampaignProgress{{"grass-tutorial"}}));
     EXPECT_FALSE(db.saveRecruits("brimfall", Roster(nextId)));
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -267,7 +267,7 @@ TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameSavesOnlyOnceTheFirstHasEnded) {
         Roster firstSquad(nextId);
         firstSquad.records = {{4, "Ace Adams", 3, 0}};  // Doc Baker fell
         EXPECT_TRUE(first.saveRecruits("brimfall", firstSquad));
-        EXPECT_FALSE(second.prepareToSave());
+        second.prepareToSave();
         EXPECT_FALSE(second.saveRecruits("brimfall", secondSquad));
         EXPECT_FALSE(second.addProgress("brimfall", "grass-2-04"));
         const std::string message = testing::internal::GetCapturedStderr();
@@ -281,7 +281,7 @@ TEST_F(SaveDatabaseTest, ASecondCopyOfTheGameSavesOnlyOnceTheFirstHasEnded) {
     EXPECT_EQ(secondSquad.records.size(), 2u);
     EXPECT_EQ(storedRecruits(), (Rows{{"brimfall", "4", "Ace Adams", "3"}, {"developer", "50", "Kong Zane", "6"}}));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(second.prepareToSave());
+    second.prepareToSave();
     EXPECT_TRUE(second.addProgress("brimfall", "grass-2-04"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               file().string() + ": this copy of the game now saves progress.\n");
@@ -316,7 +316,7 @@ TEST_F(SaveDatabaseTest, ALockFileDeletedWhileTheGameRunsIsClaimedAgainBeforeThe
     db.open(file());
     std::filesystem::remove(lock);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     SaveDatabase later;
@@ -324,11 +324,11 @@ TEST_F(SaveDatabaseTest, ALockFileDeletedWhileTheGameRunsIsClaimedAgainBeforeThe
     later.open(file());
     EXPECT_FALSE(later.canSave());
     std::filesystem::remove(lock);
-    EXPECT_FALSE(later.prepareToSave());  // claims the new lock file first
+    later.prepareToSave();  // claims the new lock file first
     EXPECT_TRUE(later.canSave());
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-10"));
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_TRUE(later.addProgress("brimfall", "grass-2-11"));
     const std::string message = testing::internal::GetCapturedStderr();
     const std::string anotherCopy = "progress is being saved by another copy of the game; this one shows it, and saves "
@@ -350,9 +350,9 @@ TEST_F(SaveDatabaseTest, ALinkInPlaceOfTheLockFileIsSaidOnceAndNothingIsMadeWher
     std::filesystem::create_symlink(target, folder.path / "Progress.db.lock");
     testing::internal::CaptureStderr();
     db.open(file());
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               file().string() + ": the lock file Progress.db.lock cannot be made (Too many levels of symbolic links); "
                                 "this copy of the game shows the saved progress and saves nothing until it can.\n");
@@ -364,34 +364,42 @@ TEST_F(SaveDatabaseTest, ALinkInPlaceOfTheLockFileIsSaidOnceAndNothingIsMadeWher
 }
 
 // What a restore or a sync tool does while the game runs: the file copied and the
-// copy renamed over it, or the file deleted. The next save opens the file at the
-// path again, checks it as at start, and writes there; the first prepareToSave
-// after the change tells the caller so.
+// copy renamed over it, the file deleted, or a link in its place pointed at another
+// file. The next save opens the file at the path again, checks it as at start, and
+// writes there, never into the file the path has left.
 TEST_F(SaveDatabaseTest, AFileReplacedOrDeletedWhileTheGameRunsIsOpenedAgainAtItsPath) {
     struct Case {
         const char* name;
-        std::string change;
+        std::string before, change;
         Rows progress;
     };
+    const Rows copyAndWin = {{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"}, {"brimfall", "grass-tutorial"},
+                             {"developer", "menu"}};
     const Case cases[] = {
-        {"replaced by a copy", "cp Progress.db copy && mv copy Progress.db",
-         {{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"}, {"brimfall", "grass-tutorial"},
-          {"developer", "menu"}}},
-        {"deleted", "rm Progress.db", {{"brimfall", "grass-2-09"}}},
+        {"replaced by a copy", "true", "cp Progress.db copy && mv copy Progress.db", copyAndWin},
+        {"deleted", "true", "rm Progress.db", {{"brimfall", "grass-2-09"}}},
+        {"a link pointed at another file", "mv Progress.db first.db && ln -s first.db Progress.db",
+         "cp first.db other.db && ln -sfn other.db Progress.db", copyAndWin},
+    };
+    const auto inFolder = [&](const std::string& command) {
+        return std::system(("cd '" + folder.path.string() + "' && " + command).c_str());
     };
     for (const Case& c : cases) {
-        std::filesystem::remove(file());
+        ASSERT_EQ(inFolder("rm -f Progress.db first.db other.db"), 0) << c.name;
         writeSavedGame();
+        ASSERT_EQ(inFolder(c.before), 0) << c.name;
         SaveDatabase saves;
         saves.open(file());
-        ASSERT_EQ(std::system(("cd '" + folder.path.string() + "' && " + c.change).c_str()), 0) << c.name;
+        ASSERT_EQ(inFolder(c.change), 0) << c.name;
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(saves.prepareToSave()) << c.name;
-        EXPECT_FALSE(saves.prepareToSave()) << c.name;
+        saves.prepareToSave();
         EXPECT_TRUE(saves.addProgress("brimfall", "grass-2-09")) << c.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
         EXPECT_EQ(storedProgress(), c.progress) << c.name;
     }
+    EXPECT_EQ(SqlConnection(folder.path / "first.db").rows("SELECT level FROM progress WHERE level = 'grass-2-09'"),
+              Rows{})
+        << "the link's first file is left as it was";
 }
 
 TEST_F(SaveDatabaseTest, AFileReplacedByADamagedOneIsReportedAndLeftUntouched) {
@@ -401,7 +409,7 @@ TEST_F(SaveDatabaseTest, AFileReplacedByADamagedOneIsReportedAndLeftUntouched) {
     std::filesystem::rename(folder.path / "copy", file());
     const std::string before = fileBytes(file());
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("not a database; progress will not be saved"), std::string::npos) << message;
@@ -415,12 +423,12 @@ TEST_F(SaveDatabaseTest, AFileThatCouldNotBeOpenedAtStartUpIsTriedAgainBeforeEac
     std::filesystem::create_directories(file());
     testing::internal::CaptureStderr();
     db.open(file());
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(message, file().string() + ": unable to open database file; the game tries again when it next saves.\n");
     std::filesystem::remove(file());
-    EXPECT_FALSE(db.prepareToSave());
+    db.prepareToSave();
     EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
     EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-09"}}));
 }
@@ -541,6 +549,68 @@ TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
             EXPECT_EQ(records[i].dead, 0) << c.rows;
         }
     }
+}
+
+// A hand-edited file's ids and next free id outside 1 to 2^62 count as absent: the
+// counter then comes from the valid ids, and what is written back stays in range and
+// never below the valid counter read.
+TEST_F(SaveDatabaseTest, IdsAndCountersOutOfRangeCountAsAbsent) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* counter;
+        std::uint64_t read;  // the counter after loading
+        int recruits;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a negative id", "(-5, 'Neg Xn', 0), (7, 'Sev Xs', 0)", "20", 20, 0, "20"},
+        {"the largest counter", "(1, 'One Xo', 0), (3, 'Thr Xt', 0)", "9223372036854775807", 4, 1, "5"},
+        {"an id past the range", "(4611686018427387905, 'Big Xb', 0), (3, 'Thr Xt', 0)", "2", 4, 1, "5"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        SqlConnection(file()).run(createProgress + createRecruits +
+                                  "CREATE TABLE preferences (key varchar(255) PRIMARY KEY NOT NULL, value "
+                                  "varchar(255)); PRAGMA user_version = 2;"
+                                  "INSERT INTO recruits SELECT 'brimfall', * FROM (VALUES " +
+                                  c.rows + "); INSERT INTO preferences VALUES ('brimfall.next_recruit_id', " +
+                                  c.counter + ");");
+        SaveDatabase saves;
+        saves.open(file());
+        std::uint64_t counter = 1;
+        Roster squad(counter);
+        saves.loadRecruits("brimfall", squad.records, counter);
+        EXPECT_EQ(counter, c.read) << c.name;
+        const std::vector<SoldierRecord> sent = squad.assemble(static_cast<int>(squad.records.size()) + c.recruits);
+        if (c.recruits > 0) {
+            EXPECT_EQ(sent.back().uniqueId, c.read) << c.name;
+        }
+        ASSERT_TRUE(saves.saveRecruits("brimfall", squad)) << c.name;
+        EXPECT_EQ(SqlConnection(file()).value("SELECT value FROM preferences"), c.written) << c.name;
+    }
+}
+
+// Another program drops a table the save then reads: saving stops, said once, and
+// the save's transaction is rolled back, so that the file is not left locked.
+TEST_F(SaveDatabaseTest, AFailureOtherThanALockInsideASaveRollsItsTransactionBack) {
+    writeSavedGame();
+    db.open(file());
+    SqlConnection(file()).run("DROP TABLE recruits");
+    testing::internal::CaptureStderr();
+    const bool saved = db.inOneTransaction([&] {
+        std::vector<SoldierRecord> records;
+        db.loadRecruits("brimfall", records, nextId);
+        return db.addProgress("brimfall", "grass-2-09");
+    });
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(message, file().string() +
+                           ": the saved progress could not be read: no such table: recruits; progress will not be "
+                           "saved.\n");
+    EXPECT_NE(sqlite3_get_autocommit(db.connection), 0) << "the transaction is still open";
+    SqlConnection other(file());
+    other.run("INSERT INTO progress VALUES ('developer', 'grass-2-10', 0)");
 }
 
 TEST_F(SaveDatabaseTest, ASavedRosterReadsBackWholeIdsIncluded) {
@@ -751,8 +821,10 @@ TEST_F(SaveDatabaseTest, AReadOnlyFileOrFolderIsSaidOnceAndTriedAgainAtEachSave)
             if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
             db.open(file());
             bool refused = true;
-            for (const char* level : {"grass-2-09", "grass-2-10"})
-                refused = !db.prepareToSave() && !db.addProgress("brimfall", level) && refused;
+            for (const char* level : {"grass-2-09", "grass-2-10"}) {
+                db.prepareToSave();
+                refused = !db.addProgress("brimfall", level) && refused;
+            }
             std::filesystem::permissions(c.readOnly, writable, std::filesystem::perm_options::add);
             db.prepareToSave();
             std::exit(refused && db.addProgress("brimfall", "grass-2-11") ? 0 : 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brimfall-save-XXXXXX").string();
@@ -43,4 +44,33 @@ std::vector<std::vector<std::string>> SqlConnection::rows(const std::string& sql
 std::string SqlConnection::value(const std::string& sql) {
     const auto table = rows(sql);
     return table.empty() || table[0].empty() ? "" : table[0][0];
+}
+
+namespace {
+// The one lock waiting for its statement: SQLite's hooks carry no object of ours.
+SqlConnection* lockingConnection = nullptr;
+std::string lockAtText;
+}  // namespace
+
+LockAtFirstRead::LockAtFirstRead(SqlConnection& other, std::string sqlText) {
+    lockingConnection = &other;
+    lockAtText = std::move(sqlText);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LockAtFirstRead::watch));
+}
+
+LockAtFirstRead::~LockAtFirstRead() {
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&LockAtFirstRead::watch));
+    lockingConnection = nullptr;
+}
+
+int LockAtFirstRead::watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &LockAtFirstRead::onStatement, nullptr);
+    return SQLITE_OK;
+}
+
+int LockAtFirstRead::onStatement(unsigned, void*, void*, void* text) {
+    if (!lockingConnection || !std::strstr(static_cast<const char*>(text), lockAtText.c_str())) return 0;
+    sqlite3_exec(lockingConnection->handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    lockingConnection = nullptr;
+    return 0;
 }

@@ -1,5 +1,6 @@
-// A temporary folder for a real save file, and a second connection of its own
-// through which tests write the file's state and read it back.
+// A temporary folder for a real save file, a second connection of its own through
+// which tests write the file's state and read it back, and a lock taken by that
+// connection at a given moment of the game's reading.
 #pragma once
 
 #include <sqlite3.h>
@@ -32,4 +33,21 @@ public:
     std::string value(const std::string& sql);
 
     sqlite3* handle = nullptr;
+};
+
+// While it lives, the other connection takes the file locked, for reading too, the
+// moment a connection opened meanwhile (the game's) first starts a statement that
+// holds `sqlText`: another program, such as a sync tool, locking the file between
+// two of the game's reads. Where the game holds the file already, the lock is not
+// taken. The test lets the lock go.
+class LockAtFirstRead {
+public:
+    LockAtFirstRead(SqlConnection& other, std::string sqlText);
+    ~LockAtFirstRead();
+    LockAtFirstRead(const LockAtFirstRead&) = delete;
+    LockAtFirstRead& operator=(const LockAtFirstRead&) = delete;
+
+private:
+    static int watch(sqlite3* connection, char** error, const struct sqlite3_api_routines* api);
+    static int onStatement(unsigned type, void* context, void* statement, void* text);
 };

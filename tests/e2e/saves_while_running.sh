@@ -171,37 +171,76 @@ quit_with_super_q
 use_copy second
 quit_with_super_q
 
-# One squad of three in two copies of a level whose squad stands still in a corner of
-# the view. A loses its squad to its own grenade and ends; the campaign is played on,
-# and its new recruits are saved; then B, which read the first squad, loses it too.
-# The recruits B never knew stay: none took an id that A's lost soldiers had.
-rm -rf "$folder"
-"$session" win grass-2-05 > /dev/null
-start_copy a --level grass-2-01
-start_copy b --level grass-2-01
-# lose_squad: the pointer on the middle soldier (given in the view's units), one
-# grenade more (the level starts without), and the grenade thrown. The window is
+# Two copies read one squad of three: A on a level whose squad stands still in a
+# corner of the view, B on the tutorial, which sends one soldier of the three. The
+# debug interface's window is folded, so that the tutorial's soldier stands clear.
+two_copies_read_one_squad() {
+    rm -rf "$folder"
+    "$session" win grass-2-05 > /dev/null
+    printf '[Window][Graphics resources]\nPos=60,60\nSize=420,320\nCollapsed=1\n' > "$folder/imgui.ini"
+    start_copy a --level grass-2-01
+    start_copy b --level grass-tutorial
+}
+# lose_to_a_grenade X Y: the pointer on a soldier (given in the view's units), one
+# grenade more (the levels start without), and the grenade thrown. The window is
 # raised first: the pointer's moves go to the window on top where it is.
-lose_squad() {
+lose_to_a_grenade() {
     xdotool windowraise "$window"
     focus_game_window
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $((WIDTH * 545 / 800)) $((HEIGHT * 388 / 600)) key g
+    xdotool mousemove --window "$window" $((WIDTH * $1 / 800)) $((HEIGHT * $2 / 600)) key g
     await_input_read || fail "the game ($options) did not go on after the g key"
     xdotool key space
 }
+# A loses its whole squad and stores that; B loses its one soldier and saves once A
+# has ended.
+a_loses_its_squad() {
+    use_copy a
+    lose_to_a_grenade 545 388
+    wait_for stored_squad_is_empty || fail "A's lost squad was not saved: $(stored_squad)"
+}
+saves_now() { said 1 "this copy of the game now saves progress" || game_ended; }
+b_loses_its_soldier_and_saves() {
+    use_copy b
+    lose_to_a_grenade 255 163
+    wait_for saves_now && await_input_read || fail "B saved nothing after its mission: $(cat "$work/game.err")"
+}
+
+# A sync tool puts a copy of the file in its place once A has lost the squad: the
+# file says the same, so the soldiers A lost stay lost when B saves.
+two_copies_read_one_squad
+a_loses_its_squad
+cp "$file" "$root/copy"
+mv "$root/copy" "$file"
+quit_with_super_q
+b_loses_its_soldier_and_saves
+[[ -z $(stored_squad) ]] || fail "B brought back soldiers A lost, after the file was copied over itself: $(stored_squad)"
+quit_with_super_q
+
+# The file deleted while both run: the file at the path never knew B's soldiers, so
+# B writes the two it did not send as they stand.
+two_copies_read_one_squad
+squad=$(stored_squad)
+rm "$file"
 use_copy a
-lose_squad
-wait_for stored_squad_is_empty || fail "A's lost squad was not saved: $(stored_squad)"
+quit_with_super_q
+b_loses_its_soldier_and_saves
+kept=$(stored_squad)
+[[ $(grep -c . <<< "$kept") == 2 && $(grep -cvxF -f <(echo "$squad") <<< "$kept") == 0 ]] ||
+    fail "B's save into the new file left the squad '$kept', not two of '$squad'"
+quit_with_super_q
+
+# A loses the squad and ends; the campaign is played on, and its new recruits are
+# saved; then B, which read the first squad, saves. The recruits B never knew stay:
+# none took an id that A's lost soldiers had.
+two_copies_read_one_squad
+a_loses_its_squad
 quit_with_super_q
 "$session" win grass-2-05 > /dev/null
 recruits=$(stored_squad)
-use_copy b
-lose_squad
-saves_now() { said 1 "this copy of the game now saves progress" || game_ended; }
-wait_for saves_now && await_input_read || fail "B saved nothing after its mission: $(cat "$work/game.err")"
+b_loses_its_soldier_and_saves
 [[ $(stored_squad) == "$recruits" ]] || fail "B's lost mission left the squad '$(stored_squad)', not '$recruits'"
 quit_with_super_q
 
 echo "saves reached the file after it was replaced, after a lock, after $full_disk and through a linked folder, and" \
-    "from one copy at a time, whose squads kept each other's soldiers apart"
+    "from one copy at a time, whose squads kept each other's soldiers apart, whatever became of the file"
