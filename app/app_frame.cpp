@@ -128,14 +128,17 @@ void playStep() {
     flushAndEndOffscreenPass();
 }
 
-// Escape acts by state; with "--debug" every other key in play is a debug key.
-// Repeats count: a held key repeats its action.
+// Escape acts by state on its press: a player holding it means one press, and its
+// repeats would pause and resume over and over, or skip one screen after another.
+// With "--debug" every other key in play is a debug key, and a held one repeats its action.
 void keyStep() {
     for (const InputEvent& event : frontEnd.appContext.input.events) {
         if (event.type != InputEventType::KeyDown) continue;
-        if (event.key == KeyCode::Escape) escapeAction();
-        else if (frontEnd.launchOptions.debug && frontEnd.session.gameState == GameState::Play)
+        if (event.key == KeyCode::Escape) {
+            if (!event.repeat) escapeAction();
+        } else if (frontEnd.launchOptions.debug && frontEnd.session.gameState == GameState::Play) {
             handleDebugKey(event.key);
+        }
     }
 }
 

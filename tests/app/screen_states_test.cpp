@@ -122,6 +122,8 @@ std::function<std::vector<InputEvent>()> clickAt(std::function<Vec2()> point) {
 
 const auto none = keys({});
 const auto escape = keys({keyDown(KeyCode::Escape)});
+// What a held Escape sends after its press.
+const auto escapeRepeat = keys({keyDown(KeyCode::Escape, true)});
 const auto space = keys({keyDown(KeyCode::Space)});
 const auto viewClick = clickAt([] { return Vec2{400.0f, 300.0f}; });
 
@@ -131,6 +133,7 @@ const Row rows[] = {
      [] { EXPECT_NEAR(frontEnd.screens.creditsScreen.startTime, now(), 1e-3f); }},
     {"MapEscape", [] { inMap(); frontEnd.screens.mainMenu.previousHovered = 1; }, escape, GameState::MainMenu,
      [] { EXPECT_EQ(frontEnd.screens.mainMenu.previousHovered, -1) << "the menu is reset"; }},
+    {"MapEscapeRepeat", inMap, escapeRepeat, GameState::Map},
     {"MapBackButton", inMap, clickAt([] { return centreOf(frontEnd.screens.campaignMap.backButtonRect(view)); }),
      GameState::MainMenu,
      [] {
@@ -153,6 +156,8 @@ const Row rows[] = {
          EXPECT_TRUE(buses(false));
          EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0) << "the paused time is not simulated";
      }},
+    {"PlayHeldEscapePausesOnce", [] { inLevel(); }, keys({keyDown(KeyCode::Escape), keyDown(KeyCode::Escape, true)}),
+     GameState::Paused, [] { EXPECT_TRUE(buses(true)); }},
     {"PlayEscapeSkipsAScene", [] { inScene(step("hq-plan9")); }, escape, GameState::Play,
      [] { EXPECT_TRUE(!playback() || queuedForRemoval(playback())); }},
     {"PlayEscapeInASceneThatCannotBeSkipped", [] { inScene(&finaleStep); }, escape, GameState::Play,
@@ -161,6 +166,8 @@ const Row rows[] = {
          EXPECT_FALSE(queuedForRemoval(playback()));
          EXPECT_TRUE(buses(false));
      }},
+    {"PlayEscapeRepeatDoesNotSkipAScene", [] { inScene(step("hq-plan9")); }, escapeRepeat, GameState::Play,
+     [] { EXPECT_FALSE(queuedForRemoval(playback())); }},
     {"PlayLevelWon", [] { inEndedLevel("grass-2-06.xml", LevelState::Completed); }, none, GameState::MissionEnd,
      [] { EXPECT_TRUE(frontEnd.screens.missionEndScreen.won); }},
     {"PlayLevelLost", [] { inEndedLevel("grass-2-06.xml", LevelState::Failed); }, none, GameState::MissionEnd,
@@ -202,13 +209,17 @@ const Row rows[] = {
          EXPECT_TRUE(buses(false));
          EXPECT_EQ(frontEnd.session.playWorld.won, 0) << "the bubbles are back";
      }},
+    {"PausedEscapeRepeat", inPause, escapeRepeat, GameState::Paused, [] { EXPECT_TRUE(buses(true)); }},
     {"CreditsEscape", [] { frontEnd.session.gameState = GameState::Credits; }, escape, GameState::MainMenu},
+    {"CreditsEscapeRepeat", [] { frontEnd.session.gameState = GameState::Credits; }, escapeRepeat,
+     GameState::Credits},
     {"CreditsKey", [] { frontEnd.session.gameState = GameState::Credits; }, space, GameState::MainMenu},
     {"CreditsClick", [] { frontEnd.session.gameState = GameState::Credits; }, viewClick, GameState::MainMenu},
     {"CreditsModifierKey", [] { frontEnd.session.gameState = GameState::Credits; }, keys({keyDown(KeyCode::LeftShift)}),
      GameState::Credits},
     {"CampaignCompleteEscape", [] { inCampaignComplete(0.0f); }, escape, GameState::Credits,
      [] { EXPECT_NEAR(frontEnd.screens.creditsScreen.startTime, now(), 1e-3f); }},
+    {"CampaignCompleteEscapeRepeat", [] { inCampaignComplete(3.5f); }, escapeRepeat, GameState::CampaignComplete},
     {"CampaignCompleteKeyTooSoon", [] { inCampaignComplete(0.0f); }, space, GameState::CampaignComplete},
     {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
     {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
@@ -216,6 +227,7 @@ const Row rows[] = {
     {"BriefingClick", inBriefing, viewClick, GameState::Play,
      [] { EXPECT_TRUE(frontEnd.session.waitForButtonRelease); }},
     {"BriefingEscape", inBriefing, escape, GameState::Map},
+    {"BriefingEscapeRepeat", inBriefing, escapeRepeat, GameState::Briefing},
     {"MissionEndWonGoesToTheNextNode",
      [] {
          frontEnd.session.campaignProgress.add("grass-tutorial");
@@ -233,13 +245,15 @@ const Row rows[] = {
     {"MissionEndLostTriesAgain", [] { inMissionEnd(false); }, space, GameState::Play,
      [] { EXPECT_EQ(frontEnd.session.playWorld.state, LevelState::Playing); }},
     {"MissionEndEscape", [] { inMissionEnd(true); }, escape, GameState::Map},
+    {"MissionEndEscapeRepeat", [] { inMissionEnd(true); }, escapeRepeat, GameState::MissionEnd},
 };
 
 class ScreenStates : public HeadlessFrontEnd, public testing::WithParamInterface<Row> {};
 }  // namespace
 
 // Every transition of the state machine, each from its own state through one frame
-// with the events that make it.
+// with the events that make it; a held Escape makes one, on its press, and its
+// repeats make none.
 TEST_P(ScreenStates, OneFrameMakesTheTransition) {
     const Row& row = GetParam();
     row.from();

@@ -206,10 +206,21 @@ TEST_F(EventsTest, FingersBecomeTouchesOfTheirOwn) {
 }
 
 // Minimising the window and sending the application to the background both mean
-// the background, once; fingers still down are cancelled on the way.
-TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
+// the background, once. Going lets go of whatever is held, since an unmapped window
+// gets no release: fingers still down are cancelled on the way, and keys, modifiers
+// and buttons let go. A key's release that came as the focus left, just before the
+// window was reported hidden, is dropped unread, as the first frame to read it comes
+// after the show.
+TEST_F(EventsTest, TheBackgroundLetsGoOfWhatIsHeldOnce) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    feed(press);
     feed(fingerEvent(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
-    input.events.clear();  // a frame read it
+    for (SDL_Scancode key : {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_D, SDL_SCANCODE_SPACE})
+        feed(keyEvent(SDL_KEYDOWN, key, KMOD_LSHIFT));
+    input.events.clear();  // a frame read them
+    feed(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE, KMOD_LSHIFT));
     feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     feed(appEvent(SDL_APP_DIDENTERBACKGROUND));
     feed(appEvent(SDL_APP_WILLENTERFOREGROUND));
@@ -220,6 +231,10 @@ TEST_F(EventsTest, BackgroundAndForegroundOnceEach) {
     EXPECT_EQ(types, (std::vector<InputEventType>{InputEventType::TouchCancel, InputEventType::EnterBackground,
                                                   InputEventType::EnterForeground}));
     EXPECT_EQ(input.events[0].touchId, 3u);
+    for (KeyCode key : {KeyCode::LeftShift, KeyCode::D}) EXPECT_EQ(input.keysDown[static_cast<std::size_t>(key)], 0);
+    EXPECT_EQ(input.modifiers, 0);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_TRUE(input.touches.empty());
     // The cancelled finger is forgotten: lifting it later ends nothing.
     EXPECT_TRUE(feed(fingerEvent(SDL_FINGERUP, 2, 0.5f, 0.5f)).empty());
 }

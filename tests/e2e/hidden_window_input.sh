@@ -4,8 +4,9 @@
 # (the X server sends those releases elsewhere), a space press is sent to the
 # unmapped window, and the window is mapped again: the soldier neither fires on nor
 # throws a grenade, and the next press of the fire button fires. Nobody else moves on
-# the test level, so firing shows as a picture that keeps changing, and a thrown
-# grenade as a changed counter in the top left corner.
+# the test level, so firing on shows as a picture that keeps changing, the next press's
+# fire as light that was not there before, and a thrown grenade as a changed counter in
+# the top left corner.
 # Usage: hidden_window_input.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
@@ -29,10 +30,14 @@ picture_still() {
     [[ ${changed%% *} == 0 ]]
 }
 
-picture_changed() {
+# Firing lights what it passes: the muzzle flash, the bullets and the dust they raise
+# leave hundreds of pixels at least a tenth lighter than in still.png, while the earlier
+# shots' scuffs fading from the grass change a few dozen by less.
+picture_fired() {
     import -window "$window" "$work/now.png"
-    changed=$(compare -metric AE "$work/still.png" "$work/now.png" null: 2>&1 || true)
-    [[ ${changed%% *} != 0 ]]
+    lighter=$(convert "$work/still.png" "$work/now.png" -compose Minus_Dst -composite -colorspace gray \
+        -threshold 10% -format '%[fx:int(mean*w*h+0.5)]' info:)
+    ((lighter > 50))
 }
 
 start_game "$game" --test --mute
@@ -61,7 +66,8 @@ changed=$(compare -metric AE "$work/counter_before.png" "$work/counter_after.png
 [[ ${changed%% *} == 0 ]] || fail "a grenade was thrown when the window showed again"
 
 xdotool mousedown 1
-wait_for picture_changed || fail "the first press of the fire button after the window showed again did not fire"
+wait_for picture_fired ||
+    fail "the first press of the fire button after the window showed again did not fire: $lighter pixels lighter"
 xdotool mouseup 1
 quit_with_super_q
 echo "what was held when the window went was let go, and the next press fired"

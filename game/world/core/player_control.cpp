@@ -25,6 +25,10 @@ bool isKeyDown(const InputEvent& event, KeyCode key) {
     return event.type == InputEventType::KeyDown && event.key == key;
 }
 
+bool isLeftPress(const InputEvent& event) {
+    return event.type == InputEventType::MouseDown && event.button == MouseButton::Left;
+}
+
 bool isGrenadeRelease(const InputEvent& event) {
     return (event.type == InputEventType::KeyUp && event.key == KeyCode::Space) ||
            (event.type == InputEventType::MouseUp && event.button == MouseButton::Right);
@@ -107,10 +111,8 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
     if (!unit) return;
     controller.aimAt(camera.screenToWorld(input.pointer));
     move(world, controller, *unit, input, now);
-    for (const InputEvent& event : input.events) {
-        if (event.type != InputEventType::MouseDown || event.button != MouseButton::Left) continue;
-        if (clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
-    }
+    for (const InputEvent& event : input.events)
+        if (isLeftPress(event) && clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
     for (const InputEvent& event : input.events) {
         if (!isKeyDown(event, KeyCode::E)) continue;
         unit->exitVehicle();
@@ -118,7 +120,7 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
     }
     for (const InputEvent& event : input.events)
         if (isKeyDown(event, KeyCode::T)) unit->splitTeam();
-    const bool leftHeld = (input.buttons & MouseButton::Left) != 0;
+    const bool leftHeld = fireHeld(world, input);
     if (!leftHeld) clickTaken = 0;
     const bool playing = world.state == LevelState::Playing;
     if (playing && leftHeld && !clickTaken) {
@@ -151,6 +153,15 @@ void PlayerControl::move(const World& world, Controller& controller, Controllabl
     }
     moving = anyHeld;
     lastDirection = direction;
+}
+
+bool PlayerControl::fireHeld(const World& world, const Input& input) {
+    if (tapTime != world.time) tapTime = -1.0f;
+    for (const InputEvent& event : input.events) {
+        if (isLeftPress(event)) tapTime = world.time;
+        if (event.type == InputEventType::EnterBackground) tapTime = -1.0f;
+    }
+    return (input.buttons & MouseButton::Left) != 0 || tapTime != -1.0f;
 }
 
 bool PlayerControl::clickUnitAt(World& world, Vec2 point) {

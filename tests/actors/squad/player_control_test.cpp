@@ -47,6 +47,16 @@ struct PlayerControlTest : ::testing::Test {
         for (int i = 0; i < n; ++i) frame();
     }
     void hold(KeyCode key, bool down) { input.keysDown[std::size_t(key)] = down; }
+    // The left button pressed and let go before the frame runs, as a touchpad's tap.
+    void tap(Vec2 at) {
+        input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, at));
+        input.events.push_back(buttonEvent(InputEventType::MouseUp, MouseButton::Left, at));
+    }
+    int bullets() const {
+        int count = 0;
+        for (const auto& actor : scene.world.actors) count += actor->kind() == ActorKind::Projectile;
+        return count;
+    }
 };
 
 }  // namespace
@@ -103,9 +113,7 @@ TEST_F(PlayerControlTest, FiresWhileTheLeftButtonIsHeldOnlyWhilePlaying) {
     EXPECT_TRUE(player()->isFiring());
     EXPECT_EQ(player()->gun.aim, (Vec2{400, 100}));
     frames(30);
-    int bullets = 0;
-    for (const auto& actor : scene.world.actors) bullets += actor->kind() == ActorKind::Projectile;
-    EXPECT_GE(bullets, 2);
+    EXPECT_GE(bullets(), 2);
     scene.world.state = LevelState::Completed;
     frame();
     EXPECT_FALSE(player()->isFiring());
@@ -113,6 +121,26 @@ TEST_F(PlayerControlTest, FiresWhileTheLeftButtonIsHeldOnlyWhilePlaying) {
     input.pointer = {500, 500};
     frame();
     EXPECT_EQ(player()->gun.aim, (Vec2{500, 500})) << "aiming goes on in every state";
+}
+
+// A tap fires one shot and stops, as a short press does, also when the world does not
+// step in the tap's frame. Its bullet flies for longer than the frames counted, and a
+// second shot would come within them.
+TEST_F(PlayerControlTest, ATapOfTheLeftButtonFiresOneShot) {
+    input.pointer = {400, 100};
+    for (bool stepsInItsFrame : {true, false}) {
+        frames(60);  // the gun is ready and the last bullet gone
+        tap(input.pointer);
+        if (stepsInItsFrame) {
+            frame();
+        } else {
+            scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
+            input.events.clear();
+        }
+        frames(12);
+        EXPECT_EQ(bullets(), 1) << (stepsInItsFrame ? "a step in the tap's frame" : "no step in the tap's frame");
+        EXPECT_FALSE(player()->isFiring());
+    }
 }
 
 TEST_F(PlayerControlTest, GrenadeFliesOnReleaseAndBlowsUp) {
@@ -184,11 +212,21 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
     frame();
     EXPECT_TRUE(follower->isFiring());
     input.buttons = 0;
+    frame();
 
-    // A click on a soldier of the player's own team changes nothing.
-    input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, tail->body()->position()));
+    // A tap on a soldier of the player's own team keeps control and fires.
+    tap(tail->body()->position());
     frame();
     EXPECT_EQ(player(), follower);
+    EXPECT_TRUE(follower->isFiring());
+
+    // A tap that takes control fires neither in its frame nor after.
+    tap(first->body()->position());
+    frame();
+    EXPECT_EQ(player(), first);
+    EXPECT_FALSE(first->isFiring());
+    frame();
+    EXPECT_FALSE(first->isFiring());
 }
 
 TEST_F(PlayerControlTest, AClickOnATeamWhoseLeaderJustDiedTakesItsNextSoldier) {
