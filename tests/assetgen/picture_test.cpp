@@ -77,6 +77,13 @@ bool solidOrShade(const AtlasSprite& s, int x, int y) { return solid(s, x, y) ||
 // the standing stone, the skulls and skeletons) mark the rest with their shade.
 bool shadedFootprint(int id) { return id == 145 || id == 146 || (id >= 165 && id <= 171); }
 
+// The trees mark the ground under and beside their canopies with the canopies' shadows.
+constexpr int firstTree = 134, lastTree = 139;  // SpriteIds
+bool tree(int id) { return id >= firstTree && id <= lastTree; }
+
+// A texel that hides the ground altogether.
+bool hidesGround(const AtlasSprite& s, int x, int y) { return sourceAlpha(s, x, y) >= 240; }
+
 // Share of a world rectangle under texels that show: of at least half alpha, unless told.
 double coverage(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r, Shows shows = solid) {
     int inside = 0, covered = 0;
@@ -187,7 +194,7 @@ TEST(PictureCoverage, EffectPicturesFillTheirFrames) {
 // A solid object stops units on the whole of its collision rectangles: its
 // picture covers at least half of each and reaches within a few units of every
 // edge, or a player meets an invisible wall beside it. A prop that stands on less
-// than its footprint covers the rest with its shade.
+// than its footprint covers the rest with its shade, a tree with its canopy's shadow.
 TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
     constexpr double reach = 4;  // world units
     constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
@@ -196,7 +203,7 @@ TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
         const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
         const Vec2 pivot = spritePivot(SpriteId(id));
         const double scale = spriteDrawScale(SpriteId(id));
-        const Shows shows = shadedFootprint(id) ? solidOrShade : solid;
+        const Shows shows = shadedFootprint(id) || tree(id) ? solidOrShade : solid;
         for (const Rect& r : spriteShapes(shapeId)) {
             const AtlasSprite& s = *spriteFrame(SpriteId(id));
             ::testing::Message where;
@@ -329,6 +336,24 @@ TEST(PictureColours, PropsPlacedOnSeveralGroundsStandOnNothingOfOneGround) {
             EXPECT_LE(*std::max_element(rim.begin(), rim.end()) - *std::min_element(rim.begin(), rim.end()), neutral)
                 << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << "): " << rim[0] << ", " << rim[1] << ", " << rim[2];
         }
+    }
+}
+
+// A tree stands in its canopy's shadow, not on a ground of its own: a bed of leaves
+// and undergrowth under one shows as a green disc on snow and sand. Along the bottom
+// of its footprint, south of the canopy, the ground shows through the shadow: only
+// the foot of the trunk and its roots hide it there.
+TEST(PictureColours, TreesLetTheGroundShowAlongTheBottomOfTheirFootprints) {
+    constexpr float band = 6;  // world units
+    for (int id = firstTree; id <= lastTree; ++id) {
+        const SpriteId sprite(id);
+        const std::vector<Rect>& rects = spriteShapes(sprite);
+        float x0 = rects.front().x, x1 = x0, y1 = rects.front().y;
+        for (const Rect& r : rects) x0 = std::min(x0, r.x), x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+        const Vec2 pivot = spritePivot(sprite);
+        const Rect bottom{x0, y1 - band, x1 - x0, band};
+        EXPECT_LE(coverage(*spriteFrame(sprite), pivot.x, pivot.y, spriteDrawScale(sprite), bottom, hidesGround), 0.1)
+            << "SpriteId " << id << " (frame " << spriteFrameIndex(sprite) << ")";
     }
 }
 

@@ -557,23 +557,73 @@ void broadleaf(Canvas& c, double x, double cy, double radius, Colour leaf) {
     }
 }
 
+// The canopy's shadow on the ground: black and partly transparent, so that it reads
+// on grass, sand and snow alike, with the lobed edge of the crown or the ragged one
+// of a conifer's boughs (`lobes`). It marks the whole footprint, where the tree stops
+// a unit, and fades out just beyond its edges: drawn out along the diagonal away
+// from the light and darkest on that side, as a crown lit from the north-west throws it.
+void canopyShadow(Canvas& c, int lobes) {
+    const Box f = c.footprint;
+    constexpr double stretch = 1.15;
+    constexpr double fade = 1.12;  // how far past the footprint it fades out, in its half sizes
+    cairo_save(c.cr);
+    cairo_translate(c.cr, f.centreX(), f.centreY());
+    cairo_scale(c.cr, f.width() / 2, f.height() / 2);
+    cairo_rotate(c.cr, M_PI / 4);
+    // Drawn out along the diagonal and narrowed across it, so that it still touches each side.
+    cairo_scale(c.cr, stretch, std::sqrt(2 - stretch * stretch));
+    // Every lobe ends past the footprint's edge, in the fading rim.
+    blobPath(c.cr, c.rng, 0, 0, 1.07, 1.07, lobes, 0.06);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0.4, 0, 0, 0, 0, fade);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.46);
+    cairo_pattern_add_color_stop_rgba(p, 1 / fade, 0, 0, 0, 0.3);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(c.cr, p);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(c.cr);
+}
+
+// A trunk standing at (x, foot), flaring where it meets the ground, its roots
+// spreading into the ground round it.
+void trunk(Canvas& c, double x, double foot) {
+    cairo_t* cr = c.cr;
+    const Colour bark = rgb(100, 70, 40), line = rgb(50, 35, 20);
+    softBlob(cr, x + 3, foot + 1, 13, 5, {0, 0, 0}, 0.4);  // where the trunk meets the ground
+    // Roots to the west, south-west, south, south-east and east, tapering into the
+    // ground, which the view from above at a slant foreshortens.
+    for (const double angle : {3.2, 2.4, 1.6, 0.8, -0.05}) {
+        const double length = c.rng.range(8, 11), tipX = std::cos(angle) * length, tipY = std::sin(angle) * length * 0.45;
+        const double halfWidth = 2.4 / std::hypot(tipX, tipY);  // where the root leaves the trunk
+        cairo_matrix_t alongRoot;  // x from the trunk (0) to the tip (1), y across in half widths
+        cairo_matrix_init(&alongRoot, tipX, tipY, -tipY * halfWidth, tipX * halfWidth, x, foot - 2);
+        cairo_save(cr);
+        cairo_transform(cr, &alongRoot);
+        cairo_move_to(cr, 0, 1);
+        cairo_curve_to(cr, 0.5, 0.6, 0.8, 0, 1, 0);
+        cairo_curve_to(cr, 0.8, 0, 0.5, -0.6, 0, -1);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        litFillStroke(cr, shade(bark, c.rng.range(0.8, 1.0)), line, 1, 0.3);
+    }
+    cairo_move_to(cr, x - 5, foot - 40);
+    cairo_line_to(cr, x + 5, foot - 40);
+    cairo_line_to(cr, x + 5, foot - 8);
+    cairo_curve_to(cr, x + 5, foot - 4, x + 7, foot - 2, x + 9, foot - 1);
+    cairo_line_to(cr, x - 9, foot - 1);
+    cairo_curve_to(cr, x - 7, foot - 2, x - 5, foot - 4, x - 5, foot - 8);
+    cairo_close_path(cr);
+    litFillStroke(cr, bark, line, 1.5, 0.3);
+}
+
 }  // namespace
 
 void paintTree(Canvas& c) {
     const Box f = c.footprint;
     const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
-    // Roots, undergrowth and fallen leaves cover the ground the tree stands on.
-    blobPath(c.cr, c.rng, f.centreX(), f.centreY(), f.width() * 0.5, f.height() * 0.5, 11, 0.08);
-    fillStroke(c.cr, rgb(48, 84, 32), rgb(28, 50, 18), 1.5);
-    for (int k = 0; k < 12; ++k) {
-        ellipsePath(c.cr, f.centreX() + c.rng.range(-0.42, 0.42) * f.width(), f.centreY() + c.rng.range(-0.38, 0.38) * f.height(),
-                    c.rng.range(4, 8), c.rng.range(3, 5));
-        roundFill(c.cr, shade(rgb(60, 110, 40), c.rng.range(0.8, 1.2)), 0.25);
-        cairo_new_path(c.cr);
-    }
-    cairo_rectangle(c.cr, trunkX - 5, trunkY - 40, 10, 40);
-    litFillStroke(c.cr, rgb(100, 70, 40), rgb(50, 35, 20), 1.5, 0.3);
+    canopyShadow(c, isConifer ? 17 : 9);
+    trunk(c, trunkX, trunkY);
     const double top = 4, bottom = trunkY - 6;
     if (isConifer) {
         conifer(c, trunkX, top, bottom, std::min(c.width / 2.0 - 5, f.width() / 2 + 6));
