@@ -627,20 +627,22 @@ TEST(PictureSeams, PenRunsSeenEndOnShowTheRunsPosts) {
 
 // The levels join pen pieces end to end and at the corners so that their end
 // posts fall on one another: where two pieces meet, the nearest posts of the two
-// stand in one line across the fence, or it shows a doubled post, or a run that
-// stops short of its corner or runs on past it; where a north-south run meets
-// another piece, its posts also go on from the other's along the fence. The levels
-// lay the pieces a little unevenly, so for each pair of kinds of piece the middle
-// offsets over all their joins count.
+// stand at one x, or the fence shows a doubled post, or a run that stops short of
+// its corner or runs on past it; where a north-south run meets another piece, at
+// one y as well, or its posts fall out of step with the other's. The levels lay
+// the pieces a little unevenly (the y of joined runs differs by up to a few units),
+// so for each pair of kinds of piece the middle offsets over all their joins count.
 TEST(PictureSeams, JoinedPenPiecesShareTheirEndPosts) {
     std::map<int, std::vector<Vec2>> posts;
     for (int id = 140; id <= 144; ++id) posts[id] = penPosts(SpriteId(id));
-    std::map<std::array<int, 2>, std::array<std::vector<double>, 2>> offsets;  // across and along, by the pair of SpriteIds
+    std::map<std::array<int, 2>, std::array<std::vector<double>, 2>> offsets;  // in x and y, by the pair of SpriteIds
     for (const auto& [a, b] : joinedPenPieces()) {
         Vec2 nearest{INFINITY, INFINITY};
         for (const Vec2& p : posts[a.id])
-            for (const Vec2& q : posts[b.id])
-                if (const Vec2 d{a.at.x + p.x - b.at.x - q.x, a.at.y + p.y - b.at.y - q.y}; length(d) < length(nearest)) nearest = d;
+            for (const Vec2& q : posts[b.id]) {
+                const Vec2 d{a.at.x + p.x - b.at.x - q.x, a.at.y + p.y - b.at.y - q.y};
+                if (length(d) < length(nearest)) nearest = d;
+            }
         offsets[{a.id, b.id}][0].push_back(std::abs(nearest.x));
         offsets[{a.id, b.id}][1].push_back(a.at.y > b.at.y && a.id == b.id ? -nearest.y : nearest.y);  // from the northern one
     }
@@ -648,9 +650,9 @@ TEST(PictureSeams, JoinedPenPiecesShareTheirEndPosts) {
     for (const auto& [pair, offset] : offsets) {
         ::testing::Message where;
         where << "SpriteIds " << pair[0] << " and " << pair[1] << ", " << offset[0].size() << " joins";
-        EXPECT_LE(middleOf(offset[0]), 1.5) << where << ", across";
+        EXPECT_LE(middleOf(offset[0]), 1.5) << where << ", x";
         if (pair[0] == northSouthRun || pair[1] == northSouthRun) {
-            EXPECT_NEAR(middleOf(offset[1]), 0, 2) << where << ", along";
+            EXPECT_NEAR(middleOf(offset[1]), 0, 2) << where << ", y";
         }
     }
 }
