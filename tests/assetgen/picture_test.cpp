@@ -74,8 +74,10 @@ bool shade(const AtlasSprite& s, int x, int y) {
 bool solidOrShade(const AtlasSprite& s, int x, int y) { return solid(s, x, y) || shade(s, x, y); }
 
 // The props that stand on less than their footprints (the signs on their posts,
-// the standing stone, the skulls and skeletons) mark the rest with their shade.
-bool shadedFootprint(int id) { return id == 145 || id == 146 || (id >= 165 && id <= 171); }
+// the standing stone, the skulls and skeletons) mark the rest with their shade, as
+// do the pen's pieces whose footprints reach beyond their wood: the north-south run
+// and the open gate's leaf, seen end on, and the ground before the closed gate.
+bool shadedFootprint(int id) { return (id >= 141 && id <= 143) || id == 145 || id == 146 || (id >= 165 && id <= 171); }
 
 // The trees mark the ground under and beside their canopies with the canopies' shadows.
 constexpr int firstTree = 134, lastTree = 139;  // SpriteIds
@@ -441,6 +443,93 @@ double groundLine(SpriteId id) {
     return (feet[feet.size() / 2] + 1 + py) * scale;
 }
 
+// The middle of some values (the upper one of an even count).
+double middleOf(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The rows of a picture's topmost and bottommost texels of at least half alpha.
+std::array<int, 2> solidRows(const AtlasSprite& s) {
+    std::array<int, 2> rows{s.sourceHeight, -1};
+    for (int y = 0; y < s.sourceHeight; ++y)
+        for (int x = 0; x < s.sourceWidth; ++x)
+            if (solid(s, x, y)) rows = {std::min(rows[0], y), y};
+    return rows;
+}
+
+// The pen's north-south run; the other pieces (the east-west run 140 and the gates
+// 142-144) stand along east-west fence lines.
+constexpr SpriteId northSouthRun = 141;
+
+// Where a pen piece's posts stand, in world units about its position: the foot of
+// each one's face. Along an east-west fence line the posts rise above the rest:
+// runs of texels of at least half alpha along the row under the picture's top, on
+// the piece's ground line. A north-south run's posts stand one behind another down
+// its position's x, a little apart.
+std::vector<Vec2> penPosts(SpriteId id) {
+    const AtlasSprite& s = *spriteFrame(id);
+    const double scale = spriteDrawScale(id);
+    const long px = std::lround(spritePivot(id).x), py = std::lround(spritePivot(id).y);
+    const bool endOn = id == northSouthRun;
+    const int line = endOn ? int(-px) : solidRows(s)[0] + 1, length = endOn ? s.sourceHeight : s.sourceWidth;
+    const auto shows = [&](int k) { return endOn ? solid(s, line, k) : solid(s, k, line); };
+    std::vector<Vec2> posts;
+    for (int k = 0; k < length; ++k) {
+        if (!shows(k)) continue;
+        const int start = k;
+        while (k + 1 < length && shows(k + 1)) ++k;
+        posts.push_back(endOn ? Vec2{float((line + 0.5 + px) * scale), float((k + 1 + py) * scale)}
+                              : Vec2{float(((start + k + 1) / 2.0 + px) * scale), float(groundLine(id))});
+    }
+    return posts;
+}
+
+// A pen piece where a level lays it.
+struct LaidPenPiece {
+    SpriteId id;
+    Vec2 at;
+};
+
+// Whether the first collision rectangles of two laid pen pieces, their fence lines,
+// meet or overlap.
+bool fenceLinesMeet(const LaidPenPiece& a, const LaidPenPiece& b) {
+    const Rect r = spriteShapes(a.id).front(), o = spriteShapes(b.id).front();
+    constexpr float touch = 1;
+    return Rect{a.at.x + r.x - touch, a.at.y + r.y - touch, r.w + 2 * touch, r.h + 2 * touch}.overlaps(
+        {b.at.x + o.x, b.at.y + o.y, o.w, o.h});
+}
+
+// The pairs of pen pieces whose fence lines the levels join, end to end or at a
+// corner, the piece of the lower SpriteId first.
+std::vector<std::array<LaidPenPiece, 2>> joinedPenPieces() {
+    std::vector<std::array<LaidPenPiece, 2>> joins;
+    for (int index = 0; index < levelCount(); ++index) {
+        std::vector<LaidPenPiece> pieces;
+        for (const LevelObject& object : levelAt(std::uint32_t(index))->objects)
+            if (object.spriteId >= 140 && object.spriteId <= 144) pieces.push_back({object.spriteId, object.position()});
+        std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                if (fenceLinesMeet(pieces[i], pieces[j])) joins.push_back({pieces[i], pieces[j]});
+    }
+    return joins;
+}
+
+// Mean colour of the faces of a piece's posts, halfway up their 33 units.
+std::array<double, 3> postFaceColour(SpriteId id, const std::vector<Vec2>& posts) {
+    const AtlasSprite& s = *spriteFrame(id);
+    const double scale = spriteDrawScale(id);
+    const Vec2 pivot = spritePivot(id);
+    std::array<double, 3> sum{};
+    for (const Vec2& post : posts) {
+        const std::uint8_t* t = texel(s, int(std::floor(post.x / scale - std::lround(pivot.x))) - s.trimX,
+                                      int(std::floor((post.y - 16.5) / scale - std::lround(pivot.y))) - s.trimY);
+        for (std::size_t k = 0; k < 3; ++k) sum[k] += t[k] / double(posts.size());
+    }
+    return sum;
+}
+
 // How far, in world units, the nearest texel of at least half alpha inside a world
 // rectangle lies from each of its corners (top left, top right, bottom left, bottom right).
 std::array<double, 4> cornerGaps(const AtlasSprite& s, double pivotX, double pivotY, double scale, const Rect& r) {
@@ -534,12 +623,77 @@ TEST(PictureColours, ShadedPropsLetTheGroundShowRoundTheirFootprints) {
     }
 }
 
-// The levels lay gates between runs of fence at their height: a piece whose fence
-// stands lower or higher than the run's shows as a step in the fence line.
+// The levels lay gates between runs of fence, the open gates a few units south of
+// the runs they join: where a gate's fence stands lower or higher than the run's,
+// the fence line shows a step. The levels lay the pieces a little unevenly, so the
+// middle step over all the joins of a gate counts.
 TEST(PictureSeams, PenGatesStandOnTheFencesGroundLine) {
-    const double run = groundLine(140);
-    for (int gate : {142, 143, 144})
-        EXPECT_NEAR(groundLine(gate), run, 1.5) << "SpriteId " << gate << " (frame " << spriteFrameIndex(gate) << ")";
+    std::map<int, std::vector<double>> steps;  // by the gate's SpriteId
+    for (const auto& [run, gate] : joinedPenPieces())
+        if (run.id == 140 && gate.id != 140 && gate.id != northSouthRun)
+            steps[gate.id].push_back(gate.at.y + groundLine(gate.id) - run.at.y - groundLine(run.id));
+    for (int gate : {142, 143, 144}) {
+        ASSERT_FALSE(steps[gate].empty()) << "SpriteId " << gate;
+        EXPECT_NEAR(middleOf(steps[gate]), 0, 1.5) << "SpriteId " << gate << " (frame " << spriteFrameIndex(gate) << ")";
+    }
+}
+
+// A north-south run is the east-west run's fence seen end on: its posts stand as
+// far apart as the east-west run's, of the same wood.
+TEST(PictureSeams, PenRunsSeenEndOnShowTheRunsPosts) {
+    const std::vector<Vec2> across = penPosts(140), endOn = penPosts(northSouthRun);
+    ASSERT_GE(across.size(), 3u);
+    ASSERT_GE(endOn.size(), 3u);
+    EXPECT_NEAR((endOn.back().y - endOn.front().y) / float(endOn.size() - 1),
+                (across.back().x - across.front().x) / float(across.size() - 1), 1);
+    const std::array<double, 3> wood = postFaceColour(140, across), seenEndOn = postFaceColour(northSouthRun, endOn);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(seenEndOn[k], wood[k], 8) << "channel " << k;
+}
+
+// The levels join pen pieces end to end and at the corners so that their end
+// posts fall on one another: where two pieces meet, the nearest posts of the two
+// stand at one x, or the fence shows a doubled post, or a run that stops short of
+// its corner or runs on past it; where a north-south run meets another piece, at
+// one y as well, or its posts fall out of step with the other's. The levels lay
+// the pieces a little unevenly (the y of joined runs differs by up to a few units),
+// so for each pair of kinds of piece the middle offsets over all their joins count.
+TEST(PictureSeams, JoinedPenPiecesShareTheirEndPosts) {
+    std::map<int, std::vector<Vec2>> posts;
+    for (int id = 140; id <= 144; ++id) posts[id] = penPosts(SpriteId(id));
+    std::map<std::array<int, 2>, std::array<std::vector<double>, 2>> offsets;  // in x and y, by the pair of SpriteIds
+    for (const auto& [a, b] : joinedPenPieces()) {
+        Vec2 nearest{INFINITY, INFINITY};
+        for (const Vec2& p : posts[a.id])
+            for (const Vec2& q : posts[b.id]) {
+                const Vec2 d{a.at.x + p.x - b.at.x - q.x, a.at.y + p.y - b.at.y - q.y};
+                if (length(d) < length(nearest)) nearest = d;
+            }
+        offsets[{a.id, b.id}][0].push_back(std::abs(nearest.x));
+        offsets[{a.id, b.id}][1].push_back(a.at.y > b.at.y && a.id == b.id ? -nearest.y : nearest.y);  // from the northern one
+    }
+    ASSERT_TRUE(offsets.count({140, northSouthRun}));
+    for (const auto& [pair, offset] : offsets) {
+        ::testing::Message where;
+        where << "SpriteIds " << pair[0] << " and " << pair[1] << ", " << offset[0].size() << " joins";
+        EXPECT_LE(middleOf(offset[0]), 1.5) << where << ", x";
+        if (pair[0] == northSouthRun || pair[1] == northSouthRun) {
+            EXPECT_NEAR(middleOf(offset[1]), 0, 2) << where << ", y";
+        }
+    }
+}
+
+// The closed gate stands in the fence line as a stretch of the fence does: no
+// part of it rises above the runs' posts or reaches below its ground line, as
+// propped gateposts or brace feet would.
+TEST(PictureSeams, TheClosedGateKeepsToTheFencesBand) {
+    const auto band = [](SpriteId id) {  // the solid picture's top and bottom, in world units about its ground line
+        const std::array<int, 2> rows = solidRows(*spriteFrame(id));
+        const double py = std::lround(spritePivot(id).y), scale = spriteDrawScale(id);
+        return std::array<double, 2>{(rows[0] + py) * scale - groundLine(id), (rows[1] + 1 + py) * scale - groundLine(id)};
+    };
+    const std::array<double, 2> run = band(140), gate = band(143);
+    EXPECT_GE(gate[0], run[0]) << "top";
+    EXPECT_LE(gate[1], 0) << "bottom";
 }
 
 // A landed saucer stops units on the box round its disc: its legs reach out to the

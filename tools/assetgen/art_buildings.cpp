@@ -32,129 +32,176 @@ void paintWall(Canvas& c) {
     cairo_stroke(c.cr);
 }
 
-// Sheep-pen pieces: close-set planks between two rails on posts. The pieces laid
-// in a row stand on one ground line and every run is as tall, so the pieces of a
-// pen join into one fence that shows everywhere it stops a unit. The frames leave little
-// room above the footprint, so the fence is drawn low enough to stay inside them.
+namespace {
+
+// The sheep pen's pieces are one picket fence: close-set pickets nailed to two
+// rails on posts, all of one wood.
+const Colour fenceWood = rgb(156, 110, 62), fenceLine = rgb(70, 44, 22);
+constexpr double picketHeight = 30, postHeight = 33, picketPitch = 7, postPitch = 39;
+constexpr double railHeight = 4, railTops[] = {24, 9};  // above the ground
+
+// The k-th picket of a stretch: every other one a little shorter, the boards not
+// all of one shade.
+double picketRise(int k) { return picketHeight - 2 * (k % 2); }
+Colour picketColour(int k) { return shade(fenceWood, 0.88 + 0.08 * (k % 3)); }
+
+// Posts from `first` to `last`, as near the runs' pitch as they divide evenly.
+std::vector<double> fencePosts(double first, double last) {
+    const int bays = std::max(1, int(std::lround((last - first) / postPitch)));
+    std::vector<double> posts;
+    for (int k = 0; k <= bays; ++k) posts.push_back(first + (last - first) * k / bays);
+    return posts;
+}
+
+// A post seen from the south, standing on `ground` at x, its sawn top in the light.
+void fencePost(cairo_t* cr, double x, double ground) {
+    cairo_rectangle(cr, x - 3, ground - postHeight, 6, postHeight);
+    fillStroke(cr, shade(fenceWood, 0.68), fenceLine, 1.2);
+    cairo_rectangle(cr, x - 2, ground - postHeight + 1, 4, 2);
+    setColour(cr, shade(fenceWood, 1.05));
+    cairo_fill(cr);
+}
+
+// The shade an east-west stretch casts on the ground just south of its base.
+void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, ground, 0, ground + 7);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, x0 + 2, ground, x1 - x0 - 2, 7);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A black ramp along x (or y) from `from` to `to`, through stops of (offset, alpha).
+cairo_pattern_t* shadeRamp(bool alongX, double from, double to, std::initializer_list<std::array<double, 2>> stops) {
+    cairo_pattern_t* p = alongX ? cairo_pattern_create_linear(from, 0, to, 0) : cairo_pattern_create_linear(0, from, 0, to);
+    for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(p, offset, 0, 0, 0, alpha);
+    return p;
+}
+
+// Ground that a piece stops units on beyond its wood (beside a stretch seen end on,
+// before a gate) is marked by its shade, as round a sign: black and partly
+// transparent, so that it reads on any ground, darkest along the middle of the box
+// and fading out just beyond its sides and ends.
+void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    constexpr double side = 4, end = 3;  // how far it fades out beyond them
+    const bool acrossX = x1 - x0 < y1 - y0;  // shaded across the box's narrow side
+    const double a0 = acrossX ? x0 : y0, a1 = acrossX ? x1 : y1, l0 = acrossX ? y0 : x0, l1 = acrossX ? y1 : x1;
+    const double s = side / (a1 - a0 + 2 * side), e = 2 * end / (l1 - l0 + 2 * end);
+    cairo_pattern_t* across = shadeRamp(acrossX, a0 - side, a1 + side, {{0, 0}, {s, 0.27}, {0.5, 0.36}, {1 - s, 0.27}, {1, 0}});
+    cairo_pattern_t* along = shadeRamp(!acrossX, l0 - end, l1 + end, {{0, 0}, {e, 1}, {1 - e, 1}, {1, 0}});
+    cairo_save(cr);
+    cairo_rectangle(cr, x0 - side, y0 - side, x1 - x0 + 2 * side, y1 - y0 + 2 * side);
+    cairo_clip(cr);
+    cairo_set_source(cr, across);
+    cairo_mask(cr, along);
+    cairo_restore(cr);
+    cairo_pattern_destroy(across);
+    cairo_pattern_destroy(along);
+}
+
+// An east-west stretch seen from the south, standing on `ground`: pickets from its
+// first post to its last, the rails running on past the end posts to x0 and x1,
+// under the next piece's, and the posts in front.
+void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, double ground) {
+    fenceShade(cr, x0, x1, ground);
+    for (double x = posts.front(); x < posts.back() - 1; x += picketPitch) {
+        const int k = int(x / picketPitch);
+        const double w = std::min(6.0, posts.back() - x), top = ground - picketRise(k);
+        cairo_rectangle(cr, x, top, w, ground - top);
+        fillStroke(cr, picketColour(k), fenceLine, 1);
+        cairo_rectangle(cr, x + 1, top + 1, 1.5, ground - top - 2);  // its lit west edge
+        setColour(cr, shade(fenceWood, 1.25), 0.6);
+        cairo_fill(cr);
+    }
+    for (double top : railTops) {
+        cairo_rectangle(cr, x0, ground - top, x1 - x0, railHeight);
+        fillStroke(cr, shade(fenceWood, 1.1), fenceLine, 1);
+    }
+    for (double x : posts) fencePost(cr, x, ground);
+}
+
+// A north-south stretch seen end on from the south, standing on ground lines from
+// y0 to y1, east of its posts: the rails' tops in a strip from x, the lower rail
+// showing only at the south end, and beyond them the pickets' tops, each picket
+// hiding the foot of the one behind it.
+void fenceColumn(cairo_t* cr, double x, double y0, double y1) {
+    for (double top : {railTops[1], railTops[0]}) {
+        cairo_rectangle(cr, x, y0 - top, 3, y1 - y0);
+        fillStroke(cr, shade(fenceWood, 1.25), fenceLine, 1);
+        cairo_rectangle(cr, x, y1 - top, 3, railHeight);  // its sawn end
+        fillStroke(cr, shade(fenceWood, 1.1), fenceLine, 1);
+    }
+    for (double y = y0; y < y1 - 1; y += picketPitch) {
+        const int k = int(y / picketPitch);
+        const double depth = std::min(6.0, y1 - y), top = y - picketRise(k);
+        cairo_rectangle(cr, x + 3, top, 4, y + depth - top);
+        fillStroke(cr, picketColour(k), fenceLine, 1);
+        cairo_rectangle(cr, x + 3.5, top + 0.5, 3, depth - 1);  // its top, in the light
+        setColour(cr, shade(fenceWood, 1.25), 0.8);
+        cairo_fill(cr);
+    }
+}
+
+// A beam from (ax, ay) to (bx, by), outlined.
+void fenceBeam(cairo_t* cr, double ax, double ay, double bx, double by) {
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, bx, by);
+    cairo_set_line_width(cr, 6);
+    setColour(cr, fenceLine);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, shade(fenceWood, 0.8));
+    cairo_stroke(cr);
+}
+
+// The closed gate, no taller than the fence: two leaves of pickets on the rails
+// between its gateposts, each braced from its foot at the hinge up to the latch,
+// where they meet on their stiles. The gate stops units well south of its base:
+// its shade marks that ground.
+void closedGate(cairo_t* cr, const Box& f, double west, double east, double ground) {
+    fenceFootprintShade(cr, west, ground, east, f.y1);
+    fenceRun(cr, std::array{west, east}, f.x0, f.x1, ground);
+    const double mid = (west + east) / 2, low = ground - 7, high = ground - picketHeight + 5;
+    fenceBeam(cr, west + 6, low, mid - 8, high);
+    fenceBeam(cr, east - 6, low, mid + 8, high);
+    cairo_rectangle(cr, mid - 4, ground - picketHeight - 1, 8, picketHeight + 1);
+    fillStroke(cr, shade(fenceWood, 0.7), fenceLine, 1.2);
+    cairo_rectangle(cr, mid - 7, ground - 19, 14, 3);  // the latch
+    fillStroke(cr, rgb(120, 120, 126), rgb(40, 40, 44), 0.8);
+}
+
+}  // namespace
+
+// Each piece's posts and ground line lie where the levels' layouts put them about
+// its position: the levels lay the pieces so that their end posts fall on one
+// another, end to end and at the corners, and the gates a few units south of the
+// runs they join. So a run's end posts stand 8 units inside its ends on the line 4
+// units south of it; a north-south run's posts go from the corner post of a run to
+// its north to that of a run to its south; a gate's stand on the posts of the runs
+// beside it, its fence 1 to 3 units north of the run's line about its position.
 void paintFence(Canvas& c) {
     const Box f = c.footprint;
-    const Colour wood = rgb(156, 110, 62), dark = rgb(70, 44, 22);
-    constexpr double picketHeight = 30, postRise = 3;
-    // The shade a run casts on the ground beside its base: the rectangle (x, y, w, h),
-    // darkest along the run at (x, y) and fading out along (dx, dy).
-    auto groundShade = [&](double x, double y, double w, double h, double dx, double dy) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + dx, y + dy);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-        cairo_rectangle(c.cr, x, y, w, h);
-        cairo_set_source(c.cr, p);
-        cairo_fill(c.cr);
-        cairo_pattern_destroy(p);
-    };
-    auto run = [&](double ax, double bx, double base) {
-        groundShade(ax + 2, base, bx - ax - 2, 7, 0, 7);  // to the south
-        const double top = base - picketHeight;
-        for (double x = ax; x < bx - 1; x += 7) {
-            const int k = int(x) / 7;
-            const double w = std::min(6.0, bx - x), y = top + 2 * (k % 2);
-            cairo_rectangle(c.cr, x, y, w, base - y);
-            fillStroke(c.cr, shade(wood, 0.88 + 0.08 * (k % 3)), dark, 1);
-            cairo_rectangle(c.cr, x + 1, y + 1, 1.5, base - y - 2);  // the lit edge of the plank
-            setColour(c.cr, shade(wood, 1.25), 0.6);
-            cairo_fill(c.cr);
-        }
-        for (double y : {top + 6, base - 9}) {
-            cairo_rectangle(c.cr, ax, y, bx - ax, 4);
-            fillStroke(c.cr, shade(wood, 1.1), dark, 1);
-        }
-        const int gaps = std::max(1, int((bx - ax) / 40));
-        for (int k = 0; k <= gaps; ++k) {
-            const double x = std::min(ax + (bx - ax) * k / gaps, bx - 6);
-            cairo_rectangle(c.cr, x, top - postRise, 6, base - top + postRise);
-            fillStroke(c.cr, shade(wood, 0.68), dark, 1.2);
-            cairo_rectangle(c.cr, x + 1, top - postRise + 1, 4, 2);  // the post's cut top
-            setColour(c.cr, shade(wood, 1.05));
-            cairo_fill(c.cr);
-        }
-    };
-    // A run going north-south, seen along its length from the south-east: the same
-    // pickets and posts standing on a ground line along the east side, each face a
-    // short band leaning across to the west, where the picket tops end; the rails
-    // behind them show in the gaps. So the run spans its footprint's width.
-    auto alongRun = [&](double x0, double x1, double y0, double y1) {
-        const double base = x1 - 3, post = picketHeight + postRise, lean = (base - x0) / post, rise = 0.7;
-        // A face of a board standing on the ground line from y to y + depth, h high.
-        auto board = [&](double y, double depth, double h) {
-            cairo_move_to(c.cr, base, y + depth);
-            cairo_line_to(c.cr, base, y);
-            cairo_line_to(c.cr, base - lean * h, y - rise * h);
-            cairo_line_to(c.cr, base - lean * h, y + depth - rise * h);
-            cairo_close_path(c.cr);
-        };
-        const double first = y0 + rise * post;  // the northernmost foot, its top at y0
-        groundShade(base, first, 6, y1 - first, 6, 0);  // to the east
-        for (double h : {9.0, picketHeight - 6}) {
-            cairo_rectangle(c.cr, base - lean * h - 2, first - rise * h, 4, y1 - first);
-            fillStroke(c.cr, shade(wood, 0.7), dark, 1);
-        }
-        for (double y = first; y < y1 - 1; y += 7) {
-            const int k = int(y) / 7;
-            board(y, std::min(5.0, y1 - y), picketHeight - 3 * (k % 2));
-            fillStroke(c.cr, shade(wood, 0.88 + 0.08 * (k % 3)), dark, 1);
-        }
-        for (double y = first; y <= y1 - 6; y += 40) {
-            board(y, 6, post);
-            fillStroke(c.cr, shade(wood, 0.68), dark, 1.2);
-            cairo_move_to(c.cr, base - lean * post + 1, y - rise * post + 1);  // the post's cut top
-            cairo_line_to(c.cr, base - lean * post + 1, y + 5 - rise * post);
-            cairo_set_line_width(c.cr, 2);
-            setColour(c.cr, shade(wood, 1.05));
-            cairo_stroke(c.cr);
-        }
-    };
-    // Pieces laid in a row share the ground line of the horizontal run, whose
-    // footprint ends 4 units south of its position.
-    const double groundLine = c.oy + 4;
+    const double x = c.ox, y = c.oy;
     switch (c.a) {
-    case 1: {
-        alongRun(f.x0, f.x1, f.y0 - 16, f.y1);
+    case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), f.x0, f.x1, y + 4); break;
+    case 1: {  // north-south, from the corner post of a run to the north to that of one to the south
+        const double north = y - 204, south = y + 30;
+        fenceFootprintShade(c.cr, f.x0, north, f.x1, south);
+        fenceColumn(c.cr, x + 3, north, south);
+        for (double post : fencePosts(north, south)) fencePost(c.cr, x, post);
         break;
     }
-    case 2:  // gate standing open: the fence along the top, the gate swung down the right
-        run(f.x0, f.x1, groundLine);
-        alongRun(f.x1 - 21, f.x1, groundLine, f.y1);
+    case 2: {  // standing open: its leaf swung south from the east post, along the footprint's east side
+        const double ground = y + 1, hinge = x + 33;
+        fenceFootprintShade(c.cr, f.x1 - 21, ground, f.x1, f.y1);
+        fenceRun(c.cr, fencePosts(x - 35, hinge), f.x0, x + 39, ground);
+        fenceColumn(c.cr, hinge + 3, ground, f.y1);
         break;
-    default: run(f.x0, f.x1, groundLine); break;
     }
-    // The closed gate: two braced leaves on tall gateposts, which struts staked in
-    // the ground before the gate prop.
-    if (c.a == 3) {
-        auto beam = [&](double ax, double ay, double bx, double by, double width, Colour colour) {  // outlined
-            cairo_move_to(c.cr, ax, ay);
-            cairo_line_to(c.cr, bx, by);
-            cairo_set_line_width(c.cr, width + 2);
-            setColour(c.cr, dark);
-            cairo_stroke_preserve(c.cr);
-            cairo_set_line_width(c.cr, width);
-            setColour(c.cr, colour);
-            cairo_stroke(c.cr);
-        };
-        const double mid = f.centreX(), low = groundLine - 7, high = groundLine - picketHeight + 5;
-        beam(f.x0 + 10, low, mid - 8, high, 4, shade(wood, 0.8));
-        beam(f.x1 - 10, low, mid + 8, high, 4, shade(wood, 0.8));
-        cairo_rectangle(c.cr, mid - 4, groundLine - picketHeight - 1, 8, picketHeight + 1);  // where the leaves meet
-        fillStroke(c.cr, shade(wood, 0.7), dark, 1.2);
-        cairo_rectangle(c.cr, mid - 7, groundLine - 19, 14, 3);  // the latch
-        fillStroke(c.cr, rgb(120, 120, 126), rgb(40, 40, 44), 0.8);
-        for (int side : {-1, 1}) {
-            const double x = side < 0 ? f.x0 : f.x1 - 8;
-            cairo_rectangle(c.cr, x, groundLine - picketHeight - 7, 8, picketHeight + 7);
-            fillStroke(c.cr, shade(wood, 0.6), dark, 1.2);
-            const double foot = x + 4 - side * 16;
-            beam(x + 4, groundLine - 18, foot, f.y1 - 3, 3.6, shade(wood, 0.8));
-            cairo_rectangle(c.cr, foot - 3, f.y1 - 5, 6, 5);  // the stake holding its foot
-            fillStroke(c.cr, shade(wood, 0.55), dark, 1);
-        }
+    case 3: closedGate(c.cr, f, x - 112, x + 102, y + 3); break;
+    default: fenceRun(c.cr, fencePosts(x - 26, x + 30), f.x0, f.x1, y + 2); break;
     }
 }
 
