@@ -11,12 +11,7 @@ on_private_display "$@"
 game=$1
 prepare_game_start "$2"
 
-start_game "$game" --mute
-focus_game_window
-
-shot menu shows_menu
-xdotool mousemove --window "$window" $(at 400 171) click 1
-shot map shows_map
+open_campaign_map "$game"
 # The second node, grass-positive-contact, at map point (90, 44).
 xdotool mousemove --window "$window" $(at 83 31) click 1
 shot scene shows_skippable_scene

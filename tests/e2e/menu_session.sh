@@ -11,12 +11,7 @@ on_private_display "$@"
 game=$1
 prepare_game_start "$2"
 
-start_game "$game" --mute
-focus_game_window
-
-shot menu shows_menu
-xdotool mousemove --window "$window" $(at 400 171) click 1
-shot map shows_map
+open_campaign_map "$game"
 # The first node, grass-tutorial, at map point (27, 53); its level has no briefing.
 xdotool mousemove --window "$window" $(at 20 40) click 1
 shot play shows_play

@@ -62,22 +62,20 @@ void fencePost(cairo_t* cr, double x, double ground) {
     cairo_fill(cr);
 }
 
-// The shade an east-west stretch casts on the ground just south of its base.
-void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, ground, 0, ground + 7);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_rectangle(cr, x0 + 2, ground, x1 - x0 - 2, 7);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 // A black ramp along x (or y) from `from` to `to`, through stops of (offset, alpha).
 cairo_pattern_t* shadeRamp(bool alongX, double from, double to, std::initializer_list<std::array<double, 2>> stops) {
     cairo_pattern_t* p = alongX ? cairo_pattern_create_linear(from, 0, to, 0) : cairo_pattern_create_linear(0, from, 0, to);
     for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(p, offset, 0, 0, 0, alpha);
     return p;
+}
+
+// The shade an east-west stretch casts on the ground just south of its base.
+void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
+    cairo_pattern_t* p = shadeRamp(false, ground, ground + 7, {{0, 0.35}, {1, 0}});
+    cairo_rectangle(cr, x0 + 2, ground, x1 - x0 - 2, 7);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 // Ground that a piece stops units on beyond its wood (beside a stretch seen end on,

@@ -31,3 +31,13 @@ shows_play() { ! shows_map "$1" && (($(yellow "$1") < 50 && $(paper "$1") < 200)
 # clipboard fills its right half.
 shows_briefing() { ! shows_map "$1" && (($(clipboard "$1") > 900)); }
 shows_skippable_scene() { ! shows_map "$1" && ! shows_briefing "$1" && (($(prompt "$1") > 500)); }
+
+# open_campaign_map GAME: starts the game without options, which opens on its main
+# menu, and clicks Start; returns once the campaign map shows.
+open_campaign_map() {
+    start_game "$1" --mute
+    focus_game_window
+    shot menu shows_menu
+    xdotool mousemove --window "$window" $(at 400 171) click 1
+    shot map shows_map
+}
