@@ -206,15 +206,21 @@ b_loses_its_soldier_and_saves() {
     wait_for saves_now && await_input_read || fail "B saved nothing after its mission: $(cat "$work/game.err")"
 }
 
-# A sync tool puts a copy of the file in its place once A has lost the squad: the
-# file says the same, so the soldiers A lost stay lost when B saves.
+# A loses the squad, a sync tool then puts a copy of the file in its place, and A
+# ends; the campaign is played on, and its new recruits are saved; then B, which read
+# the first squad, saves. The copy says what the file said, so the soldiers A lost
+# stay lost, and the recruits B never knew stay: none took an id that A's lost
+# soldiers had.
 two_copies_read_one_squad
 a_loses_its_squad
 cp "$file" "$root/copy"
 mv "$root/copy" "$file"
 quit_with_super_q
+"$session" win grass-2-05 > /dev/null
+recruits=$(stored_squad)
 b_loses_its_soldier_and_saves
-[[ -z $(stored_squad) ]] || fail "B brought back soldiers A lost, after the file was copied over itself: $(stored_squad)"
+[[ $(stored_squad) == "$recruits" ]] ||
+    fail "B's lost mission, after the file was copied over itself, left the squad '$(stored_squad)', not '$recruits'"
 quit_with_super_q
 
 # The file deleted while both run: the file at the path never knew B's soldiers, so
@@ -228,18 +234,6 @@ b_loses_its_soldier_and_saves
 kept=$(stored_squad)
 [[ $(grep -c . <<< "$kept") == 2 && $(grep -cvxF -f <(echo "$squad") <<< "$kept") == 0 ]] ||
     fail "B's save into the new file left the squad '$kept', not two of '$squad'"
-quit_with_super_q
-
-# A loses the squad and ends; the campaign is played on, and its new recruits are
-# saved; then B, which read the first squad, saves. The recruits B never knew stay:
-# none took an id that A's lost soldiers had.
-two_copies_read_one_squad
-a_loses_its_squad
-quit_with_super_q
-"$session" win grass-2-05 > /dev/null
-recruits=$(stored_squad)
-b_loses_its_soldier_and_saves
-[[ $(stored_squad) == "$recruits" ]] || fail "B's lost mission left the squad '$(stored_squad)', not '$recruits'"
 quit_with_super_q
 
 echo "saves reached the file after it was replaced, after a lock, after $full_disk and through a linked folder, and" \
