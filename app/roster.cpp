@@ -4,6 +4,7 @@
 #include "game/actors/squad/rank_skills.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -20,6 +21,15 @@ const SoldierRecord* findById(const std::vector<SoldierRecord>& records, std::ui
     return it == records.end() ? nullptr : &*it;
 }
 
+// The lowest id that no soldier of these squads holds. A file whose counter has
+// passed the last id says nothing of which ids it handed out, so a soldier who must
+// take a new one there takes this rather than stay out.
+std::uint64_t unheldId(std::initializer_list<const std::vector<SoldierRecord>*> squads) {
+    std::uint64_t id = 1;
+    while (std::any_of(squads.begin(), squads.end(), [&](const auto* squad) { return findById(*squad, id); })) ++id;
+    return id;
+}
+
 const SoldierRecord* findSoldier(const std::vector<SoldierRecord>& records, const SoldierRecord& soldier) {
     const SoldierRecord* found = findById(records, soldier.uniqueId);
     return found && found->name == soldier.name ? found : nullptr;
@@ -29,7 +39,7 @@ const SoldierRecord* findSoldier(const std::vector<SoldierRecord>& records, cons
 SoldierRecord newSoldierRecord(std::uint64_t& nextId) { return {nextId++, randomSoldierName(), 0, 0}; }
 
 // A recruit whose last word a listed soldier already has is drawn again, at most
-// 20 times; the last draw stands.
+// 20 times while ids are left; the last draw stands.
 SoldierRecord Roster::recruit() {
     SoldierRecord draw = newSoldierRecord(*nextId);
     const auto clashes = [this](const SoldierRecord& candidate) {
@@ -37,15 +47,17 @@ SoldierRecord Roster::recruit() {
             return lastWord(r.name) == lastWord(candidate.name);
         });
     };
-    for (int redraw = 0; redraw < maxRedraws && clashes(draw); ++redraw) draw = newSoldierRecord(*nextId);
+    for (int redraw = 0; redraw < maxRedraws && clashes(draw) && recruitIdsLeft(*nextId); ++redraw)
+        draw = newSoldierRecord(*nextId);
     return draw;
 }
 
 std::vector<SoldierRecord> Roster::assemble(std::int32_t count) {
     std::stable_sort(records.begin(), records.end(),
                      [](const SoldierRecord& a, const SoldierRecord& b) { return a.rank < b.rank; });
-    const auto n = static_cast<std::size_t>(std::max(count, 0));
-    while (records.size() < n) records.push_back(recruit());
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    while (records.size() < wanted && recruitIdsLeft(*nextId)) records.push_back(recruit());
+    const std::size_t n = std::min(records.size(), wanted);
     std::vector<SoldierRecord> result(records.end() - static_cast<std::ptrdiff_t>(n), records.end());
     sentIds.clear();
     for (const SoldierRecord& record : result) sentIds.push_back(record.uniqueId);
@@ -88,7 +100,11 @@ std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
         } else if (before && !idHeld && record.uniqueId < storedNextId) {
             continue;  // lost by another copy
         } else if (idHeld || record.uniqueId < storedNextId) {
-            record.uniqueId = nextId++;
+            if (recruitIdsLeft(nextId)) {
+                record.uniqueId = nextId++;
+            } else if (idHeld) {
+                record.uniqueId = unheldId({&stored, &current, &squad});
+            }
         }
         squad.push_back(record);
     }

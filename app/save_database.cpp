@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 // Each creates its table only where it is missing, so that a file that lost a
@@ -21,19 +22,15 @@ constexpr std::array<std::string_view, 3> createTables = {
     "CREATE TABLE IF NOT EXISTS recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
     "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id))",
 };
-// Beside the file, so that it lives as long as the folder and a file replaced by
-// another program keeps its claim.
-std::filesystem::path lockFile(const std::filesystem::path& file) {
-    std::filesystem::path lock = file;
-    return lock += ".lock";
-}
+constexpr std::string_view insertPreference = "INSERT OR REPLACE INTO preferences (key, value) VALUES ( ?, ? )";
 constexpr std::string_view insertProgress =
     "INSERT OR IGNORE INTO progress (campaign, level, timestamp) VALUES ( ?, ?, ? )";
 // The preferences row of a campaign's next free recruit id. It is kept past every id
-// ever handed out for the file, by any copy of the game, so that no id is handed out
-// twice: two soldiers with one id would be taken for one. A file without the row
-// counts from its highest stored id.
+// ever handed out for the file, by any copy of the game, and no id is handed out past
+// the last one it can hold, so that no id is handed out twice: two soldiers with one
+// id would be taken for one. A file without the row counts from its highest stored id.
 std::string recruitCounter(std::string_view campaign) { return fmt::format("{}.next_recruit_id", campaign); }
+std::string saveIdKey(std::string_view campaign) { return fmt::format("{}.save_id", campaign); }
 }  // namespace
 
 SaveDatabase::~SaveDatabase() { sqlite3_close(connection); }
@@ -53,26 +50,28 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     path = file;
     givenUp = false;
     reported.clear();
-    claim = ExclusiveClaim(lockFile(path));
+    fileRead = false;
+    savingTakenOver = false;
+    claim = ExclusiveClaim(lockFile());
     connect();
 }
 
 void SaveDatabase::prepareToSave() {
     if (!opened || givenUp) return;
     const bool wasHeld = claim.held();
-    // A lock file deleted or replaced keeps out no copy started since: the claim is
-    // taken again on the one at the path. Where another copy took that first, this
-    // one saves nothing until that copy has ended.
-    if (!wasHeld || !claim.lockFileInPlace()) claim = ExclusiveClaim(lockFile(path));
+    // A lock file deleted or replaced keeps out no copy started since, and a link at
+    // the path pointed at another file leads to that file's: the claim is taken again
+    // on the one the path leads to. Where another copy took that first, this one
+    // saves nothing until that copy has ended.
+    const std::filesystem::path lock = lockFile();
+    if (!wasHeld || claim.lockFile() != lock || !claim.lockFileInPlace()) claim = ExclusiveClaim(lock);
     if (!claim.held()) {
         writable = false;
         reportClaim();
         return;
     }
-    if (!wasHeld || reopenBeforeSaving || fileMoved()) {
-        reconnect();
-        if (!wasHeld && writable) report("this copy of the game now saves progress.");
-    }
+    savingTakenOver = savingTakenOver || !wasHeld;
+    if (!wasHeld || reopenBeforeSaving || fileMoved()) reconnect();
 }
 
 void SaveDatabase::reconnect() {
@@ -91,6 +90,13 @@ bool SaveDatabase::fileMoved() const {
     return moved != 0 || !std::filesystem::equivalent(path, sqlite3_db_filename(connection, "main"), unknown);
 }
 
+std::filesystem::path SaveDatabase::lockFile() const {
+    std::error_code unresolved;
+    std::filesystem::path lock = std::filesystem::weakly_canonical(path, unresolved);
+    if (unresolved) lock = path;
+    return lock += ".lock";
+}
+
 void SaveDatabase::connect() {
     reopenBeforeSaving = false;
     // Without the claim the file is only read: another copy may be writing it.
@@ -104,6 +110,7 @@ void SaveDatabase::connect() {
     sqlite3_busy_timeout(connection, busyTimeoutMs);
     if (!checkIntegrity() || !migrate()) return;
     loadable = true;
+    fileRead = true;
     // A file the game may only read still shows the progress it holds, and is
     // opened again before each save until the player has made it writable.
     writable = claimed && sqlite3_db_readonly(connection, "main") == 0;
@@ -113,7 +120,7 @@ void SaveDatabase::connect() {
 }
 
 void SaveDatabase::reportClaim() {
-    const std::string lock = lockFile(path).filename().string();
+    const std::string lock = claim.lockFile().filename().string();
     switch (claim.state()) {
     case ExclusiveClaim::State::heldElsewhere:
         report("progress is being saved by another copy of the game; this one shows it, and saves once that copy has "
@@ -207,8 +214,14 @@ void SaveDatabase::stopOpening() {
     // Without the claim, a lock or a file not made yet is the other copy's doing,
     // and the claim's line has said so.
     if (!claim.held()) return;
-    report(code == SQLITE_BUSY ? "another program holds the file locked; the game tries again when it next saves."
-                               : fmt::format("{}; the game tries again when it next saves.", reason));
+    report(code == SQLITE_BUSY ? lockedReport() : fmt::format("{}; the game tries again when it next saves.", reason));
+}
+
+// Until the file has been read, the run shows a new campaign in place of the saved one.
+std::string SaveDatabase::lockedReport() const {
+    return fileRead ? "another program holds the file locked; the game tries again when it next saves."
+                    : "another program holds the file locked, so the map and squad shown are not the saved ones; "
+                      "the game tries again to read it when it next saves.";
 }
 
 void SaveDatabase::giveUp(std::string_view reason) {
@@ -227,7 +240,7 @@ void SaveDatabase::loadFailed() {
     } else if (transactionDepth > 0) {
         transactionFailed = true;
     } else {
-        report("another program holds the file locked; the game tries again when it next saves.");
+        report(lockedReport());
     }
 }
 
@@ -263,6 +276,7 @@ bool SaveDatabase::inOneTransaction(const std::function<bool()>& writes) {
     transactionDepth = 0;
     if (written && commit()) {
         reported.clear();
+        if (std::exchange(savingTakenOver, false)) report("this copy of the game now saves progress.");
         return true;
     }
     if (!begun && !writable) return false;
@@ -304,26 +318,46 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
     const StatementPtr select =
         prepareStatement(connection, "SELECT unique_id, name, rank FROM recruits WHERE campaign = ?");
     int result = select ? executeStatement(select.get(), campaign) : SQLITE_ERROR;
+    std::vector<std::size_t> withoutId;
     for (; result == SQLITE_ROW; result = sqlite3_step(select.get())) {
+        // A text or a real that SQLite would read as some integer is no id at all.
+        const bool integer = sqlite3_column_type(select.get(), 0) == SQLITE_INTEGER;
         const std::int64_t id = sqlite3_column_int64(select.get(), 0);
         const auto rank = static_cast<std::uint8_t>(sqlite3_column_int(select.get(), 2));
+        if (integer && isRecruitId(id)) {
+            nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
+        } else {
+            withoutId.push_back(records.size());
+        }
         records.push_back({static_cast<std::uint64_t>(id), columnText(select.get(), 1), rank, 0});
-        if (isRecruitId(id)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
     }
-    // Every statement lives until the failure is read from the connection.
-    StatementPtr counter;
-    if (result == SQLITE_DONE) {
-        counter = prepareStatement(connection, "SELECT value FROM preferences WHERE key = ?");
-        result = counter ? executeStatement(counter.get(), recruitCounter(campaign)) : SQLITE_ERROR;
-    }
-    if (result == SQLITE_ROW) {
-        const std::int64_t next = sqlite3_column_int64(counter.get(), 0);
-        if (isNextRecruitId(next)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(next));
+    std::optional<std::int64_t> next;
+    if (result != SQLITE_DONE) {
+        loadFailed();
+    } else if (loadPreference(recruitCounter(campaign), next)) {
+        if (next && isNextRecruitId(*next)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(*next));
+        for (const std::size_t i : withoutId)
+            if (recruitIdsLeft(nextRecruitId)) records[i].uniqueId = nextRecruitId++;
         return;
     }
-    if (result == SQLITE_DONE) return;
     records.clear();
+}
+
+std::uint64_t SaveDatabase::loadSaveId(std::string_view campaign) {
+    std::optional<std::int64_t> saveId;
+    if (!loadable || !loadPreference(saveIdKey(campaign), saveId) || !saveId || *saveId < 1) return 0;
+    return static_cast<std::uint64_t>(*saveId);
+}
+
+bool SaveDatabase::loadPreference(const std::string& key, std::optional<std::int64_t>& value) {
+    value.reset();
+    const StatementPtr select = prepareStatement(connection, "SELECT value FROM preferences WHERE key = ?");
+    const int result = select ? executeStatement(select.get(), key) : SQLITE_ERROR;
+    if (result == SQLITE_ROW) value = sqlite3_column_int64(select.get(), 0);
+    if (result == SQLITE_ROW || result == SQLITE_DONE) return true;
+    // The statement lives until the failure is read from the connection.
     loadFailed();
+    return false;
 }
 
 bool SaveDatabase::addProgress(std::string_view campaign, std::string_view level) {
@@ -358,7 +392,10 @@ bool SaveDatabase::saveRecruits(std::string_view campaign, const Roster& roster)
             if (isRecruitId(static_cast<std::int64_t>(record.uniqueId)))
                 nextRecruitId = std::max(nextRecruitId, record.uniqueId + 1);
         }
-        return execute("INSERT OR REPLACE INTO preferences (key, value) VALUES ( ?, ? )", recruitCounter(campaign),
-                       static_cast<std::int64_t>(nextRecruitId));
+        return execute(insertPreference, recruitCounter(campaign), static_cast<std::int64_t>(nextRecruitId));
     });
+}
+
+bool SaveDatabase::saveSaveId(std::string_view campaign, std::uint64_t saveId) {
+    return save([&] { return execute(insertPreference, saveIdKey(campaign), static_cast<std::int64_t>(saveId)); });
 }

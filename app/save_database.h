@@ -62,8 +62,14 @@ public:
     // transaction it meets, and outside one is said once.
     // False when the progress could not be read.
     bool loadProgress(std::string_view campaign, CampaignProgress& progress);
-    // Raises the counter past every loaded id and to the file's next free recruit id.
+    // Raises the counter past every loaded id and to the file's next free recruit id,
+    // then gives each soldier whose id is absent (not an integer from 1 to
+    // lastRecruitId) a new one from it, in the file's order, while ids are left.
     void loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records, std::uint64_t& nextRecruitId);
+    // The campaign's save id: a random number that the file takes with its first save
+    // and every copy of it keeps, so that a save can tell a file from elsewhere from
+    // one that holds this run's squad. 0 where the file has none or it cannot be read.
+    std::uint64_t loadSaveId(std::string_view campaign);
 
     // The writes return true only once their rows are committed (or, inside
     // inOneTransaction, written into its transaction). A failure rolls the whole
@@ -72,8 +78,10 @@ public:
     bool addProgress(std::string_view campaign, std::string_view level);
     bool replaceProgress(std::string_view campaign, const CampaignProgress& progress);
     // Stores the roster's records and, with them, the next free recruit id: the
-    // roster's counter, or past the highest id stored where that is higher.
+    // roster's counter, or one past the highest id stored where that is higher.
     bool saveRecruits(std::string_view campaign, const Roster& roster);
+    // In place of the file's save id, if any.
+    bool saveSaveId(std::string_view campaign, std::uint64_t saveId);
     // Runs the writes as one transaction: all of them are stored or none. The
     // operations above join it; once one fails, the rest do nothing.
     bool inOneTransaction(const std::function<bool()>& writes);
@@ -82,6 +90,11 @@ private:
     void connect();
     void reconnect();
     bool fileMoved() const;
+    // Beside the file that the path leads to, through links too, so that every path
+    // to one file asks for one claim.
+    std::filesystem::path lockFile() const;
+    // False when the row could not be read: loadFailed has dealt with that.
+    bool loadPreference(const std::string& key, std::optional<std::int64_t>& value);
     bool checkIntegrity();
     // The connection cannot be closed while a statement of it lives, so the
     // queries of open hand their answer back before open acts on it.
@@ -102,6 +115,8 @@ private:
     void stopOpening();
     // Why this copy does not save while another holds the claim or it cannot be taken.
     void reportClaim();
+    // What a lock another program holds outside a save means for the run.
+    std::string lockedReport() const;
     // Says why progress will not be saved and leaves the file alone from then on.
     void giveUp(std::string_view reason);
     void loadFailed();
@@ -117,6 +132,8 @@ private:
     bool writable = false;
     bool loadable = false;
     bool reopenBeforeSaving = false;  // open met a failure that may pass
+    bool fileRead = false;            // the file has opened since open: the run shows what it held
+    bool savingTakenOver = false;     // the claim was taken after open; said at the first save that writes
     bool givenUp = false;             // the file cannot be used: it is left alone for the run
     std::set<std::string> reported;
     int transactionDepth = 0;

@@ -2,8 +2,16 @@
 
 #include "app/front_end.h"
 #include "app/level_start_end.h"
+#include "engine/platform.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace {
+// Any positive number the file's signed 64-bit value holds.
+std::uint64_t newSaveId() { return std::max<std::uint64_t>(systemRandom() >> 1, 1); }
+
 // Adds the wins the file holds that this run does not know to the run's progress and
 // map; false when they could not be read.
 bool addStoredWins() {
@@ -28,6 +36,10 @@ void openSavedCampaign() {
     saves.loadProgress(playedCampaign, session.campaignProgress);
     saves.loadRecruits(playedCampaign, session.roster.records, context.nextRecruitId);
     session.savedSquad = session.roster.records;
+    session.savedSquadSaveId = saves.loadSaveId(playedCampaign);
+    if (!recruitIdsLeft(context.nextRecruitId))
+        fmt::print(stderr, "{}: every recruit id has been handed out; no new recruit can join the squad.\n",
+                   (frontEnd.userFolder / "Progress.db").string());
     frontEnd.screens.campaignMap.build(*campaign, session.campaignProgress);
 }
 
@@ -42,6 +54,7 @@ void saveCampaign() {
     SaveDatabase& saves = context.saveDatabase;
     saves.prepareToSave();
     Roster squad(context.nextRecruitId);
+    std::uint64_t saveId = 0;
     // What the file holds is read inside the transaction, so that a lock met while
     // reading it fails this save as any other failure does.
     const bool saved = saves.inOneTransaction([&] {
@@ -49,15 +62,25 @@ void saveCampaign() {
         std::vector<SoldierRecord> stored;
         std::uint64_t storedNextId = 1;
         saves.loadRecruits(playedCampaign, stored, storedNextId);
-        squad.records =
-            mergedSquad(stored, storedNextId, session.savedSquad, session.roster.records, context.nextRecruitId);
+        const std::uint64_t storedSaveId = saves.loadSaveId(playedCampaign);
+        // A file whose save id is not the one this run last read or wrote never knew
+        // this run's squad: it comes from elsewhere, or was made anew after a delete.
+        // A run that read no save id (a file saved before they were kept) takes the
+        // file for its own.
+        const bool knewSquad = session.savedSquadSaveId == 0 || storedSaveId == session.savedSquadSaveId;
+        squad.records = mergedSquad(stored, storedNextId, knewSquad ? session.savedSquad : std::vector<SoldierRecord>{},
+                                    session.roster.records, context.nextRecruitId);
+        // The file keeps its save id; one without takes the run's, or a new one.
+        saveId = storedSaveId != 0 ? storedSaveId : session.savedSquadSaveId;
+        if (saveId == 0) saveId = newSaveId();
         for (const std::string& level : session.campaignProgress.levels)
             if (!saves.addProgress(playedCampaign, level)) return false;
-        return saves.saveRecruits(playedCampaign, squad);
+        return saves.saveRecruits(playedCampaign, squad) && saves.saveSaveId(playedCampaign, saveId);
     });
     if (!saved) return;
     session.roster.records = squad.records;
     session.savedSquad = std::move(squad.records);
+    session.savedSquadSaveId = saveId;
 }
 
 void saveProgressList() {

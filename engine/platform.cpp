@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <new>
+#include <random>
 #include <string>
 
 #include <fcntl.h>
@@ -59,6 +60,11 @@ void Clock::tick() {
 }
 
 std::int64_t timeStamp() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::uint64_t systemRandom() {
+    std::random_device source;
+    return std::uint64_t{source()} << 32 | source();
+}
 
 void sleepMilliseconds(std::uint32_t ms) {
     timespec request{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};

@@ -18,6 +18,9 @@ void setupClock();
 double secondsSinceSetup();
 // Calendar time in seconds.
 std::int64_t timeStamp();
+// A number from the system's random source, which the game's own generators, repeating
+// for the same calls, never draw from.
+std::uint64_t systemRandom();
 // Sleeps the whole time even when a signal interrupts it.
 void sleepMilliseconds(std::uint32_t ms);
 // Lets the process's threads of normal priority run first whenever they compete for a

@@ -30,6 +30,7 @@ public:
     bool held() const { return outcome == State::held; }
     // The system's error number of the step that failed; 0 when held.
     int error() const { return failure; }
+    const std::filesystem::path& lockFile() const { return path; }
     // Whether the lock file held is still the one at its path. Another program may
     // delete it, or put another file there, and a claim asked for afterwards then
     // takes that one: it no longer keeps anyone out.

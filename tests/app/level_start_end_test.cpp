@@ -270,7 +270,8 @@ TEST_F(LevelStartEnd, AFileLockedAtStartUpIsOpenedAgainWhenTheNextSaveIsDue) {
         testing::internal::CaptureStderr();
         openSavedCampaign();
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("locked"), std::string::npos) << message;
+        EXPECT_NE(message.find("locked, so the map and squad shown are not the saved ones"), std::string::npos)
+            << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
         testing::internal::CaptureStderr();
@@ -424,6 +425,7 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         std::uint64_t aNextId;
         bool copied;
         Rows stored;
+        bool savesId = false;  // A gives the file the save id that B, which read none, never read
     };
     const std::vector<SoldierRecord> alphaCharlieDelta = {
         {1, "Alpha Xa", 0, 0}, {3, "Charlie Xc", 0, 0}, {4, "Delta Xd", 0, 0}};
@@ -434,6 +436,7 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         {"A loses the squad, and the file is copied over itself", {}, 4, true, {}},
         {"A loses Bravo and recruits Delta, and the file is copied over itself", alphaCharlieDelta, 5, true,
          promotedAlphaCharlieAndDelta},
+        {"A loses the squad and gives the file its save id", {}, 4, false, {}, true},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
@@ -441,6 +444,7 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
             SaveDatabase a;
             startTwoCopiesOnOneSquad(a);
             storeSquad(a, c.aSquad, c.aNextId);
+            if (c.savesId) SqlConnection(file()).run("INSERT INTO preferences VALUES ('brimfall.save_id', 5)");
             const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
             if (c.copied) {
                 ASSERT_EQ(std::system(copy.c_str()), 0) << c.name;
@@ -448,6 +452,61 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         }
         frontEnd.session.gameState = GameState::Play;
         play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;
+    }
+}
+
+// The run wins with Alpha, Bravo and Charlie, which gives its file a save id; then
+// another player's file is moved over it, and the run wins again. Every new campaign
+// draws the same names, so neither ids nor names tell the two squads apart; the save
+// id does. The other squad stays, and the run's soldiers join it, under new ids
+// where the file has handed theirs out.
+TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoinIt) {
+    struct Case {
+        const char* name;
+        const char* squad;  // the other campaign's rows
+        const char* nextId;
+        Rows stored;
+    };
+    const auto promoted = [](const char* alpha, const char* bravo, const char* charlie) {
+        return Rows{{alpha, "Alpha Xa", "2"}, {bravo, "Bravo Xb", "2"}, {charlie, "Charlie Xc", "2"}};
+    };
+    const auto withOthers = [](Rows others, const Rows& run) {
+        others.insert(others.end(), run.begin(), run.end());
+        return others;
+    };
+    const Case cases[] = {
+        {"other ids", "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)", "9",
+         withOthers({{"7", "Xavier Xx", "2"}, {"8", "Yuri Xy", "1"}}, promoted("9", "10", "11"))},
+        {"this run's first ids", "(1, 'Xavier Xx', 2), (2, 'Yuri Xy', 1)", "4",
+         withOthers({{"1", "Xavier Xx", "2"}, {"2", "Yuri Xy", "1"}}, promoted("4", "5", "6"))},
+        {"this run's ids and names", "(1, 'Alpha Xa', 0), (2, 'Bravo Xb', 0), (3, 'Charlie Xc', 0)", "4",
+         withOthers({{"1", "Alpha Xa", "0"}, {"2", "Bravo Xb", "0"}, {"3", "Charlie Xc", "0"}},
+                    promoted("4", "5", "6"))},
+    };
+    const std::filesystem::path other = folder.path / "other.db";
+    int otherSaveId = 700;  // each case's own: the run takes the id of the file it wrote last
+    for (const Case& c : cases) {
+        std::filesystem::remove(file());
+        frontEnd.appContext.saveDatabase.open(file());
+        frontEnd.session.roster.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
+        frontEnd.appContext.nextRecruitId = 4;
+        frontEnd.session.gameState = GameState::Play;
+        play(smallLevel("grass-2-05.xml", 3, true), LevelState::Completed);
+        waitAfterEnd(4.2);
+        {
+            SaveDatabase schema;
+            schema.open(other);
+        }
+        SqlConnection(other).run(std::string("INSERT INTO recruits SELECT 'brimfall', * FROM (VALUES ") + c.squad +
+                                 "); INSERT INTO preferences VALUES ('brimfall.next_recruit_id', " + c.nextId +
+                                 "), ('brimfall.save_id', " + std::to_string(++otherSaveId) + ");");
+        std::filesystem::rename(other, file());
+        frontEnd.session.gameState = GameState::Play;
+        play(smallLevel("grass-2-06.xml", 3, true), LevelState::Completed);
+        testing::internal::CaptureStderr();
         waitAfterEnd(4.2);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;

@@ -333,9 +333,8 @@ TEST_F(SaveDatabaseTest, ALockFileDeletedWhileTheGameRunsIsClaimedAgainBeforeThe
     const std::string message = testing::internal::GetCapturedStderr();
     const std::string anotherCopy = "progress is being saved by another copy of the game; this one shows it, and saves "
                                     "once that copy has ended.";
-    EXPECT_EQ(message, file().string() + ": " + anotherCopy + "\n" + file().string() +
-                           ": this copy of the game now saves progress.\n" + file().string() + ": " + anotherCopy +
-                           "\n");
+    EXPECT_EQ(message, file().string() + ": " + anotherCopy + "\n" + file().string() + ": " + anotherCopy + "\n" +
+                           file().string() + ": this copy of the game now saves progress.\n");
     EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"},
                                       {"brimfall", "grass-2-11"}, {"brimfall", "grass-tutorial"},
                                       {"developer", "menu"}}));
@@ -400,6 +399,32 @@ TEST_F(SaveDatabaseTest, AFileReplacedOrDeletedWhileTheGameRunsIsOpenedAgainAtIt
     EXPECT_EQ(SqlConnection(folder.path / "first.db").rows("SELECT level FROM progress WHERE level = 'grass-2-09'"),
               Rows{})
         << "the link's first file is left as it was";
+}
+
+// Copy B's save file, in a folder of its own, is a link to copy A's file: from B's
+// start, or swapped in while B runs. B asks for the claim beside the file the link
+// leads to, which A holds, so that the two never save into one file at once.
+TEST_F(SaveDatabaseTest, ACopyWhoseFileLinksToAnotherCopysClaimsBesideThatFile) {
+    for (const bool swappedIn : {false, true}) {
+        TemporaryFolder elsewhere;
+        const std::filesystem::path link = elsewhere.path / "Progress.db";
+        const std::filesystem::path linkMade = swappedIn ? elsewhere.path / "new link" : link;
+        SaveDatabase a;
+        a.open(file());
+        testing::internal::CaptureStderr();
+        SaveDatabase b;
+        if (swappedIn) b.open(link);
+        std::filesystem::create_symlink(file(), linkMade);
+        if (!swappedIn) b.open(link);
+        std::filesystem::rename(linkMade, link);
+        b.prepareToSave();
+        EXPECT_FALSE(b.addProgress("brimfall", "grass-2-09")) << swappedIn;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("progress is being saved by another copy of the game"), std::string::npos) << message;
+        EXPECT_TRUE(a.addProgress("brimfall", "grass-2-10")) << swappedIn;
+        EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-10"}})) << swappedIn;
+        std::filesystem::remove(file());
+    }
 }
 
 TEST_F(SaveDatabaseTest, AFileReplacedByADamagedOneIsReportedAndLeftUntouched) {
@@ -514,8 +539,8 @@ TEST_F(SaveDatabaseTest, SavingAnEmptyRosterEmptiesTheCampaignsSquad) {
 }
 
 // Ids raise the counter past themselves (never lower it); a negative id, which
-// would carry it round to 0, leaves it; ranks keep their low 8 bits; a NULL name
-// reads as empty.
+// would carry it round to 0, leaves it and takes a new id from it; ranks keep their
+// low 8 bits; a NULL name reads as empty.
 TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
     struct Case {
         const char* rows;
@@ -526,8 +551,8 @@ TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
     const Case cases[] = {
         {"(5, 'A Xa', 1), (9, 'B Xb', 300)", 1, 10, {{5, "A Xa", 1, 0}, {9, "B Xb", 44, 0}}},
         {"(5, 'A Xa', 1), (9, 'B Xb', 2)", 12, 12, {{5, "A Xa", 1, 0}, {9, "B Xb", 2, 0}}},
-        {"(-1, 'C Xc', 0), (3, 'D Xd', 6)", 1, 4, {{~0ull, "C Xc", 0, 0}, {3, "D Xd", 6, 0}}},
-        {"(-9223372036854775808, NULL, 0)", 7, 7, {{1ull << 63, "", 0, 0}}},
+        {"(-1, 'C Xc', 0), (3, 'D Xd', 6)", 1, 5, {{4, "C Xc", 0, 0}, {3, "D Xd", 6, 0}}},
+        {"(-9223372036854775808, NULL, 0)", 7, 8, {{7, "", 0, 0}}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(file());
@@ -551,22 +576,30 @@ TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
     }
 }
 
-// A hand-edited file's ids and next free id outside 1 to 2^62 count as absent: the
-// counter then comes from the valid ids, and what is written back stays in range and
-// never below the valid counter read.
+// A hand-edited file's ids that are not integers from 1 to 2^62, and next free ids
+// outside 1 to 2^62 + 1, count as absent: the counter comes from the valid ones and
+// each soldier without an id takes a new one from it, so that no two share one. No
+// id past 2^62 is handed out, and the counter written reads back as it was written.
 TEST_F(SaveDatabaseTest, IdsAndCountersOutOfRangeCountAsAbsent) {
     struct Case {
         const char* name;
         const char* rows;
         const char* counter;
-        std::uint64_t read;  // the counter after loading
-        int recruits;
+        int recruits;                    // wanted beyond the stored soldiers
+        std::vector<std::uint64_t> ids;  // of the squad then, in order
         std::string written;
     };
+    const std::uint64_t last = lastRecruitId;
     const Case cases[] = {
-        {"a negative id", "(-5, 'Neg Xn', 0), (7, 'Sev Xs', 0)", "20", 20, 0, "20"},
-        {"the largest counter", "(1, 'One Xo', 0), (3, 'Thr Xt', 0)", "9223372036854775807", 4, 1, "5"},
-        {"an id past the range", "(4611686018427387905, 'Big Xb', 0), (3, 'Thr Xt', 0)", "2", 4, 1, "5"},
+        {"a negative id", "(-5, 'Neg Xn', 0), (7, 'Sev Xs', 0)", "20", 0, {7, 20}, "21"},
+        {"the largest counter", "(1, 'One Xo', 0), (3, 'Thr Xt', 0)", "9223372036854775807", 1, {1, 3, 4}, "5"},
+        {"an id past the range", "(4611686018427387905, 'Big Xb', 0), (3, 'Thr Xt', 0)", "2", 1, {3, 4, 5}, "6"},
+        {"texts", "('x', 'Ex Xe', 0), ('y', 'Why Xw', 0), (1, 'One Xo', 0)", "2", 0, {1, 2, 3}, "4"},
+        {"a text that starts as another soldier's id", "(1, 'Alpha Xa', 0), ('1x', 'Bravo Xb', 0)", "2", 0, {1, 2},
+         "3"},
+        {"a real", "(1, 'Alpha Xa', 0), (1.5, 'Bravo Xb', 0)", "2", 0, {1, 2}, "3"},
+        {"the last id left", "(1, 'Alpha Xa', 0)", "4611686018427387904", 3, {1, last}, "4611686018427387905"},
+        {"every id handed out", "(1, 'Alpha Xa', 0)", "4611686018427387905", 3, {1}, "4611686018427387905"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(file());
@@ -581,13 +614,17 @@ TEST_F(SaveDatabaseTest, IdsAndCountersOutOfRangeCountAsAbsent) {
         std::uint64_t counter = 1;
         Roster squad(counter);
         saves.loadRecruits("brimfall", squad.records, counter);
-        EXPECT_EQ(counter, c.read) << c.name;
-        const std::vector<SoldierRecord> sent = squad.assemble(static_cast<int>(squad.records.size()) + c.recruits);
-        if (c.recruits > 0) {
-            EXPECT_EQ(sent.back().uniqueId, c.read) << c.name;
-        }
+        squad.assemble(static_cast<int>(squad.records.size()) + c.recruits);
+        std::vector<std::uint64_t> ids;
+        for (const SoldierRecord& r : squad.records) ids.push_back(r.uniqueId);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, c.ids) << c.name;
         ASSERT_TRUE(saves.saveRecruits("brimfall", squad)) << c.name;
         EXPECT_EQ(SqlConnection(file()).value("SELECT value FROM preferences"), c.written) << c.name;
+        std::uint64_t readAgain = 1;
+        saves.loadRecruits("brimfall", squad.records, readAgain);
+        EXPECT_EQ(std::to_string(readAgain), c.written) << c.name;
+        EXPECT_EQ(squad.records.size(), c.ids.size()) << c.name;
     }
 }
 
@@ -616,15 +653,15 @@ TEST_F(SaveDatabaseTest, AFailureOtherThanALockInsideASaveRollsItsTransactionBac
 TEST_F(SaveDatabaseTest, ASavedRosterReadsBackWholeIdsIncluded) {
     db.open(file());
     Roster roster(nextId);
-    roster.records = {{1ull << 63, "Big Id", 6, 0}, {2, "Mad Dog O'Brien", 3, 0}};
+    roster.records = {{lastRecruitId, "Big Id", 6, 0}, {2, "Mad Dog O'Brien", 3, 0}};
     EXPECT_TRUE(db.saveRecruits("brimfall", roster));
     std::vector<SoldierRecord> records;
     std::uint64_t counter = 1;
     db.loadRecruits("brimfall", records, counter);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].uniqueId, 1ull << 63);
-    EXPECT_EQ(records[1].name, "Mad Dog O'Brien");
-    EXPECT_EQ(counter, 3u);
+    EXPECT_EQ(records[0].name, "Mad Dog O'Brien");
+    EXPECT_EQ(records[1].uniqueId, lastRecruitId);
+    EXPECT_EQ(counter, lastRecruitId + 1);
 }
 
 // Full: the roster's rows run out of room half-way; the whole save is undone,
@@ -697,6 +734,35 @@ TEST_F(SaveDatabaseTest, ALockMetWhileASaveReadsFailsThatSaveAlone) {
     EXPECT_TRUE(db.canSave());
     EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
     EXPECT_EQ(storedProgress().size(), savedProgress.size() + 1);
+}
+
+// A second copy takes over once the first has ended, but another program holds the
+// file locked through its first save. It says that it now saves at its first save
+// that writes.
+TEST_F(SaveDatabaseTest, ACopyThatTakesOverSaysSoAtItsFirstSaveThatWrites) {
+    writeSavedGame();
+    db.busyTimeoutMs = 50;
+    testing::internal::CaptureStderr();
+    {
+        SaveDatabase first;
+        first.open(file());
+        db.open(file());
+    }
+    {
+        SqlConnection other(file());
+        other.run("BEGIN EXCLUSIVE");
+        db.prepareToSave();
+        EXPECT_FALSE(db.addProgress("brimfall", "grass-2-09"));
+        other.run("ROLLBACK");
+    }
+    db.prepareToSave();
+    EXPECT_TRUE(db.addProgress("brimfall", "grass-2-09"));
+    const std::string said = file().string() + ": ";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              said + "progress is being saved by another copy of the game; this one shows it, and saves once that copy "
+                     "has ended.\n" +
+                  said + "another program holds the file locked; the game tries again when it next saves.\n" + said +
+                  "this copy of the game now saves progress.\n");
 }
 
 // A reader keeps the save from committing: the failed COMMIT is rolled back, so

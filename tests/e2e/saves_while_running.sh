@@ -172,13 +172,14 @@ use_copy second
 quit_with_super_q
 
 # Two copies read one squad of three: A on a level whose squad stands still in a
-# corner of the view, B on the tutorial, which sends one soldier of the three. The
-# debug interface's window is folded, so that the tutorial's soldier stands clear.
+# corner of the view (or on the tutorial, as given), B on the tutorial, which sends
+# one soldier of the three. The debug interface's window is folded, so that the
+# tutorial's soldier stands clear.
 two_copies_read_one_squad() {
     rm -rf "$folder"
     "$session" win grass-2-05 > /dev/null
     printf '[Window][Graphics resources]\nPos=60,60\nSize=420,320\nCollapsed=1\n' > "$folder/imgui.ini"
-    start_copy a --level grass-2-01
+    start_copy a --level "${1:-grass-2-01}"
     start_copy b --level grass-tutorial
 }
 # lose_to_a_grenade X Y: the pointer on a soldier (given in the view's units), one
@@ -204,6 +205,13 @@ b_loses_its_soldier_and_saves() {
     use_copy b
     lose_to_a_grenade 255 163
     wait_for saves_now && await_input_read || fail "B saved nothing after its mission: $(cat "$work/game.err")"
+}
+# expect_squad_of OTHERS COUNT WHAT: the file holds COUNT soldiers, OTHERS among them.
+expect_squad_of() {
+    local squad
+    squad=$(stored_squad)
+    [[ $(grep -c . <<< "$squad") == "$2" && $(grep -cxF -f <(echo "$1") <<< "$squad") == $(grep -c . <<< "$1") ]] ||
+        fail "$3 left the squad '$squad', not $2 soldiers with '$1'"
 }
 
 # A loses the squad, a sync tool then puts a copy of the file in its place, and A
@@ -236,5 +244,24 @@ kept=$(stored_squad)
     fail "B's save into the new file left the squad '$kept', not two of '$squad'"
 quit_with_super_q
 
+# Another player's file, of a campaign of its own, is moved over the file while A and
+# B play the tutorial. Every new campaign draws the same names under the same ids,
+# so only the file's save id tells the squads apart. A loses its soldier, and the
+# file keeps the other squad and gains A's two others; then B, once A has ended, adds
+# its two: a soldier stored twice rather than one lost.
+two_copies_read_one_squad grass-tutorial
+XDG_DATA_HOME=$root/other "$session" win grass-2-06 > /dev/null
+mv "$root/other/Pellow Games/Brimfall/Progress.db" "$file"
+others=$(stored_squad)
+use_copy a
+lose_to_a_grenade 255 163
+expect_stored_wins 2 "A's save into the other player's file"
+expect_squad_of "$others" 5 "A's save into the other player's file"
+quit_with_super_q
+b_loses_its_soldier_and_saves
+expect_squad_of "$others" 7 "B's save into the other player's file"
+quit_with_super_q
+
 echo "saves reached the file after it was replaced, after a lock, after $full_disk and through a linked folder, and" \
-    "from one copy at a time, whose squads kept each other's soldiers apart, whatever became of the file"
+    "from one copy at a time, whose squads kept each other's soldiers apart, whatever became of the file and" \
+    "wherever it came from"
