@@ -83,6 +83,13 @@ bool shadedFootprint(int id) { return (id >= 141 && id <= 143) || id == 145 || i
 constexpr int firstTree = 134, lastTree = 139;  // SpriteIds
 bool tree(int id) { return id >= firstTree && id <= lastTree; }
 
+// A texel of a picture's shadow on the ground: black, and not transparent.
+bool groundShadow(const AtlasSprite& s, int x, int y) {
+    if (sourceAlpha(s, x, y) == 0) return false;
+    const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
+    return std::max({t[0], t[1], t[2]}) <= 8;
+}
+
 // A texel that hides the ground altogether.
 bool hidesGround(const AtlasSprite& s, int x, int y) { return sourceAlpha(s, x, y) >= 240; }
 
@@ -356,6 +363,23 @@ TEST(PictureColours, TreesLetTheGroundShowAlongTheBottomOfTheirFootprints) {
         const Rect bottom{x0, y1 - band, x1 - x0, band};
         EXPECT_LE(coverage(*spriteFrame(sprite), pivot.x, pivot.y, spriteDrawScale(sprite), bottom, hidesGround), 0.1)
             << "SpriteId " << id << " (frame " << spriteFrameIndex(sprite) << ")";
+    }
+}
+
+// A tree's shadow fades to nothing within its outline: where it meets the bare
+// ground, or the frame's edge, it is at most faint, or on snow the ground steps from
+// shadow to light within a texel.
+TEST(PictureShadows, TreesShadowsFadeToNothingAtTheirOutlines) {
+    constexpr int faint = 16;  // alpha
+    for (int id = firstTree; id <= lastTree; ++id) {
+        const AtlasSprite& s = *spriteFrame(SpriteId(id));
+        int darkest = 0;  // of the shadow's texels beside bare ground
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (groundShadow(s, x, y) && (sourceAlpha(s, x - 1, y) == 0 || sourceAlpha(s, x + 1, y) == 0 ||
+                                              sourceAlpha(s, x, y - 1) == 0 || sourceAlpha(s, x, y + 1) == 0))
+                    darkest = std::max(darkest, sourceAlpha(s, x, y));
+        EXPECT_LE(darkest, faint) << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ")";
     }
 }
 

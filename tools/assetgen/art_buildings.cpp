@@ -562,6 +562,7 @@ void conifer(Canvas& c, double x, double top, double bottom, double halfWidth) {
         cairo_line_to(cr, x - w, y1);
         cairo_close_path(cr);
         cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);  // on the boughs only: on the ground lies the canopy's shadow
         castShadow(cr, 4, 0.22);
         cairo_restore(cr);
         cairo_pattern_t* p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
@@ -604,28 +605,20 @@ void broadleaf(Canvas& c, double x, double cy, double radius, Colour leaf) {
 
 // The canopy's shadow on the ground: black and partly transparent, so that it reads
 // on grass, sand and snow alike, with the lobed edge of the crown or the ragged one
-// of a conifer's boughs (`lobes`). It marks the whole footprint, where the tree stops
-// a unit, and fades out just beyond its edges: drawn out along the diagonal away
-// from the light and darkest on that side, as a crown lit from the north-west throws it.
-void canopyShadow(Canvas& c, int lobes) {
-    const Box f = c.footprint;
+// of a conifer's boughs (`lobes`), fading to nothing at that edge. It lies over `area`
+// and fades out just beyond its sides: drawn out along the diagonal away from the light
+// and darkest on that side, as a crown lit from the north-west throws it.
+void canopyShadow(Canvas& c, const Box& area, int lobes) {
     constexpr double stretch = 1.15;
-    constexpr double fade = 1.12;  // how far past the footprint it fades out, in its half sizes
+    constexpr double beyond = 6;  // texels past the area's sides where it has faded out
+    constexpr double rim = 10;    // texels over which it fades
     cairo_save(c.cr);
-    cairo_translate(c.cr, f.centreX(), f.centreY());
-    cairo_scale(c.cr, f.width() / 2, f.height() / 2);
+    cairo_translate(c.cr, area.centreX(), area.centreY());
+    cairo_scale(c.cr, area.width() / 2 + beyond, area.height() / 2 + beyond);
     cairo_rotate(c.cr, M_PI / 4);
-    // Drawn out along the diagonal and narrowed across it, so that it still touches each side.
+    // Drawn out along the diagonal and narrowed across it, so that it still reaches each side.
     cairo_scale(c.cr, stretch, std::sqrt(2 - stretch * stretch));
-    // Every lobe ends past the footprint's edge, in the fading rim.
-    blobPath(c.cr, c.rng, 0, 0, 1.07, 1.07, lobes, 0.06);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0.4, 0, 0, 0, 0, fade);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.46);
-    cairo_pattern_add_color_stop_rgba(p, 1 / fade, 0, 0, 0, 0.3);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_set_source(c.cr, p);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(p);
+    lobedShadow(c.cr, c.rng, 0, 0, 1, 1, lobes, 0.03, 0.46, rim);
     cairo_restore(c.cr);
 }
 
@@ -667,7 +660,7 @@ void paintTree(Canvas& c) {
     const Box f = c.footprint;
     const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
-    canopyShadow(c, isConifer ? 17 : 9);
+    canopyShadow(c, f, isConifer ? 17 : 9);
     trunk(c, trunkX, trunkY);
     const double top = 4, bottom = trunkY - 6;
     if (isConifer) {
