@@ -383,6 +383,22 @@ TEST(PictureShadows, TreesShadowsFadeToNothingAtTheirOutlines) {
     }
 }
 
+// A conifer's shadow falls south-east of its trunk, away from the light, as a crown's
+// does: out from under its lowest boughs, not round them on the lit west side too.
+// The trunk stands in the middle of the footprint.
+TEST(PictureShadows, ConifersCastTheirShadowsSouthEastOfTheirTrunks) {
+    for (const SpriteId conifer : {136, 137}) {
+        const AtlasSprite& s = *spriteFrame(conifer);
+        const Rect& r = spriteShapes(conifer).front();
+        const double trunkX = (r.x + r.w / 2) / spriteDrawScale(conifer) - std::lround(spritePivot(conifer).x);
+        double west = 0, east = 0;  // the shadow's alpha, summed
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (groundShadow(s, x, y)) (x + 0.5 < trunkX ? west : east) += sourceAlpha(s, x, y);
+        EXPECT_LE(west / (west + east), 0.25) << "SpriteId " << int(conifer) << " (frame " << spriteFrameIndex(conifer) << ")";
+    }
+}
+
 // A menu label is stretched from its 38 texel rows to the row's 59 units, and the
 // strips beside it keep their own height: what linear filtering makes of the
 // label's outer columns must be what the strips show, or the rule running along

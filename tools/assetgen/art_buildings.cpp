@@ -660,11 +660,16 @@ void paintTree(Canvas& c) {
     const Box f = c.footprint;
     const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
-    canopyShadow(c, f, isConifer ? 17 : 9);
-    trunk(c, trunkX, trunkY);
     const double top = 4, bottom = trunkY - 6;
+    const double boughs = std::min(c.width / 2.0 - 5, f.width() / 2 + 6);  // a conifer's half width
+    // A crown shades the whole footprint under it. A conifer's narrow boughs hide less:
+    // its shadow shows only where it falls south-east of the trunk, out from under the
+    // lowest of them, not beside them on the side toward the light.
+    const Box shadow = isConifer ? Box{trunkX - boughs * 0.6, trunkY - boughs, f.x1, f.y1 + 1} : f;
+    canopyShadow(c, shadow, isConifer ? 17 : 9);
+    trunk(c, trunkX, trunkY);
     if (isConifer) {
-        conifer(c, trunkX, top, bottom, std::min(c.width / 2.0 - 5, f.width() / 2 + 6));
+        conifer(c, trunkX, top, bottom, boughs);
         return;
     }
     const double radius = std::min(c.width / 2.0 - 5, std::max(f.width() / 2 + 6, (bottom - top) / 2));
