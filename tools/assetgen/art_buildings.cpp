@@ -69,13 +69,21 @@ cairo_pattern_t* shadeRamp(bool alongX, double from, double to, std::initializer
     return p;
 }
 
-// The shade an east-west stretch casts on the ground just south of its base.
+// The shade an east-west stretch casts on the ground just south of its foot, from its
+// first post to its last: it fades out across them, where the next stretch's fades in.
 void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
-    cairo_pattern_t* p = shadeRamp(false, ground, ground + 7, {{0, 0.35}, {1, 0}});
-    cairo_rectangle(cr, x0 + 2, ground, x1 - x0 - 2, 7);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    constexpr double depth = 7, end = 3;  // how far it reaches from the foot, and past an end post
+    const double fade = 2 * end / (x1 - x0 + 2 * end);
+    cairo_pattern_t* across = shadeRamp(false, ground, ground + depth, {{0, 0.35}, {1, 0}});
+    cairo_pattern_t* along = shadeRamp(true, x0 - end, x1 + end, {{0, 0}, {fade, 1}, {1 - fade, 1}, {1, 0}});
+    cairo_save(cr);
+    cairo_rectangle(cr, x0 - end, ground, x1 - x0 + 2 * end, depth);
+    cairo_clip(cr);
+    cairo_set_source(cr, across);
+    cairo_mask(cr, along);
+    cairo_restore(cr);
+    cairo_pattern_destroy(across);
+    cairo_pattern_destroy(along);
 }
 
 // Ground that a piece stops units on beyond its wood (beside a stretch seen end on,
@@ -99,11 +107,11 @@ void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1
     cairo_pattern_destroy(along);
 }
 
-// An east-west stretch seen from the south, standing on `ground`: pickets from its
-// first post to its last, the rails running on past the end posts to x0 and x1,
-// under the next piece's, and the posts in front.
-void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, double ground) {
-    fenceShade(cr, x0, x1, ground);
+// An east-west stretch seen from the south, standing on `ground`: its shade, pickets
+// and rails from its first post to its last, where the next piece's begin, and the
+// posts in front.
+void fenceRun(cairo_t* cr, std::span<const double> posts, double ground) {
+    fenceShade(cr, posts.front(), posts.back(), ground);
     for (double x = posts.front(); x < posts.back() - 1; x += picketPitch) {
         const int k = int(x / picketPitch);
         const double w = std::min(6.0, posts.back() - x), top = ground - picketRise(k);
@@ -114,7 +122,7 @@ void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, 
         cairo_fill(cr);
     }
     for (double top : railTops) {
-        cairo_rectangle(cr, x0, ground - top, x1 - x0, railHeight);
+        cairo_rectangle(cr, posts.front(), ground - top, posts.back() - posts.front(), railHeight);
         fillStroke(cr, shade(fenceWood, 1.1), fenceLine, 1);
     }
     for (double x : posts) fencePost(cr, x, ground);
@@ -160,7 +168,7 @@ void fenceBeam(cairo_t* cr, double ax, double ay, double bx, double by) {
 // its shade marks that ground.
 void closedGate(cairo_t* cr, const Box& f, double west, double east, double ground) {
     fenceFootprintShade(cr, west, ground, east, f.y1);
-    fenceRun(cr, std::array{west, east}, f.x0, f.x1, ground);
+    fenceRun(cr, std::array{west, east}, ground);
     const double mid = (west + east) / 2, low = ground - 7, high = ground - picketHeight + 5;
     fenceBeam(cr, west + 6, low, mid - 8, high);
     fenceBeam(cr, east - 6, low, mid + 8, high);
@@ -183,7 +191,7 @@ void paintFence(Canvas& c) {
     const Box f = c.footprint;
     const double x = c.ox, y = c.oy;
     switch (c.a) {
-    case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), f.x0, f.x1, y + 4); break;
+    case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), y + 4); break;
     case 1: {  // north-south, from the corner post of a run to the north to that of one to the south
         const double north = y - 204, south = y + 30;
         fenceFootprintShade(c.cr, f.x0, north, f.x1, south);
@@ -194,12 +202,12 @@ void paintFence(Canvas& c) {
     case 2: {  // standing open: its leaf swung south from the east post, along the footprint's east side
         const double ground = y + 1, hinge = x + 33;
         fenceFootprintShade(c.cr, f.x1 - 21, ground, f.x1, f.y1);
-        fenceRun(c.cr, fencePosts(x - 35, hinge), f.x0, x + 39, ground);
+        fenceRun(c.cr, fencePosts(x - 35, hinge), ground);
         fenceColumn(c.cr, hinge + 3, ground, f.y1);
         break;
     }
     case 3: closedGate(c.cr, f, x - 112, x + 102, y + 3); break;
-    default: fenceRun(c.cr, fencePosts(x - 26, x + 30), f.x0, f.x1, y + 2); break;
+    default: fenceRun(c.cr, fencePosts(x - 26, x + 30), y + 2); break;
     }
 }
 
