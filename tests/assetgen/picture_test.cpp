@@ -761,6 +761,26 @@ TEST(PictureSeams, TheClosedGateKeepsToTheFencesBand) {
     EXPECT_LE(gate[1], 0) << "bottom";
 }
 
+// The pen's pieces shade the ground only along their wood, softly, as the trees and
+// props do: no shade spreads over the rest of a rectangle as a grey box beside a run
+// seen end on or a gate's leaf, or before the closed gate.
+TEST(PictureShadows, PenPiecesShadeOnlyTheGroundAlongTheirWood) {
+    constexpr int near = 8;  // texels
+    for (int id = firstPenPiece; id <= lastPenPiece; ++id) {
+        const AtlasSprite& s = *spriteFrame(SpriteId(id));
+        const auto besideWood = [&](int x, int y) {
+            for (int dy = -near; dy <= near; ++dy)
+                for (int dx = -near; dx <= near; ++dx)
+                    if (solid(s, x + dx, y + dy)) return true;
+            return false;
+        };
+        int stray = 0;  // shaded texels farther from the wood
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x) stray += sourceAlpha(s, x, y) >= 8 && !solid(s, x, y) && !besideWood(x, y);
+        EXPECT_EQ(stray, 0) << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ")";
+    }
+}
+
 // Where the levels join a piece to a north-south run at a corner, the piece's fence
 // ends at the corner post they share: no rail runs on past it into the ground beyond.
 TEST(PictureSeams, PenPiecesEndAtTheirCornerPosts) {

@@ -69,36 +69,18 @@ cairo_pattern_t* shadeRamp(bool alongX, double from, double to, std::initializer
     return p;
 }
 
-// The shade an east-west stretch casts on the ground just south of its foot, from its
-// first post to its last: it fades out across them, where the next stretch's fades in.
-void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
+// The shade a stretch casts on the ground beside its foot, away from the light: south
+// of an east-west stretch standing on the line `base` from `from` to `to`, east of a
+// stretch seen end on whose pickets end at `base`. It fades out across its end posts,
+// where the next stretch's fades in.
+void fenceShade(cairo_t* cr, double from, double to, double base, bool endOn) {
     constexpr double depth = 7, end = 3;  // how far it reaches from the foot, and past an end post
-    const double fade = 2 * end / (x1 - x0 + 2 * end);
-    cairo_pattern_t* across = shadeRamp(false, ground, ground + depth, {{0, 0.35}, {1, 0}});
-    cairo_pattern_t* along = shadeRamp(true, x0 - end, x1 + end, {{0, 0}, {fade, 1}, {1 - fade, 1}, {1, 0}});
+    const double fade = 2 * end / (to - from + 2 * end);
+    cairo_pattern_t* across = shadeRamp(endOn, base, base + depth, {{0, 0.35}, {1, 0}});
+    cairo_pattern_t* along = shadeRamp(!endOn, from - end, to + end, {{0, 0}, {fade, 1}, {1 - fade, 1}, {1, 0}});
     cairo_save(cr);
-    cairo_rectangle(cr, x0 - end, ground, x1 - x0 + 2 * end, depth);
-    cairo_clip(cr);
-    cairo_set_source(cr, across);
-    cairo_mask(cr, along);
-    cairo_restore(cr);
-    cairo_pattern_destroy(across);
-    cairo_pattern_destroy(along);
-}
-
-// Ground that a piece stops units on beyond its wood (beside a stretch seen end on,
-// before a gate) is marked by its shade, as round a sign: black and partly
-// transparent, so that it reads on any ground, darkest along the middle of the box
-// and fading out just beyond its sides and ends.
-void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    constexpr double side = 4, end = 3;  // how far it fades out beyond them
-    const bool acrossX = x1 - x0 < y1 - y0;  // shaded across the box's narrow side
-    const double a0 = acrossX ? x0 : y0, a1 = acrossX ? x1 : y1, l0 = acrossX ? y0 : x0, l1 = acrossX ? y1 : x1;
-    const double s = side / (a1 - a0 + 2 * side), e = 2 * end / (l1 - l0 + 2 * end);
-    cairo_pattern_t* across = shadeRamp(acrossX, a0 - side, a1 + side, {{0, 0}, {s, 0.27}, {0.5, 0.36}, {1 - s, 0.27}, {1, 0}});
-    cairo_pattern_t* along = shadeRamp(!acrossX, l0 - end, l1 + end, {{0, 0}, {e, 1}, {1 - e, 1}, {1, 0}});
-    cairo_save(cr);
-    cairo_rectangle(cr, x0 - side, y0 - side, x1 - x0 + 2 * side, y1 - y0 + 2 * side);
+    if (endOn) cairo_rectangle(cr, base, from - end, depth, to - from + 2 * end);
+    else cairo_rectangle(cr, from - end, base, to - from + 2 * end, depth);
     cairo_clip(cr);
     cairo_set_source(cr, across);
     cairo_mask(cr, along);
@@ -111,7 +93,7 @@ void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1
 // and rails from its first post to its last, where the next piece's begin, and the
 // posts in front.
 void fenceRun(cairo_t* cr, std::span<const double> posts, double ground) {
-    fenceShade(cr, posts.front(), posts.back(), ground);
+    fenceShade(cr, posts.front(), posts.back(), ground, false);
     for (double x = posts.front(); x < posts.back() - 1; x += picketPitch) {
         const int k = int(x / picketPitch);
         const double w = std::min(6.0, posts.back() - x), top = ground - picketRise(k);
@@ -131,8 +113,9 @@ void fenceRun(cairo_t* cr, std::span<const double> posts, double ground) {
 // A north-south stretch seen end on from the south, standing on ground lines from
 // y0 to y1, east of its posts: the rails' tops in a strip from x, the lower rail
 // showing only at the south end, and beyond them the pickets' tops, each picket
-// hiding the foot of the one behind it.
+// hiding the foot of the one behind it, and their shade on the ground east of them.
 void fenceColumn(cairo_t* cr, double x, double y0, double y1) {
+    fenceShade(cr, y0, y1, x + 7, true);
     for (double top : {railTops[1], railTops[0]}) {
         cairo_rectangle(cr, x, y0 - top, 3, y1 - y0);
         fillStroke(cr, shade(fenceWood, 1.25), fenceLine, 1);
@@ -164,10 +147,8 @@ void fenceBeam(cairo_t* cr, double ax, double ay, double bx, double by) {
 
 // The closed gate, no taller than the fence: two leaves of pickets on the rails
 // between its gateposts, each braced from its foot at the hinge up to the latch,
-// where they meet on their stiles. The gate stops units well south of its base:
-// its shade marks that ground.
-void closedGate(cairo_t* cr, const Box& f, double west, double east, double ground) {
-    fenceFootprintShade(cr, west, ground, east, f.y1);
+// where they meet on their stiles.
+void closedGate(cairo_t* cr, double west, double east, double ground) {
     fenceRun(cr, std::array{west, east}, ground);
     const double mid = (west + east) / 2, low = ground - 7, high = ground - picketHeight + 5;
     fenceBeam(cr, west + 6, low, mid - 8, high);
@@ -194,19 +175,17 @@ void paintFence(Canvas& c) {
     case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), y + 4); break;
     case 1: {  // north-south, from the corner post of a run to the north to that of one to the south
         const double north = y - 204, south = y + 30;
-        fenceFootprintShade(c.cr, f.x0, north, f.x1, south);
         fenceColumn(c.cr, x + 3, north, south);
         for (double post : fencePosts(north, south)) fencePost(c.cr, x, post);
         break;
     }
     case 2: {  // standing open: its leaf swung south from the east post, along the footprint's east side
         const double ground = y + 1, hinge = x + 33;
-        fenceFootprintShade(c.cr, f.x1 - 21, ground, f.x1, f.y1);
         fenceRun(c.cr, fencePosts(x - 35, hinge), ground);
         fenceColumn(c.cr, hinge + 3, ground, f.y1);
         break;
     }
-    case 3: closedGate(c.cr, f, x - 112, x + 102, y + 3); break;
+    case 3: closedGate(c.cr, x - 112, x + 102, y + 3); break;
     default: fenceRun(c.cr, fencePosts(x - 26, x + 30), y + 2); break;
     }
 }
