@@ -74,14 +74,28 @@ bool shade(const AtlasSprite& s, int x, int y) {
 bool solidOrShade(const AtlasSprite& s, int x, int y) { return solid(s, x, y) || shade(s, x, y); }
 
 // The props that stand on less than their footprints (the signs on their posts,
-// the standing stone, the skulls and skeletons) mark the rest with their shade, as
-// do the pen's pieces whose footprints reach beyond their wood: the north-south run
-// and the open gate's leaf, seen end on, and the ground before the closed gate.
-bool shadedFootprint(int id) { return (id >= 141 && id <= 143) || id == 145 || id == 146 || (id >= 165 && id <= 171); }
+// the standing stone, the skulls and skeletons) mark the rest with their shade.
+bool shadedFootprint(int id) { return id == 145 || id == 146 || (id >= 165 && id <= 171); }
 
 // The trees mark the ground under and beside their canopies with the canopies' shadows.
 constexpr int firstTree = 134, lastTree = 139;  // SpriteIds
 bool tree(int id) { return id >= firstTree && id <= lastTree; }
+
+// The sheep pen's pieces are as thick as their wood: their rectangles reach beyond it
+// across a run seen end on and before the closed gate, and past the end posts under
+// the piece the levels join there. The pen's own checks below hold them.
+constexpr int firstPenPiece = 140, lastPenPiece = 144;  // SpriteIds
+bool penPiece(int id) { return id >= firstPenPiece && id <= lastPenPiece; }
+
+// A pen piece's collision rectangle as far as its own wood shows along it (below).
+Rect ownStretch(SpriteId id, const Rect& r);
+
+// A texel of a picture's shadow on the ground: black, and not transparent.
+bool groundShadow(const AtlasSprite& s, int x, int y) {
+    if (sourceAlpha(s, x, y) == 0) return false;
+    const std::uint8_t* t = texel(s, x - s.trimX, y - s.trimY);
+    return std::max({t[0], t[1], t[2]}) <= 8;
+}
 
 // A texel that hides the ground altogether.
 bool hidesGround(const AtlasSprite& s, int x, int y) { return sourceAlpha(s, x, y) >= 240; }
@@ -201,6 +215,7 @@ TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
     constexpr double reach = 4;  // world units
     constexpr const char* edges[4] = {"left", "top", "right", "bottom"};
     for (int id = 57; id <= 192; ++id) {
+        if (penPiece(id)) continue;
         // A damaged building stands on its intact form's rectangles.
         const SpriteId shapeId = id >= 180 && id <= 188 ? SpriteId(id - 123) : SpriteId(id);
         const Vec2 pivot = spritePivot(SpriteId(id));
@@ -220,14 +235,17 @@ TEST(PictureCoverage, SolidPlacedObjectsCoverEachCollisionRectangleToItsEdges) {
 
 // Walls and pen pieces are laid so that their footprints meet or overlap: their
 // pictures must show all along each collision rectangle, or a player sees a gap
-// where the fence still stops the sheep.
+// where the fence still stops the sheep. A pen piece's fence line shows to its end
+// posts, which the piece joined there shares.
 TEST(PictureCoverage, JoiningPiecesShowAllAlongTheirCollisionRectangles) {
     for (int id : {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 140, 141, 142, 143, 144}) {
         const Vec2 pivot = spritePivot(SpriteId(id));
-        for (const Rect& r : spriteShapes(SpriteId(id)))
+        for (const Rect& shape : spriteShapes(SpriteId(id))) {
+            const Rect r = penPiece(id) ? ownStretch(SpriteId(id), shape) : shape;
             EXPECT_EQ(gapsAlongRun(*spriteFrame(SpriteId(id)), pivot.x, pivot.y, spriteDrawScale(SpriteId(id)), r), 0)
                 << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ") at rectangle " << r.x << ", "
                 << r.y << ", " << r.w << " x " << r.h;
+        }
     }
 }
 
@@ -359,6 +377,39 @@ TEST(PictureColours, TreesLetTheGroundShowAlongTheBottomOfTheirFootprints) {
     }
 }
 
+// A tree's shadow fades to nothing within its outline: where it meets the bare
+// ground, or the frame's edge, it is at most faint, or on snow the ground steps from
+// shadow to light within a texel.
+TEST(PictureShadows, TreesShadowsFadeToNothingAtTheirOutlines) {
+    constexpr int faint = 16;  // alpha
+    for (int id = firstTree; id <= lastTree; ++id) {
+        const AtlasSprite& s = *spriteFrame(SpriteId(id));
+        int darkest = 0;  // of the shadow's texels beside bare ground
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (groundShadow(s, x, y) && (sourceAlpha(s, x - 1, y) == 0 || sourceAlpha(s, x + 1, y) == 0 ||
+                                              sourceAlpha(s, x, y - 1) == 0 || sourceAlpha(s, x, y + 1) == 0))
+                    darkest = std::max(darkest, sourceAlpha(s, x, y));
+        EXPECT_LE(darkest, faint) << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ")";
+    }
+}
+
+// A conifer's shadow falls south-east of its trunk, away from the light, as a crown's
+// does: out from under its lowest boughs, not round them on the lit west side too.
+// The trunk stands in the middle of the footprint.
+TEST(PictureShadows, ConifersCastTheirShadowsSouthEastOfTheirTrunks) {
+    for (const SpriteId conifer : {136, 137}) {
+        const AtlasSprite& s = *spriteFrame(conifer);
+        const Rect& r = spriteShapes(conifer).front();
+        const double trunkX = (r.x + r.w / 2) / spriteDrawScale(conifer) - std::lround(spritePivot(conifer).x);
+        double west = 0, east = 0;  // the shadow's alpha, summed
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (groundShadow(s, x, y)) (x + 0.5 < trunkX ? west : east) += sourceAlpha(s, x, y);
+        EXPECT_LE(west / (west + east), 0.25) << "SpriteId " << int(conifer) << " (frame " << spriteFrameIndex(conifer) << ")";
+    }
+}
+
 // A menu label is stretched from its 38 texel rows to the row's 59 units, and the
 // strips beside it keep their own height: what linear filtering makes of the
 // label's outer columns must be what the strips show, or the rule running along
@@ -483,6 +534,20 @@ std::vector<Vec2> penPosts(SpriteId id) {
                               : Vec2{float(((start + k + 1) / 2.0 + px) * scale), float(groundLine(id))});
     }
     return posts;
+}
+
+// The outer faces of the posts, half their width from their middles.
+constexpr double postHalfWidth = 3;  // world units
+
+Rect ownStretch(SpriteId id, const Rect& r) {
+    if (id == northSouthRun) return r;
+    // The fence line of a piece that runs east-west, the rectangle reaching past both
+    // end posts, ends at their outer faces: beyond them the piece joined there shows.
+    const std::vector<Vec2> posts = penPosts(id);
+    if (r.x > posts.front().x || r.x + r.w < posts.back().x) return r;
+    const float x0 = std::max(r.x, float(posts.front().x - postHalfWidth));
+    const float x1 = std::min(r.x + r.w, float(posts.back().x + postHalfWidth));
+    return {x0, r.y, x1 - x0, r.h};
 }
 
 // A pen piece where a level lays it.
@@ -694,6 +759,57 @@ TEST(PictureSeams, TheClosedGateKeepsToTheFencesBand) {
     const std::array<double, 2> run = band(140), gate = band(143);
     EXPECT_GE(gate[0], run[0]) << "top";
     EXPECT_LE(gate[1], 0) << "bottom";
+}
+
+// The pen's pieces shade the ground only along their wood, softly, as the trees and
+// props do: no shade spreads over the rest of a rectangle as a grey box beside a run
+// seen end on or a gate's leaf, or before the closed gate.
+TEST(PictureShadows, PenPiecesShadeOnlyTheGroundAlongTheirWood) {
+    constexpr int near = 8;  // texels
+    for (int id = firstPenPiece; id <= lastPenPiece; ++id) {
+        const AtlasSprite& s = *spriteFrame(SpriteId(id));
+        const auto besideWood = [&](int x, int y) {
+            for (int dy = -near; dy <= near; ++dy)
+                for (int dx = -near; dx <= near; ++dx)
+                    if (solid(s, x + dx, y + dy)) return true;
+            return false;
+        };
+        int stray = 0;  // shaded texels farther from the wood
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x) stray += sourceAlpha(s, x, y) >= 8 && !solid(s, x, y) && !besideWood(x, y);
+        EXPECT_EQ(stray, 0) << "SpriteId " << id << " (frame " << spriteFrameIndex(SpriteId(id)) << ")";
+    }
+}
+
+// Where the levels join a piece to a north-south run at a corner, the piece's fence
+// ends at the corner post they share: no rail runs on past it into the ground beyond.
+TEST(PictureSeams, PenPiecesEndAtTheirCornerPosts) {
+    constexpr double outline = 1.5;  // world units: the post's outline, to the texel
+    // How far each piece's solid picture reaches past the outer faces of its end posts,
+    // west and east, in world units, and the middle between those posts.
+    std::map<int, std::array<double, 2>> overhangs;
+    std::map<int, double> middles;
+    for (int id = firstPenPiece; id <= lastPenPiece; ++id) {
+        if (id == northSouthRun) continue;
+        const AtlasSprite& s = *spriteFrame(SpriteId(id));
+        const double scale = spriteDrawScale(SpriteId(id)), px = std::lround(spritePivot(SpriteId(id)).x);
+        double x0 = INFINITY, x1 = -INFINITY;
+        for (int y = 0; y < s.sourceHeight; ++y)
+            for (int x = 0; x < s.sourceWidth; ++x)
+                if (solid(s, x, y)) x0 = std::min(x0, (x + px) * scale), x1 = std::max(x1, (x + 1 + px) * scale);
+        const std::vector<Vec2> posts = penPosts(SpriteId(id));
+        overhangs[id] = {posts.front().x - postHalfWidth - x0, x1 - posts.back().x - postHalfWidth};
+        middles[id] = (posts.front().x + posts.back().x) / 2;
+    }
+    std::set<std::array<int, 2>> corners;  // by SpriteId and end (0 west, 1 east)
+    for (const auto& [a, b] : joinedPenPieces()) {
+        if ((a.id == northSouthRun) == (b.id == northSouthRun)) continue;  // not a corner
+        const LaidPenPiece &piece = a.id == northSouthRun ? b : a, &run = a.id == northSouthRun ? a : b;
+        corners.insert({piece.id, run.at.x > piece.at.x + middles[piece.id]});
+    }
+    ASSERT_GE(corners.size(), 4u);
+    for (const auto& [id, east] : corners)
+        EXPECT_LE(overhangs[id][std::size_t(east)], outline) << "SpriteId " << id << (east ? ", east end" : ", west end");
 }
 
 // A landed saucer stops units on the box round its disc: its legs reach out to the

@@ -69,28 +69,18 @@ cairo_pattern_t* shadeRamp(bool alongX, double from, double to, std::initializer
     return p;
 }
 
-// The shade an east-west stretch casts on the ground just south of its base.
-void fenceShade(cairo_t* cr, double x0, double x1, double ground) {
-    cairo_pattern_t* p = shadeRamp(false, ground, ground + 7, {{0, 0.35}, {1, 0}});
-    cairo_rectangle(cr, x0 + 2, ground, x1 - x0 - 2, 7);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-// Ground that a piece stops units on beyond its wood (beside a stretch seen end on,
-// before a gate) is marked by its shade, as round a sign: black and partly
-// transparent, so that it reads on any ground, darkest along the middle of the box
-// and fading out just beyond its sides and ends.
-void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    constexpr double side = 4, end = 3;  // how far it fades out beyond them
-    const bool acrossX = x1 - x0 < y1 - y0;  // shaded across the box's narrow side
-    const double a0 = acrossX ? x0 : y0, a1 = acrossX ? x1 : y1, l0 = acrossX ? y0 : x0, l1 = acrossX ? y1 : x1;
-    const double s = side / (a1 - a0 + 2 * side), e = 2 * end / (l1 - l0 + 2 * end);
-    cairo_pattern_t* across = shadeRamp(acrossX, a0 - side, a1 + side, {{0, 0}, {s, 0.27}, {0.5, 0.36}, {1 - s, 0.27}, {1, 0}});
-    cairo_pattern_t* along = shadeRamp(!acrossX, l0 - end, l1 + end, {{0, 0}, {e, 1}, {1 - e, 1}, {1, 0}});
+// The shade a stretch casts on the ground beside its foot, away from the light: south
+// of an east-west stretch standing on the line `base` from `from` to `to`, east of a
+// stretch seen end on whose pickets end at `base`. It fades out across its end posts,
+// where the next stretch's fades in.
+void fenceShade(cairo_t* cr, double from, double to, double base, bool endOn) {
+    constexpr double depth = 7, end = 3;  // how far it reaches from the foot, and past an end post
+    const double fade = 2 * end / (to - from + 2 * end);
+    cairo_pattern_t* across = shadeRamp(endOn, base, base + depth, {{0, 0.35}, {1, 0}});
+    cairo_pattern_t* along = shadeRamp(!endOn, from - end, to + end, {{0, 0}, {fade, 1}, {1 - fade, 1}, {1, 0}});
     cairo_save(cr);
-    cairo_rectangle(cr, x0 - side, y0 - side, x1 - x0 + 2 * side, y1 - y0 + 2 * side);
+    if (endOn) cairo_rectangle(cr, base, from - end, depth, to - from + 2 * end);
+    else cairo_rectangle(cr, from - end, base, to - from + 2 * end, depth);
     cairo_clip(cr);
     cairo_set_source(cr, across);
     cairo_mask(cr, along);
@@ -99,11 +89,11 @@ void fenceFootprintShade(cairo_t* cr, double x0, double y0, double x1, double y1
     cairo_pattern_destroy(along);
 }
 
-// An east-west stretch seen from the south, standing on `ground`: pickets from its
-// first post to its last, the rails running on past the end posts to x0 and x1,
-// under the next piece's, and the posts in front.
-void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, double ground) {
-    fenceShade(cr, x0, x1, ground);
+// An east-west stretch seen from the south, standing on `ground`: its shade, pickets
+// and rails from its first post to its last, where the next piece's begin, and the
+// posts in front.
+void fenceRun(cairo_t* cr, std::span<const double> posts, double ground) {
+    fenceShade(cr, posts.front(), posts.back(), ground, false);
     for (double x = posts.front(); x < posts.back() - 1; x += picketPitch) {
         const int k = int(x / picketPitch);
         const double w = std::min(6.0, posts.back() - x), top = ground - picketRise(k);
@@ -114,7 +104,7 @@ void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, 
         cairo_fill(cr);
     }
     for (double top : railTops) {
-        cairo_rectangle(cr, x0, ground - top, x1 - x0, railHeight);
+        cairo_rectangle(cr, posts.front(), ground - top, posts.back() - posts.front(), railHeight);
         fillStroke(cr, shade(fenceWood, 1.1), fenceLine, 1);
     }
     for (double x : posts) fencePost(cr, x, ground);
@@ -123,8 +113,9 @@ void fenceRun(cairo_t* cr, std::span<const double> posts, double x0, double x1, 
 // A north-south stretch seen end on from the south, standing on ground lines from
 // y0 to y1, east of its posts: the rails' tops in a strip from x, the lower rail
 // showing only at the south end, and beyond them the pickets' tops, each picket
-// hiding the foot of the one behind it.
+// hiding the foot of the one behind it, and their shade on the ground east of them.
 void fenceColumn(cairo_t* cr, double x, double y0, double y1) {
+    fenceShade(cr, y0, y1, x + 7, true);
     for (double top : {railTops[1], railTops[0]}) {
         cairo_rectangle(cr, x, y0 - top, 3, y1 - y0);
         fillStroke(cr, shade(fenceWood, 1.25), fenceLine, 1);
@@ -156,11 +147,9 @@ void fenceBeam(cairo_t* cr, double ax, double ay, double bx, double by) {
 
 // The closed gate, no taller than the fence: two leaves of pickets on the rails
 // between its gateposts, each braced from its foot at the hinge up to the latch,
-// where they meet on their stiles. The gate stops units well south of its base:
-// its shade marks that ground.
-void closedGate(cairo_t* cr, const Box& f, double west, double east, double ground) {
-    fenceFootprintShade(cr, west, ground, east, f.y1);
-    fenceRun(cr, std::array{west, east}, f.x0, f.x1, ground);
+// where they meet on their stiles.
+void closedGate(cairo_t* cr, double west, double east, double ground) {
+    fenceRun(cr, std::array{west, east}, ground);
     const double mid = (west + east) / 2, low = ground - 7, high = ground - picketHeight + 5;
     fenceBeam(cr, west + 6, low, mid - 8, high);
     fenceBeam(cr, east - 6, low, mid + 8, high);
@@ -183,23 +172,21 @@ void paintFence(Canvas& c) {
     const Box f = c.footprint;
     const double x = c.ox, y = c.oy;
     switch (c.a) {
-    case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), f.x0, f.x1, y + 4); break;
+    case 0: fenceRun(c.cr, fencePosts(x - 118, x + 116), y + 4); break;
     case 1: {  // north-south, from the corner post of a run to the north to that of one to the south
         const double north = y - 204, south = y + 30;
-        fenceFootprintShade(c.cr, f.x0, north, f.x1, south);
         fenceColumn(c.cr, x + 3, north, south);
         for (double post : fencePosts(north, south)) fencePost(c.cr, x, post);
         break;
     }
     case 2: {  // standing open: its leaf swung south from the east post, along the footprint's east side
         const double ground = y + 1, hinge = x + 33;
-        fenceFootprintShade(c.cr, f.x1 - 21, ground, f.x1, f.y1);
-        fenceRun(c.cr, fencePosts(x - 35, hinge), f.x0, x + 39, ground);
+        fenceRun(c.cr, fencePosts(x - 35, hinge), ground);
         fenceColumn(c.cr, hinge + 3, ground, f.y1);
         break;
     }
-    case 3: closedGate(c.cr, f, x - 112, x + 102, y + 3); break;
-    default: fenceRun(c.cr, fencePosts(x - 26, x + 30), f.x0, f.x1, y + 2); break;
+    case 3: closedGate(c.cr, x - 112, x + 102, y + 3); break;
+    default: fenceRun(c.cr, fencePosts(x - 26, x + 30), y + 2); break;
     }
 }
 
@@ -562,6 +549,7 @@ void conifer(Canvas& c, double x, double top, double bottom, double halfWidth) {
         cairo_line_to(cr, x - w, y1);
         cairo_close_path(cr);
         cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);  // on the boughs only: on the ground lies the canopy's shadow
         castShadow(cr, 4, 0.22);
         cairo_restore(cr);
         cairo_pattern_t* p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
@@ -604,28 +592,20 @@ void broadleaf(Canvas& c, double x, double cy, double radius, Colour leaf) {
 
 // The canopy's shadow on the ground: black and partly transparent, so that it reads
 // on grass, sand and snow alike, with the lobed edge of the crown or the ragged one
-// of a conifer's boughs (`lobes`). It marks the whole footprint, where the tree stops
-// a unit, and fades out just beyond its edges: drawn out along the diagonal away
-// from the light and darkest on that side, as a crown lit from the north-west throws it.
-void canopyShadow(Canvas& c, int lobes) {
-    const Box f = c.footprint;
+// of a conifer's boughs (`lobes`), fading to nothing at that edge. It lies over `area`
+// and fades out just beyond its sides: drawn out along the diagonal away from the light
+// and darkest on that side, as a crown lit from the north-west throws it.
+void canopyShadow(Canvas& c, const Box& area, int lobes) {
     constexpr double stretch = 1.15;
-    constexpr double fade = 1.12;  // how far past the footprint it fades out, in its half sizes
+    constexpr double beyond = 6;  // texels past the area's sides where it has faded out
+    constexpr double rim = 10;    // texels over which it fades
     cairo_save(c.cr);
-    cairo_translate(c.cr, f.centreX(), f.centreY());
-    cairo_scale(c.cr, f.width() / 2, f.height() / 2);
+    cairo_translate(c.cr, area.centreX(), area.centreY());
+    cairo_scale(c.cr, area.width() / 2 + beyond, area.height() / 2 + beyond);
     cairo_rotate(c.cr, M_PI / 4);
-    // Drawn out along the diagonal and narrowed across it, so that it still touches each side.
+    // Drawn out along the diagonal and narrowed across it, so that it still reaches each side.
     cairo_scale(c.cr, stretch, std::sqrt(2 - stretch * stretch));
-    // Every lobe ends past the footprint's edge, in the fading rim.
-    blobPath(c.cr, c.rng, 0, 0, 1.07, 1.07, lobes, 0.06);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0.4, 0, 0, 0, 0, fade);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.46);
-    cairo_pattern_add_color_stop_rgba(p, 1 / fade, 0, 0, 0, 0.3);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_set_source(c.cr, p);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(p);
+    lobedShadow(c.cr, c.rng, 0, 0, 1, 1, lobes, 0.03, 0.46, rim);
     cairo_restore(c.cr);
 }
 
@@ -667,11 +647,16 @@ void paintTree(Canvas& c) {
     const Box f = c.footprint;
     const bool isConifer = c.a == 2 || c.a == 3;
     const double trunkX = f.centreX(), trunkY = f.y1 - std::min(10.0, f.height() * 0.2);
-    canopyShadow(c, isConifer ? 17 : 9);
-    trunk(c, trunkX, trunkY);
     const double top = 4, bottom = trunkY - 6;
+    const double boughs = std::min(c.width / 2.0 - 5, f.width() / 2 + 6);  // a conifer's half width
+    // A crown shades the whole footprint under it. A conifer's narrow boughs hide less:
+    // its shadow shows only where it falls south-east of the trunk, out from under the
+    // lowest of them, not beside them on the side toward the light.
+    const Box shadow = isConifer ? Box{trunkX - boughs * 0.6, trunkY - boughs, f.x1, f.y1 + 1} : f;
+    canopyShadow(c, shadow, isConifer ? 17 : 9);
+    trunk(c, trunkX, trunkY);
     if (isConifer) {
-        conifer(c, trunkX, top, bottom, std::min(c.width / 2.0 - 5, f.width() / 2 + 6));
+        conifer(c, trunkX, top, bottom, boughs);
         return;
     }
     const double radius = std::min(c.width / 2.0 - 5, std::max(f.width() / 2 + 6, (bottom - top) / 2));

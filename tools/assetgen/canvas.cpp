@@ -1,6 +1,7 @@
 #include "tools/assetgen/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -84,11 +85,16 @@ void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alp
     cairo_pattern_destroy(p);
 }
 
-void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble) {
+namespace {
+
+using Point = std::array<double, 2>;
+
+// The points of blobPath's outline, the first repeated at the end.
+std::vector<Point> blobOutline(Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble) {
     std::vector<double> radius(lobes);
     for (double& r : radius) r = 1 + rng.range(-wobble, wobble);
     const int steps = lobes * 6;
-    cairo_new_sub_path(cr);
+    std::vector<Point> points;
     for (int i = 0; i <= steps; ++i) {
         double t = static_cast<double>(i) / steps;
         double pos = t * lobes;
@@ -97,14 +103,94 @@ void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry,
         double s = (1 - std::cos(f * M_PI)) / 2;
         double r = radius[k] * (1 - s) + radius[(k + 1) % lobes] * s;
         double angle = t * 2 * M_PI;
-        double x = cx + std::cos(angle) * rx * r;
-        double y = cy + std::sin(angle) * ry * r;
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+        points.push_back({cx + std::cos(angle) * rx * r, cy + std::sin(angle) * ry * r});
     }
+    return points;
+}
+
+void outlinePath(cairo_t* cr, const std::vector<Point>& points) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, points.front()[0], points.front()[1]);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i][0], points[i][1]);
     cairo_close_path(cr);
+}
+
+// A four-cornered patch of a mesh pattern, black of each corner's alpha between them.
+void blackPatch(cairo_pattern_t* mesh, const std::array<Point, 4>& corners, const std::array<double, 4>& alphas) {
+    cairo_mesh_pattern_begin_patch(mesh);
+    cairo_mesh_pattern_move_to(mesh, corners[0][0], corners[0][1]);
+    for (int k = 1; k < 4; ++k) cairo_mesh_pattern_line_to(mesh, corners[k][0], corners[k][1]);
+    for (int k = 0; k < 4; ++k) cairo_mesh_pattern_set_corner_color_rgba(mesh, unsigned(k), 0, 0, 0, alphas[k]);
+    cairo_mesh_pattern_end_patch(mesh);
+}
+
+// Fills an outline with a mesh pattern as smoothly as with a gradient. A mesh is
+// rasterised without antialiasing, each texel from one point of its patch: drawn four
+// times as fine and scaled down, it shows no steps.
+void fillFinely(cairo_t* cr, cairo_pattern_t* mesh, const std::vector<Point>& outline) {
+    constexpr int fine = 4;
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_t* fineSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(target) * fine,
+                                                              cairo_image_surface_get_height(target) * fine);
+    cairo_t* fineCr = cairo_create(fineSurface);
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cr, &userToDevice);
+    cairo_scale(fineCr, fine, fine);
+    cairo_transform(fineCr, &userToDevice);
+    cairo_set_source(fineCr, mesh);
+    outlinePath(fineCr, outline);
+    cairo_fill(fineCr);
+    cairo_destroy(fineCr);
+    cairo_pattern_t* scaledDown = cairo_pattern_create_for_surface(fineSurface);
+    cairo_matrix_t down;
+    cairo_matrix_init_scale(&down, fine, fine);
+    cairo_pattern_set_matrix(scaledDown, &down);
+    cairo_pattern_set_filter(scaledDown, CAIRO_FILTER_GOOD);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_mask(cr, scaledDown);
+    cairo_restore(cr);
+    cairo_pattern_destroy(scaledDown);
+    cairo_surface_destroy(fineSurface);
+}
+
+}  // namespace
+
+void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble) {
+    outlinePath(cr, blobOutline(rng, cx, cy, rx, ry, lobes, wobble));
+}
+
+void lobedShadow(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble, double alpha,
+                 double rim) {
+    const std::vector<Point> outline = blobOutline(rng, cx, cy, rx, ry, lobes, wobble);
+    const Direction l = towardLight(cr);
+    const Point core{cx - l.x * rx * 0.4, cy - l.y * ry * 0.4};
+    // A point of the outline moved so many texels in toward the core (never past it),
+    // so that the rim is as wide all round however the shadow is drawn out.
+    const auto inward = [&](const Point& p, double texels) {
+        double dx = core[0] - p[0], dy = core[1] - p[1];
+        cairo_user_to_device_distance(cr, &dx, &dy);
+        const double t = std::min(0.9, texels / std::hypot(dx, dy));
+        return Point{p[0] + (core[0] - p[0]) * t, p[1] + (core[1] - p[1]) * t};
+    };
+    // The bands from the core out, each to a ring: how far in from the outline (a share
+    // of the rim) and how deep (a share of alpha). It eases out toward the outline, so
+    // that the last texels before the bare ground are the faintest.
+    constexpr double rings[][2] = {{1, 0.8}, {0.4, 0.25}, {0, 0}};
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    // Band by band, each patch between two points of the outline: what a patch spills
+    // past its edge, the next band out paints over.
+    for (std::size_t k = 0; k < std::size(rings); ++k)
+        for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+            const Point &p = outline[i], &q = outline[i + 1];
+            const Point a = k ? inward(p, rim * rings[k - 1][0]) : core, b = k ? inward(q, rim * rings[k - 1][0]) : core;
+            const Point c = inward(p, rim * rings[k][0]), d = inward(q, rim * rings[k][0]);
+            const double inner = k ? alpha * rings[k - 1][1] : alpha, outer = alpha * rings[k][1];
+            blackPatch(mesh, {a, c, d, b}, {inner, outer, outer, inner});
+        }
+    fillFinely(cr, mesh, outline);
+    cairo_pattern_destroy(mesh);
 }
 
 void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold, double maxWidth) {

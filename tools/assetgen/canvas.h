@@ -52,6 +52,11 @@ void fillStroke(cairo_t* cr, Colour fill, Colour line, double lineWidth);
 void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Colour c, double alpha);
 void glow(cairo_t* cr, double cx, double cy, double radius, Colour c, double alpha);
 void blobPath(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble);
+// The shadow of a lobed mass on the ground: black, `alpha` deep toward its side away
+// from the light, and fading to nothing across the outer `rim` texels within blobPath's
+// outline.
+void lobedShadow(cairo_t* cr, Rng& rng, double cx, double cy, double rx, double ry, int lobes, double wobble, double alpha,
+                 double rim);
 void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, bool bold, double maxWidth = 0);
 
 // The one light of every picture: high in the upper left (north-west) of the
