@@ -21,8 +21,10 @@ bool held(const Input& input, KeyCode a, KeyCode b) {
     return input.keysDown[std::size_t(a)] || input.keysDown[std::size_t(b)];
 }
 
-bool isKeyDown(const InputEvent& event, KeyCode key) {
-    return event.type == InputEventType::KeyDown && event.key == key;
+// The order keys act on their press: a held key's repeats would take a soldier into a
+// vehicle and out again.
+bool isKeyPress(const InputEvent& event, KeyCode key) {
+    return event.type == InputEventType::KeyDown && event.key == key && !event.repeat;
 }
 
 bool isLeftPress(const InputEvent& event) {
@@ -114,12 +116,12 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
     for (const InputEvent& event : input.events)
         if (isLeftPress(event) && clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
     for (const InputEvent& event : input.events) {
-        if (!isKeyDown(event, KeyCode::E)) continue;
+        if (!isKeyPress(event, KeyCode::E)) continue;
         unit->exitVehicle();
         unit->enterVehicle();
     }
     for (const InputEvent& event : input.events)
-        if (isKeyDown(event, KeyCode::T)) unit->splitTeam();
+        if (isKeyPress(event, KeyCode::T)) unit->splitTeam();
     const bool leftHeld = fireHeld(world, input);
     if (!leftHeld) clickTaken = 0;
     const bool playing = world.state == LevelState::Playing;

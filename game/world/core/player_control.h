@@ -25,9 +25,9 @@ struct PlayerControl {
 
     // Aims at the pointer, moves by the arrow and WASD keys (a soldier steps round the
     // corner of what blocks its way, and past a small step in a wall it slides along),
-    // takes clicks on units, enters and leaves vehicles ("e"), splits teams ("t"),
-    // fires while the left button is held, a shot for a tap of it, and throws a grenade
-    // on the release of space or the right button.
+    // takes clicks on units, enters and leaves vehicles ("e") and splits teams ("t") on
+    // the key's press, not its repeats, fires while the left button is held, a shot for
+    // a tap of it, and throws a grenade on the release of space or the right button.
     void handleInput(World& world, Controller& controller, const Input& input, const CameraController& camera,
                      float now);
     // Releases a dead unit at once; with none controlled, the first living soldier

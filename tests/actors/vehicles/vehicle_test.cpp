@@ -298,10 +298,11 @@ TEST(Vehicle, ThePlayersKeysTakeTheSoldierInDriveAndGetOut) {
         scene.frame();
         now += 1.0f / 60.0f;
     };
-    const auto press = [&](KeyCode key) {
+    const auto press = [&](KeyCode key, bool repeat = false) {
         InputEvent event;
         event.type = InputEventType::KeyDown;
         event.key = key;
+        event.repeat = repeat;
         input.events.push_back(event);
         frame();
     };
@@ -311,6 +312,13 @@ TEST(Vehicle, ThePlayersKeysTakeTheSoldierInDriveAndGetOut) {
     frame();
     press(KeyCode::E);
     ASSERT_TRUE(player->inVehicle());
+    // The key held for 2 s: the window system repeats it 25 times a second from 0.66 s on.
+    const float pressed = scene.world.time;
+    for (float held = 0.66f; held < 2.0f; held += 0.04f) {
+        while (scene.world.time < pressed + held) frame();
+        press(KeyCode::E, true);
+    }
+    EXPECT_TRUE(player->inVehicle()) << "a held key gets in once, on its press";
     Car* car = scene.vehicle<Car>();
     input.keysDown[std::size_t(KeyCode::D)] = 1;
     for (int i = 0; i < 90; ++i) frame();
