@@ -266,6 +266,37 @@ TEST(Vehicle, ATankTurnsItsTurretAndFiresShellsThatBlowUpOnContact) {
     EXPECT_LT(tank->lastShot, launched + 2.0f + 1.5f / 60.0f) << "the next shell in the first step after 2 s";
 }
 
+// A tap of the fire button while the tank reloads launches a shell once it has reloaded.
+TEST(Vehicle, ATankKeepsATapUntilItHasReloaded) {
+    VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
+    scene.run(1.0f);
+    scene.getIn();
+    Tank* tank = scene.vehicle<Tank>();
+    FreeLookCamera camera;
+    Input input;
+    input.pointer = {900, 650};
+    const auto tap = [&] {
+        for (InputEventType type : {InputEventType::MouseDown, InputEventType::MouseUp}) {
+            InputEvent event;
+            event.type = type;
+            event.button = MouseButton::Left;
+            input.events.push_back(event);
+        }
+        scene.control.handleInput(scene.world, scene.world.controller, input, camera, 0.0f);
+        input.events.clear();
+        scene.frame();
+    };
+    tap();
+    const float launched = tank->lastShot;
+    ASSERT_EQ(launched, scene.world.time) << "the first shell at once";
+    scene.run(1.0f);
+    tap();
+    while (tank->lastShot == launched && scene.world.time < launched + 3.0f) scene.frame();
+    EXPECT_GT(tank->lastShot, launched + 2.0f);
+    EXPECT_LT(tank->lastShot, launched + 2.0f + 1.5f / 60.0f) << "the next shell in the first step after 2 s";
+    EXPECT_FALSE(tank->isFiring());
+}
+
 TEST(Vehicle, ATankAimedAtItselfLaunchesNothingButWaitsAndItsDeathKillsItsCrew) {
     VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
     scene.run(1.0f);
