@@ -111,12 +111,13 @@ void drawPlayOverlay() {
 void playStep() {
     PlaySession& session = frontEnd.session;
     World& world = session.playWorld;
-    const Input& input = frontEnd.appContext.input;
-    if (session.waitForButtonRelease && !(input.buttons & MouseButton::Left)) session.waitForButtonRelease = false;
+    // The press that left a screen, or whatever else was held then, acts in play only
+    // once pressed again; while the left button is held over, play takes no input.
+    const Input input = session.heldOver.filter(frontEnd.appContext.input);
     if (world.state != LevelState::Cutscene) {
         session.playerControl.handOver(world, world.controller);
         CameraController* camera = frontEnd.camera.cameraRig.current();
-        if (camera && !session.waitForButtonRelease)
+        if (camera && !session.heldOver.holds(MouseButton::Left))
             session.playerControl.handleInput(world, world.controller, input, *camera, static_cast<float>(Clock::now));
     }
     world.advance();

@@ -17,6 +17,7 @@
 #include "app/pause_menu.h"
 #include "app/roster.h"
 #include "app/text_block.h"
+#include "engine/held_over_input.h"
 #include "engine/sound_bank.h"
 #include "engine/video_capture.h"
 #include "game/world/core/player_control.h"
@@ -52,7 +53,7 @@ struct PlaySession {
     const CampaignEntry* currentEntry = nullptr;  // the campaign step being played; null outside the campaign
     const CampaignEntry* pendingEntry = nullptr;  // the level step an opening scene is playing before
     bool testMode = false;
-    bool waitForButtonRelease = false;
+    HeldOverInput heldOver;  // the keys and buttons held as play last started
     GameState previousState = GameState::MainMenu;
     int speechLineCounter = 0;  // the debug talk key's next line
 };

@@ -112,7 +112,7 @@ void startLevel(int index, const CampaignEntry* entry) {
     PlaySession& session = frontEnd.session;
     loadRegistryLevel(index);
     session.currentEntry = entry;
-    session.waitForButtonRelease = true;
+    session.heldOver.take(frontEnd.appContext.input);
     if (isSceneStep(entry)) {
         // A scene whose script is missing leaves its stage without a scene.
         if (const CutsceneScript* script = findCutscene(entry->scene))
@@ -160,13 +160,13 @@ void startNextCampaignLevel() {
     } else {
         frontEnd.session.gameState = GameState::Map;
     }
-    frontEnd.session.waitForButtonRelease = true;
+    frontEnd.session.heldOver.take(frontEnd.appContext.input);
 }
 
 void retryLevel() {
     loadRegistryLevel(frontEnd.session.currentLevelIndex);
     enterPlay();
-    frontEnd.session.waitForButtonRelease = true;
+    frontEnd.session.heldOver.take(frontEnd.appContext.input);
 }
 
 void finishMission(bool levelWon) {

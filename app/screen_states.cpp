@@ -205,7 +205,7 @@ void briefingStep() {
         session.gameState = GameState::Play;
         session.playWorld.accumulator = 0.0;
         session.playWorld.started = 0;
-        session.waitForButtonRelease = true;
+        session.heldOver.take(frontEnd.appContext.input);
         return;
     }
     beginOffscreenPass();

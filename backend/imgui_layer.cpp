@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#include <imgui_internal.h>
 
 #include <utility>
 
@@ -34,6 +35,30 @@ void setModifiers(ImGuiIO& io, std::uint8_t modifiers) {
     io.KeyCtrl = (modifiers & AppModifier::Ctrl) != 0;
     io.KeyAlt = (modifiers & AppModifier::Alt) != 0;
     io.KeySuper = (modifiers & AppModifier::Super) != 0;
+}
+
+// Whether one of the windows the interface drew in its last frame lies under the
+// event's position, with the margin in which the interface counts a window hovered.
+// The window layer gives positions in framebuffer pixels.
+bool overWindow(const AppEvent& event) {
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    const ImVec2 scale = context.IO.DisplayFramebufferScale;
+    const ImVec2 point(event.mouseX / scale.x, event.mouseY / scale.y);
+    for (const ImGuiWindow* window : context.Windows) {
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
+        ImRect box = window->OuterRectClipped;
+        box.Expand(context.WindowsHoverPadding);
+        if (box.Contains(point)) return true;
+    }
+    return false;
+}
+
+// A press that began on one of the interface's windows is held: the interface drags
+// on with the pointer wherever it goes.
+bool dragging(const ImGuiIO& io) {
+    for (int button = 0; button < IM_ARRAYSIZE(io.MouseDown); ++button)
+        if (io.MouseDown[button] && io.MouseDownOwned[button]) return true;
+    return false;
 }
 }  // namespace
 
@@ -73,14 +98,18 @@ bool imguiHandleEvent(const AppEvent& event) {
     case AppEventType::Char:
         io.AddInputCharacter(event.charCode);
         return io.WantCaptureKeyboard;
+    // Where the pointer is decides, not where the interface last saw it: its own
+    // position reaches the interface only with its next frame, and after a click on a
+    // window it may keep the pointer there until the next click elsewhere.
     case AppEventType::MouseScroll:
         io.MouseWheelH += event.scrollX;
         io.MouseWheel += event.scrollY;
-        return io.WantCaptureMouse;
+        return overWindow(event);
     case AppEventType::MouseDown:
+        return overWindow(event);
     case AppEventType::MouseUp:
     case AppEventType::MouseMove:
-        return io.WantCaptureMouse;
+        return dragging(io) || overWindow(event);
     default:
         return false;
     }

@@ -13,6 +13,12 @@ inline InputEvent keyDown(KeyCode key, bool repeat = false) {
     return event;
 }
 
+inline InputEvent keyUp(KeyCode key) {
+    InputEvent event = keyDown(key);
+    event.type = InputEventType::KeyUp;
+    return event;
+}
+
 inline InputEvent mouseMove(Vec2 point) {
     InputEvent event;
     event.type = InputEventType::MouseMove;
@@ -27,4 +33,12 @@ inline std::vector<InputEvent> click(Vec2 point) {
     up.type = InputEventType::MouseUp;
     down.button = up.button = 1;
     return {mouseMove(point), down, up};
+}
+
+// A press or release of a mouse button (a MouseButton bit) at the point.
+inline InputEvent mouseButton(InputEventType type, std::uint8_t button, Vec2 point) {
+    InputEvent event = mouseMove(point);
+    event.type = type;
+    event.button = button;
+    return event;
 }

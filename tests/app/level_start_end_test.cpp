@@ -623,9 +623,10 @@ TEST_F(LevelStartEnd, StartingAStep) {
         {"a briefing", 3, {"x", {}, 0, 0, 1}, true, GameState::Briefing, 3},
         {"a scene", 0, {"snow-little-creatures", "hq-plan9", 1, 1, 0}, true, GameState::Play, 0},
     };
+    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that started the step
     for (const Case& c : cases) {
         frontEnd.session.testMode = true;
-        frontEnd.session.waitForButtonRelease = false;
+        frontEnd.session.heldOver = {};
         frontEnd.session.gameState = GameState::Map;
         frontEnd.session.playWorld.accumulator = 0.5;
         startLevel(c.index, c.withEntry ? &c.entry : nullptr);
@@ -633,7 +634,7 @@ TEST_F(LevelStartEnd, StartingAStep) {
         EXPECT_EQ(frontEnd.session.currentLevelIndex, c.levelIndex) << c.name;
         EXPECT_EQ(frontEnd.session.currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
         EXPECT_FALSE(frontEnd.session.testMode) << c.name;
-        EXPECT_TRUE(frontEnd.session.waitForButtonRelease) << c.name;
+        EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left)) << c.name;
         // A scene step adds one playback behind the level's own, which some levels place.
         const bool scene = c.withEntry && c.entry.isScene;
         const auto& objects = levelAt(static_cast<std::uint32_t>(c.levelIndex))->objects;
@@ -744,20 +745,21 @@ TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
     frontEnd.session.campaignProgress.levels = {"snow-if-i-should-fall-behind"};
     frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     ASSERT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "snow-little-creatures");
+    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that left the summary
     startNextCampaignLevel();
     EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
     EXPECT_EQ(frontEnd.session.currentEntry, stepOf("snow-little-creatures"));
     EXPECT_EQ(frontEnd.session.currentLevelIndex, 0);
-    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
+    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
 
     // grass-tutorial, next with no progress, is not among the imported levels until its level lands.
     frontEnd.session.campaignProgress.levels.clear();
     frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     frontEnd.session.gameState = GameState::MissionEnd;
-    frontEnd.session.waitForButtonRelease = false;
+    frontEnd.session.heldOver = {};
     startNextCampaignLevel();
     EXPECT_EQ(frontEnd.session.gameState, findLevelIndex("grass-tutorial") >= 0 ? GameState::Play : GameState::Map);
-    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
+    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
 }
 
 TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
@@ -765,13 +767,13 @@ TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
     startLevel(-1, &briefed);
     frontEnd.session.testMode = true;
     frontEnd.session.gameState = GameState::MissionEnd;
-    frontEnd.session.waitForButtonRelease = false;
+    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that left the summary
     frontEnd.session.playWorld.accumulator = 0.3;
     retryLevel();
     EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
     EXPECT_EQ(frontEnd.session.currentLevelIndex, 57);
     EXPECT_EQ(frontEnd.session.currentEntry, &briefed);
     EXPECT_FALSE(frontEnd.session.testMode);
-    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
+    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
     EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0);
 }

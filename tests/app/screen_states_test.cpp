@@ -93,6 +93,17 @@ void inBriefing() {
     frontEnd.session.gameState = GameState::Briefing;
 }
 
+// The player still holds the key or button that leaves the briefing.
+void inBriefingHoldingSpace() {
+    inBriefing();
+    frontEnd.appContext.input.keysDown[static_cast<std::size_t>(KeyCode::Space)] = 1;
+}
+
+void inBriefingHoldingLeft() {
+    inBriefing();
+    frontEnd.appContext.input.buttons = MouseButton::Left;
+}
+
 void inMissionEnd(bool won) {
     inLevel();
     frontEnd.screens.missionEndScreen.setup(frontEnd.session.playWorld, won, "Small field", now() - 1.0f);
@@ -223,9 +234,10 @@ const Row rows[] = {
     {"CampaignCompleteKeyTooSoon", [] { inCampaignComplete(0.0f); }, space, GameState::CampaignComplete},
     {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
     {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
-    {"BriefingKey", inBriefing, space, GameState::Play, [] { EXPECT_TRUE(frontEnd.session.waitForButtonRelease); }},
-    {"BriefingClick", inBriefing, viewClick, GameState::Play,
-     [] { EXPECT_TRUE(frontEnd.session.waitForButtonRelease); }},
+    {"BriefingKey", inBriefingHoldingSpace, space, GameState::Play,
+     [] { EXPECT_TRUE(frontEnd.session.heldOver.keys[static_cast<std::size_t>(KeyCode::Space)]); }},
+    {"BriefingClick", inBriefingHoldingLeft, viewClick, GameState::Play,
+     [] { EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left)); }},
     {"BriefingEscape", inBriefing, escape, GameState::Map},
     {"BriefingEscapeRepeat", inBriefing, escapeRepeat, GameState::Briefing},
     {"MissionEndWonGoesToTheNextNode",
@@ -292,4 +304,71 @@ TEST_F(SkipPrompt, ShowsInASkippableScene) {
     ASSERT_EQ(frontEnd.session.playWorld.state, LevelState::Cutscene);
     frame();
     EXPECT_EQ(frontEnd.text.skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
+}
+
+// Keys and buttons held as play starts act in play only once pressed again: the key
+// that left the briefing or a lost mission's summary, and the right button held
+// through the click that left the briefing, throw no grenade on their release, and
+// a held movement key walks nobody; pressed again, each acts.
+class HeldIntoPlay : public HeadlessFrontEnd {
+protected:
+    Input& input = frontEnd.appContext.input;
+    World& world = frontEnd.session.playWorld;
+
+    void press(KeyCode key) {
+        input.keysDown[static_cast<std::size_t>(key)] = 1;
+        frame({keyDown(key)});
+    }
+    void release(KeyCode key) {
+        input.keysDown[static_cast<std::size_t>(key)] = 0;
+        frame({keyUp(key)});
+    }
+    void releaseRight() {
+        input.buttons = 0;
+        frame({mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f})});
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+};
+
+TEST_F(HeldIntoPlay, WhatLeftTheScreenActsOnlyOncePressedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> from;
+        bool rightButton;  // held through a click, else space leaves the screen
+    };
+    const Case cases[] = {
+        {"the briefing", inBriefing, false},
+        {"a lost mission's summary", [] { inMissionEnd(false); }, false},
+        {"the briefing, clicked", inBriefing, true},
+    };
+    for (const Case& c : cases) {
+        c.from();
+        if (c.rightButton) {
+            input.buttons = MouseButton::Right;
+            frame(click({400.0f, 300.0f}));
+        } else {
+            press(KeyCode::Space);
+        }
+        ASSERT_EQ(frontEnd.session.gameState, GameState::Play) << c.name;
+        world.grenades = 3;
+        frames(3);
+        if (c.rightButton) releaseRight();
+        else release(KeyCode::Space);
+        frames(3);
+        EXPECT_EQ(world.grenades, 3) << c.name << ": the release threw a grenade";
+        press(KeyCode::Space);
+        release(KeyCode::Space);
+        EXPECT_EQ(world.grenades, 2) << c.name << ": a new press did not throw";
+        input = Input();
+    }
+
+    inBriefing();
+    press(KeyCode::D);
+    frames(3);
+    EXPECT_FALSE(frontEnd.session.playerControl.moving) << "the held key walks the soldier";
+    release(KeyCode::D);
+    press(KeyCode::D);
+    EXPECT_TRUE(frontEnd.session.playerControl.moving) << "a new press does not walk";
 }

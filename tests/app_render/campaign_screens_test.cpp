@@ -174,10 +174,10 @@ TEST_F(CampaignScreens, TheBriefing) {
         frame(briefingStep, {event});
         EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
     }
-    frontEnd.session.waitForButtonRelease = false;
+    frontEnd.appContext.input.keysDown[static_cast<std::size_t>(KeyCode::Space)] = 1;
     frame(briefingStep, {keyDown(KeyCode::Space)});
     EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
-    EXPECT_TRUE(frontEnd.session.waitForButtonRelease);
+    EXPECT_TRUE(frontEnd.session.heldOver.keys[static_cast<std::size_t>(KeyCode::Space)]) << "the key is held over";
 }
 
 TEST_F(CampaignScreens, TheMissionSummaryOverTheLevel) {

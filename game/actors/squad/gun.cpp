@@ -27,7 +27,14 @@ float Gun::damage() const { return controlSkill(*owner, Skill::PlayerDamage); }
 float Gun::spread() const { return controlSkill(*owner, Skill::PlayerSpread); }
 
 void Gun::autoFire() {
-    if (firing && world->time - lastShot > interval()) fire(world->time);
+    if ((!firing && !shotOwed) || world->time - lastShot <= interval()) return;
+    fire(world->time);
+    shotOwed = 0;
+}
+
+void Gun::holdFire() {
+    firing = 0;
+    shotOwed = 0;
 }
 
 void Gun::fire(float now) {

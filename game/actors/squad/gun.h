@@ -15,11 +15,16 @@ struct Gun {
     Soldier* owner = nullptr;
     Vec2 aim;
     std::uint8_t firing = 0;
+    std::uint8_t shotOwed = 0;  // a press of the fire button it has not fired for yet
     float lastShot = 0.0f;
 
-    // Shoots when firing and strictly more than the interval has passed.
+    // Shoots when firing or owing a shot and strictly more than the interval has passed.
     void autoFire();
     void fire(float now);
+    // Neither fires on nor owes a shot.
+    void holdFire();
+    // Firing, owing a shot or shooting at this time: the soldier faces its aim.
+    bool shooting(float now) const { return firing || shotOwed || lastShot == now; }
 
     float range() const;
     float interval() const;

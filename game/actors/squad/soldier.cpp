@@ -110,7 +110,7 @@ float Soldier::think() {
     health_.regenStep = skills()[Skill::RegenerationStep];
     probeSurface(surface, world->spatialIndex, body_.position(), now());
     stepSounds();
-    if (surface.inDeepWater && gun.firing) gun.firing = 0;
+    if (surface.inDeepWater) gun.holdFire();
     if (!playerControlled) {
         if (leader && alive(leader)) teamNumber = leader->teamNumber;
         if (lastDecision == 0.0f || now() > lastDecision + skills()[Skill::DecisionInterval]) {
@@ -292,7 +292,7 @@ bool Soldier::bleeds() {
 }
 
 void Soldier::updateFacing() {
-    if (!gun.firing) {
+    if (!gun.shooting(now())) {
         if (movedByItself()) {
             facing = facingOf(body_.position() - motion.previous);
             facingPointSet = 0;

@@ -94,6 +94,7 @@ public:
     void startFiring() override;
     void stopFiring() override;
     bool isFiring() override;
+    void fireOnce() override;
     void throwGrenade() override;
     bool isPlayerControlled() override { return playerControlled != 0; }
     bool onClicked() override;

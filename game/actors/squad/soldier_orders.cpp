@@ -35,6 +35,10 @@ void Soldier::stopFiring() { gun.firing = 0; }
 
 bool Soldier::isFiring() { return gun.firing != 0; }
 
+void Soldier::fireOnce() {
+    if (!surface.inDeepWater) gun.shotOwed = 1;
+}
+
 std::vector<Soldier*> Soldier::teamSoldiers() {
     std::vector<Soldier*> team;
     for (Soldier* s : world->soldiers.soldiers())
@@ -79,6 +83,7 @@ void Soldier::onControlGained() {
 
 void Soldier::onControlLost() {
     playerControlled = 0;
+    gun.shotOwed = 0;  // the player's press, as the player's move orders, goes with the control
     locomotion = std::make_unique<PathLocomotion>(&body_, &world->spatialIndex, &moveFilter_);
     mineDetector.enabled = 0;
 }
@@ -124,7 +129,7 @@ bool Soldier::wantsToEnterVehicle(float now) const {
 
 void Soldier::boardVehicle() {
     inVehicle_ = 1;
-    stopFiring();
+    gun.holdFire();
     world->spatialIndex.remove(&body_);
 }
 

@@ -38,9 +38,10 @@ Tank::Tank(World& world, const LevelObject& object)
 float Tank::think() {
     Vehicle::think();
     const float now = world->time;
-    if (health_.value() > 0.0f && firing && now > lastShot + shotInterval) {
+    if (health_.value() > 0.0f && (firing || shellOwed) && now > lastShot + shotInterval) {
         fire();
         lastShot = now;  // also when nothing was launched
+        shellOwed = 0;
     }
     return 0.0f;
 }

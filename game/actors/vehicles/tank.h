@@ -13,6 +13,7 @@ public:
     Vec2 turretAim;
     float turretAngle = 3.14159265f;
     std::uint8_t firing = 0;
+    std::uint8_t shellOwed = 0;  // a press of the fire button it has not launched for yet
     float lastShot = -1.0f;
 
     Tank(World& world, const LevelObject& object);
@@ -23,6 +24,7 @@ public:
     void startFiring() override { firing = 1; }
     void stopFiring() override { firing = 0; }
     bool isFiring() override { return firing != 0; }
+    void fireOnce() override { shellOwed = 1; }
 
     // One shell towards the turret's aim; none while the aim is the tank's own position.
     void fire();

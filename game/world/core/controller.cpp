@@ -32,6 +32,10 @@ void Controller::stopFiring() {
 
 bool Controller::isFiring() { return controlled && controlled->isFiring(); }
 
+void Controller::fireOnce() {
+    if (controlled) controlled->fireOnce();
+}
+
 void Controller::throwGrenade() {
     if (controlled) controlled->throwGrenade();
 }

@@ -35,6 +35,9 @@ public:
     virtual void startFiring() = 0;
     virtual void stopFiring() = 0;
     virtual bool isFiring() = 0;
+    // A press of the fire button: one shot as soon as the weapon can fire, kept until
+    // then; more presses meanwhile add none. A unit without a weapon ignores it.
+    virtual void fireOnce() {}
     virtual void throwGrenade() = 0;
     // The player clicked the unit; true when the click was used.
     virtual bool onClicked() = 0;
@@ -66,6 +69,7 @@ public:
     virtual void startFiring();
     virtual void stopFiring();
     virtual bool isFiring();
+    virtual void fireOnce();
     virtual void throwGrenade();
 
     Controllable* controlled = nullptr;

@@ -21,8 +21,10 @@ bool held(const Input& input, KeyCode a, KeyCode b) {
     return input.keysDown[std::size_t(a)] || input.keysDown[std::size_t(b)];
 }
 
-bool isKeyDown(const InputEvent& event, KeyCode key) {
-    return event.type == InputEventType::KeyDown && event.key == key;
+// The order keys act on their press: a held key's repeats would take a soldier into a
+// vehicle and out again.
+bool isKeyPress(const InputEvent& event, KeyCode key) {
+    return event.type == InputEventType::KeyDown && event.key == key && !event.repeat;
 }
 
 bool isLeftPress(const InputEvent& event) {
@@ -111,18 +113,25 @@ void PlayerControl::handleInput(World& world, Controller& controller, const Inpu
     if (!unit) return;
     controller.aimAt(camera.screenToWorld(input.pointer));
     move(world, controller, *unit, input, now);
-    for (const InputEvent& event : input.events)
-        if (isLeftPress(event) && clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
+    bool pressed = false;  // the fire button went down in this frame
     for (const InputEvent& event : input.events) {
-        if (!isKeyDown(event, KeyCode::E)) continue;
+        if (!isLeftPress(event)) continue;
+        pressed = true;
+        if (clickUnitAt(world, camera.screenToWorld(event.position))) clickTaken = 1;
+    }
+    for (const InputEvent& event : input.events) {
+        if (!isKeyPress(event, KeyCode::E)) continue;
         unit->exitVehicle();
         unit->enterVehicle();
     }
     for (const InputEvent& event : input.events)
-        if (isKeyDown(event, KeyCode::T)) unit->splitTeam();
-    const bool leftHeld = fireHeld(world, input);
-    if (!leftHeld) clickTaken = 0;
+        if (isKeyPress(event, KeyCode::T)) unit->splitTeam();
     const bool playing = world.state == LevelState::Playing;
+    // A press fires a shot also when let go before the gun could fire: a tap between
+    // two frames, or a press while the gun cools down.
+    if (playing && pressed && !clickTaken) controller.fireOnce();
+    const bool leftHeld = (input.buttons & MouseButton::Left) != 0;
+    if (!leftHeld) clickTaken = 0;
     if (playing && leftHeld && !clickTaken) {
         if (!controller.isFiring()) controller.startFiring();
     } else {
@@ -153,15 +162,6 @@ void PlayerControl::move(const World& world, Controller& controller, Controllabl
     }
     moving = anyHeld;
     lastDirection = direction;
-}
-
-bool PlayerControl::fireHeld(const World& world, const Input& input) {
-    if (tapTime != world.time) tapTime = -1.0f;
-    for (const InputEvent& event : input.events) {
-        if (isLeftPress(event)) tapTime = world.time;
-        if (event.type == InputEventType::EnterBackground) tapTime = -1.0f;
-    }
-    return (input.buttons & MouseButton::Left) != 0 || tapTime != -1.0f;
 }
 
 bool PlayerControl::clickUnitAt(World& world, Vec2 point) {

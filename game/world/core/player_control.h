@@ -18,16 +18,16 @@ struct PlayerControl {
     std::uint8_t moving = 0;      // a movement key was held at the last call
     Vec2 lastDirection;
     std::uint8_t clickTaken = 0;  // the left press went to a unit: no firing until release
-    float tapTime = -1.0f;        // world time in the frame of a left press, -1 once the world has stepped on
     float releaseTime = 0.0f;     // world time the hand-over wait began, 0 when not waiting
     std::uint8_t centreValid = 0;
     Vec2 centre;
 
     // Aims at the pointer, moves by the arrow and WASD keys (a soldier steps round the
     // corner of what blocks its way, and past a small step in a wall it slides along),
-    // takes clicks on units, enters and leaves vehicles ("e"), splits teams ("t"),
-    // fires while the left button is held, a shot for a tap of it, and throws a grenade
-    // on the release of space or the right button.
+    // takes clicks on units, enters and leaves vehicles ("e") and splits teams ("t") on
+    // the key's press, not its repeats, fires while the left button is held and a shot
+    // for each press of it, kept until the gun can fire, and throws a grenade on the
+    // release of space or the right button.
     void handleInput(World& world, Controller& controller, const Input& input, const CameraController& camera,
                      float now);
     // Releases a dead unit at once; with none controlled, the first living soldier
@@ -41,10 +41,6 @@ struct PlayerControl {
     bool squadCentre(Controller& controller, Vec2& out);
 
 private:
-    // The left button is held, or was pressed in a frame the world has not stepped on
-    // from: a press let go before its frame ran (a tap) fires as a short press does,
-    // even where a frame runs no step. When the window goes, a tap is let go with the buttons.
-    bool fireHeld(const World& world, const Input& input);
     void move(const World& world, Controller& controller, Controllable& unit, const Input& input, float now);
     // Offers the click to the units under the point; true when one took it.
     bool clickUnitAt(World& world, Vec2 point);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input.h"
 #include "game/world/drawing/camera_controller.h"
 #include "game/world/core/geometry.h"
@@ -35,13 +37,18 @@ struct PlayerControlTest : ::testing::Test {
     Input input;
     float now = 10.0f;
 
+    int shots = 0;  // fired by the unit in control at each frame's start
+
     Soldier* player() { return scene.controlled(); }
     // One frame: the player's input, then a step of the world.
     void frame() {
+        Soldier* unit = player();
+        const float lastShot = unit->gun.lastShot;
         scene.control.handleInput(scene.world, scene.world.controller, input, camera, now);
         input.events.clear();
         scene.frame();
         now += 1.0f / 60.0f;
+        shots += unit->gun.lastShot != lastShot;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
@@ -140,7 +147,39 @@ TEST_F(PlayerControlTest, ATapOfTheLeftButtonFiresOneShot) {
         frames(12);
         EXPECT_EQ(bullets(), 1) << (stepsInItsFrame ? "a step in the tap's frame" : "no step in the tap's frame");
         EXPECT_FALSE(player()->isFiring());
+        const Vec2 d = input.pointer - player()->body()->position();
+        EXPECT_NEAR(player()->facing, std::atan2(d.x, -d.y), 1e-5f) << "it turned to its aim to shoot";
     }
+}
+
+// A press while the gun cools down is kept until the gun can fire, so that tapping
+// never fires slower than holding: ten taps 100 ms apart, 8 steps of the world's time
+// at 1.35 times real time, against the button held as long. More presses within one
+// cool-down still make one shot: the gun keeps one press, not a queue of them.
+TEST_F(PlayerControlTest, APressWhileTheGunCoolsDownFiresOnceTheGunCan) {
+    input.pointer = {400, 100};
+    constexpr int taps = 10, tapSteps = 8;
+    input.buttons = MouseButton::Left;
+    frames((taps - 1) * tapSteps + 1);
+    input.buttons = 0;
+    const int heldShots = shots;
+    frames(60);
+
+    shots = 0;
+    for (int i = 0; i < taps; ++i) {
+        tap(input.pointer);
+        frames(tapSteps);
+    }
+    frames(60);
+    EXPECT_GE(shots, heldShots) << "taps fired slower than the button held";
+
+    shots = 0;
+    for (int i = 0; i < 4; ++i) {
+        tap(input.pointer);
+        frame();
+    }
+    frames(60);
+    EXPECT_EQ(shots, 2) << "a shot at once, and one for the taps while the gun cooled down";
 }
 
 TEST_F(PlayerControlTest, GrenadeFliesOnReleaseAndBlowsUp) {
@@ -215,18 +254,21 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
     frame();
 
     // A tap on a soldier of the player's own team keeps control and fires.
+    shots = 0;
     tap(tail->body()->position());
-    frame();
+    frames(12);
     EXPECT_EQ(player(), follower);
-    EXPECT_TRUE(follower->isFiring());
+    EXPECT_EQ(shots, 1);
 
     // A tap that takes control fires neither in its frame nor after.
+    shots = 0;
     tap(first->body()->position());
     frame();
     EXPECT_EQ(player(), first);
     EXPECT_FALSE(first->isFiring());
-    frame();
+    frames(12);
     EXPECT_FALSE(first->isFiring());
+    EXPECT_EQ(shots, 0);
 }
 
 TEST_F(PlayerControlTest, AClickOnATeamWhoseLeaderJustDiedTakesItsNextSoldier) {

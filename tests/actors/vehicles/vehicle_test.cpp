@@ -266,6 +266,37 @@ TEST(Vehicle, ATankTurnsItsTurretAndFiresShellsThatBlowUpOnContact) {
     EXPECT_LT(tank->lastShot, launched + 2.0f + 1.5f / 60.0f) << "the next shell in the first step after 2 s";
 }
 
+// A tap of the fire button while the tank reloads launches a shell once it has reloaded.
+TEST(Vehicle, ATankKeepsATapUntilItHasReloaded) {
+    VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
+    scene.run(1.0f);
+    scene.getIn();
+    Tank* tank = scene.vehicle<Tank>();
+    FreeLookCamera camera;
+    Input input;
+    input.pointer = {900, 650};
+    const auto tap = [&] {
+        for (InputEventType type : {InputEventType::MouseDown, InputEventType::MouseUp}) {
+            InputEvent event;
+            event.type = type;
+            event.button = MouseButton::Left;
+            input.events.push_back(event);
+        }
+        scene.control.handleInput(scene.world, scene.world.controller, input, camera, 0.0f);
+        input.events.clear();
+        scene.frame();
+    };
+    tap();
+    const float launched = tank->lastShot;
+    ASSERT_EQ(launched, scene.world.time) << "the first shell at once";
+    scene.run(1.0f);
+    tap();
+    while (tank->lastShot == launched && scene.world.time < launched + 3.0f) scene.frame();
+    EXPECT_GT(tank->lastShot, launched + 2.0f);
+    EXPECT_LT(tank->lastShot, launched + 2.0f + 1.5f / 60.0f) << "the next shell in the first step after 2 s";
+    EXPECT_FALSE(tank->isFiring());
+}
+
 TEST(Vehicle, ATankAimedAtItselfLaunchesNothingButWaitsAndItsDeathKillsItsCrew) {
     VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
     scene.run(1.0f);
@@ -298,10 +329,11 @@ TEST(Vehicle, ThePlayersKeysTakeTheSoldierInDriveAndGetOut) {
         scene.frame();
         now += 1.0f / 60.0f;
     };
-    const auto press = [&](KeyCode key) {
+    const auto press = [&](KeyCode key, bool repeat = false) {
         InputEvent event;
         event.type = InputEventType::KeyDown;
         event.key = key;
+        event.repeat = repeat;
         input.events.push_back(event);
         frame();
     };
@@ -311,6 +343,13 @@ TEST(Vehicle, ThePlayersKeysTakeTheSoldierInDriveAndGetOut) {
     frame();
     press(KeyCode::E);
     ASSERT_TRUE(player->inVehicle());
+    // The key held for 2 s: the window system repeats it 25 times a second from 0.66 s on.
+    const float pressed = scene.world.time;
+    for (float held = 0.66f; held < 2.0f; held += 0.04f) {
+        while (scene.world.time < pressed + held) frame();
+        press(KeyCode::E, true);
+    }
+    EXPECT_TRUE(player->inVehicle()) << "a held key gets in once, on its press";
     Car* car = scene.vehicle<Car>();
     input.keysDown[std::size_t(KeyCode::D)] = 1;
     for (int i = 0; i < 90; ++i) frame();
