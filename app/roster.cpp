@@ -21,20 +21,17 @@ const SoldierRecord* findById(const std::vector<SoldierRecord>& records, std::ui
     return it == records.end() ? nullptr : &*it;
 }
 
-// The lowest id that no soldier of these squads holds. A file whose counter has
-// passed the last id says nothing of which ids it handed out, so a soldier who must
-// take a new one there takes this rather than stay out.
-std::uint64_t unheldId(std::initializer_list<const std::vector<SoldierRecord>*> squads) {
-    std::uint64_t id = 1;
-    while (std::any_of(squads.begin(), squads.end(), [&](const auto* squad) { return findById(*squad, id); })) ++id;
-    return id;
-}
-
 const SoldierRecord* findSoldier(const std::vector<SoldierRecord>& records, const SoldierRecord& soldier) {
     const SoldierRecord* found = findById(records, soldier.uniqueId);
     return found && found->name == soldier.name ? found : nullptr;
 }
 }  // namespace
+
+std::uint64_t unheldRecruitId(std::initializer_list<const std::vector<SoldierRecord>*> squads) {
+    std::uint64_t id = 1;
+    while (std::any_of(squads.begin(), squads.end(), [&](const auto* squad) { return findById(*squad, id); })) ++id;
+    return id;
+}
 
 SoldierRecord newSoldierRecord(std::uint64_t& nextId) { return {nextId++, randomSoldierName(), 0, 0}; }
 
@@ -103,7 +100,7 @@ std::vector<SoldierRecord> mergedSquad(const std::vector<SoldierRecord>& stored,
             if (recruitIdsLeft(nextId)) {
                 record.uniqueId = nextId++;
             } else if (idHeld) {
-                record.uniqueId = unheldId({&stored, &current, &squad});
+                record.uniqueId = unheldRecruitId({&stored, &current, &squad});
             }
         }
         squad.push_back(record);

@@ -6,6 +6,7 @@
 #include "game/world/core/squad_roster.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // Recruit ids run from 1 to this: far past what any campaign recruits, with room to
@@ -20,6 +21,12 @@ constexpr bool isNextRecruitId(std::int64_t next) {
     return next >= 1 && static_cast<std::uint64_t>(next) <= lastRecruitId + 1;
 }
 constexpr bool recruitIdsLeft(std::uint64_t nextId) { return nextId <= lastRecruitId; }
+
+// The lowest id that no soldier of these squads holds. A file whose counter has passed
+// the last id says nothing of which ids it handed out, so a soldier who must take a new
+// one there takes this rather than stay out or share one: it may be an id the file
+// once gave a soldier since lost, the one case where an id is handed out twice.
+std::uint64_t unheldRecruitId(std::initializer_list<const std::vector<SoldierRecord>*> squads);
 
 // A new recruit: the counter's id (the counter goes up), a random name, rank 0.
 SoldierRecord newSoldierRecord(std::uint64_t& nextId);
@@ -50,9 +57,10 @@ private:
 // The squad to store when the file may have changed since this run last read or
 // wrote it (`known`, empty where the file never knew this run's squad): the stored
 // squad with this run's changes since then, in the current roster's order. A soldier
-// is his id and his name: no id is handed out twice for a file and a name never
-// changes, and a squad from elsewhere comes with no `known`, so a soldier of another
-// squad who holds one of this run's ids is someone else. This run's dead leave the
+// is his id and his name: while ids are left no id is handed out twice for a file,
+// a name never changes, and the caller passes no `known` for a file whose save id
+// shows it comes from elsewhere, so a soldier of another squad who holds one of this
+// run's ids is someone else. This run's dead leave the
 // squad; a soldier another copy recruited joins; promotions on both sides add up. A
 // soldier this run knew whom the file lacks was lost by another copy where the file
 // handed his id out (below `storedNextId`, the file's next free id, and held by no

@@ -71,7 +71,11 @@ void SaveDatabase::prepareToSave() {
         return;
     }
     savingTakenOver = savingTakenOver || !wasHeld;
-    if (!wasHeld || reopenBeforeSaving || fileMoved()) reconnect();
+    // Every save reads the file at the path as it is now. A connection trusts the
+    // pages it has read while the file's change counter is unchanged, and a file
+    // copied in place, over the same inode, may bring the same counter; a file
+    // replaced, deleted or reached through a link pointed elsewhere is found too.
+    reconnect();
 }
 
 void SaveDatabase::reconnect() {
@@ -79,26 +83,22 @@ void SaveDatabase::reconnect() {
     connect();
 }
 
-// SQLite opens the file that a link at the path names, and asks only that file's
-// name whether it has moved; a link pointed elsewhere since is found by asking the
-// path itself, following links, for the file the connection has open.
-bool SaveDatabase::fileMoved() const {
-    int moved = 0;
-    if (!connection || sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
-        return false;
-    std::error_code unknown;
-    return moved != 0 || !std::filesystem::equivalent(path, sqlite3_db_filename(connection, "main"), unknown);
-}
-
+// A link that leads nowhere yet still names the file that SQLite creates through it.
 std::filesystem::path SaveDatabase::lockFile() const {
+    constexpr int maxLinks = 40;  // as the system's own limit, so a loop of links ends
+    std::filesystem::path file = path;
     std::error_code unresolved;
-    std::filesystem::path lock = std::filesystem::weakly_canonical(path, unresolved);
-    if (unresolved) lock = path;
+    for (int link = 0; link < maxLinks && std::filesystem::is_symlink(file, unresolved); ++link) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, unresolved);
+        if (unresolved) break;
+        file = file.parent_path() / target;
+    }
+    std::filesystem::path lock = std::filesystem::weakly_canonical(file, unresolved);
+    if (unresolved) lock = file;
     return lock += ".lock";
 }
 
 void SaveDatabase::connect() {
-    reopenBeforeSaving = false;
     // Without the claim the file is only read: another copy may be writing it.
     const bool claimed = claim.held();
     if (!claimed) reportClaim();
@@ -115,7 +115,6 @@ void SaveDatabase::connect() {
     // opened again before each save until the player has made it writable.
     writable = claimed && sqlite3_db_readonly(connection, "main") == 0;
     if (!claimed || writable) return;
-    reopenBeforeSaving = true;
     report("the file is read-only; the game tries again when it next saves.");
 }
 
@@ -156,7 +155,8 @@ bool SaveDatabase::checkIntegrity() {
 
 bool SaveDatabase::migrate() {
     const std::optional<int> version = userVersion();
-    if (!version) {
+    const std::optional<int> tables = tableCount();
+    if (!version || !tables) {
         stopOpening();
         return false;
     }
@@ -164,6 +164,9 @@ bool SaveDatabase::migrate() {
         giveUp(fmt::format("it was written by a newer version of the game (format {})", *version));
         return false;
     }
+    // A file that needs nothing is only read, so that opening it again before a save
+    // waits for no other program's write.
+    if (*version == currentVersion && *tables == static_cast<int>(createTables.size())) return true;
     bool migrated = begin();
     for (const std::string_view create : createTables) migrated = migrated && execute(create);
     migrated = migrated && (*version == currentVersion || setUserVersion(currentVersion)) && commit();
@@ -179,6 +182,14 @@ std::optional<std::string> SaveDatabase::firstIntegrityFinding() {
 
 std::optional<int> SaveDatabase::userVersion() {
     const StatementPtr statement = prepareStatement(connection, "PRAGMA user_version");
+    if (!statement || executeStatement(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int(statement.get(), 0);
+}
+
+std::optional<int> SaveDatabase::tableCount() {
+    const StatementPtr statement = prepareStatement(
+        connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                    "('preferences', 'progress', 'recruits')");
     if (!statement || executeStatement(statement.get()) != SQLITE_ROW) return std::nullopt;
     return sqlite3_column_int(statement.get(), 0);
 }
@@ -210,7 +221,6 @@ void SaveDatabase::stopOpening() {
         return;
     }
     closeConnection();
-    reopenBeforeSaving = true;
     // Without the claim, a lock or a file not made yet is the other copy's doing,
     // and the claim's line has said so.
     if (!claim.held()) return;
@@ -257,7 +267,6 @@ void SaveDatabase::closeConnection() {
     connection = nullptr;
     loadable = false;
     writable = false;
-    reopenBeforeSaving = false;
 }
 
 void SaveDatabase::report(const std::string& text) {
@@ -301,7 +310,9 @@ bool SaveDatabase::save(const std::function<bool()>& statements) {
 
 bool SaveDatabase::loadProgress(std::string_view campaign, CampaignProgress& progress) {
     progress.levels.clear();
-    if (!loadable) return true;
+    // A file read before that cannot be opened again now (another program holds it
+    // locked) may hold wins this run does not know.
+    if (!loadable) return !fileRead || givenUp;
     const StatementPtr select = prepareStatement(connection, "SELECT level FROM progress WHERE campaign = ?");
     int result = select ? executeStatement(select.get(), campaign) : SQLITE_ERROR;
     for (; result == SQLITE_ROW; result = sqlite3_step(select.get())) progress.add(columnText(select.get(), 0));
@@ -324,12 +335,14 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
         const bool integer = sqlite3_column_type(select.get(), 0) == SQLITE_INTEGER;
         const std::int64_t id = sqlite3_column_int64(select.get(), 0);
         const auto rank = static_cast<std::uint8_t>(sqlite3_column_int(select.get(), 2));
-        if (integer && isRecruitId(id)) {
+        const bool valid = integer && isRecruitId(id);
+        if (valid) {
             nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(id) + 1);
         } else {
             withoutId.push_back(records.size());
         }
-        records.push_back({static_cast<std::uint64_t>(id), columnText(select.get(), 1), rank, 0});
+        // 0, no id, until he is given one: an absent id never stands in the way of one.
+        records.push_back({valid ? static_cast<std::uint64_t>(id) : 0, columnText(select.get(), 1), rank, 0});
     }
     std::optional<std::int64_t> next;
     if (result != SQLITE_DONE) {
@@ -337,7 +350,7 @@ void SaveDatabase::loadRecruits(std::string_view campaign, std::vector<SoldierRe
     } else if (loadPreference(recruitCounter(campaign), next)) {
         if (next && isNextRecruitId(*next)) nextRecruitId = std::max(nextRecruitId, static_cast<std::uint64_t>(*next));
         for (const std::size_t i : withoutId)
-            if (recruitIdsLeft(nextRecruitId)) records[i].uniqueId = nextRecruitId++;
+            records[i].uniqueId = recruitIdsLeft(nextRecruitId) ? nextRecruitId++ : unheldRecruitId({&records});
         return;
     }
     records.clear();

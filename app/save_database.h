@@ -51,20 +51,23 @@ public:
     bool canSave() const { return writable; }
     // Run before every save: takes the claim once another copy has let it go, claims
     // a lock file deleted or replaced again (and saves nothing while a copy that
-    // claimed it first runs), opens the file again after a failure that may have
-    // passed or while it is read-only, and follows the path, through a link too, when
-    // the file there is not the one open.
+    // claimed it first runs), and then opens the file at the path anew, through a
+    // link too, so that the save reads what the file holds now, whatever was done to
+    // it (a failure that has passed, a read-only file made writable, a file replaced,
+    // copied over in place or deleted).
     void prepareToSave();
 
     // Each load empties its output first, so a failed load never leaves old
     // entries behind. Rows that cannot be read stop all saving, so that they are never
     // overwritten; a lock another program holds fails only the save of the
     // transaction it meets, and outside one is said once.
-    // False when the progress could not be read.
+    // False when the progress could not be read, also where the file, read before,
+    // could not be opened again.
     bool loadProgress(std::string_view campaign, CampaignProgress& progress);
     // Raises the counter past every loaded id and to the file's next free recruit id,
     // then gives each soldier whose id is absent (not an integer from 1 to
-    // lastRecruitId) a new one from it, in the file's order, while ids are left.
+    // lastRecruitId) a new one from it, in the file's order, and where no id is left
+    // the lowest that no soldier holds: no two soldiers loaded share an id.
     void loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records, std::uint64_t& nextRecruitId);
     // The campaign's save id: a random number that the file takes with its first save
     // and every copy of it keeps, so that a save can tell a file from elsewhere from
@@ -89,9 +92,9 @@ public:
 private:
     void connect();
     void reconnect();
-    bool fileMoved() const;
-    // Beside the file that the path leads to, through links too, so that every path
-    // to one file asks for one claim.
+    // Beside the file that the path leads to, through links too, a link to a file not
+    // made yet included, so that a path through links and the file's own path ask for
+    // one claim.
     std::filesystem::path lockFile() const;
     // False when the row could not be read: loadFailed has dealt with that.
     bool loadPreference(const std::string& key, std::optional<std::int64_t>& value);
@@ -100,6 +103,7 @@ private:
     // queries of open hand their answer back before open acts on it.
     std::optional<std::string> firstIntegrityFinding();  // "ok" for a sound file
     std::optional<int> userVersion();
+    std::optional<int> tableCount();  // of the game's tables the file has
     bool begin();
     bool setUserVersion(int version);
     bool commit();
@@ -131,7 +135,6 @@ private:
     ExclusiveClaim claim;  // on the lock file beside it, held until the next open or the end
     bool writable = false;
     bool loadable = false;
-    bool reopenBeforeSaving = false;  // open met a failure that may pass
     bool fileRead = false;            // the file has opened since open: the run shows what it held
     bool savingTakenOver = false;     // the claim was taken after open; said at the first save that writes
     bool givenUp = false;             // the file cannot be used: it is left alone for the run

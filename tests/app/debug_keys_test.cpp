@@ -208,7 +208,7 @@ TEST_F(DebugKeys, APressWhileAnotherProgramHoldsTheFileLockedIsTriedAgainByTheNe
         return SqlConnection(folder.path / "Progress.db").value("SELECT count(*) FROM progress");
     };
     press(KeyCode::Equals);
-    sqlite3_busy_timeout(frontEnd.appContext.saveDatabase.connection, 50);
+    frontEnd.appContext.saveDatabase.busyTimeoutMs = 50;
     {
         SqlConnection other(folder.path / "Progress.db");
         other.run("BEGIN EXCLUSIVE");

@@ -194,12 +194,9 @@ TEST_F(LevelStartEnd, TheTestLevelRestartsAtOnceAndRecordsNothing) {
 // The progress row and the promoted squad are written together: when the squad's
 // rows cannot be written, the progress row is not there either.
 TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
-    std::vector<SoldierRecord>& records = frontEnd.session.roster.records;
-    for (std::uint64_t id = 100; id < 500; ++id) records.push_back({id, std::string(300, 'x'), 6, 0});
-    SqlConnection(file()).run("VACUUM");
-    const std::string pages = SqlConnection(file()).value("PRAGMA page_count");
-    sqlite3_exec(frontEnd.appContext.saveDatabase.connection, ("PRAGMA max_page_count = " + pages).c_str(), nullptr,
-                 nullptr, nullptr);
+    frontEnd.session.roster.records = {{100, "Ace Adams", 6, 0}};
+    SqlConnection(file()).run(
+        "CREATE TRIGGER refused BEFORE INSERT ON recruits BEGIN SELECT RAISE(ABORT, 'no room'); END");
     play(smallLevel("grass-2-07.xml", 1, false), LevelState::Completed);
     testing::internal::CaptureStderr();
     waitAfterEnd(4.2);
@@ -211,8 +208,9 @@ TEST_F(LevelStartEnd, AWinIsSavedWholeOrNotAtAll) {
 }
 
 // A win whose save failed (another program held the file, for writing, or for
-// reading too, so that the save could not read what the file holds) is kept in
-// memory, and the next save, after a win or a loss, writes it with its own rows.
+// reading too, so that the save could not even open it to read what it holds) is
+// kept in memory, and the next save, after a win or a loss, writes it with its own
+// rows.
 TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
     struct Case {
         const char* lock;
@@ -220,15 +218,19 @@ TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
         const char* next;
         LevelState nextEnd;
         Rows stored;
+        const char* said;
     };
+    const char* written = "the next save writes what this one could not";
     const Case cases[] = {
-        {"BEGIN IMMEDIATE", "grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}}},
+        {"BEGIN IMMEDIATE", "grass-2-05", "grass-2-06", LevelState::Completed, {{"grass-2-05"}, {"grass-2-06"}},
+         written},
         {"BEGIN IMMEDIATE", "grass-2-07", "grass-2-08", LevelState::Failed,
-         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}},
+         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}}, written},
         {"BEGIN EXCLUSIVE", "grass-2-09", "grass-2-10", LevelState::Completed,
-         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}, {"grass-2-09"}, {"grass-2-10"}}},
+         {{"grass-2-05"}, {"grass-2-06"}, {"grass-2-07"}, {"grass-2-09"}, {"grass-2-10"}},
+         "another program holds the file locked; the game tries again when it next saves."},
     };
-    sqlite3_busy_timeout(frontEnd.appContext.saveDatabase.connection, 50);
+    frontEnd.appContext.saveDatabase.busyTimeoutMs = 50;
     for (const Case& c : cases) {
         {
             SqlConnection other(file());
@@ -237,7 +239,7 @@ TEST_F(LevelStartEnd, AWinWhoseSaveFailedIsWrittenByTheNextSave) {
             testing::internal::CaptureStderr();
             waitAfterEnd(4.2);
             const std::string message = testing::internal::GetCapturedStderr();
-            EXPECT_NE(message.find("the next save writes what this one could not"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
             EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
             other.run("ROLLBACK");
         }
@@ -425,7 +427,9 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         std::uint64_t aNextId;
         bool copied;
         Rows stored;
-        bool savesId = false;  // A gives the file the save id that B, which read none, never read
+        // The file then has a save id that B, which read none, never read: B takes it
+        // for a file from elsewhere, and its squad stays beside the file's.
+        bool savesId = false;
     };
     const std::vector<SoldierRecord> alphaCharlieDelta = {
         {1, "Alpha Xa", 0, 0}, {3, "Charlie Xc", 0, 0}, {4, "Delta Xd", 0, 0}};
@@ -436,7 +440,8 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         {"A loses the squad, and the file is copied over itself", {}, 4, true, {}},
         {"A loses Bravo and recruits Delta, and the file is copied over itself", alphaCharlieDelta, 5, true,
          promotedAlphaCharlieAndDelta},
-        {"A loses the squad and gives the file its save id", {}, 4, false, {}, true},
+        {"A loses the squad, and the file has a save id B never read", {}, 4, false,
+         {{"5", "Alpha Xa", "1"}, {"6", "Bravo Xb", "1"}, {"7", "Charlie Xc", "1"}}, true},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
@@ -458,59 +463,146 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
     }
 }
 
-// The run wins with Alpha, Bravo and Charlie, which gives its file a save id; then
-// another player's file is moved over it, and the run wins again. Every new campaign
-// draws the same names, so neither ids nor names tell the two squads apart; the save
-// id does. The other squad stays, and the run's soldiers join it, under new ids
-// where the file has handed theirs out.
+// The run's squad is Alpha, Bravo and Charlie, which its file holds: won there, which
+// gives the file a save id, or read from a file without one (saved before save ids
+// were kept), which takes one as it opens. Then another player's file, with a save id
+// or without, is moved over it, and the run wins again, or loses Charlie on the way.
+// Every new campaign draws the same names, so neither ids nor names tell the two
+// squads apart; the save id does. The other squad stays, and the run's soldiers join
+// it, under new ids where the file has handed theirs out.
 TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoinIt) {
     struct Case {
         const char* name;
-        const char* squad;  // the other campaign's rows
+        bool readWithoutSaveId;  // else won
+        const char* squad;       // the other campaign's rows
         const char* nextId;
+        bool otherHasSaveId;
+        bool charlieFalls;
         Rows stored;
     };
-    const auto promoted = [](const char* alpha, const char* bravo, const char* charlie) {
-        return Rows{{alpha, "Alpha Xa", "2"}, {bravo, "Bravo Xb", "2"}, {charlie, "Charlie Xc", "2"}};
+    const auto promoted = [](int wins, std::vector<const char*> ids) {
+        const char* names[] = {"Alpha Xa", "Bravo Xb", "Charlie Xc"};
+        Rows rows;
+        for (std::size_t i = 0; i < ids.size(); ++i) rows.push_back({ids[i], names[i], std::to_string(wins)});
+        return rows;
     };
     const auto withOthers = [](Rows others, const Rows& run) {
         others.insert(others.end(), run.begin(), run.end());
         return others;
     };
+    const Rows xavierAndYuri = {{"7", "Xavier Xx", "2"}, {"8", "Yuri Xy", "1"}};
+    const char* theRunsOwn = "(1, 'Alpha Xa', 0), (2, 'Bravo Xb', 0), (3, 'Charlie Xc', 0)";
+    const Rows theRunsOwnRows = {{"1", "Alpha Xa", "0"}, {"2", "Bravo Xb", "0"}, {"3", "Charlie Xc", "0"}};
     const Case cases[] = {
-        {"other ids", "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)", "9",
-         withOthers({{"7", "Xavier Xx", "2"}, {"8", "Yuri Xy", "1"}}, promoted("9", "10", "11"))},
-        {"this run's first ids", "(1, 'Xavier Xx', 2), (2, 'Yuri Xy', 1)", "4",
-         withOthers({{"1", "Xavier Xx", "2"}, {"2", "Yuri Xy", "1"}}, promoted("4", "5", "6"))},
-        {"this run's ids and names", "(1, 'Alpha Xa', 0), (2, 'Bravo Xb', 0), (3, 'Charlie Xc', 0)", "4",
-         withOthers({{"1", "Alpha Xa", "0"}, {"2", "Bravo Xb", "0"}, {"3", "Charlie Xc", "0"}},
-                    promoted("4", "5", "6"))},
+        {"other ids", false, "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)", "9", true, false,
+         withOthers(xavierAndYuri, promoted(2, {"9", "10", "11"}))},
+        {"this run's first ids", false, "(1, 'Xavier Xx', 2), (2, 'Yuri Xy', 1)", "4", true, false,
+         withOthers({{"1", "Xavier Xx", "2"}, {"2", "Yuri Xy", "1"}}, promoted(2, {"4", "5", "6"}))},
+        {"this run's ids and names", false, theRunsOwn, "4", true, false,
+         withOthers(theRunsOwnRows, promoted(2, {"4", "5", "6"}))},
+        {"read without a save id: other ids", true, "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)", "9", true, false,
+         withOthers(xavierAndYuri, promoted(1, {"9", "10", "11"}))},
+        {"read without a save id: other ids, without a save id too", true, "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)",
+         "9", false, false, withOthers(xavierAndYuri, promoted(1, {"9", "10", "11"}))},
+        {"read without a save id: this run's ids and names, and Charlie falls", true, theRunsOwn, "4", false, true,
+         withOthers(theRunsOwnRows, promoted(1, {"4", "5"}))},
     };
     const std::filesystem::path other = folder.path / "other.db";
     int otherSaveId = 700;  // each case's own: the run takes the id of the file it wrote last
-    for (const Case& c : cases) {
-        std::filesystem::remove(file());
-        frontEnd.appContext.saveDatabase.open(file());
-        frontEnd.session.roster.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
-        frontEnd.appContext.nextRecruitId = 4;
-        frontEnd.session.gameState = GameState::Play;
-        play(smallLevel("grass-2-05.xml", 3, true), LevelState::Completed);
-        waitAfterEnd(4.2);
+    const auto writeSquad = [](const std::filesystem::path& file, const std::string& squad, const std::string& nextId,
+                               const std::string& saveId) {
         {
             SaveDatabase schema;
-            schema.open(other);
+            schema.open(file);
         }
-        SqlConnection(other).run(std::string("INSERT INTO recruits SELECT 'brimfall', * FROM (VALUES ") + c.squad +
-                                 "); INSERT INTO preferences VALUES ('brimfall.next_recruit_id', " + c.nextId +
-                                 "), ('brimfall.save_id', " + std::to_string(++otherSaveId) + ");");
+        SqlConnection(file).run("INSERT INTO recruits SELECT 'brimfall', * FROM (VALUES " + squad +
+                                "); INSERT INTO preferences VALUES ('brimfall.next_recruit_id', " + nextId + ")" +
+                                (saveId.empty() ? "" : ", ('brimfall.save_id', " + saveId + ")") + ";");
+    };
+    for (const Case& c : cases) {
+        Clock::now = 1000.0;  // each case's waits end where the first's do
+        std::filesystem::remove(file());
+        if (c.readWithoutSaveId) {
+            frontEnd.appContext.saveDatabase.open(other);  // lets the file go
+            writeSquad(file(), theRunsOwn, "4", "");
+            frontEnd.appContext.nextRecruitId = 1;  // as at start-up
+            frontEnd.userFolder = folder.path;
+            openSavedCampaign();
+        } else {
+            frontEnd.appContext.saveDatabase.open(file());
+            frontEnd.session.roster.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
+            frontEnd.appContext.nextRecruitId = 4;
+            frontEnd.session.gameState = GameState::Play;
+            play(smallLevel("grass-2-05.xml", 3, true), LevelState::Completed);
+            waitAfterEnd(4.2);
+        }
+        std::filesystem::remove(other);
+        writeSquad(other, c.squad, c.nextId, c.otherHasSaveId ? std::to_string(++otherSaveId) : "");
         std::filesystem::rename(other, file());
         frontEnd.session.gameState = GameState::Play;
-        play(smallLevel("grass-2-06.xml", 3, true), LevelState::Completed);
+        frontEnd.session.currentLevel = smallLevel("grass-2-06.xml", 3, false);
+        loadCurrentLevel();
+        for (Soldier* soldier : soldiers())
+            if (c.charlieFalls && soldier->record.name == "Charlie Xc") soldier->health()->damage(100.0f);
+        frontEnd.session.playWorld.tick();
+        frontEnd.session.playWorld.setState(LevelState::Completed);
         testing::internal::CaptureStderr();
         waitAfterEnd(4.2);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;
     }
+}
+
+// Copies A and B read one squad from a file with a save id. Another player's file
+// without one, whose squad has the same ids and names, is moved over it. A wins: both
+// squads stay, and the file takes a save id of its own, not the one B shares. B, once
+// A has ended, loses Charlie: the other player's Charlie stays, and B's other two join
+// under new ids rather than pass for the other player's.
+TEST_F(LevelStartEnd, AFileWithoutASaveIdMovedOverTheSquadTwoCopiesReadTakesASaveIdOfItsOwn) {
+    const std::string squad = "INSERT INTO recruits VALUES ('brimfall', 1, 'Alpha Xa', 0), "
+                              "('brimfall', 2, 'Bravo Xb', 0), ('brimfall', 3, 'Charlie Xc', 0);"
+                              "INSERT INTO preferences VALUES ('brimfall.next_recruit_id', 4)";
+    SqlConnection(file()).run(squad + ", ('brimfall.save_id', 4242);");
+    frontEnd.userFolder = folder.path;
+    openSavedCampaign();
+    PlaySession& session = frontEnd.session;
+    const std::vector<SoldierRecord> bSquad = session.roster.records;
+    const std::uint64_t bSaveId = session.savedSquadSaveId;
+    const std::filesystem::path other = folder.path / "other.db";
+    {
+        SaveDatabase schema;
+        schema.open(other);
+    }
+    SqlConnection(other).run(squad + ";");
+    std::filesystem::rename(other, file());
+
+    session.gameState = GameState::Play;
+    play(smallLevel("grass-2-05.xml", 3, true), LevelState::Completed);
+    testing::internal::CaptureStderr();
+    waitAfterEnd(4.2);
+    const Rows theOthers = {{"1", "Alpha Xa", "0"}, {"2", "Bravo Xb", "0"}, {"3", "Charlie Xc", "0"}};
+    Rows expected = theOthers;
+    expected.insert(expected.end(), {{"4", "Alpha Xa", "1"}, {"5", "Bravo Xb", "1"}, {"6", "Charlie Xc", "1"}});
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), expected);
+    const Rows saveId = stored("SELECT value FROM preferences WHERE key = 'brimfall.save_id'");
+    ASSERT_EQ(saveId.size(), 1u);
+    EXPECT_NE(saveId[0][0], "4242");
+
+    // B: the same squad and save id as A read, its counter where A's was.
+    session.roster.records = session.savedSquad = bSquad;
+    session.savedSquadSaveId = bSaveId;
+    frontEnd.appContext.nextRecruitId = 4;
+    session.gameState = GameState::Play;
+    session.currentLevel = smallLevel("grass-2-06.xml", 3, false);
+    loadCurrentLevel();
+    for (Soldier* soldier : soldiers())
+        if (soldier->record.name == "Charlie Xc") soldier->health()->damage(100.0f);
+    session.playWorld.tick();
+    session.playWorld.setState(LevelState::Completed);
+    waitAfterEnd(4.2);
+    testing::internal::GetCapturedStderr();
+    expected.insert(expected.end(), {{"7", "Alpha Xa", "1"}, {"8", "Bravo Xb", "1"}});
+    EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), expected);
 }
 
 // B, which read the squad beside A, takes over once A has ended, but another program

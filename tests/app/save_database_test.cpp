@@ -402,12 +402,16 @@ TEST_F(SaveDatabaseTest, AFileReplacedOrDeletedWhileTheGameRunsIsOpenedAgainAtIt
 }
 
 // Copy B's save file, in a folder of its own, is a link to copy A's file: from B's
-// start, or swapped in while B runs. B asks for the claim beside the file the link
-// leads to, which A holds, so that the two never save into one file at once.
+// start, or swapped in while B runs, or leading nowhere once A's file is deleted while
+// B runs (SQLite makes the file through it). B asks for the claim beside the file the
+// link leads to, which A holds, so that the two never save into one file at once.
 TEST_F(SaveDatabaseTest, ACopyWhoseFileLinksToAnotherCopysClaimsBesideThatFile) {
-    for (const bool swappedIn : {false, true}) {
+    enum class Link { fromTheStart, swappedIn, toADeletedFile };
+    for (const Link how : {Link::fromTheStart, Link::swappedIn, Link::toADeletedFile}) {
+        const int c = static_cast<int>(how);
         TemporaryFolder elsewhere;
         const std::filesystem::path link = elsewhere.path / "Progress.db";
+        const bool swappedIn = how == Link::swappedIn;
         const std::filesystem::path linkMade = swappedIn ? elsewhere.path / "new link" : link;
         SaveDatabase a;
         a.open(file());
@@ -417,14 +421,40 @@ TEST_F(SaveDatabaseTest, ACopyWhoseFileLinksToAnotherCopysClaimsBesideThatFile) 
         std::filesystem::create_symlink(file(), linkMade);
         if (!swappedIn) b.open(link);
         std::filesystem::rename(linkMade, link);
+        if (how == Link::toADeletedFile) std::filesystem::remove(file());
         b.prepareToSave();
-        EXPECT_FALSE(b.addProgress("brimfall", "grass-2-09")) << swappedIn;
+        EXPECT_FALSE(b.addProgress("brimfall", "grass-2-09")) << c;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find("progress is being saved by another copy of the game"), std::string::npos) << message;
-        EXPECT_TRUE(a.addProgress("brimfall", "grass-2-10")) << swappedIn;
-        EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-10"}})) << swappedIn;
+        a.prepareToSave();
+        EXPECT_TRUE(a.addProgress("brimfall", "grass-2-10")) << c;
+        EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-10"}})) << c;
         std::filesystem::remove(file());
     }
+}
+
+// Another player's file is copied over the save file in place: the file keeps its
+// inode and takes the other's bytes. SQLite keeps the pages a connection has read
+// while the file's change counter and size are unchanged, as they are for two files
+// saved alike; the next save reads what the file holds now all the same.
+TEST_F(SaveDatabaseTest, AFileCopiedInPlaceIsReadAtTheNextSaveThoughItsChangeCounterIsTheSame) {
+    writeSavedGame();
+    const std::filesystem::path other = folder.path / "other.db";
+    std::filesystem::copy_file(file(), other);
+    SqlConnection(other).run("UPDATE recruits SET name = 'Xavier Xx' WHERE unique_id = 4");
+    db.open(file());
+    std::vector<SoldierRecord> squad;
+    db.loadRecruits("brimfall", squad, nextId);
+    ASSERT_EQ(squad.front().name, "Ace Adams");
+    // The other file takes the save file's change counter, and its copy of it.
+    std::string bytes = fileBytes(other);
+    const std::string saved = fileBytes(file());
+    for (const std::size_t at : {24, 92}) bytes.replace(at, 4, saved.substr(at, 4));
+    ASSERT_EQ(bytes.substr(24, 16), saved.substr(24, 16)) << "the header's counter, size and free list";
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+    db.prepareToSave();
+    db.loadRecruits("brimfall", squad, nextId);
+    EXPECT_EQ(squad.front().name, "Xavier Xx");
 }
 
 TEST_F(SaveDatabaseTest, AFileReplacedByADamagedOneIsReportedAndLeftUntouched) {
@@ -578,8 +608,9 @@ TEST_F(SaveDatabaseTest, LoadedRecruitsFollowTheRankAndIdRules) {
 
 // A hand-edited file's ids that are not integers from 1 to 2^62, and next free ids
 // outside 1 to 2^62 + 1, count as absent: the counter comes from the valid ones and
-// each soldier without an id takes a new one from it, so that no two share one. No
-// id past 2^62 is handed out, and the counter written reads back as it was written.
+// each soldier without an id takes a new one from it, or the lowest no soldier holds
+// once every id is handed out, so that no two share one. No id past 2^62 is handed
+// out, and the counter written reads back as it was written.
 TEST_F(SaveDatabaseTest, IdsAndCountersOutOfRangeCountAsAbsent) {
     struct Case {
         const char* name;
@@ -600,6 +631,10 @@ TEST_F(SaveDatabaseTest, IdsAndCountersOutOfRangeCountAsAbsent) {
         {"a real", "(1, 'Alpha Xa', 0), (1.5, 'Bravo Xb', 0)", "2", 0, {1, 2}, "3"},
         {"the last id left", "(1, 'Alpha Xa', 0)", "4611686018427387904", 3, {1, last}, "4611686018427387905"},
         {"every id handed out", "(1, 'Alpha Xa', 0)", "4611686018427387905", 3, {1}, "4611686018427387905"},
+        {"texts when every id is handed out", "(1, 'Alpha Xa', 0), ('x', 'Bravo Xb', 0), ('y', 'Charlie Xc', 0)",
+         "4611686018427387905", 0, {1, 2, 3}, "4611686018427387905"},
+        {"a text like another soldier's id when every id is handed out", "(1, 'Alpha Xa', 0), ('1x', 'Bravo Xb', 0)",
+         "4611686018427387905", 0, {1, 2}, "4611686018427387905"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(file());
