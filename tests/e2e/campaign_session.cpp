@@ -7,6 +7,7 @@
 //   campaign_session churn       win level after level until killed, a line "won churn-K"
 //                                once win K's end step, and with it its save, is done
 //   campaign_session integrity   SQLite's integrity check of the file, a line per finding ("ok")
+//   campaign_session forget-save-id  deletes the file's save id, as a file saved before they were kept
 //   campaign_session hold        another program: holds the file locked, for reading too, from
 //                                a line "held" until its standard input ends
 // The listing: "progress STEM" per won level, then "recruit ID RANK NAME" per soldier.
@@ -37,7 +38,8 @@ void startUp() {
     openSavedCampaign();
 }
 
-int checkIntegrity() {
+// Runs the statements on the file, each row's first column printed on a line.
+int runOnFile(const char* sql) {
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(saveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         fmt::print("cannot open: {}\n", sqlite3_errmsg(connection));
@@ -48,7 +50,7 @@ int checkIntegrity() {
         fmt::print("{}\n", values[0] ? values[0] : "NULL");
         return 0;
     };
-    const int result = sqlite3_exec(connection, "PRAGMA integrity_check", print, nullptr, nullptr);
+    const int result = sqlite3_exec(connection, sql, print, nullptr, nullptr);
     if (result != SQLITE_OK) fmt::print("{}\n", sqlite3_errmsg(connection));
     sqlite3_close(connection);
     return result == SQLITE_OK ? 0 : 1;
@@ -122,11 +124,13 @@ int main(int argc, char* argv[]) {
     } else if (mode == "show") {
         startUp();
     } else if (mode == "integrity") {
-        return checkIntegrity();
+        return runOnFile("PRAGMA integrity_check");
+    } else if (mode == "forget-save-id") {
+        return runOnFile("DELETE FROM preferences WHERE key = 'brimfall.save_id'");
     } else if (mode == "hold") {
         return holdLocked();
     } else {
-        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity | hold\n");
+        fmt::print(stderr, "usage: campaign_session show | win STEM | churn | integrity | forget-save-id | hold\n");
         return 2;
     }
     list();

@@ -174,10 +174,12 @@ quit_with_super_q
 # Two copies read one squad of three: A on a level whose squad stands still in a
 # corner of the view (or on the tutorial, as given), B on the tutorial, which sends
 # one soldier of the three. The debug interface's window is folded, so that the
-# tutorial's soldier stands clear.
+# tutorial's soldier stands clear. With "without-save-id" as the second argument the
+# file is one saved before save ids were kept.
 two_copies_read_one_squad() {
     rm -rf "$folder"
     "$session" win grass-2-05 > /dev/null
+    [[ ${2:-} != without-save-id ]] || "$session" forget-save-id > /dev/null
     printf '[Window][Graphics resources]\nPos=60,60\nSize=420,320\nCollapsed=1\n' > "$folder/imgui.ini"
     start_copy a --level "${1:-grass-2-01}"
     start_copy b --level grass-tutorial
@@ -244,14 +246,24 @@ kept=$(stored_squad)
     fail "B's save into the new file left the squad '$kept', not two of '$squad'"
 quit_with_super_q
 
-# Another player's file, of a campaign of its own, is moved over the file while A and
-# B play the tutorial. Every new campaign draws the same names under the same ids,
-# so only the file's save id tells the squads apart. A loses its soldier, and the
-# file keeps the other squad and gains A's two others; then B, once A has ended, adds
-# its two: a soldier stored twice rather than one lost.
-two_copies_read_one_squad grass-tutorial
+# Another player's file, of a campaign of its own, is copied over the file in place
+# (the file keeps its inode and takes the other's bytes) while A and B play the
+# tutorial on a squad read from a file saved before save ids were kept, which A, the
+# copy that saves, gives one as it opens it. The other file takes the change counter
+# of the file it is copied over, as two files saved alike have, so that only a save
+# that opens the file anew reads it. Every new campaign draws the same names under
+# the same ids, so only the file's save id tells the squads apart. A loses its
+# soldier, and the file keeps the other squad and gains A's two others; then B, once
+# A has ended, adds its two: a soldier stored twice rather than one lost.
+two_copies_read_one_squad grass-tutorial without-save-id
 XDG_DATA_HOME=$root/other "$session" win grass-2-06 > /dev/null
-mv "$root/other/Pellow Games/Brimfall/Progress.db" "$file"
+other="$root/other/Pellow Games/Brimfall/Progress.db"
+for at in 24 92; do
+    dd if="$file" of="$other" bs=1 skip=$at seek=$at count=4 conv=notrunc status=none
+done
+cmp --ignore-initial=24 --bytes=16 "$file" "$other" ||
+    fail "the other player's file does not share the header's change counter, size and free list with the file"
+cp "$other" "$file"
 others=$(stored_squad)
 use_copy a
 lose_to_a_grenade 255 163
