@@ -306,10 +306,11 @@ TEST_F(SkipPrompt, ShowsInASkippableScene) {
     EXPECT_EQ(frontEnd.text.skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
 }
 
-// Keys and buttons held as play starts act in play only once pressed again: the key
-// that left the briefing or a lost mission's summary, and the right button held
-// through the click that left the briefing, throw no grenade on their release, and
-// a held movement key walks nobody; pressed again, each acts.
+// Keys and buttons held as play starts or resumes act in play only once pressed again:
+// the key that left the briefing or a lost mission's summary, the right button held
+// through the click that left the briefing, and space or the right button held as the
+// pause menu is answered or left, throw no grenade on their release, and a held
+// movement key walks nobody; pressed again, each acts.
 class HeldIntoPlay : public HeadlessFrontEnd {
 protected:
     Input& input = frontEnd.appContext.input;
@@ -336,21 +337,21 @@ TEST_F(HeldIntoPlay, WhatLeftTheScreenActsOnlyOncePressedAgain) {
     struct Case {
         const char* name;
         std::function<void()> from;
-        bool rightButton;  // held through a click, else space leaves the screen
+        bool rightButton;                    // held, else space is pressed and held
+        std::vector<InputEvent> startsPlay;  // what then starts play, when the press did not
     };
     const Case cases[] = {
-        {"the briefing", inBriefing, false},
-        {"a lost mission's summary", [] { inMissionEnd(false); }, false},
-        {"the briefing, clicked", inBriefing, true},
+        {"the briefing", inBriefing, false, {}},
+        {"a lost mission's summary", [] { inMissionEnd(false); }, false, {}},
+        {"the briefing, clicked", inBriefing, true, click({400.0f, 300.0f})},
+        {"the pause menu, answered", inPause, false, {keyDown(KeyCode::N)}},
+        {"the pause menu, left", inPause, true, {keyDown(KeyCode::Escape)}},
     };
     for (const Case& c : cases) {
         c.from();
-        if (c.rightButton) {
-            input.buttons = MouseButton::Right;
-            frame(click({400.0f, 300.0f}));
-        } else {
-            press(KeyCode::Space);
-        }
+        if (c.rightButton) input.buttons = MouseButton::Right;
+        else press(KeyCode::Space);
+        if (!c.startsPlay.empty()) frame(c.startsPlay);
         ASSERT_EQ(frontEnd.session.gameState, GameState::Play) << c.name;
         world.grenades = 3;
         frames(3);
