@@ -93,15 +93,16 @@ void inBriefing() {
     frontEnd.session.gameState = GameState::Briefing;
 }
 
-// The player still holds the key or button that leaves the briefing.
+// The player still holds the key that leaves the briefing, or the right button
+// through the click that leaves it.
 void inBriefingHoldingSpace() {
     inBriefing();
     frontEnd.appContext.input.keysDown[static_cast<std::size_t>(KeyCode::Space)] = 1;
 }
 
-void inBriefingHoldingLeft() {
+void inBriefingHoldingRight() {
     inBriefing();
-    frontEnd.appContext.input.buttons = MouseButton::Left;
+    frontEnd.appContext.input.buttons = MouseButton::Right;
 }
 
 void inMissionEnd(bool won) {
@@ -235,9 +236,12 @@ const Row rows[] = {
     {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
     {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
     {"BriefingKey", inBriefingHoldingSpace, space, GameState::Play,
-     [] { EXPECT_TRUE(frontEnd.session.heldOver.keys[static_cast<std::size_t>(KeyCode::Space)]); }},
-    {"BriefingClick", inBriefingHoldingLeft, viewClick, GameState::Play,
-     [] { EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left)); }},
+     [] { EXPECT_EQ(grenadesThrownByRelease(keyUp(KeyCode::Space)), 0) << "the key's release threw a grenade"; }},
+    {"BriefingClick", inBriefingHoldingRight, viewClick, GameState::Play,
+     [] {
+         const InputEvent release = mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f});
+         EXPECT_EQ(grenadesThrownByRelease(release), 0) << "the button's release threw a grenade";
+     }},
     {"BriefingEscape", inBriefing, escape, GameState::Map},
     {"BriefingEscapeRepeat", inBriefing, escapeRepeat, GameState::Briefing},
     {"MissionEndWonGoesToTheNextNode",
