@@ -52,6 +52,12 @@ void resume(GameState state) {
     pauseSound(false);
 }
 
+// Play goes on after the pause menu: what is held now acts only once pressed again.
+void resumePlay() {
+    resume(GameState::Play);
+    frontEnd.session.heldOver.take(frontEnd.appContext.input);
+}
+
 // The scene ends when its playback actor goes.
 void skipScene() {
     World& world = frontEnd.session.playWorld;
@@ -178,7 +184,7 @@ void mapStep() {
 void pausedStep() {
     switch (frontEnd.screens.pauseMenu.answer(keyPressed(KeyCode::Y), keyPressed(KeyCode::N))) {
     case 1: resume(GameState::Map); return;  // the level is left; nothing is recorded
-    case 2: resume(GameState::Play); return;
+    case 2: resumePlay(); return;
     default: break;
     }
     beginOffscreenPass();
@@ -254,7 +260,7 @@ void escapeAction() {
     case GameState::Map:
     case GameState::Credits: enterMainMenu(); break;
     case GameState::Play: escapeInPlay(); break;
-    case GameState::Paused: resume(GameState::Play); break;
+    case GameState::Paused: resumePlay(); break;
     case GameState::CampaignComplete: enterCredits(); break;
     case GameState::Briefing:
     case GameState::MissionEnd: frontEnd.session.gameState = GameState::Map; break;

@@ -8,6 +8,7 @@
 #include "content/level_registry.h"
 #include "engine/platform.h"
 #include "game/actors/squad/soldier.h"
+#include "tests/app/headless_front_end.h"
 #include "tests/app/played_campaign.h"
 #include "tests/app/save_file.h"
 #include "tests/app/small_level.h"
@@ -36,13 +37,13 @@ std::vector<int> ranksOf(const std::vector<SoldierRecord>& records) {
     return ranks;
 }
 
-// The fresh record every case starts from, with a save file of the test's own.
-class LevelStartEnd : public testing::Test {
+// The front end run without a window, with a save file of the test's own, in play:
+// each case loads or starts its level itself.
+class LevelStartEnd : public HeadlessFrontEnd {
 protected:
     LevelStartEnd() {
         Clock::now = 1000.0;
-        frontEnd.appContext.saveDatabase.open(file());
-        frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
+        frontEnd.session.gameState = GameState::Play;
     }
 
     std::filesystem::path file() const { return folder.path / "Progress.db"; }
@@ -81,8 +82,6 @@ protected:
         squad.records = std::move(records);
         ASSERT_TRUE(copy.saveRecruits("brimfall", squad));
     }
-
-    TemporaryFolder folder;
 };
 }  // namespace
 
@@ -715,8 +714,9 @@ TEST_F(LevelStartEnd, StartingAStep) {
         {"a briefing", 3, {"x", {}, 0, 0, 1}, true, GameState::Briefing, 3},
         {"a scene", 0, {"snow-little-creatures", "hq-plan9", 1, 1, 0}, true, GameState::Play, 0},
     };
-    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that started the step
+    const InputEvent rightRelease = mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f});
     for (const Case& c : cases) {
+        frontEnd.appContext.input.buttons = MouseButton::Right;  // held through the click that started the step
         frontEnd.session.testMode = true;
         frontEnd.session.heldOver = {};
         frontEnd.session.gameState = GameState::Map;
@@ -726,7 +726,6 @@ TEST_F(LevelStartEnd, StartingAStep) {
         EXPECT_EQ(frontEnd.session.currentLevelIndex, c.levelIndex) << c.name;
         EXPECT_EQ(frontEnd.session.currentEntry, c.withEntry ? &c.entry : nullptr) << c.name;
         EXPECT_FALSE(frontEnd.session.testMode) << c.name;
-        EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left)) << c.name;
         // A scene step adds one playback behind the level's own, which some levels place.
         const bool scene = c.withEntry && c.entry.isScene;
         const auto& objects = levelAt(static_cast<std::uint32_t>(c.levelIndex))->objects;
@@ -738,7 +737,9 @@ TEST_F(LevelStartEnd, StartingAStep) {
             return a->kind() == ActorKind::CutscenePlayback;
         });
         EXPECT_EQ(playbacks, placed + (scene ? 1 : 0)) << c.name;
-        if (c.state == GameState::Play) EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0) << c.name;
+        if (c.state != GameState::Play) continue;
+        EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0) << c.name;
+        EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << c.name << ": the held button threw a grenade";
     }
     const CampaignEntry missingScript{"snow-little-creatures", "no-such-scene", 1, 1, 0};
     startLevel(0, &missingScript);
@@ -837,21 +838,27 @@ TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
     frontEnd.session.campaignProgress.levels = {"snow-if-i-should-fall-behind"};
     frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     ASSERT_EQ(frontEnd.screens.campaignMap.nextLevelStem(), "snow-little-creatures");
-    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that left the summary
+    // The right button is held through the click that left the summary, and through the briefing.
+    const InputEvent rightRelease = mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f});
+    frontEnd.appContext.input.buttons = MouseButton::Right;
     startNextCampaignLevel();
     EXPECT_EQ(frontEnd.session.gameState, GameState::Briefing);
     EXPECT_EQ(frontEnd.session.currentEntry, stepOf("snow-little-creatures"));
     EXPECT_EQ(frontEnd.session.currentLevelIndex, 0);
-    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
+    frame(click({400.0f, 300.0f}));
+    ASSERT_EQ(frontEnd.session.gameState, GameState::Play);
+    EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << "the held button threw a grenade";
 
     // grass-tutorial, next with no progress, is not among the imported levels until its level lands.
     frontEnd.session.campaignProgress.levels.clear();
     frontEnd.screens.campaignMap.build(brimfall(), frontEnd.session.campaignProgress);
     frontEnd.session.gameState = GameState::MissionEnd;
     frontEnd.session.heldOver = {};
+    frontEnd.appContext.input.buttons = MouseButton::Right;
     startNextCampaignLevel();
-    EXPECT_EQ(frontEnd.session.gameState, findLevelIndex("grass-tutorial") >= 0 ? GameState::Play : GameState::Map);
-    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
+    const bool played = findLevelIndex("grass-tutorial") >= 0;
+    EXPECT_EQ(frontEnd.session.gameState, played ? GameState::Play : GameState::Map);
+    if (played) EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << "the held button threw a grenade";
 }
 
 TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
@@ -859,13 +866,14 @@ TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {
     startLevel(-1, &briefed);
     frontEnd.session.testMode = true;
     frontEnd.session.gameState = GameState::MissionEnd;
-    frontEnd.appContext.input.buttons = MouseButton::Left;  // the click that left the summary
+    frontEnd.appContext.input.buttons = MouseButton::Right;  // held through the click that left the summary
     frontEnd.session.playWorld.accumulator = 0.3;
     retryLevel();
     EXPECT_EQ(frontEnd.session.gameState, GameState::Play);
     EXPECT_EQ(frontEnd.session.currentLevelIndex, 57);
     EXPECT_EQ(frontEnd.session.currentEntry, &briefed);
     EXPECT_FALSE(frontEnd.session.testMode);
-    EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left));
     EXPECT_EQ(frontEnd.session.playWorld.accumulator, 0.0);
+    const InputEvent rightRelease = mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f});
+    EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << "the held button threw a grenade";
 }

@@ -93,15 +93,16 @@ void inBriefing() {
     frontEnd.session.gameState = GameState::Briefing;
 }
 
-// The player still holds the key or button that leaves the briefing.
+// The player still holds the key that leaves the briefing, or the right button
+// through the click that leaves it.
 void inBriefingHoldingSpace() {
     inBriefing();
     frontEnd.appContext.input.keysDown[static_cast<std::size_t>(KeyCode::Space)] = 1;
 }
 
-void inBriefingHoldingLeft() {
+void inBriefingHoldingRight() {
     inBriefing();
-    frontEnd.appContext.input.buttons = MouseButton::Left;
+    frontEnd.appContext.input.buttons = MouseButton::Right;
 }
 
 void inMissionEnd(bool won) {
@@ -235,9 +236,12 @@ const Row rows[] = {
     {"CampaignCompleteKey", [] { inCampaignComplete(3.5f); }, space, GameState::Credits},
     {"CampaignCompleteClick", [] { inCampaignComplete(3.5f); }, viewClick, GameState::Credits},
     {"BriefingKey", inBriefingHoldingSpace, space, GameState::Play,
-     [] { EXPECT_TRUE(frontEnd.session.heldOver.keys[static_cast<std::size_t>(KeyCode::Space)]); }},
-    {"BriefingClick", inBriefingHoldingLeft, viewClick, GameState::Play,
-     [] { EXPECT_TRUE(frontEnd.session.heldOver.holds(MouseButton::Left)); }},
+     [] { EXPECT_EQ(grenadesThrownByRelease(keyUp(KeyCode::Space)), 0) << "the key's release threw a grenade"; }},
+    {"BriefingClick", inBriefingHoldingRight, viewClick, GameState::Play,
+     [] {
+         const InputEvent release = mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f});
+         EXPECT_EQ(grenadesThrownByRelease(release), 0) << "the button's release threw a grenade";
+     }},
     {"BriefingEscape", inBriefing, escape, GameState::Map},
     {"BriefingEscapeRepeat", inBriefing, escapeRepeat, GameState::Briefing},
     {"MissionEndWonGoesToTheNextNode",
@@ -306,10 +310,11 @@ TEST_F(SkipPrompt, ShowsInASkippableScene) {
     EXPECT_EQ(frontEnd.text.skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
 }
 
-// Keys and buttons held as play starts act in play only once pressed again: the key
-// that left the briefing or a lost mission's summary, and the right button held
-// through the click that left the briefing, throw no grenade on their release, and
-// a held movement key walks nobody; pressed again, each acts.
+// Keys and buttons held as play starts or resumes act in play only once pressed again:
+// the key that left the briefing or a lost mission's summary, the right button held
+// through the click that left the briefing, and space or the right button held as the
+// pause menu is answered or left, throw no grenade on their release, and a held
+// movement key walks nobody; pressed again, each acts.
 class HeldIntoPlay : public HeadlessFrontEnd {
 protected:
     Input& input = frontEnd.appContext.input;
@@ -336,21 +341,21 @@ TEST_F(HeldIntoPlay, WhatLeftTheScreenActsOnlyOncePressedAgain) {
     struct Case {
         const char* name;
         std::function<void()> from;
-        bool rightButton;  // held through a click, else space leaves the screen
+        bool rightButton;                    // held, else space is pressed and held
+        std::vector<InputEvent> startsPlay;  // what then starts play, when the press did not
     };
     const Case cases[] = {
-        {"the briefing", inBriefing, false},
-        {"a lost mission's summary", [] { inMissionEnd(false); }, false},
-        {"the briefing, clicked", inBriefing, true},
+        {"the briefing", inBriefing, false, {}},
+        {"a lost mission's summary", [] { inMissionEnd(false); }, false, {}},
+        {"the briefing, clicked", inBriefing, true, click({400.0f, 300.0f})},
+        {"the pause menu, answered", inPause, false, {keyDown(KeyCode::N)}},
+        {"the pause menu, left", inPause, true, {keyDown(KeyCode::Escape)}},
     };
     for (const Case& c : cases) {
         c.from();
-        if (c.rightButton) {
-            input.buttons = MouseButton::Right;
-            frame(click({400.0f, 300.0f}));
-        } else {
-            press(KeyCode::Space);
-        }
+        if (c.rightButton) input.buttons = MouseButton::Right;
+        else press(KeyCode::Space);
+        if (!c.startsPlay.empty()) frame(c.startsPlay);
         ASSERT_EQ(frontEnd.session.gameState, GameState::Play) << c.name;
         world.grenades = 3;
         frames(3);

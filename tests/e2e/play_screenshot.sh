@@ -3,7 +3,8 @@
 # grass field. Walked to the level's car, the soldier gets in when E is held there
 # for 2 s, through the X server's key repeats, and stays in; a press of E gets him
 # out. Holding D then walks the squad to the right, so the camera that follows it
-# moves the picture. Usage: play_screenshot.sh GAME SEND_CLOSE_REQUEST
+# moves the picture. Space held as play resumes from the pause menu throws no grenade
+# when let go. Usage: play_screenshot.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 source "$(dirname "$0")/lib/screens.sh"
@@ -78,5 +79,31 @@ await_input_read && ! game_ended || fail "the game did not go on drawing after D
 import -window "$window" "$work/after.ppm"
 difference=$(compare -metric AE -fuzz 5% "$work/before.ppm" "$work/after.ppm" null: 2>&1 || true)
 ((${difference%% *} > 10000)) || fail "walking right changed only $difference pixels"
+
+# Space pressed over the pause menu and held as N resumes play throws no grenade when
+# let go: the counter at the top left, on its panel of paper, still shows the level's
+# 9. A new press of space throws one and the counter changes. The pointer stays at
+# the top, so the grenade flies away from the squad.
+counter() { import -window "$window" -crop 44x34+29+28 +repage "$work/counter_$1.ppm"; }
+counter_changed() {
+    counter now
+    changed=$(compare -metric AE -fuzz 10% "$work/counter_before.ppm" "$work/counter_now.ppm" null: 2>&1 || true)
+    ((${changed%% *} > 20))
+}
+counter before
+xdotool key Escape
+# The pause menu's question on its paper in the middle, where play shows none now.
+question_shows() { (($(paper "$1") > 400)); }
+wait_for pictured "$work/paused.ppm" question_shows || fail "Escape did not pause the game"
+xdotool keydown space
+await_input_read || fail "the game ended while space was held over the pause menu"
+xdotool key n
+await_input_read || fail "the game ended as N resumed play"
+xdotool keyup space
+await_input_read && await_frames 10 && ! game_ended || fail "the game did not go on drawing after space was let go"
+! counter_changed || fail "space held as play resumed threw a grenade when let go: $changed counter pixels changed"
+xdotool key space
+wait_for counter_changed || fail "a new press of space threw no grenade: $changed counter pixels changed"
 quit_with_super_q
-echo "play shows the test level, a held E gets the soldier into the car once, and the squad walks"
+echo "play shows the test level, a held E gets the soldier into the car once, the squad walks, and space" \
+    "held as play resumes throws no grenade"

@@ -46,6 +46,11 @@ float Tank::think() {
     return 0.0f;
 }
 
+void Tank::onControlLost() {
+    firing = 0;
+    shellOwed = 0;
+}
+
 void Tank::fire() {
     const Vec2 p = position();
     if (turretAim == p) return;

@@ -25,6 +25,9 @@ public:
     void stopFiring() override { firing = 0; }
     bool isFiring() override { return firing != 0; }
     void fireOnce() override { shellOwed = 1; }
+    // The player's fire goes with the control: once the crew is out, or the player
+    // has taken another unit, the tank holds its fire.
+    void onControlLost() override;
 
     // One shell towards the turret's aim; none while the aim is the tank's own position.
     void fire();

@@ -271,6 +271,33 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
     EXPECT_EQ(shots, 0);
 }
 
+// T held for 2 s, the window system repeating it 25 times a second from 0.66 s on,
+// while a click takes the team it cut off: its repeats cut nothing more.
+TEST_F(PlayerControlTest, AHeldTSplitsOnceOnItsPress) {
+    frames(180);
+    Soldier* first = player();
+    Soldier* follower = nullptr;
+    for (Soldier* s : scene.squad())
+        if (s->leader == first) follower = s;
+    ASSERT_NE(follower, nullptr);
+    input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
+    frame();
+    const float pressed = now;
+    InputEvent repeat = keyEvent(InputEventType::KeyDown, KeyCode::T);
+    repeat.repeat = true;
+    for (float held = 0.66f; held < 2.0f; held += 0.04f) {
+        while (now < pressed + held) frame();
+        if (player() == first && held > 1.0f) tap(follower->body()->position());
+        input.events.push_back(repeat);
+        frame();
+    }
+    ASSERT_EQ(player(), follower);
+    for (Soldier* s : scene.squad())
+        if (s != first) {
+            EXPECT_EQ(headOf(s), follower) << "a repeat cut the team taken";
+        }
+}
+
 TEST_F(PlayerControlTest, AClickOnATeamWhoseLeaderJustDiedTakesItsNextSoldier) {
     frames(180);
     Soldier* first = player();

@@ -297,6 +297,46 @@ TEST(Vehicle, ATankKeepsATapUntilItHasReloaded) {
     EXPECT_FALSE(tank->isFiring());
 }
 
+// The crew let out with E takes the player's fire with it: neither a tap made while
+// the tank reloads nor the button still held launches a shell from the empty tank.
+TEST(Vehicle, AnEmptyTankFiresNothingItsCrewAskedFor) {
+    for (const bool held : {false, true}) {
+        VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
+        scene.run(1.0f);
+        scene.getIn();
+        Tank* tank = scene.vehicle<Tank>();
+        Soldier* crew = scene.squad()[0];
+        FreeLookCamera camera;
+        Input input;
+        input.pointer = {900, 650};
+        const auto frame = [&](std::vector<InputEvent> events) {
+            input.events = std::move(events);
+            scene.control.handleInput(scene.world, scene.world.controller, input, camera, 0.0f);
+            scene.frame();
+        };
+        const auto button = [](InputEventType type) {
+            InputEvent event;
+            event.type = type;
+            event.button = MouseButton::Left;
+            return event;
+        };
+        InputEvent exit;
+        exit.type = InputEventType::KeyDown;
+        exit.key = KeyCode::E;
+        frame({button(InputEventType::MouseDown), button(InputEventType::MouseUp)});
+        const float launched = tank->lastShot;
+        ASSERT_EQ(launched, scene.world.time) << "the first shell at once";
+        scene.run(1.0f);
+        if (held) input.buttons = MouseButton::Left;
+        frame({button(InputEventType::MouseDown)});
+        if (!held) frame({button(InputEventType::MouseUp)});
+        frame({exit});
+        while (scene.world.time < launched + 4.5f) frame({});
+        EXPECT_FALSE(crew->inVehicle()) << "held " << held;
+        EXPECT_EQ(tank->lastShot, launched) << "held " << held << ": the empty tank fired";
+    }
+}
+
 TEST(Vehicle, ATankAimedAtItselfLaunchesNothingButWaitsAndItsDeathKillsItsCrew) {
     VehicleScene scene(openLevel(1, {placed(LevelObjectType::Tank, 11, {500, 650}, {}, tankSprite)}));
     scene.run(1.0f);
