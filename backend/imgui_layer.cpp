@@ -9,6 +9,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -53,12 +54,33 @@ bool overWindow(const AppEvent& event) {
     return false;
 }
 
-// A press that began on one of the interface's windows is held: the interface drags
-// on with the pointer wherever it goes.
-bool dragging(const ImGuiIO& io) {
-    for (int button = 0; button < IM_ARRAYSIZE(io.MouseDown); ++button)
-        if (io.MouseDown[button] && io.MouseDownOwned[button]) return true;
-    return false;
+// While a button is held the pointer stays with whoever took the press that began
+// the hold, wherever it goes: firing across a window keeps aiming, and a click on a
+// window ends on it even off the window. Dear ImGui's own record of who owns a press
+// comes only with its next frame, as its back end reads the buttons then; a press
+// and its release may come in one pump. Further presses join the hold, as Dear ImGui
+// leaves the pointer to the owner of the earliest button held.
+struct Hold {
+    std::uint8_t buttons = 0;  // bits by AppMouseButton
+    bool byInterface = false;
+};
+Hold hold;
+
+std::uint8_t bitOf(AppMouseButton button) { return static_cast<std::uint8_t>(1u << static_cast<int>(button)); }
+
+bool takesPointer(const AppEvent& event) { return hold.buttons ? hold.byInterface : overWindow(event); }
+
+bool pressTaken(const AppEvent& event) {
+    const bool taken = takesPointer(event);
+    if (!hold.buttons) hold.byInterface = taken;
+    hold.buttons |= bitOf(event.button);
+    return taken;
+}
+
+bool releaseTaken(const AppEvent& event) {
+    const bool taken = takesPointer(event);
+    hold.buttons &= static_cast<std::uint8_t>(~bitOf(event.button));
+    return taken;
 }
 }  // namespace
 
@@ -67,6 +89,7 @@ void setupImgui(const char* iniFilename) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = iniFilename;
+    hold = {};
     ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     mapKeys(io);
@@ -98,18 +121,24 @@ bool imguiHandleEvent(const AppEvent& event) {
     case AppEventType::Char:
         io.AddInputCharacter(event.charCode);
         return io.WantCaptureKeyboard;
-    // Where the pointer is decides, not where the interface last saw it: its own
-    // position reaches the interface only with its next frame, and after a click on a
-    // window it may keep the pointer there until the next click elsewhere.
+    // With no button held, where the pointer is decides, not where the interface last
+    // saw it: its own position reaches the interface only with its next frame, and
+    // after a click on a window it may keep the pointer there until the next click
+    // elsewhere.
     case AppEventType::MouseScroll:
         io.MouseWheelH += event.scrollX;
         io.MouseWheel += event.scrollY;
-        return overWindow(event);
-    case AppEventType::MouseDown:
-        return overWindow(event);
-    case AppEventType::MouseUp:
+        return takesPointer(event);
     case AppEventType::MouseMove:
-        return dragging(io) || overWindow(event);
+        return takesPointer(event);
+    case AppEventType::MouseDown:
+        return pressTaken(event);
+    case AppEventType::MouseUp:
+        return releaseTaken(event);
+    // A hidden window gets no releases: the hold ends, as the game's input lets go.
+    case AppEventType::Suspended:
+        hold = {};
+        return false;
     default:
         return false;
     }

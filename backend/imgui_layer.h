@@ -8,9 +8,11 @@
 // The settings file path must outlive the interface.
 void setupImgui(const char* iniFilename);
 void beginImguiFrame(int width, int height, double delta, float dpiScale);
-// True when the interface takes the event: pointer events over one of its windows,
-// and moves and releases while a press begun on one is held; key and text events
-// while it wants the keyboard.
+// True when the interface takes the event: with no button held, pointer events over
+// one of its windows; while one is held, every pointer event, the release included,
+// if the interface took the press that began the hold; key and text events while it
+// wants the keyboard. The game still handles a release taken from it when it saw the
+// press, so that nothing stays held there, and only then.
 bool imguiHandleEvent(const AppEvent& event);
 // The graphics inspector: every live resource of the graphics device by kind, id and label.
 void drawImguiInspector();

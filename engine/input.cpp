@@ -152,9 +152,8 @@ bool isQuitShortcut(const AppEvent& event, KeyModifiers modifiers) {
 }
 
 void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool accept) {
-    const bool release = e.type == AppEventType::KeyUp || e.type == AppEventType::MouseUp;
     // Unseen, nothing is held, so a release has nothing to let go either.
-    if ((!release && !accept) || (unseen && isPlayerInput(e.type))) return;
+    if ((!accept && !releasesHeld(e)) || (unseen && isPlayerInput(e.type))) return;
     switch (e.type) {
     case AppEventType::KeyDown:
     case AppEventType::KeyUp: {
@@ -227,6 +226,14 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         break;
     case AppEventType::Invalid:
         break;
+    }
+}
+
+bool Input::releasesHeld(const AppEvent& e) const {
+    switch (e.type) {
+    case AppEventType::KeyUp: return keysDown[static_cast<std::uint8_t>(keyCodeOf(e.key))] != 0;
+    case AppEventType::MouseUp: return (buttons & buttonBitOf(e.button)) != 0;
+    default: return false;
     }
 }
 

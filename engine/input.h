@@ -115,8 +115,9 @@ struct Input {
     std::vector<InputEvent> events;            // this frame's, in arrival order
     bool unseen = false;                       // from EnterBackground to EnterForeground
 
-    // With accept false (another layer took the event) only releases are handled,
-    // so that no key or button stays down. While the window is unseen the world
+    // With accept false (another layer took the event) only the releases of what is
+    // held are handled, so that no key or button stays down, while the release of a
+    // press the other layer took does not act. While the window is unseen the world
     // stands still and the player's input is dropped: when it goes, every key and
     // button held is let go, so nothing done meanwhile acts when it shows again.
     void handleEvent(const AppEvent& event, const VirtualScreen& screen, bool accept);
@@ -125,6 +126,8 @@ struct Input {
     bool isKeyDown(KeyCode key, KeyModifiers mods) const;
 
 private:
+    // A KeyUp or MouseUp of a key or button held.
+    bool releasesHeld(const AppEvent& event) const;
     // One event per changed touch, each with its move since the last touch event.
     void handleTouches(InputEventType type, const AppEvent& event, const VirtualScreen& screen);
     // The window went: an unmapped window gets no button release, and the window

@@ -33,11 +33,12 @@ void inspectorFrame(const gfx::TestWindow& window, void (*before)() = [] {}) {
     gfx::endPass();
 }
 
-AppEvent pointerEvent(AppEventType type, float x, float y) {
+AppEvent pointerEvent(AppEventType type, float x, float y, AppMouseButton button = AppMouseButton::Left) {
     AppEvent event;
     event.type = type;
     event.mouseX = x;
     event.mouseY = y;
+    event.button = button;
     return event;
 }
 
@@ -72,11 +73,58 @@ TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
         {"a move off it", AppEventType::MouseMove, 560.0f, 420.0f, false},
         {"a move to its left", AppEventType::MouseMove, 30.0f, 200.0f, false},
         {"a press on it", AppEventType::MouseDown, 200.0f, 370.0f, true},
+        {"its release", AppEventType::MouseUp, 200.0f, 370.0f, true},
         {"a press below it", AppEventType::MouseDown, 200.0f, 400.0f, false},
+        {"its release", AppEventType::MouseUp, 200.0f, 400.0f, false},
         {"a scroll on it", AppEventType::MouseScroll, 470.0f, 70.0f, true},
         {"a scroll to its right", AppEventType::MouseScroll, 500.0f, 70.0f, false},
     };
     for (const Case& c : cases) EXPECT_EQ(imguiHandleEvent(pointerEvent(c.type, c.x, c.y)), c.taken) << c.what;
+    shutdownImgui();
+}
+
+// While a button is held the pointer's events go to whoever took the press that began
+// the hold, wherever the pointer is: firing across the inspector keeps aiming, and a
+// right click on it throws no grenade when let go off it. A hidden window gets no
+// release, so it ends the hold.
+TEST(ImguiLayer, LeavesAHeldPressWithWhoeverTookIt) {
+    gfx::TestWindow window(640, 480);
+    setupImgui(nullptr);
+    inspectorFrame(window);
+    constexpr AppEventType down = AppEventType::MouseDown, up = AppEventType::MouseUp, move = AppEventType::MouseMove;
+    constexpr AppMouseButton left = AppMouseButton::Left, right = AppMouseButton::Right;
+    struct Step {
+        AppEventType type;
+        AppMouseButton button;
+        bool onWindow;
+        bool taken;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // each case ends with nothing held
+    };
+    const Case cases[] = {
+        {"firing across the window",
+         {{down, left, false, false},
+          {move, left, true, false},
+          {AppEventType::MouseScroll, left, true, false},
+          {up, left, true, false},
+          {move, left, true, true}}},
+        {"a right click on the window let go off it",
+         {{down, right, true, true}, {move, right, false, true}, {up, right, false, true}, {move, right, false, false}}},
+        {"a press on the window while firing",
+         {{down, left, false, false}, {down, right, true, false}, {up, left, true, false}, {up, right, true, false}}},
+        {"a press off the window while dragging on it",
+         {{down, left, true, true}, {down, right, false, true}, {up, right, false, true}, {up, left, false, true}}},
+        {"the window hidden while a press on it is held",
+         {{down, left, true, true}, {AppEventType::Suspended, left, false, false}, {move, left, false, false}}},
+    };
+    for (const Case& c : cases)
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            const float x = step.onWindow ? 200.0f : 560.0f, y = step.onWindow ? 200.0f : 420.0f;
+            EXPECT_EQ(imguiHandleEvent(pointerEvent(step.type, x, y, step.button)), step.taken) << c.what << ", step " << i;
+        }
     shutdownImgui();
 }
 

@@ -81,19 +81,26 @@ TEST_F(InputTest, UnknownKeyStillCounts) {
     EXPECT_EQ(down(KeyCode::Unknown), 1);
 }
 
-TEST_F(InputTest, RefusedEventsStillReleaseKeysAndButtons) {
+// Another layer's refusal still lets go of what the game holds, but the release of a
+// press the layer took, as a right click on the debug interface, throws no grenade.
+TEST_F(InputTest, RefusedEventsStillReleaseWhatIsHeldAndNothingElse) {
     handle(key(AppEventType::KeyDown, AppKey::W));
     handle(mouse(AppEventType::MouseDown, 800, 300));
     input.events.clear();
     handle(key(AppEventType::KeyDown, AppKey::S), false);
+    handle(mouse(AppEventType::MouseDown, 900, 300, AppMouseButton::Right), false);
     handle(mouse(AppEventType::MouseMove, 900, 300), false);
     EXPECT_TRUE(input.events.empty());
     EXPECT_EQ(down(KeyCode::S), 0);
     handle(key(AppEventType::KeyUp, AppKey::W), false);
     handle(mouse(AppEventType::MouseUp, 800, 300), false);
+    handle(key(AppEventType::KeyUp, AppKey::S), false);
+    handle(mouse(AppEventType::MouseUp, 900, 300, AppMouseButton::Right), false);
     EXPECT_EQ(down(KeyCode::W), 0);
     EXPECT_EQ(input.buttons, 0);
-    EXPECT_EQ(input.events.size(), 2u);
+    ASSERT_EQ(input.events.size(), 2u);
+    EXPECT_EQ(input.events[0].key, KeyCode::W);
+    EXPECT_EQ(input.events[1].button, MouseButton::Left);
 }
 
 // When the window goes, whatever is held is let go: an unmapped window gets no
