@@ -27,8 +27,9 @@ constexpr std::string_view insertProgress =
     "INSERT OR IGNORE INTO progress (campaign, level, timestamp) VALUES ( ?, ?, ? )";
 // The preferences row of a campaign's next free recruit id. It is kept past every id
 // ever handed out for the file, by any copy of the game, and no id is handed out past
-// the last one it can hold, so that no id is handed out twice: two soldiers with one
-// id would be taken for one. A file without the row counts from its highest stored id.
+// the last one it can hold, so that while ids are left no id is handed out twice: two
+// soldiers with one id would be taken for one. A file without the row counts from its
+// highest stored id.
 std::string recruitCounter(std::string_view campaign) { return fmt::format("{}.next_recruit_id", campaign); }
 std::string saveIdKey(std::string_view campaign) { return fmt::format("{}.save_id", campaign); }
 }  // namespace
