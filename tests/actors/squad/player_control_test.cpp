@@ -59,6 +59,18 @@ struct PlayerControlTest : ::testing::Test {
         input.events.push_back(buttonEvent(InputEventType::MouseDown, MouseButton::Left, at));
         input.events.push_back(buttonEvent(InputEventType::MouseUp, MouseButton::Left, at));
     }
+    // The squad walks in one chain for 3 s; then T cuts the player's follower off with
+    // the soldiers behind him. Returns the follower.
+    Soldier* splitTheSquad() {
+        frames(180);
+        Soldier* follower = nullptr;
+        for (Soldier* s : scene.squad())
+            if (s->leader == player()) follower = s;
+        EXPECT_NE(follower, nullptr);
+        input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
+        frame();
+        return follower;
+    }
     int bullets() const {
         int count = 0;
         for (const auto& actor : scene.world.actors) count += actor->kind() == ActorKind::Projectile;
@@ -208,14 +220,9 @@ TEST_F(PlayerControlTest, GrenadeFliesOnReleaseAndBlowsUp) {
 }
 
 TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
-    frames(180);
     Soldier* first = player();
-    Soldier* follower = nullptr;
-    for (Soldier* s : scene.squad())
-        if (s->leader == first) follower = s;
+    Soldier* follower = splitTheSquad();
     ASSERT_NE(follower, nullptr);
-    input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
-    frame();
     EXPECT_EQ(follower->leader, nullptr);
     EXPECT_EQ(follower->avoided, first);
     EXPECT_NE(follower->teamNumber, first->teamNumber);
@@ -274,14 +281,9 @@ TEST_F(PlayerControlTest, SplittingAndClickingSwitchTeams) {
 // T held for 2 s, the window system repeating it 25 times a second from 0.66 s on,
 // while a click takes the team it cut off: its repeats cut nothing more.
 TEST_F(PlayerControlTest, AHeldTSplitsOnceOnItsPress) {
-    frames(180);
     Soldier* first = player();
-    Soldier* follower = nullptr;
-    for (Soldier* s : scene.squad())
-        if (s->leader == first) follower = s;
+    Soldier* follower = splitTheSquad();
     ASSERT_NE(follower, nullptr);
-    input.events.push_back(keyEvent(InputEventType::KeyDown, KeyCode::T));
-    frame();
     const float pressed = now;
     InputEvent repeat = keyEvent(InputEventType::KeyDown, KeyCode::T);
     repeat.repeat = true;
