@@ -56,15 +56,21 @@ protected:
     FrontEndSounds sounds;
 };
 
-// The player lets go, in a frame of play, of a key or button held as play started;
-// the grenades that release throws, with 3 to throw.
-inline int grenadesThrownByRelease(const InputEvent& release) {
+// The player lets go of a key or button: it is no longer held, and its release is the
+// event of one frame.
+inline void letGo(const InputEvent& release) {
     Input& input = frontEnd.appContext.input;
     if (release.type == InputEventType::KeyUp) input.keysDown[static_cast<std::size_t>(release.key)] = 0;
     else input.buttons &= static_cast<std::uint8_t>(~release.button);
-    World& world = frontEnd.session.playWorld;
-    world.grenades = 3;
     input.events = {release};
     appFrame();
+}
+
+// The player lets go, in a frame of play, of a key or button held as play started;
+// the grenades that release throws, with 3 to throw.
+inline int grenadesThrownByRelease(const InputEvent& release) {
+    World& world = frontEnd.session.playWorld;
+    world.grenades = 3;
+    letGo(release);
     return 3 - world.grenades;
 }

@@ -324,14 +324,8 @@ protected:
         input.keysDown[static_cast<std::size_t>(key)] = 1;
         frame({keyDown(key)});
     }
-    void release(KeyCode key) {
-        input.keysDown[static_cast<std::size_t>(key)] = 0;
-        frame({keyUp(key)});
-    }
-    void releaseRight() {
-        input.buttons = 0;
-        frame({mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f})});
-    }
+    void release(KeyCode key) { letGo(keyUp(key)); }
+    void releaseRight() { letGo(mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f})); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
