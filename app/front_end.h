@@ -41,8 +41,8 @@ struct PlaySession {
     MixerVoices gameVoices;  // the mixer's "game" bus, which a new level silences
     Roster roster;
     // The squad as the save file held it when this run last read or wrote it, and
-    // that file's save id (0 for none): a save tells this run's changes from another
-    // copy's by them.
+    // the save id that file is known by (SaveDatabase::fileSaveId; 0 for none): a
+    // save tells this run's changes from another copy's by them.
     std::vector<SoldierRecord> savedSquad;
     std::uint64_t savedSquadSaveId = 0;
     CampaignProgress campaignProgress;

@@ -13,15 +13,20 @@
 #include <utility>
 
 namespace {
-// Each creates its table only where it is missing, so that a file that lost a
-// table gets it back and the others keep their rows.
-constexpr std::array<std::string_view, 3> createTables = {
-    "CREATE TABLE IF NOT EXISTS preferences (key varchar(255) PRIMARY KEY NOT NULL, value varchar(255))",
-    "CREATE TABLE IF NOT EXISTS progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, "
-    "timestamp integer DEFAULT(0), PRIMARY KEY (campaign, level))",
-    "CREATE TABLE IF NOT EXISTS recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
-    "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id))",
+struct Table {
+    std::string_view name;
+    // Creates the table only where it is missing, so that a file that lost a table
+    // gets it back and the others keep their rows.
+    std::string_view create;
 };
+constexpr std::array<Table, 3> tables = {{
+    {"preferences",
+     "CREATE TABLE IF NOT EXISTS preferences (key varchar(255) PRIMARY KEY NOT NULL, value varchar(255))"},
+    {"progress", "CREATE TABLE IF NOT EXISTS progress (campaign varchar(255) NOT NULL, level varchar(255) NOT NULL, "
+                 "timestamp integer DEFAULT(0), PRIMARY KEY (campaign, level))"},
+    {"recruits", "CREATE TABLE IF NOT EXISTS recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, "
+                 "name varchar(255) NOT NULL, rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id))"},
+}};
 constexpr std::string_view insertPreference = "INSERT OR REPLACE INTO preferences (key, value) VALUES ( ?, ? )";
 constexpr std::string_view insertProgress =
     "INSERT OR IGNORE INTO progress (campaign, level, timestamp) VALUES ( ?, ?, ? )";
@@ -32,6 +37,39 @@ constexpr std::string_view insertProgress =
 // highest stored id.
 std::string recruitCounter(std::string_view campaign) { return fmt::format("{}.next_recruit_id", campaign); }
 std::string saveIdKey(std::string_view campaign) { return fmt::format("{}.save_id", campaign); }
+
+// FNV-1a: the same value for every copy and build of the game.
+class StableHash {
+public:
+    void add(std::uint64_t number) {
+        for (int byte = 0; byte < 8; ++byte) addByte(static_cast<std::uint8_t>(number >> (8 * byte)));
+    }
+    void add(std::string_view text) {
+        add(text.size());
+        for (const char c : text) addByte(static_cast<std::uint8_t>(c));
+    }
+    std::uint64_t value() const { return hash; }
+
+private:
+    void addByte(std::uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; }
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+// A positive number of the file's signed 64-bit value, as a drawn save id is.
+std::uint64_t derivedSaveId(std::filesystem::file_time_type modified, std::vector<SoldierRecord> squad,
+                            std::uint64_t nextRecruitId) {
+    std::sort(squad.begin(), squad.end(),
+              [](const SoldierRecord& a, const SoldierRecord& b) { return a.uniqueId < b.uniqueId; });
+    StableHash hash;
+    hash.add(static_cast<std::uint64_t>(modified.time_since_epoch().count()));
+    hash.add(nextRecruitId);
+    for (const SoldierRecord& soldier : squad) {
+        hash.add(soldier.uniqueId);
+        hash.add(soldier.name);
+        hash.add(soldier.rank);
+    }
+    return std::max<std::uint64_t>(hash.value() >> 1, 1);
+}
 }  // namespace
 
 SaveDatabase::~SaveDatabase() { sqlite3_close(connection); }
@@ -47,26 +85,22 @@ void SaveDatabase::open(const std::filesystem::path& file) {
     // game still held would keep it from claiming the same file again.
     closeConnection();
     claim = {};
+    nameClaim = {};
     opened = true;
     path = file;
     givenUp = false;
     reported.clear();
     fileRead = false;
     savingTakenOver = false;
-    claim = ExclusiveClaim(lockFile());
+    claimLockFiles();
     connect();
 }
 
 void SaveDatabase::prepareToSave() {
     if (!opened || givenUp) return;
-    const bool wasHeld = claim.held();
-    // A lock file deleted or replaced keeps out no copy started since, and a link at
-    // the path pointed at another file leads to that file's: the claim is taken again
-    // on the one the path leads to. Where another copy took that first, this one
-    // saves nothing until that copy has ended.
-    const std::filesystem::path lock = lockFile();
-    if (!wasHeld || claim.lockFile() != lock || !claim.lockFileInPlace()) claim = ExclusiveClaim(lock);
-    if (!claim.held()) {
+    const bool wasHeld = holdsClaim();
+    claimLockFiles();
+    if (!holdsClaim()) {
         writable = false;
         reportClaim();
         return;
@@ -79,9 +113,39 @@ void SaveDatabase::prepareToSave() {
     reconnect();
 }
 
+// A lock file deleted or replaced keeps out no copy started since, and a link at the
+// path pointed at another file leads to that file's: each claim not held, or whose
+// lock file has left its place, is taken again. Where another copy took one first,
+// this one saves nothing until that copy has ended. The claim beside the path comes
+// first, so that a copy kept out there asks for nothing more.
+void SaveDatabase::claimLockFiles() {
+    const auto renew = [](ExclusiveClaim& held, const std::filesystem::path& lock) {
+        if (!held.held() || held.lockFile() != lock || !held.lockFileInPlace()) held = ExclusiveClaim(lock);
+    };
+    renew(nameClaim, nameLockFile());
+    const std::filesystem::path lock = lockFile();
+    if (nameClaim.held() && lock != nameClaim.lockFile()) {
+        renew(claim, lock);
+    } else {
+        claim = {};
+    }
+}
+
+bool SaveDatabase::holdsClaim() const {
+    return nameClaim.held() && (claim.held() || claim.state() == ExclusiveClaim::State::unasked);
+}
+
 void SaveDatabase::reconnect() {
     closeConnection();
     connect();
+}
+
+std::filesystem::path SaveDatabase::nameLockFile() const {
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    std::error_code unresolved;
+    std::filesystem::path lock = std::filesystem::weakly_canonical(folder, unresolved);
+    if (unresolved) lock = folder;
+    return lock / (path.filename().string() + ".lock");
 }
 
 // A link that leads nowhere yet still names the file that SQLite creates through it.
@@ -101,8 +165,13 @@ std::filesystem::path SaveDatabase::lockFile() const {
 
 void SaveDatabase::connect() {
     // Without the claim the file is only read: another copy may be writing it.
-    const bool claimed = claim.held();
+    const bool claimed = holdsClaim();
+    readFile(claimed);
+    // Said once the file has been read or not, so that it says what the run shows.
     if (!claimed) reportClaim();
+}
+
+void SaveDatabase::readFile(bool claimed) {
     const int mode = claimed ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(path.string().c_str(), &connection, mode, nullptr) != SQLITE_OK) {
         stopOpening();
@@ -120,21 +189,23 @@ void SaveDatabase::connect() {
 }
 
 void SaveDatabase::reportClaim() {
-    const std::string lock = claim.lockFile().filename().string();
-    switch (claim.state()) {
+    const ExclusiveClaim& refused = nameClaim.held() ? claim : nameClaim;
+    const std::string lock = refused.lockFile().filename().string();
+    switch (refused.state()) {
     case ExclusiveClaim::State::heldElsewhere:
-        report("progress is being saved by another copy of the game; this one shows it, and saves once that copy has "
-               "ended.");
+        report(fmt::format("progress is being saved by another copy of the game; this one {}saves once that copy "
+                           "has ended.",
+                           fileRead ? "shows it, and " : ""));
         break;
     case ExclusiveClaim::State::noLockFile:
         report(fmt::format("the lock file {} cannot be made ({}); this copy of the game shows the saved progress "
                            "and saves nothing until it can.",
-                           lock, std::strerror(claim.error())));
+                           lock, std::strerror(refused.error())));
         break;
     case ExclusiveClaim::State::lockingRefused:
         report(fmt::format("the file system cannot lock {} ({}), which keeps two copies of the game from saving "
                            "over each other; this copy saves nothing.",
-                           lock, std::strerror(claim.error())));
+                           lock, std::strerror(refused.error())));
         break;
     case ExclusiveClaim::State::unasked:
     case ExclusiveClaim::State::held: break;
@@ -156,8 +227,8 @@ bool SaveDatabase::checkIntegrity() {
 
 bool SaveDatabase::migrate() {
     const std::optional<int> version = userVersion();
-    const std::optional<int> tables = tableCount();
-    if (!version || !tables) {
+    const std::optional<bool> complete = hasEveryTable();
+    if (!version || !complete) {
         stopOpening();
         return false;
     }
@@ -167,9 +238,9 @@ bool SaveDatabase::migrate() {
     }
     // A file that needs nothing is only read, so that opening it again before a save
     // waits for no other program's write.
-    if (*version == currentVersion && *tables == static_cast<int>(createTables.size())) return true;
+    if (*version == currentVersion && *complete) return true;
     bool migrated = begin();
-    for (const std::string_view create : createTables) migrated = migrated && execute(create);
+    for (const Table& table : tables) migrated = migrated && execute(table.create);
     migrated = migrated && (*version == currentVersion || setUserVersion(currentVersion)) && commit();
     if (!migrated) stopOpening();
     return migrated;
@@ -187,12 +258,14 @@ std::optional<int> SaveDatabase::userVersion() {
     return sqlite3_column_int(statement.get(), 0);
 }
 
-std::optional<int> SaveDatabase::tableCount() {
-    const StatementPtr statement = prepareStatement(
-        connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                    "('preferences', 'progress', 'recruits')");
-    if (!statement || executeStatement(statement.get()) != SQLITE_ROW) return std::nullopt;
-    return sqlite3_column_int(statement.get(), 0);
+std::optional<bool> SaveDatabase::hasEveryTable() {
+    const StatementPtr statement = prepareStatement(connection, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    int result = statement ? executeStatement(statement.get()) : SQLITE_ERROR;
+    std::size_t found = 0;
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement.get()))
+        found += std::ranges::count(tables, columnText(statement.get(), 0), &Table::name);
+    if (result != SQLITE_DONE) return std::nullopt;
+    return found == tables.size();
 }
 
 bool SaveDatabase::begin() { return execute("BEGIN"); }
@@ -222,10 +295,14 @@ void SaveDatabase::stopOpening() {
         return;
     }
     closeConnection();
-    // Without the claim, a lock or a file not made yet is the other copy's doing,
-    // and the claim's line has said so.
-    if (!claim.held()) return;
-    report(code == SQLITE_BUSY ? lockedReport() : fmt::format("{}; the game tries again when it next saves.", reason));
+    // A lock keeps the saved progress from the run, which says so with or without the
+    // claim. Without it, any other failure, such as a file not made yet, is the other
+    // copy's doing, and the claim's line says so.
+    if (code == SQLITE_BUSY) {
+        report(lockedReport());
+    } else if (holdsClaim()) {
+        report(fmt::format("{}; the game tries again when it next saves.", reason));
+    }
 }
 
 // Until the file has been read, the run shows a new campaign in place of the saved one.
@@ -361,6 +438,17 @@ std::uint64_t SaveDatabase::loadSaveId(std::string_view campaign) {
     std::optional<std::int64_t> saveId;
     if (!loadable || !loadPreference(saveIdKey(campaign), saveId) || !saveId || *saveId < 1) return 0;
     return static_cast<std::uint64_t>(*saveId);
+}
+
+std::uint64_t SaveDatabase::fileSaveId(std::string_view campaign) {
+    const std::uint64_t stored = loadSaveId(campaign);
+    if (stored != 0) return stored;
+    std::vector<SoldierRecord> squad;
+    std::uint64_t nextRecruitId = 1;
+    loadRecruits(campaign, squad, nextRecruitId);
+    std::error_code unread;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, unread);
+    return squad.empty() || unread ? 0 : derivedSaveId(modified, std::move(squad), nextRecruitId);
 }
 
 bool SaveDatabase::loadPreference(const std::string& key, std::optional<std::int64_t>& value) {

@@ -69,10 +69,20 @@ public:
     // lastRecruitId) a new one from it, in the file's order, and where no id is left
     // the lowest that no soldier holds: no two soldiers loaded share an id.
     void loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records, std::uint64_t& nextRecruitId);
-    // The campaign's save id: a random number that the file takes with its first save
-    // and every copy of it keeps, so that a save can tell a file from elsewhere from
-    // one that holds this run's squad. 0 where the file has none or it cannot be read.
+    // The campaign's save id: a number that the file takes with its first save and
+    // every copy of it keeps, so that a save can tell a file from elsewhere from one
+    // that holds this run's squad. 0 where the file has none or it cannot be read.
     std::uint64_t loadSaveId(std::string_view campaign);
+    // The save id as the file stands: its own, or for a squad saved without one (before
+    // save ids were kept) the one its next save gives it, drawn from what every copy of
+    // the game that reads this same file sees alike and no other file has: the squad
+    // and counter, and when the file was last written, to the nanosecond. So copies
+    // that read it know it as the same file once one of them has saved, though none
+    // wrote to it at start. The time, not the inode, so that a copy of the file
+    // renamed into its place with its time kept, as backups and sync tools restore
+    // one, is still the file; two files written apart never share a time. 0 for a
+    // file without a save id or a squad, or that cannot be read.
+    std::uint64_t fileSaveId(std::string_view campaign);
 
     // The writes return true only once their rows are committed (or, inside
     // inOneTransaction, written into its transaction). A failure rolls the whole
@@ -90,8 +100,17 @@ public:
     bool inOneTransaction(const std::function<bool()>& writes);
 
 private:
+    // Opens the file, read-only without the claim, and reads it as open says.
     void connect();
+    void readFile(bool claimed);
     void reconnect();
+    void claimLockFiles();
+    // Both claims where the path is a link, else the one beside it.
+    bool holdsClaim() const;
+    // Beside the path itself, in its folder's own place. Where the path is a link, a
+    // claim on it too keeps the copy that took it first saving after the link is
+    // pointed at another file.
+    std::filesystem::path nameLockFile() const;
     // Beside the file that the path leads to, through links too, a link to a file not
     // made yet included, so that a path through links and the file's own path ask for
     // one claim.
@@ -103,7 +122,7 @@ private:
     // queries of open hand their answer back before open acts on it.
     std::optional<std::string> firstIntegrityFinding();  // "ok" for a sound file
     std::optional<int> userVersion();
-    std::optional<int> tableCount();  // of the game's tables the file has
+    std::optional<bool> hasEveryTable();  // each of the game's tables
     bool begin();
     bool setUserVersion(int version);
     bool commit();
@@ -132,7 +151,10 @@ private:
     std::string lastError() const;
 
     std::filesystem::path path;
-    ExclusiveClaim claim;  // on the lock file beside it, held until the next open or the end
+    // On the lock files beside the path and, where it is a link, beside the file it
+    // leads to; held until the next open or the end.
+    ExclusiveClaim nameClaim;
+    ExclusiveClaim claim;
     bool writable = false;
     bool loadable = false;
     bool fileRead = false;            // the file has opened since open: the run shows what it held

@@ -12,16 +12,6 @@ namespace {
 // Any positive number the file's signed 64-bit value holds.
 std::uint64_t newSaveId() { return std::max<std::uint64_t>(systemRandom() >> 1, 1); }
 
-// A squad read without a save id (one saved before they were kept, or in the
-// original format) takes one as the file opens, where this copy may write: a save
-// can then tell a file from elsewhere that was put in its place from this one.
-std::uint64_t ownSaveId(SaveDatabase& saves, const std::vector<SoldierRecord>& squad) {
-    const std::uint64_t stored = saves.loadSaveId(playedCampaign);
-    if (stored != 0 || squad.empty() || !saves.canSave()) return stored;
-    const std::uint64_t given = newSaveId();
-    return saves.saveSaveId(playedCampaign, given) ? given : 0;
-}
-
 // Adds the wins the file holds that this run does not know to the run's progress and
 // map; false when they could not be read.
 bool addStoredWins() {
@@ -46,7 +36,8 @@ void openSavedCampaign() {
     saves.loadProgress(playedCampaign, session.campaignProgress);
     saves.loadRecruits(playedCampaign, session.roster.records, context.nextRecruitId);
     session.savedSquad = session.roster.records;
-    session.savedSquadSaveId = ownSaveId(saves, session.savedSquad);
+    // Read, not written: a start leaves the file as it was.
+    session.savedSquadSaveId = saves.fileSaveId(playedCampaign);
     if (!recruitIdsLeft(context.nextRecruitId))
         fmt::print(stderr, "{}: every recruit id has been handed out; no new recruit can join the squad.\n",
                    (frontEnd.userFolder / "Progress.db").string());
@@ -72,21 +63,17 @@ void saveCampaign() {
         std::vector<SoldierRecord> stored;
         std::uint64_t storedNextId = 1;
         saves.loadRecruits(playedCampaign, stored, storedNextId);
-        const std::uint64_t storedSaveId = saves.loadSaveId(playedCampaign);
+        const std::uint64_t fileId = saves.fileSaveId(playedCampaign);
         // A file whose save id is not the one this run last read or wrote never knew
         // this run's squad: it comes from elsewhere, or was made anew after a delete.
-        // Only a run that could give the squad it read no save id (the file was
-        // read-only, or another copy held it) takes a file without one for its own:
-        // most likely it is still the file it read.
-        const bool knewSquad = storedSaveId == session.savedSquadSaveId;
+        const bool knewSquad = fileId == session.savedSquadSaveId;
         squad.records = mergedSquad(stored, storedNextId, knewSquad ? session.savedSquad : std::vector<SoldierRecord>{},
                                     session.roster.records, context.nextRecruitId);
-        // The file keeps its save id. One without that holds a squad comes from
-        // elsewhere and takes a new one, which no other copy of this run's file
-        // shares; one that holds none (made anew after a delete) takes the run's, so
-        // that another copy that read the run's squad still knows it.
-        saveId = storedSaveId != 0 ? storedSaveId : stored.empty() ? session.savedSquadSaveId : 0;
-        if (saveId == 0) saveId = newSaveId();
+        // The file keeps its save id, or takes the one its squad is known by. One that
+        // holds no squad (made anew after a delete) takes the run's, so that another
+        // copy that read the run's squad still knows it.
+        saveId = fileId;
+        if (saveId == 0) saveId = stored.empty() && session.savedSquadSaveId != 0 ? session.savedSquadSaveId : newSaveId();
         for (const std::string& level : session.campaignProgress.levels)
             if (!saves.addProgress(playedCampaign, level)) return false;
         return saves.saveRecruits(playedCampaign, squad) && saves.saveSaveId(playedCampaign, saveId);
@@ -98,6 +85,13 @@ void saveCampaign() {
 }
 
 void saveProgressList() {
-    frontEnd.appContext.saveDatabase.prepareToSave();
-    frontEnd.appContext.saveDatabase.replaceProgress(playedCampaign, frontEnd.session.campaignProgress);
+    SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    saves.prepareToSave();
+    // The write moves the file's time, by which a squad saved without a save id is
+    // known: such a file takes that id with it.
+    saves.inOneTransaction([&] {
+        const std::uint64_t fileId = saves.fileSaveId(playedCampaign);
+        return saves.replaceProgress(playedCampaign, frontEnd.session.campaignProgress) &&
+               (fileId == 0 || saves.saveSaveId(playedCampaign, fileId));
+    });
 }

@@ -1,5 +1,7 @@
 #include "app/level_start_end.h"
 
+#include "app/debug_keys.h"
+
 #include "app/front_end.h"
 #include "app/game_state.h"
 #include "app/level_loading.h"
@@ -14,6 +16,9 @@
 #include "tests/app/small_level.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
@@ -76,11 +81,16 @@ protected:
         frontEnd.userFolder = folder.path;
         openSavedCampaign();
     }
-    // A squad and the next free id, stored by a copy other than the front end.
+    // A squad and the next free id, stored by a copy other than the front end as the
+    // game stores them: with the save id the file is known by, where it holds a squad.
     static void storeSquad(SaveDatabase& copy, std::vector<SoldierRecord> records, std::uint64_t nextId) {
+        const std::uint64_t saveId = copy.fileSaveId("brimfall");
         Roster squad(nextId);
         squad.records = std::move(records);
         ASSERT_TRUE(copy.saveRecruits("brimfall", squad));
+        if (saveId != 0) {
+            ASSERT_TRUE(copy.saveSaveId("brimfall", saveId));
+        }
     }
 };
 }  // namespace
@@ -319,8 +329,8 @@ TEST_F(LevelStartEnd, ASecondCopyTakesOverOnceTheFirstHasEndedAndUndoesNothingIt
         testing::internal::CaptureStderr();
         openSavedCampaign();
         EXPECT_NE(testing::internal::GetCapturedStderr().find("another copy"), std::string::npos);
-        squad.records = {{1, "Ace Adams", 3, 0}, {3, "Kong Cole", 0, 0}};  // Doc Baker fell, Kong Cole joined
-        ASSERT_TRUE(first.addProgress("brimfall", "grass-2-01") && first.saveRecruits("brimfall", squad));
+        storeSquad(first, {{1, "Ace Adams", 3, 0}, {3, "Kong Cole", 0, 0}}, 4);  // Doc Baker fell, Kong Cole joined
+        ASSERT_TRUE(first.addProgress("brimfall", "grass-2-01"));
     }
     frontEnd.session.currentLevel = smallLevel("grass-2-05.xml", 3, true);
     loadCurrentLevel();
@@ -426,9 +436,6 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         std::uint64_t aNextId;
         bool copied;
         Rows stored;
-        // The file then has a save id that B, which read none, never read: B takes it
-        // for a file from elsewhere, and its squad stays beside the file's.
-        bool savesId = false;
     };
     const std::vector<SoldierRecord> alphaCharlieDelta = {
         {1, "Alpha Xa", 0, 0}, {3, "Charlie Xc", 0, 0}, {4, "Delta Xd", 0, 0}};
@@ -439,8 +446,8 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         {"A loses the squad, and the file is copied over itself", {}, 4, true, {}},
         {"A loses Bravo and recruits Delta, and the file is copied over itself", alphaCharlieDelta, 5, true,
          promotedAlphaCharlieAndDelta},
-        {"A loses the squad, and the file has a save id B never read", {}, 4, false,
-         {{"5", "Alpha Xa", "1"}, {"6", "Bravo Xb", "1"}, {"7", "Charlie Xc", "1"}}, true},
+        {"A loses Charlie", {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}}, 4, false,
+         {{"1", "Alpha Xa", "1"}, {"2", "Bravo Xb", "1"}}},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
@@ -448,7 +455,6 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
             SaveDatabase a;
             startTwoCopiesOnOneSquad(a);
             storeSquad(a, c.aSquad, c.aNextId);
-            if (c.savesId) SqlConnection(file()).run("INSERT INTO preferences VALUES ('brimfall.save_id', 5)");
             const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
             if (c.copied) {
                 ASSERT_EQ(std::system(copy.c_str()), 0) << c.name;
@@ -459,6 +465,89 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
         waitAfterEnd(4.2);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;
+    }
+}
+
+// Copies A and B read one squad from a file saved before save ids were kept, and
+// neither gives it one at start: here a third copy holds the claim then, as a lock
+// file that is a link, a read-only file or another program's lock would keep A from
+// writing. A, the front end, takes over and saves its mission, which gives the file a
+// save id; B, the front end again with the state B read, then wins with its whole
+// squad. B knows the file as the one it read: whom A lost stays lost, and no soldier
+// is stored twice. A mission that A marks won with the debug keys first writes the
+// file too, and moves its time, which a squad without a save id is known by.
+TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSavedIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> aLoses;
+        bool aMarksAWin;
+        Rows stored;
+    };
+    const Rows alphaAndBravo = {{"1", "Alpha Xa", "1"}, {"2", "Bravo Xb", "1"}};
+    const Case cases[] = {
+        {"A loses Charlie", {"Charlie Xc"}, false, alphaAndBravo},
+        {"A loses the squad", {"Alpha Xa", "Bravo Xb", "Charlie Xc"}, false, {}},
+        {"A marks a win with the debug keys, then loses Charlie", {"Charlie Xc"}, true, alphaAndBravo},
+    };
+    PlaySession& session = frontEnd.session;
+    for (const Case& c : cases) {
+        Clock::now = 1000.0;  // each case's waits end where the first's do
+        frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // lets the file go
+        std::filesystem::remove(file());
+        frontEnd.appContext.nextRecruitId = 1;  // as at start-up
+        testing::internal::CaptureStderr();
+        {
+            SaveDatabase third;
+            startTwoCopiesOnOneSquad(third);
+        }
+        const std::vector<SoldierRecord> bSquad = session.roster.records;
+        const std::uint64_t bSaveId = session.savedSquadSaveId;
+
+        if (c.aMarksAWin) setCompletedCount(1);
+        session.gameState = GameState::Play;
+        session.currentLevel = smallLevel("grass-2-05.xml", 3, false);
+        loadCurrentLevel();
+        for (Soldier* soldier : soldiers())
+            if (std::ranges::count(c.aLoses, soldier->record.name)) soldier->health()->damage(100.0f);
+        session.playWorld.tick();
+        session.playWorld.setState(LevelState::Failed);
+        waitAfterEnd(4.2);
+
+        session.roster.records = session.savedSquad = bSquad;
+        session.savedSquadSaveId = bSaveId;
+        frontEnd.appContext.nextRecruitId = 4;
+        session.gameState = GameState::Play;
+        play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("SELECT unique_id, name, rank FROM recruits ORDER BY unique_id"), c.stored) << c.name;
+    }
+}
+
+// Starting reads the file and writes nothing, nor does an end without play: a file
+// in the current format is left byte for byte as it was, a squad without a save id
+// included, and a write another program has begun keeps the start waiting for nothing.
+TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
+    // The file the front end made, in the current format.
+    SqlConnection(file()).run("INSERT INTO recruits VALUES ('brimfall', 1, 'Alpha Xa', 2), ('brimfall', 2, 'Bravo Xb', 0);"
+                              "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 100);");
+    std::ifstream in(file(), std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    frontEnd.userFolder = folder.path;
+    frontEnd.appContext.saveDatabase.busyTimeoutMs = 50;
+    for (const bool anotherWrites : {false, true}) {
+        SqlConnection other(file());
+        if (anotherWrites) other.run("BEGIN IMMEDIATE");
+        testing::internal::CaptureStderr();
+        openSavedCampaign();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << anotherWrites;
+        EXPECT_EQ(frontEnd.session.roster.records.size(), 2u) << anotherWrites;
+        testing::internal::CaptureStderr();
+        frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // ends with the file
+        testing::internal::GetCapturedStderr();
+        if (anotherWrites) other.run("ROLLBACK");
+        std::ifstream after(file(), std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before) << "written to: " << anotherWrites;
     }
 }
 
@@ -631,9 +720,10 @@ TEST_F(LevelStartEnd, AFileDeletedAfterASaveThatMetALockGetsTheSquadAsItStands) 
               (Rows{{"1", "Alpha Xa", "2"}, {"2", "Bravo Xb", "2"}, {"3", "Charlie Xc", "2"}}));
 }
 
-// A copy of the file is put in its place, and another program, such as the sync
-// tool, takes it locked the moment the game first reads the squad from it. Whatever
-// that does to the save, the squad is stored once.
+// A copy of the file, saved before save ids were kept, is put in its place with its
+// time kept, as a sync tool puts one, and another program, such as the sync tool,
+// takes it locked the moment the game first reads the squad from it. Whatever that
+// does to the save, the squad is stored once.
 TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAReplacedFileStoresTheSquadOnce) {
     SaveDatabase& saves = frontEnd.appContext.saveDatabase;
     Roster squad(frontEnd.appContext.nextRecruitId);
@@ -642,7 +732,7 @@ TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAReplacedFileStoresTheS
     frontEnd.userFolder = folder.path;
     saves.busyTimeoutMs = 50;
     openSavedCampaign();
-    const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
+    const std::string copy = "cd '" + folder.path.string() + "' && cp -p Progress.db copy && mv copy Progress.db";
     ASSERT_EQ(std::system(copy.c_str()), 0);
     SqlConnection other(file());
     testing::internal::CaptureStderr();
@@ -784,7 +874,9 @@ TEST_F(LevelStartEnd, TheEndOfAScene) {
         endLevelOrScene();
         EXPECT_EQ(frontEnd.session.gameState, c.state) << static_cast<int>(c.end);
         EXPECT_EQ(frontEnd.session.currentEntry, c.entry) << static_cast<int>(c.end);
-        if (c.state != GameState::Play) EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1);
+        if (c.state != GameState::Play) {
+            EXPECT_EQ(frontEnd.session.pendingLevelIndex, -1);
+        }
         EXPECT_TRUE(frontEnd.session.campaignProgress.levels.empty());
     }
 }
@@ -858,7 +950,9 @@ TEST_F(LevelStartEnd, AfterAWonMissionTheMapsNextNodeStartsWithoutItsScene) {
     startNextCampaignLevel();
     const bool played = findLevelIndex("grass-tutorial") >= 0;
     EXPECT_EQ(frontEnd.session.gameState, played ? GameState::Play : GameState::Map);
-    if (played) EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << "the held button threw a grenade";
+    if (played) {
+        EXPECT_EQ(grenadesThrownByRelease(rightRelease), 0) << "the held button threw a grenade";
+    }
 }
 
 TEST_F(LevelStartEnd, TryingAgainReloadsTheSameLevelStraightIntoPlay) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -430,6 +431,69 @@ TEST_F(SaveDatabaseTest, ACopyWhoseFileLinksToAnotherCopysClaimsBesideThatFile) 
         EXPECT_TRUE(a.addProgress("brimfall", "grass-2-10")) << c;
         EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-10"}})) << c;
         std::filesystem::remove(file());
+    }
+}
+
+// Two copies play on a file reached through a link, which is pointed at a copy of
+// that file while they run. Whichever saves first after the change, the copy started
+// first goes on saving, into the file the link leads to now, and the second saves
+// nothing until the first has ended.
+TEST_F(SaveDatabaseTest, ALinkPointedElsewhereWhileTwoCopiesRunKeepsTheFirstSaving) {
+    const auto inFolder = [&](const std::string& command) {
+        return std::system(("cd '" + folder.path.string() + "' && " + command).c_str());
+    };
+    for (const bool secondSavesFirst : {true, false}) {
+        ASSERT_EQ(inFolder("rm -f Progress.db first.db other.db"), 0);
+        writeSavedGame();
+        ASSERT_EQ(inFolder("mv Progress.db first.db && ln -s first.db Progress.db"), 0);
+        std::optional<SaveDatabase> first(std::in_place);
+        first->open(file());
+        SaveDatabase second;
+        testing::internal::CaptureStderr();
+        second.open(file());
+        ASSERT_EQ(inFolder("cp first.db other.db && ln -sfn other.db Progress.db"), 0);
+        if (secondSavesFirst) {
+            second.prepareToSave();
+            EXPECT_FALSE(second.addProgress("brimfall", "grass-2-08")) << secondSavesFirst;
+        }
+        first->prepareToSave();
+        EXPECT_TRUE(first->addProgress("brimfall", "grass-2-09")) << secondSavesFirst;
+        second.prepareToSave();
+        EXPECT_FALSE(second.addProgress("brimfall", "grass-2-10")) << secondSavesFirst;
+        first.reset();
+        second.prepareToSave();
+        EXPECT_TRUE(second.addProgress("brimfall", "grass-2-11")) << secondSavesFirst;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(storedProgress(), (Rows{{"brimfall", "grass-2-02"}, {"brimfall", "grass-2-09"},
+                                          {"brimfall", "grass-2-11"}, {"brimfall", "grass-tutorial"},
+                                          {"developer", "menu"}}))
+            << secondSavesFirst;
+    }
+}
+
+// Another program holds the file locked, for reading too, as a copy of the game
+// starts. Whether the copy is the first, which claims the file, or a second beside a
+// first, it says that the map and squad it shows are not the saved ones.
+TEST_F(SaveDatabaseTest, ACopyThatCannotReadTheFileAtStartSaysItShowsNoSavedProgress) {
+    writeSavedGame();
+    const std::string notRead = file().string() +
+                                ": another program holds the file locked, so the map and squad shown are not the "
+                                "saved ones; the game tries again to read it when it next saves.\n";
+    for (const bool second : {false, true}) {
+        SaveDatabase first;
+        if (second) first.open(file());
+        SqlConnection other(file());
+        other.run("BEGIN EXCLUSIVE");
+        SaveDatabase copy;
+        copy.busyTimeoutMs = 50;
+        testing::internal::CaptureStderr();
+        copy.open(file());
+        const std::string message = testing::internal::GetCapturedStderr();
+        other.run("ROLLBACK");
+        EXPECT_EQ(message, second ? notRead + file().string() +
+                                        ": progress is being saved by another copy of the game; this one saves once "
+                                        "that copy has ended.\n"
+                                  : notRead);
     }
 }
 

@@ -174,15 +174,20 @@ quit_with_super_q
 # Two copies read one squad of three: A on a level whose squad stands still in a
 # corner of the view (or on the tutorial, as given), B on the tutorial, which sends
 # one soldier of the three. The debug interface's window is folded, so that the
-# tutorial's soldier stands clear. With "without-save-id" as the second argument the
-# file is one saved before save ids were kept.
+# tutorial's soldier stands clear. Further arguments: "without-save-id", the file is
+# one saved before save ids were kept; "lock-link", a link stands in place of the
+# lock file as they start, so that neither claims the file then. Starting writes
+# nothing to the file.
 two_copies_read_one_squad() {
     rm -rf "$folder"
     "$session" win grass-2-05 > /dev/null
-    [[ ${2:-} != without-save-id ]] || "$session" forget-save-id > /dev/null
+    [[ " ${*:2} " != *" without-save-id "* ]] || "$session" forget-save-id > /dev/null
+    [[ " ${*:2} " != *" lock-link "* ]] || ln -sf "$root/nowhere" "$folder/Progress.db.lock"
     printf '[Window][Graphics resources]\nPos=60,60\nSize=420,320\nCollapsed=1\n' > "$folder/imgui.ini"
+    cp "$file" "$root/before-start"
     start_copy a --level "${1:-grass-2-01}"
     start_copy b --level grass-tutorial
+    cmp -s "$file" "$root/before-start" || fail "starting two copies of the game wrote to the save file"
 }
 # lose_to_a_grenade X Y: the pointer on a soldier (given in the view's units), one
 # grenade more (the levels start without), and the grenade thrown. The window is
@@ -216,12 +221,15 @@ expect_squad_of() {
         fail "$3 left the squad '$squad', not $2 soldiers with '$1'"
 }
 
-# A loses the squad, a sync tool then puts a copy of the file in its place, and A
-# ends; the campaign is played on, and its new recruits are saved; then B, which read
-# the first squad, saves. The copy says what the file said, so the soldiers A lost
-# stay lost, and the recruits B never knew stay: none took an id that A's lost
-# soldiers had.
-two_copies_read_one_squad
+# The file was saved before save ids were kept, and neither copy could give it one as
+# it started. A, which takes the claim once the lock file's link is gone, loses the
+# squad; a sync tool then puts a copy of the file in its place, and A ends; the
+# campaign is played on, and its new recruits are saved; then B, which read the first
+# squad, saves. B knows the file as the one it read, and the copy says what the file
+# said, so the soldiers A lost stay lost, and the recruits B never knew stay: none
+# took an id that A's lost soldiers had.
+two_copies_read_one_squad "" without-save-id lock-link
+rm "$folder/Progress.db.lock"
 a_loses_its_squad
 cp "$file" "$root/copy"
 mv "$root/copy" "$file"
@@ -248,15 +256,16 @@ quit_with_super_q
 
 # Another player's file, of a campaign of its own, is copied over the file in place
 # (the file keeps its inode and takes the other's bytes) while A and B play the
-# tutorial on a squad read from a file saved before save ids were kept, which A, the
-# copy that saves, gives one as it opens it. The other file takes the change counter
-# of the file it is copied over, as two files saved alike have, so that only a save
-# that opens the file anew reads it. Every new campaign draws the same names under
-# the same ids, so only the file's save id tells the squads apart. A loses its
+# tutorial on a squad read from a file saved before save ids were kept. The other
+# file was saved so too, and takes the change counter of the file it is copied over,
+# as two files saved alike have, so that only a save that opens the file anew reads
+# it. Every new campaign draws the same names under the same ids, and both squads won
+# one mission, so only the time each file was written tells them apart. A loses its
 # soldier, and the file keeps the other squad and gains A's two others; then B, once
 # A has ended, adds its two: a soldier stored twice rather than one lost.
 two_copies_read_one_squad grass-tutorial without-save-id
 XDG_DATA_HOME=$root/other "$session" win grass-2-06 > /dev/null
+XDG_DATA_HOME=$root/other "$session" forget-save-id > /dev/null
 other="$root/other/Pellow Games/Brimfall/Progress.db"
 for at in 24 92; do
     dd if="$file" of="$other" bs=1 skip=$at seek=$at count=4 conv=notrunc status=none
