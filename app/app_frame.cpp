@@ -112,12 +112,12 @@ void playStep() {
     PlaySession& session = frontEnd.session;
     World& world = session.playWorld;
     // The press that left a screen, or whatever else was held then, acts in play only
-    // once pressed again; while the left button is held over, play takes no input.
+    // once pressed again; the rest of the input acts at once.
     const Input input = session.heldOver.filter(frontEnd.appContext.input);
     if (world.state != LevelState::Cutscene) {
         session.playerControl.handOver(world, world.controller);
         CameraController* camera = frontEnd.camera.cameraRig.current();
-        if (camera && !session.heldOver.holds(MouseButton::Left))
+        if (camera)
             session.playerControl.handleInput(world, world.controller, input, *camera, static_cast<float>(Clock::now));
     }
     world.advance();

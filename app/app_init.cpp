@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/level_loading.h"
 #include "app/level_lookup.h"
+#include "app/level_start_end.h"
 #include "app/saved_campaign.h"
 #include "app/sokol_log.h"
 #include "app/sound_output.h"
@@ -130,7 +131,7 @@ void startFirstLevel() {
         session.testMode = true;
         session.currentLevel = *testLevel();
         loadCurrentLevel();
-        session.gameState = GameState::Play;
+        enterPlay();
         return;
     }
     const std::string name = options.level.empty() ? "grass-2-01" : options.level;
@@ -142,7 +143,8 @@ void startFirstLevel() {
         index = 0;
     }
     loadRegistryLevel(index);
-    session.gameState = options.level.empty() ? GameState::MainMenu : GameState::Play;
+    if (options.level.empty()) session.gameState = GameState::MainMenu;
+    else enterPlay();
 }
 }  // namespace
 

@@ -20,13 +20,6 @@ constexpr float wonWait = 4.2f;
 
 bool won(LevelState state) { return state == LevelState::Completed || state == LevelState::CutsceneCompleted; }
 
-void enterPlay() {
-    PlaySession& session = frontEnd.session;
-    session.gameState = GameState::Play;
-    session.playWorld.accumulator = 0.0;
-    session.playWorld.started = 0;
-}
-
 template <class Visit>
 void forEachSoldier(Visit visit) {
     for (const std::unique_ptr<Actor>& actor : frontEnd.session.playWorld.actors)
@@ -99,6 +92,14 @@ void endLevel() {
 }
 }  // namespace
 
+void enterPlay() {
+    PlaySession& session = frontEnd.session;
+    session.gameState = GameState::Play;
+    session.playWorld.accumulator = 0.0;
+    session.playWorld.started = 0;
+    session.heldOver.take(frontEnd.appContext.input);
+}
+
 bool isSceneStep(const CampaignEntry* entry) { return entry && entry->isScene; }
 
 bool playingSkippableScene() {
@@ -112,7 +113,6 @@ void startLevel(int index, const CampaignEntry* entry) {
     PlaySession& session = frontEnd.session;
     loadRegistryLevel(index);
     session.currentEntry = entry;
-    session.heldOver.take(frontEnd.appContext.input);
     if (isSceneStep(entry)) {
         // A scene whose script is missing leaves its stage without a scene.
         if (const CutsceneScript* script = findCutscene(entry->scene))
@@ -160,13 +160,11 @@ void startNextCampaignLevel() {
     } else {
         frontEnd.session.gameState = GameState::Map;
     }
-    frontEnd.session.heldOver.take(frontEnd.appContext.input);
 }
 
 void retryLevel() {
     loadRegistryLevel(frontEnd.session.currentLevelIndex);
     enterPlay();
-    frontEnd.session.heldOver.take(frontEnd.appContext.input);
 }
 
 void finishMission(bool levelWon) {

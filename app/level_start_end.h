@@ -1,6 +1,7 @@
-// How a campaign step starts its level (with its opening scene, its briefing or
-// its cut-scene) and what happens when a level or a scene ends: the waits, the
-// record of a win, the squad settled and saved, and the screen that follows.
+// The one way into play; how a campaign step starts its level (with its opening
+// scene, its briefing or its cut-scene) and what happens when a level or a scene
+// ends: the waits, the record of a win, the squad settled and saved, and the screen
+// that follows.
 #pragma once
 
 #include <string_view>
@@ -11,6 +12,9 @@ struct CampaignEntry;
 // The campaign the game plays; every campaign lookup and save row names it.
 inline constexpr std::string_view playedCampaign = "brimfall";
 
+// Every way into play, from a start, a screen or the pause menu: the time spent
+// elsewhere is not simulated, and what is held now acts only once pressed again.
+void enterPlay();
 // A headquarters scene step of the campaign; null is no step.
 bool isSceneStep(const CampaignEntry* entry);
 // Whether the step being played is a scene whose script Escape may skip.

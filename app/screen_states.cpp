@@ -43,19 +43,15 @@ void pauseSound(bool paused) {
     mixer.music.skip.store(paused);
 }
 
-// Time spent in another state is not simulated: the accumulator starts afresh.
-void resume(GameState state) {
-    PlaySession& session = frontEnd.session;
-    session.gameState = state;
-    session.playWorld.accumulator = 0.0;
-    session.playWorld.started = 0;
+// The level is left for the map; nothing is recorded.
+void abortMission() {
+    frontEnd.session.gameState = GameState::Map;
     pauseSound(false);
 }
 
-// Play goes on after the pause menu: what is held now acts only once pressed again.
 void resumePlay() {
-    resume(GameState::Play);
-    frontEnd.session.heldOver.take(frontEnd.appContext.input);
+    enterPlay();
+    pauseSound(false);
 }
 
 // The scene ends when its playback actor goes.
@@ -183,7 +179,7 @@ void mapStep() {
 
 void pausedStep() {
     switch (frontEnd.screens.pauseMenu.answer(keyPressed(KeyCode::Y), keyPressed(KeyCode::N))) {
-    case 1: resume(GameState::Map); return;  // the level is left; nothing is recorded
+    case 1: abortMission(); return;
     case 2: resumePlay(); return;
     default: break;
     }
@@ -207,11 +203,7 @@ void creditsStep() {
 void briefingStep() {
     const bool clicked = viewClicked(briefingWidget);
     if (clicked || anyKeyPressed(false)) {
-        PlaySession& session = frontEnd.session;
-        session.gameState = GameState::Play;
-        session.playWorld.accumulator = 0.0;
-        session.playWorld.started = 0;
-        session.heldOver.take(frontEnd.appContext.input);
+        enterPlay();
         return;
     }
     beginOffscreenPass();

@@ -16,9 +16,9 @@ struct HeldOverInput {
     // The input without what is still held over: neither held nor repeated nor
     // released. A release lets its key or button go, so its next press acts.
     Input filter(const Input& input);
-    bool holds(std::uint8_t button) const { return (buttons & button) != 0; }
 
 private:
+    bool holds(std::uint8_t button) const { return (buttons & button) != 0; }
     // Whether the event belongs to a key or button held over; a release lets it go.
     bool absorb(const InputEvent& event);
 };

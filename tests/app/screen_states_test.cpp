@@ -310,11 +310,12 @@ TEST_F(SkipPrompt, ShowsInASkippableScene) {
     EXPECT_EQ(frontEnd.text.skipPrompt.lines, std::vector<std::string>{"Press ESC to skip."});
 }
 
-// Keys and buttons held as play starts or resumes act in play only once pressed again:
-// the key that left the briefing or a lost mission's summary, the right button held
-// through the click that left the briefing, and space or the right button held as the
-// pause menu is answered or left, throw no grenade on their release, and a held
-// movement key walks nobody; pressed again, each acts.
+// Keys and buttons held as play starts or resumes act in play only once pressed again,
+// and they alone wait: the key that left the briefing or a lost mission's summary, the
+// right button held through the click that left the briefing, space or the right button
+// held as the pause menu is answered or left, and the fire button held through the pause
+// or out of the briefing fire no shot and throw no grenade on their release, and a held
+// movement key walks nobody; meanwhile a new press of D walks, and pressed again, each acts.
 class HeldIntoPlay : public HeadlessFrontEnd {
 protected:
     Input& input = frontEnd.appContext.input;
@@ -325,7 +326,7 @@ protected:
         frame({keyDown(key)});
     }
     void release(KeyCode key) { letGo(keyUp(key)); }
-    void releaseRight() { letGo(mouseButton(InputEventType::MouseUp, MouseButton::Right, {400.0f, 300.0f})); }
+    void releaseButton(std::uint8_t button) { letGo(mouseButton(InputEventType::MouseUp, button, {400.0f, 300.0f})); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -335,25 +336,32 @@ TEST_F(HeldIntoPlay, WhatLeftTheScreenActsOnlyOncePressedAgain) {
     struct Case {
         const char* name;
         std::function<void()> from;
-        bool rightButton;                    // held, else space is pressed and held
+        std::uint8_t button;                 // held; with none, space is pressed and held
         std::vector<InputEvent> startsPlay;  // what then starts play, when the press did not
     };
     const Case cases[] = {
-        {"the briefing", inBriefing, false, {}},
-        {"a lost mission's summary", [] { inMissionEnd(false); }, false, {}},
-        {"the briefing, clicked", inBriefing, true, click({400.0f, 300.0f})},
-        {"the pause menu, answered", inPause, false, {keyDown(KeyCode::N)}},
-        {"the pause menu, left", inPause, true, {keyDown(KeyCode::Escape)}},
+        {"the briefing", inBriefing, 0, {}},
+        {"a lost mission's summary", [] { inMissionEnd(false); }, 0, {}},
+        {"the briefing, clicked", inBriefing, MouseButton::Right, click({400.0f, 300.0f})},
+        {"the briefing, left by a key with fire held", inBriefing, MouseButton::Left, {keyDown(KeyCode::Return)}},
+        {"the pause menu, answered", inPause, 0, {keyDown(KeyCode::N)}},
+        {"the pause menu, left", inPause, MouseButton::Right, {keyDown(KeyCode::Escape)}},
+        {"the pause menu, answered with fire held", inPause, MouseButton::Left, {keyDown(KeyCode::N)}},
+        {"the pause menu, left with fire held", inPause, MouseButton::Left, {keyDown(KeyCode::Escape)}},
     };
     for (const Case& c : cases) {
         c.from();
-        if (c.rightButton) input.buttons = MouseButton::Right;
+        if (c.button) input.buttons = c.button;
         else press(KeyCode::Space);
         if (!c.startsPlay.empty()) frame(c.startsPlay);
         ASSERT_EQ(frontEnd.session.gameState, GameState::Play) << c.name;
         world.grenades = 3;
         frames(3);
-        if (c.rightButton) releaseRight();
+        EXPECT_FALSE(world.controller.isFiring()) << c.name << ": the soldier fires";
+        press(KeyCode::D);
+        EXPECT_TRUE(frontEnd.session.playerControl.moving) << c.name << ": a new press of D walks nobody";
+        release(KeyCode::D);
+        if (c.button) releaseButton(c.button);
         else release(KeyCode::Space);
         frames(3);
         EXPECT_EQ(world.grenades, 3) << c.name << ": the release threw a grenade";

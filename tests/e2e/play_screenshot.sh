@@ -4,7 +4,8 @@
 # for 2 s, through the X server's key repeats, and stays in; a press of E gets him
 # out. Holding D then walks the squad to the right, so the camera that follows it
 # moves the picture. Space held as play resumes from the pause menu throws no grenade
-# when let go. Usage: play_screenshot.sh GAME SEND_CLOSE_REQUEST
+# when let go, and fire held through the pause leaves a new press of space its
+# grenade. Usage: play_screenshot.sh GAME SEND_CLOSE_REQUEST
 set -euo pipefail
 source "$(dirname "$0")/lib/window.sh"
 source "$(dirname "$0")/lib/screens.sh"
@@ -82,8 +83,10 @@ difference=$(compare -metric AE -fuzz 5% "$work/before.ppm" "$work/after.ppm" nu
 
 # Space pressed over the pause menu and held as N resumes play throws no grenade when
 # let go: the counter at the top left, on its panel of paper, still shows the level's
-# 9. A new press of space throws one and the counter changes. The pointer stays at
-# the top, so the grenade flies away from the squad.
+# 9. A new press of space throws one and the counter changes, though the fire button,
+# pressed in play before the pause, is still held: only what was held as play resumed
+# waits for a new press. The pointer stays at the top, so the shots and the grenade
+# fly away from the squad.
 counter() { import -window "$window" -crop 44x34+29+28 +repage "$work/counter_$1.ppm"; }
 counter_changed() {
     counter now
@@ -91,6 +94,8 @@ counter_changed() {
     ((${changed%% *} > 20))
 }
 counter before
+xdotool mousedown 1
+await_input_read || fail "the game ended as fire was pressed"
 xdotool key Escape
 # The pause menu's question on its paper in the middle, where play shows none now.
 question_shows() { (($(paper "$1") > 400)); }
@@ -103,7 +108,9 @@ xdotool keyup space
 await_input_read && await_frames 10 && ! game_ended || fail "the game did not go on drawing after space was let go"
 ! counter_changed || fail "space held as play resumed threw a grenade when let go: $changed counter pixels changed"
 xdotool key space
-wait_for counter_changed || fail "a new press of space threw no grenade: $changed counter pixels changed"
+wait_for counter_changed ||
+    fail "a new press of space with fire held through the pause threw no grenade: $changed counter pixels changed"
+xdotool mouseup 1
 quit_with_super_q
-echo "play shows the test level, a held E gets the soldier into the car once, the squad walks, and space" \
-    "held as play resumes throws no grenade"
+echo "play shows the test level, a held E gets the soldier into the car once, the squad walks, space" \
+    "held as play resumes throws no grenade, and fire held then leaves space its grenade"
