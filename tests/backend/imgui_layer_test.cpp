@@ -55,7 +55,8 @@ TEST(ImguiLayer, DrawsTheInspectorIntoTheWindow) {
 
 // The interface takes the pointer where its windows are, whatever it last made of the
 // pointer: here it wants the mouse, as after a click on the inspector, whose window
-// spans (60, 60) to (480, 380). A move off the window reaches the game at once.
+// spans (60, 60) to (480, 380). A move off the window reaches the game at once. A
+// release goes with its press, on the window or off it.
 TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
     gfx::TestWindow window(640, 480);
     setupImgui(nullptr);
@@ -73,9 +74,9 @@ TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
         {"a move off it", AppEventType::MouseMove, 560.0f, 420.0f, false},
         {"a move to its left", AppEventType::MouseMove, 30.0f, 200.0f, false},
         {"a press on it", AppEventType::MouseDown, 200.0f, 370.0f, true},
-        {"its release", AppEventType::MouseUp, 200.0f, 370.0f, true},
+        {"its release below it", AppEventType::MouseUp, 200.0f, 400.0f, true},
         {"a press below it", AppEventType::MouseDown, 200.0f, 400.0f, false},
-        {"its release", AppEventType::MouseUp, 200.0f, 400.0f, false},
+        {"its release on it", AppEventType::MouseUp, 200.0f, 370.0f, false},
         {"a scroll on it", AppEventType::MouseScroll, 470.0f, 70.0f, true},
         {"a scroll to its right", AppEventType::MouseScroll, 500.0f, 70.0f, false},
     };
