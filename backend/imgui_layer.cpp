@@ -9,7 +9,9 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <cstdint>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -38,13 +40,17 @@ void setModifiers(ImGuiIO& io, std::uint8_t modifiers) {
     io.KeySuper = (modifiers & AppModifier::Super) != 0;
 }
 
+// An event's position in the interface's units; the window layer gives framebuffer pixels.
+ImVec2 pointOf(const AppEvent& event) {
+    const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
+    return {event.mouseX / scale.x, event.mouseY / scale.y};
+}
+
 // Whether one of the windows the interface drew in its last frame lies under the
 // event's position, with the margin in which the interface counts a window hovered.
-// The window layer gives positions in framebuffer pixels.
 bool overWindow(const AppEvent& event) {
     const ImGuiContext& context = *ImGui::GetCurrentContext();
-    const ImVec2 scale = context.IO.DisplayFramebufferScale;
-    const ImVec2 point(event.mouseX / scale.x, event.mouseY / scale.y);
+    const ImVec2 point = pointOf(event);
     for (const ImGuiWindow* window : context.Windows) {
         if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
         ImRect box = window->OuterRectClipped;
@@ -54,32 +60,73 @@ bool overWindow(const AppEvent& event) {
     return false;
 }
 
+// The pointer as one frame of the interface sees it.
+struct PointerState {
+    ImVec2 position{-FLT_MAX, -FLT_MAX};  // nowhere until an event places it
+    std::uint8_t buttons = 0;             // bits by AppMouseButton
+};
+
+// The interface's pointer comes from the window layer's events, as its keys do. Dear
+// ImGui reads it once a frame, so a press and its release between two frames would
+// never reach a widget: each change of the buttons shows for a frame of its own, where
+// it happened, and the moves after it wait for the frame after.
+//
 // While a button is held the pointer stays with whoever took the press that began
 // the hold, wherever it goes: firing across a window keeps aiming, and a click on a
 // window ends on it even off the window. Dear ImGui's own record of who owns a press
-// comes only with its next frame, as its back end reads the buttons then; a press
-// and its release may come in one pump. Further presses join the hold, as Dear ImGui
-// leaves the pointer to the owner of the earliest button held.
-struct Hold {
-    std::uint8_t buttons = 0;  // bits by AppMouseButton
-    bool byInterface = false;
+// comes only with its next frame; a press and its release may come in one pump.
+// Further presses join the hold, as Dear ImGui leaves the pointer to the owner of the
+// earliest button held.
+struct Pointer {
+    PointerState shown;               // this frame's
+    std::deque<PointerState> coming;  // the next frames', one a frame
+    bool heldByInterface = false;     // whether the interface took the press that began the hold
 };
-Hold hold;
+Pointer pointer;
+
+// As the last event left it.
+const PointerState& latest() { return pointer.coming.empty() ? pointer.shown : pointer.coming.back(); }
+
+// The newest state to come takes in a move or a change, unless it changes the buttons
+// itself: then it keeps its frame.
+void follow(const PointerState& next) {
+    std::deque<PointerState>& coming = pointer.coming;
+    const PointerState& before = coming.size() > 1 ? coming[coming.size() - 2] : pointer.shown;
+    const bool newestOnlyMoves = !coming.empty() && coming.back().buttons == before.buttons;
+    if (newestOnlyMoves) coming.back() = next;
+    else coming.push_back(next);
+}
+
+void showNextPointerState(ImGuiIO& io) {
+    if (!pointer.coming.empty()) {
+        pointer.shown = pointer.coming.front();
+        pointer.coming.pop_front();
+    }
+    io.MousePos = pointer.shown.position;
+    // Left, right and middle, in the order of both.
+    for (int button = 0; button < 3; ++button) io.MouseDown[button] = (pointer.shown.buttons >> button) & 1u;
+}
 
 std::uint8_t bitOf(AppMouseButton button) { return static_cast<std::uint8_t>(1u << static_cast<int>(button)); }
 
-bool takesPointer(const AppEvent& event) { return hold.buttons ? hold.byInterface : overWindow(event); }
+bool takesPointer(const AppEvent& event) { return latest().buttons ? pointer.heldByInterface : overWindow(event); }
+
+bool moveTaken(const AppEvent& event) {
+    const bool taken = takesPointer(event);
+    follow({pointOf(event), latest().buttons});
+    return taken;
+}
 
 bool pressTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
-    if (!hold.buttons) hold.byInterface = taken;
-    hold.buttons |= bitOf(event.button);
+    if (!latest().buttons) pointer.heldByInterface = taken;
+    follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons | bitOf(event.button))});
     return taken;
 }
 
 bool releaseTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
-    hold.buttons &= static_cast<std::uint8_t>(~bitOf(event.button));
+    follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons & ~bitOf(event.button))});
     return taken;
 }
 }  // namespace
@@ -89,7 +136,7 @@ void setupImgui(const char* iniFilename) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = iniFilename;
-    hold = {};
+    pointer = {};
     ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     mapKeys(io);
@@ -98,7 +145,7 @@ void setupImgui(const char* iniFilename) {
 void beginImguiFrame(int width, int height, double delta, float dpiScale) {
     if (!isSetUp()) return;
     ImGui_ImplOpenGL3_NewFrame();
-    // The SDL back-end follows the mouse and the window's size itself.
+    // The SDL back-end follows the window's size and sets the cursor's shape.
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     if (dpiScale > 0.0f) {
@@ -106,6 +153,7 @@ void beginImguiFrame(int width, int height, double delta, float dpiScale) {
         io.DisplayFramebufferScale = ImVec2(dpiScale, dpiScale);
     }
     if (delta > 0.0) io.DeltaTime = static_cast<float>(delta);
+    showNextPointerState(io);
     ImGui::NewFrame();
 }
 
@@ -128,16 +176,17 @@ bool imguiHandleEvent(const AppEvent& event) {
     case AppEventType::MouseScroll:
         io.MouseWheelH += event.scrollX;
         io.MouseWheel += event.scrollY;
-        return takesPointer(event);
+        return moveTaken(event);
     case AppEventType::MouseMove:
-        return takesPointer(event);
+        return moveTaken(event);
     case AppEventType::MouseDown:
         return pressTaken(event);
     case AppEventType::MouseUp:
         return releaseTaken(event);
-    // A hidden window gets no releases: the hold ends, as the game's input lets go.
+    // A hidden window gets no releases: the hold ends, as the game's input lets go, and
+    // what no frame has shown is dropped. Let go nowhere, the buttons click nothing.
     case AppEventType::Suspended:
-        hold = {};
+        pointer = {};
         return false;
     default:
         return false;

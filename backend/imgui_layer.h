@@ -7,6 +7,9 @@
 
 // The settings file path must outlive the interface.
 void setupImgui(const char* iniFilename);
+// The frame sees the pointer as the events before it left it, but each change of the
+// buttons shows in a frame of its own, so that every press and release, however
+// short, reaches the widget where it happened.
 void beginImguiFrame(int width, int height, double delta, float dpiScale);
 // True when the interface takes the event: with no button held, pointer events over
 // one of its windows; while one is held, every pointer event, the release included,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,13 @@ AppEvent pointerEvent(AppEventType type, float x, float y, AppMouseButton button
     event.mouseY = y;
     event.button = button;
     return event;
+}
+
+// An event where the inspector's collapse arrow lay in the last frame.
+AppEvent onCollapseArrow(AppEventType type) {
+    const ImRect bar = ImGui::FindWindowByName("Graphics resources")->TitleBarRect();
+    const float x = bar.Min.x + ImGui::GetStyle().FramePadding.x + ImGui::GetFontSize() / 2.0f;
+    return pointerEvent(type, x, (bar.Min.y + bar.Max.y) / 2.0f);
 }
 
 // The debug interface's OpenGL back end sets itself up on the window's context and
@@ -82,6 +90,38 @@ TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
     };
     for (const Case& c : cases) EXPECT_EQ(imguiHandleEvent(pointerEvent(c.type, c.x, c.y)), c.taken) << c.what;
     shutdownImgui();
+}
+
+// Every press and release reaches the interface's widgets where it happened, however
+// short: a click on the inspector's collapse arrow collapses it, and a second one
+// opens it again, though each frame sees the pointer only once.
+TEST(ImguiLayer, EveryPressAndReleaseReachesItsWidget) {
+    gfx::TestWindow window(640, 480);
+    constexpr AppEventType down = AppEventType::MouseDown, up = AppEventType::MouseUp;
+    constexpr AppEventType away = AppEventType::MouseMove;  // off the window
+    struct Case {
+        const char* what;
+        std::vector<std::vector<AppEventType>> frames;  // the events before each frame
+        bool collapsed;
+    };
+    const Case cases[] = {
+        {"a click between two frames", {{down, up}}, true},
+        {"a click between two frames and a move away after it", {{down, up, away}}, true},
+        {"a click held over a frame", {{down}, {up}}, true},
+        {"a second click pressed as the first is let go between two frames", {{down}, {up, down}, {up}}, false},
+    };
+    for (const Case& c : cases) {
+        setupImgui(nullptr);
+        inspectorFrame(window);
+        for (const std::vector<AppEventType>& events : c.frames) {
+            for (AppEventType type : events)
+                imguiHandleEvent(type == away ? pointerEvent(away, 560.0f, 420.0f) : onCollapseArrow(type));
+            inspectorFrame(window);
+        }
+        for (int frame = 0; frame < 3; ++frame) inspectorFrame(window);
+        EXPECT_EQ(ImGui::FindWindowByName("Graphics resources")->Collapsed, c.collapsed) << c.what;
+        shutdownImgui();
+    }
 }
 
 // While a button is held the pointer's events go to whoever took the press that began
