@@ -9,6 +9,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <bitset>
 #include <cfloat>
 #include <cstdint>
 #include <deque>
@@ -129,6 +130,19 @@ bool releaseTaken(const AppEvent& event) {
     follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons & ~bitOf(event.button))});
     return taken;
 }
+
+// By AppKey, the keys whose press the interface took, as it wanted the keyboard then.
+// A key's repeats and release go the same way as its press: a release reaching the
+// game without its press would act there, as space throws a grenade on its release.
+std::bitset<256> keysTaken;
+
+bool keyTaken(const AppEvent& event, const ImGuiIO& io) {
+    const auto key = static_cast<std::size_t>(event.key);
+    if (event.type == AppEventType::KeyDown && !event.repeat) keysTaken[key] = io.WantCaptureKeyboard;
+    const bool taken = keysTaken[key];
+    if (event.type == AppEventType::KeyUp) keysTaken[key] = false;
+    return taken;
+}
 }  // namespace
 
 void setupImgui(const char* iniFilename) {
@@ -137,6 +151,7 @@ void setupImgui(const char* iniFilename) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = iniFilename;
     pointer = {};
+    keysTaken.reset();
     ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     mapKeys(io);
@@ -165,7 +180,7 @@ bool imguiHandleEvent(const AppEvent& event) {
     case AppEventType::KeyUp:
         io.KeysDown[static_cast<int>(event.key)] = event.type == AppEventType::KeyDown;
         setModifiers(io, event.modifiers);
-        return io.WantCaptureKeyboard;
+        return keyTaken(event, io);
     case AppEventType::Char:
         io.AddInputCharacter(event.charCode);
         return io.WantCaptureKeyboard;

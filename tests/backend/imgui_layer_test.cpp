@@ -43,6 +43,22 @@ AppEvent pointerEvent(AppEventType type, float x, float y, AppMouseButton button
     return event;
 }
 
+AppEvent keyEvent(AppEventType type, AppKey key, bool repeat = false) {
+    AppEvent event;
+    event.type = type;
+    event.key = key;
+    event.repeat = repeat;
+    return event;
+}
+
+// Two frames after which the interface wants the keyboard, as while a text field is
+// active, or not.
+void wantKeyboard(const gfx::TestWindow& window, bool wanted) {
+    inspectorFrame(window, wanted ? +[] { ImGui::CaptureKeyboardFromApp(true); } : +[] {});
+    inspectorFrame(window);
+    ASSERT_EQ(ImGui::GetIO().WantCaptureKeyboard, wanted);
+}
+
 // An event where the inspector's collapse arrow lay in the last frame.
 AppEvent onCollapseArrow(AppEventType type) {
     const ImRect bar = ImGui::FindWindowByName("Graphics resources")->TitleBarRect();
@@ -122,6 +138,34 @@ TEST(ImguiLayer, EveryPressAndReleaseReachesItsWidget) {
         EXPECT_EQ(ImGui::FindWindowByName("Graphics resources")->Collapsed, c.collapsed) << c.what;
         shutdownImgui();
     }
+}
+
+// A key's repeats and release go to whoever took its press, whatever the interface
+// wants of the keyboard by then: a space pressed into the interface throws no grenade
+// when let go, and a key the game took is let go there.
+TEST(ImguiLayer, LeavesAKeyWithWhoeverTookItsPress) {
+    gfx::TestWindow window(640, 480);
+    setupImgui(nullptr);
+    constexpr AppEventType down = AppEventType::KeyDown, up = AppEventType::KeyUp;
+    struct Step {
+        const char* what;
+        AppEvent event;
+        bool wanted;  // whether the interface wants the keyboard at the event
+        bool taken;
+    };
+    const Step steps[] = {
+        {"space pressed while the interface wants the keys", keyEvent(down, AppKey::Space), true, true},
+        {"its repeat once it no longer does", keyEvent(down, AppKey::Space, true), false, true},
+        {"its release", keyEvent(up, AppKey::Space), false, true},
+        {"W pressed while the interface does not want the keys", keyEvent(down, AppKey::W), false, false},
+        {"its repeat once it does", keyEvent(down, AppKey::W, true), true, false},
+        {"its release", keyEvent(up, AppKey::W), true, false},
+    };
+    for (const Step& step : steps) {
+        wantKeyboard(window, step.wanted);
+        EXPECT_EQ(imguiHandleEvent(step.event), step.taken) << step.what;
+    }
+    shutdownImgui();
 }
 
 // While a button is held the pointer's events go to whoever took the press that began
