@@ -110,25 +110,30 @@ void showNextPointerState(ImGuiIO& io) {
 
 std::uint8_t bitOf(AppMouseButton button) { return static_cast<std::uint8_t>(1u << static_cast<int>(button)); }
 
+EventTake whole(bool taken) { return taken ? EventTake::All : EventTake::None; }
+
 bool takesPointer(const AppEvent& event) { return latest().buttons ? pointer.heldByInterface : overWindow(event); }
 
-bool moveTaken(const AppEvent& event) {
+EventTake moveTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
     follow({pointOf(event), latest().buttons});
-    return taken;
+    return whole(taken);
 }
 
-bool pressTaken(const AppEvent& event) {
+EventTake pressTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
     if (!latest().buttons) pointer.heldByInterface = taken;
     follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons | bitOf(event.button))});
-    return taken;
+    return whole(taken);
 }
 
-bool releaseTaken(const AppEvent& event) {
+// The game saw none of the moves while the interface held the pointer: where the hold
+// ends off the windows, it takes the pointer back at once.
+EventTake releaseTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
     follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons & ~bitOf(event.button))});
-    return taken;
+    if (taken && !latest().buttons && !overWindow(event)) return EventTake::ButtonOnly;
+    return whole(taken);
 }
 
 // By AppKey, the keys whose press the interface took, as it wanted the keyboard then.
@@ -136,12 +141,12 @@ bool releaseTaken(const AppEvent& event) {
 // game without its press would act there, as space throws a grenade on its release.
 std::bitset<256> keysTaken;
 
-bool keyTaken(const AppEvent& event, const ImGuiIO& io) {
+EventTake keyTaken(const AppEvent& event, const ImGuiIO& io) {
     const auto key = static_cast<std::size_t>(event.key);
     if (event.type == AppEventType::KeyDown && !event.repeat) keysTaken[key] = io.WantCaptureKeyboard;
     const bool taken = keysTaken[key];
     if (event.type == AppEventType::KeyUp) keysTaken[key] = false;
-    return taken;
+    return whole(taken);
 }
 }  // namespace
 
@@ -172,8 +177,8 @@ void beginImguiFrame(int width, int height, double delta, float dpiScale) {
     ImGui::NewFrame();
 }
 
-bool imguiHandleEvent(const AppEvent& event) {
-    if (!isSetUp()) return false;
+EventTake imguiHandleEvent(const AppEvent& event) {
+    if (!isSetUp()) return EventTake::None;
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
     case AppEventType::KeyDown:
@@ -183,7 +188,7 @@ bool imguiHandleEvent(const AppEvent& event) {
         return keyTaken(event, io);
     case AppEventType::Char:
         io.AddInputCharacter(event.charCode);
-        return io.WantCaptureKeyboard;
+        return whole(io.WantCaptureKeyboard);
     // With no button held, where the pointer is decides, not where the interface last
     // saw it: its own position reaches the interface only with its next frame, and
     // after a click on a window it may keep the pointer there until the next click
@@ -202,9 +207,9 @@ bool imguiHandleEvent(const AppEvent& event) {
     // what no frame has shown is dropped. Let go nowhere, the buttons click nothing.
     case AppEventType::Suspended:
         pointer = {};
-        return false;
+        return EventTake::None;
     default:
-        return false;
+        return EventTake::None;
     }
 }
 

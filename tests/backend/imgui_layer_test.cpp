@@ -34,6 +34,9 @@ void inspectorFrame(const gfx::TestWindow& window, void (*before)() = [] {}) {
     gfx::endPass();
 }
 
+// What the interface takes of an event, in the tables below.
+constexpr EventTake none = EventTake::None, all = EventTake::All, buttonOnly = EventTake::ButtonOnly;
+
 AppEvent pointerEvent(AppEventType type, float x, float y, AppMouseButton button = AppMouseButton::Left) {
     AppEvent event;
     event.type = type;
@@ -80,7 +83,8 @@ TEST(ImguiLayer, DrawsTheInspectorIntoTheWindow) {
 // The interface takes the pointer where its windows are, whatever it last made of the
 // pointer: here it wants the mouse, as after a click on the inspector, whose window
 // spans (60, 60) to (480, 380). A move off the window reaches the game at once. A
-// release goes with its press, on the window or off it.
+// release goes with its press, on the window or off it, where the game takes the
+// pointer back.
 TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
     gfx::TestWindow window(640, 480);
     setupImgui(nullptr);
@@ -91,18 +95,18 @@ TEST(ImguiLayer, TakesThePointerOnlyOverItsWindows) {
         const char* what;
         AppEventType type;
         float x, y;
-        bool taken;
+        EventTake taken;
     };
     const Case cases[] = {
-        {"a move onto the window", AppEventType::MouseMove, 200.0f, 200.0f, true},
-        {"a move off it", AppEventType::MouseMove, 560.0f, 420.0f, false},
-        {"a move to its left", AppEventType::MouseMove, 30.0f, 200.0f, false},
-        {"a press on it", AppEventType::MouseDown, 200.0f, 370.0f, true},
-        {"its release below it", AppEventType::MouseUp, 200.0f, 400.0f, true},
-        {"a press below it", AppEventType::MouseDown, 200.0f, 400.0f, false},
-        {"its release on it", AppEventType::MouseUp, 200.0f, 370.0f, false},
-        {"a scroll on it", AppEventType::MouseScroll, 470.0f, 70.0f, true},
-        {"a scroll to its right", AppEventType::MouseScroll, 500.0f, 70.0f, false},
+        {"a move onto the window", AppEventType::MouseMove, 200.0f, 200.0f, all},
+        {"a move off it", AppEventType::MouseMove, 560.0f, 420.0f, none},
+        {"a move to its left", AppEventType::MouseMove, 30.0f, 200.0f, none},
+        {"a press on it", AppEventType::MouseDown, 200.0f, 370.0f, all},
+        {"its release below it", AppEventType::MouseUp, 200.0f, 400.0f, buttonOnly},
+        {"a press below it", AppEventType::MouseDown, 200.0f, 400.0f, none},
+        {"its release on it", AppEventType::MouseUp, 200.0f, 370.0f, none},
+        {"a scroll on it", AppEventType::MouseScroll, 470.0f, 70.0f, all},
+        {"a scroll to its right", AppEventType::MouseScroll, 500.0f, 70.0f, none},
     };
     for (const Case& c : cases) EXPECT_EQ(imguiHandleEvent(pointerEvent(c.type, c.x, c.y)), c.taken) << c.what;
     shutdownImgui();
@@ -151,15 +155,15 @@ TEST(ImguiLayer, LeavesAKeyWithWhoeverTookItsPress) {
         const char* what;
         AppEvent event;
         bool wanted;  // whether the interface wants the keyboard at the event
-        bool taken;
+        EventTake taken;
     };
     const Step steps[] = {
-        {"space pressed while the interface wants the keys", keyEvent(down, AppKey::Space), true, true},
-        {"its repeat once it no longer does", keyEvent(down, AppKey::Space, true), false, true},
-        {"its release", keyEvent(up, AppKey::Space), false, true},
-        {"W pressed while the interface does not want the keys", keyEvent(down, AppKey::W), false, false},
-        {"its repeat once it does", keyEvent(down, AppKey::W, true), true, false},
-        {"its release", keyEvent(up, AppKey::W), true, false},
+        {"space pressed while the interface wants the keys", keyEvent(down, AppKey::Space), true, all},
+        {"its repeat once it no longer does", keyEvent(down, AppKey::Space, true), false, all},
+        {"its release", keyEvent(up, AppKey::Space), false, all},
+        {"W pressed while the interface does not want the keys", keyEvent(down, AppKey::W), false, none},
+        {"its repeat once it does", keyEvent(down, AppKey::W, true), true, none},
+        {"its release", keyEvent(up, AppKey::W), true, none},
     };
     for (const Step& step : steps) {
         wantKeyboard(window, step.wanted);
@@ -170,8 +174,8 @@ TEST(ImguiLayer, LeavesAKeyWithWhoeverTookItsPress) {
 
 // While a button is held the pointer's events go to whoever took the press that began
 // the hold, wherever the pointer is: firing across the inspector keeps aiming, and a
-// right click on it throws no grenade when let go off it. A hidden window gets no
-// release, so it ends the hold.
+// right click on it throws no grenade when let go off it, where the game takes the
+// pointer back at once. A hidden window gets no release, so it ends the hold.
 TEST(ImguiLayer, LeavesAHeldPressWithWhoeverTookIt) {
     gfx::TestWindow window(640, 480);
     setupImgui(nullptr);
@@ -182,7 +186,7 @@ TEST(ImguiLayer, LeavesAHeldPressWithWhoeverTookIt) {
         AppEventType type;
         AppMouseButton button;
         bool onWindow;
-        bool taken;
+        EventTake taken;
     };
     struct Case {
         const char* what;
@@ -190,19 +194,20 @@ TEST(ImguiLayer, LeavesAHeldPressWithWhoeverTookIt) {
     };
     const Case cases[] = {
         {"firing across the window",
-         {{down, left, false, false},
-          {move, left, true, false},
-          {AppEventType::MouseScroll, left, true, false},
-          {up, left, true, false},
-          {move, left, true, true}}},
+         {{down, left, false, none},
+          {move, left, true, none},
+          {AppEventType::MouseScroll, left, true, none},
+          {up, left, true, none},
+          {move, left, true, all}}},
+        {"a right click on the window let go on it", {{down, right, true, all}, {up, right, true, all}}},
         {"a right click on the window let go off it",
-         {{down, right, true, true}, {move, right, false, true}, {up, right, false, true}, {move, right, false, false}}},
+         {{down, right, true, all}, {move, right, false, all}, {up, right, false, buttonOnly}, {move, right, false, none}}},
         {"a press on the window while firing",
-         {{down, left, false, false}, {down, right, true, false}, {up, left, true, false}, {up, right, true, false}}},
+         {{down, left, false, none}, {down, right, true, none}, {up, left, true, none}, {up, right, true, none}}},
         {"a press off the window while dragging on it",
-         {{down, left, true, true}, {down, right, false, true}, {up, right, false, true}, {up, left, false, true}}},
+         {{down, left, true, all}, {down, right, false, all}, {up, right, false, all}, {up, left, false, buttonOnly}}},
         {"the window hidden while a press on it is held",
-         {{down, left, true, true}, {AppEventType::Suspended, left, false, false}, {move, left, false, false}}},
+         {{down, left, true, all}, {AppEventType::Suspended, left, false, none}, {move, left, false, none}}},
     };
     for (const Case& c : cases)
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
