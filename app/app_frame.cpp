@@ -251,9 +251,9 @@ void appFrame() {
 
 void appEvent(const AppEvent& event) {
     if (isQuitShortcut(event, modifiersOf(event))) requestQuit();
-    const bool accept = !(frontEnd.launchOptions.debug && imguiHandleEvent(event));
+    const EventTake taken = frontEnd.launchOptions.debug ? imguiHandleEvent(event) : EventTake::None;
     AppContext& context = frontEnd.appContext;
-    context.input.handleEvent(event, context.screen, accept);
+    context.input.handleEvent(event, context.screen, taken);
     // A widget pressed when the window went gets no release: the capture lets go with the input.
     if (event.type == AppEventType::Suspended) context.pointer.clearHot();
     // While the window is unseen the world stands still, and its sound with it: the

@@ -83,3 +83,13 @@ struct AppEvent {
     int framebufferWidth = 0;
     int framebufferHeight = 0;
 };
+
+// What a layer that sees the window's events before the game's input, the debug
+// interface, takes of an event.
+enum class EventTake : std::uint8_t {
+    None,
+    All,
+    // The release that ends the layer's hold on the pointer off its windows: the button
+    // stays the layer's, and the pointer is the game's again where it is let go.
+    ButtonOnly,
+};

@@ -9,7 +9,10 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <bitset>
+#include <cfloat>
 #include <cstdint>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -38,13 +41,17 @@ void setModifiers(ImGuiIO& io, std::uint8_t modifiers) {
     io.KeySuper = (modifiers & AppModifier::Super) != 0;
 }
 
+// An event's position in the interface's units; the window layer gives framebuffer pixels.
+ImVec2 pointOf(const AppEvent& event) {
+    const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
+    return {event.mouseX / scale.x, event.mouseY / scale.y};
+}
+
 // Whether one of the windows the interface drew in its last frame lies under the
 // event's position, with the margin in which the interface counts a window hovered.
-// The window layer gives positions in framebuffer pixels.
 bool overWindow(const AppEvent& event) {
     const ImGuiContext& context = *ImGui::GetCurrentContext();
-    const ImVec2 scale = context.IO.DisplayFramebufferScale;
-    const ImVec2 point(event.mouseX / scale.x, event.mouseY / scale.y);
+    const ImVec2 point = pointOf(event);
     for (const ImGuiWindow* window : context.Windows) {
         if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;
         ImRect box = window->OuterRectClipped;
@@ -54,33 +61,92 @@ bool overWindow(const AppEvent& event) {
     return false;
 }
 
+// The pointer as one frame of the interface sees it.
+struct PointerState {
+    ImVec2 position{-FLT_MAX, -FLT_MAX};  // nowhere until an event places it
+    std::uint8_t buttons = 0;             // bits by AppMouseButton
+};
+
+// The interface's pointer comes from the window layer's events, as its keys do. Dear
+// ImGui reads it once a frame, so a press and its release between two frames would
+// never reach a widget: each change of the buttons shows for a frame of its own, where
+// it happened, and the moves after it wait for the frame after.
+//
 // While a button is held the pointer stays with whoever took the press that began
 // the hold, wherever it goes: firing across a window keeps aiming, and a click on a
 // window ends on it even off the window. Dear ImGui's own record of who owns a press
-// comes only with its next frame, as its back end reads the buttons then; a press
-// and its release may come in one pump. Further presses join the hold, as Dear ImGui
-// leaves the pointer to the owner of the earliest button held.
-struct Hold {
-    std::uint8_t buttons = 0;  // bits by AppMouseButton
-    bool byInterface = false;
+// comes only with its next frame; a press and its release may come in one pump.
+// Further presses join the hold, as Dear ImGui leaves the pointer to the owner of the
+// earliest button held.
+struct Pointer {
+    PointerState shown;               // this frame's
+    std::deque<PointerState> coming;  // the next frames', one a frame
+    bool heldByInterface = false;     // whether the interface took the press that began the hold
 };
-Hold hold;
+Pointer pointer;
+
+// As the last event left it.
+const PointerState& latest() { return pointer.coming.empty() ? pointer.shown : pointer.coming.back(); }
+
+// The newest state to come takes in a move or a change, unless it changes the buttons
+// itself: then it keeps its frame.
+void follow(const PointerState& next) {
+    std::deque<PointerState>& coming = pointer.coming;
+    const PointerState& before = coming.size() > 1 ? coming[coming.size() - 2] : pointer.shown;
+    const bool newestOnlyMoves = !coming.empty() && coming.back().buttons == before.buttons;
+    if (newestOnlyMoves) coming.back() = next;
+    else coming.push_back(next);
+}
+
+void showNextPointerState(ImGuiIO& io) {
+    if (!pointer.coming.empty()) {
+        pointer.shown = pointer.coming.front();
+        pointer.coming.pop_front();
+    }
+    io.MousePos = pointer.shown.position;
+    // Left, right and middle, in the order of both.
+    for (int button = 0; button < 3; ++button) io.MouseDown[button] = (pointer.shown.buttons >> button) & 1u;
+}
 
 std::uint8_t bitOf(AppMouseButton button) { return static_cast<std::uint8_t>(1u << static_cast<int>(button)); }
 
-bool takesPointer(const AppEvent& event) { return hold.buttons ? hold.byInterface : overWindow(event); }
+EventTake whole(bool taken) { return taken ? EventTake::All : EventTake::None; }
 
-bool pressTaken(const AppEvent& event) {
+bool takesPointer(const AppEvent& event) { return latest().buttons ? pointer.heldByInterface : overWindow(event); }
+
+EventTake moveTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
-    if (!hold.buttons) hold.byInterface = taken;
-    hold.buttons |= bitOf(event.button);
-    return taken;
+    follow({pointOf(event), latest().buttons});
+    return whole(taken);
 }
 
-bool releaseTaken(const AppEvent& event) {
+EventTake pressTaken(const AppEvent& event) {
     const bool taken = takesPointer(event);
-    hold.buttons &= static_cast<std::uint8_t>(~bitOf(event.button));
-    return taken;
+    if (!latest().buttons) pointer.heldByInterface = taken;
+    follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons | bitOf(event.button))});
+    return whole(taken);
+}
+
+// The game saw none of the moves while the interface held the pointer: where the hold
+// ends off the windows, it takes the pointer back at once.
+EventTake releaseTaken(const AppEvent& event) {
+    const bool taken = takesPointer(event);
+    follow({pointOf(event), static_cast<std::uint8_t>(latest().buttons & ~bitOf(event.button))});
+    if (taken && !latest().buttons && !overWindow(event)) return EventTake::ButtonOnly;
+    return whole(taken);
+}
+
+// By AppKey, the keys whose press the interface took, as it wanted the keyboard then.
+// A key's repeats and release go the same way as its press: a release reaching the
+// game without its press would act there, as space throws a grenade on its release.
+std::bitset<256> keysTaken;
+
+EventTake keyTaken(const AppEvent& event, const ImGuiIO& io) {
+    const auto key = static_cast<std::size_t>(event.key);
+    if (event.type == AppEventType::KeyDown && !event.repeat) keysTaken[key] = io.WantCaptureKeyboard;
+    const bool taken = keysTaken[key];
+    if (event.type == AppEventType::KeyUp) keysTaken[key] = false;
+    return whole(taken);
 }
 }  // namespace
 
@@ -89,7 +155,8 @@ void setupImgui(const char* iniFilename) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = iniFilename;
-    hold = {};
+    pointer = {};
+    keysTaken.reset();
     ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     mapKeys(io);
@@ -98,7 +165,7 @@ void setupImgui(const char* iniFilename) {
 void beginImguiFrame(int width, int height, double delta, float dpiScale) {
     if (!isSetUp()) return;
     ImGui_ImplOpenGL3_NewFrame();
-    // The SDL back-end follows the mouse and the window's size itself.
+    // The SDL back-end follows the window's size and sets the cursor's shape.
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
     if (dpiScale > 0.0f) {
@@ -106,21 +173,22 @@ void beginImguiFrame(int width, int height, double delta, float dpiScale) {
         io.DisplayFramebufferScale = ImVec2(dpiScale, dpiScale);
     }
     if (delta > 0.0) io.DeltaTime = static_cast<float>(delta);
+    showNextPointerState(io);
     ImGui::NewFrame();
 }
 
-bool imguiHandleEvent(const AppEvent& event) {
-    if (!isSetUp()) return false;
+EventTake imguiHandleEvent(const AppEvent& event) {
+    if (!isSetUp()) return EventTake::None;
     ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
     case AppEventType::KeyDown:
     case AppEventType::KeyUp:
         io.KeysDown[static_cast<int>(event.key)] = event.type == AppEventType::KeyDown;
         setModifiers(io, event.modifiers);
-        return io.WantCaptureKeyboard;
+        return keyTaken(event, io);
     case AppEventType::Char:
         io.AddInputCharacter(event.charCode);
-        return io.WantCaptureKeyboard;
+        return whole(io.WantCaptureKeyboard);
     // With no button held, where the pointer is decides, not where the interface last
     // saw it: its own position reaches the interface only with its next frame, and
     // after a click on a window it may keep the pointer there until the next click
@@ -128,19 +196,20 @@ bool imguiHandleEvent(const AppEvent& event) {
     case AppEventType::MouseScroll:
         io.MouseWheelH += event.scrollX;
         io.MouseWheel += event.scrollY;
-        return takesPointer(event);
+        return moveTaken(event);
     case AppEventType::MouseMove:
-        return takesPointer(event);
+        return moveTaken(event);
     case AppEventType::MouseDown:
         return pressTaken(event);
     case AppEventType::MouseUp:
         return releaseTaken(event);
-    // A hidden window gets no releases: the hold ends, as the game's input lets go.
+    // A hidden window gets no releases: the hold ends, as the game's input lets go, and
+    // what no frame has shown is dropped. Let go nowhere, the buttons click nothing.
     case AppEventType::Suspended:
-        hold = {};
-        return false;
+        pointer = {};
+        return EventTake::None;
     default:
-        return false;
+        return EventTake::None;
     }
 }
 

@@ -151,9 +151,11 @@ bool isQuitShortcut(const AppEvent& event, KeyModifiers modifiers) {
     return event.type == AppEventType::KeyDown && event.key == AppKey::Q && (modifiers & Modifier::All) == Modifier::Super;
 }
 
-void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool accept) {
+void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, EventTake taken) {
     // Unseen, nothing is held, so a release has nothing to let go either.
-    if ((!accept && !releasesHeld(e)) || (unseen && isPlayerInput(e.type))) return;
+    if (unseen && isPlayerInput(e.type)) return;
+    if (taken == EventTake::ButtonOnly) takePointerBack(e, screen);
+    if (taken != EventTake::None && !releasesHeld(e)) return;
     switch (e.type) {
     case AppEventType::KeyDown:
     case AppEventType::KeyUp: {
@@ -187,12 +189,9 @@ void Input::handleEvent(const AppEvent& e, const VirtualScreen& screen, bool acc
         events.push_back(scroll);
         break;
     }
-    case AppEventType::MouseMove: {
-        const InputEvent move = pointerEvent(InputEventType::MouseMove, e, screen);
-        pointer = move.position;
-        events.push_back(move);
+    case AppEventType::MouseMove:
+        movePointer(pointerEvent(InputEventType::MouseMove, e, screen));
         break;
-    }
     case AppEventType::Resized: {
         InputEvent resize = eventOf(InputEventType::WindowResize);
         resize.framebufferSize = {static_cast<float>(e.framebufferWidth), static_cast<float>(e.framebufferHeight)};
@@ -235,6 +234,18 @@ bool Input::releasesHeld(const AppEvent& e) const {
     case AppEventType::MouseUp: return (buttons & buttonBitOf(e.button)) != 0;
     default: return false;
     }
+}
+
+void Input::movePointer(const InputEvent& move) {
+    pointer = move.position;
+    events.push_back(move);
+}
+
+// To the game, the pointer moved from where it last saw it.
+void Input::takePointerBack(const AppEvent& e, const VirtualScreen& screen) {
+    InputEvent move = pointerEvent(InputEventType::MouseMove, e, screen);
+    move.delta = move.position - pointer;
+    movePointer(move);
 }
 
 void Input::handleTouches(InputEventType type, const AppEvent& e, const VirtualScreen& screen) {

@@ -115,12 +115,15 @@ struct Input {
     std::vector<InputEvent> events;            // this frame's, in arrival order
     bool unseen = false;                       // from EnterBackground to EnterForeground
 
-    // With accept false (another layer took the event) only the releases of what is
-    // held are handled, so that no key or button stays down, while the release of a
-    // press the other layer took does not act. While the window is unseen the world
-    // stands still and the player's input is dropped: when it goes, every key and
-    // button held is let go, so nothing done meanwhile acts when it shows again.
-    void handleEvent(const AppEvent& event, const VirtualScreen& screen, bool accept);
+    // `taken` is what another layer in front, the debug interface, took of the event.
+    // Of an event it took only the releases of what is held are handled, so that no key
+    // or button stays down, while the release of a press the other layer took does not
+    // act. Where it took a release's button only, letting the pointer go off itself,
+    // the pointer moves to the release, so that the aim and the view follow at once,
+    // not at the next move. While the window is unseen the world stands still and the
+    // player's input is dropped: when it goes, every key and button held is let go, so
+    // nothing done meanwhile acts when it shows again.
+    void handleEvent(const AppEvent& event, const VirtualScreen& screen, EventTake taken);
     // Marks the first KeyDown of key with exactly mods (of the four bits) as None.
     bool consumeKeyDown(KeyCode key, KeyModifiers mods);
     bool isKeyDown(KeyCode key, KeyModifiers mods) const;
@@ -128,6 +131,9 @@ struct Input {
 private:
     // A KeyUp or MouseUp of a key or button held.
     bool releasesHeld(const AppEvent& event) const;
+    void movePointer(const InputEvent& move);
+    // A move to the event's position, which the other layer saw the pointer take.
+    void takePointerBack(const AppEvent& event, const VirtualScreen& screen);
     // One event per changed touch, each with its move since the last touch event.
     void handleTouches(InputEventType type, const AppEvent& event, const VirtualScreen& screen);
     // The window went: an unmapped window gets no button release, and the window

@@ -151,7 +151,7 @@ void pressHideThenLook() {
 // Unseen, the window gets the releases of neither button nor key, then a press of
 // space sent to it alone, and it shows again.
 void takeInput(const AppEvent& event) {
-    run.input.handleEvent(event, run.screen, true);
+    run.input.handleEvent(event, run.screen, EventTake::None);
     if (event.type == AppEventType::Suspended)
         xdotool(fmt::format("mouseup 1 keyup space key --window {0} space windowmap --sync {0}", run.window));
     if (event.type != AppEventType::Resumed) return;

@@ -49,7 +49,7 @@ protected:
     void SetUp() override { screen.update({2048, 1536}, 2, {}); }
     std::vector<AppEvent> feed(const SDL_Event& e) {
         const std::vector<AppEvent> translated = translator.translate(e, highDpi);
-        for (const AppEvent& a : translated) input.handleEvent(a, screen, true);
+        for (const AppEvent& a : translated) input.handleEvent(a, screen, EventTake::None);
         return translated;
     }
 

@@ -30,7 +30,7 @@ AppEvent ofType(AppEventType type) {
 class InputTest : public testing::Test {
 protected:
     void SetUp() override { screen.update({1600, 600}, 1, {}); }  // bars of 400 pixels left and right
-    void handle(const AppEvent& e, bool accept = true) { input.handleEvent(e, screen, accept); }
+    void handle(const AppEvent& e, EventTake taken = EventTake::None) { input.handleEvent(e, screen, taken); }
     std::uint8_t down(KeyCode k) const { return input.keysDown[static_cast<std::uint8_t>(k)]; }
 
     VirtualScreen screen;
@@ -87,20 +87,37 @@ TEST_F(InputTest, RefusedEventsStillReleaseWhatIsHeldAndNothingElse) {
     handle(key(AppEventType::KeyDown, AppKey::W));
     handle(mouse(AppEventType::MouseDown, 800, 300));
     input.events.clear();
-    handle(key(AppEventType::KeyDown, AppKey::S), false);
-    handle(mouse(AppEventType::MouseDown, 900, 300, AppMouseButton::Right), false);
-    handle(mouse(AppEventType::MouseMove, 900, 300), false);
+    handle(key(AppEventType::KeyDown, AppKey::S), EventTake::All);
+    handle(mouse(AppEventType::MouseDown, 900, 300, AppMouseButton::Right), EventTake::All);
+    handle(mouse(AppEventType::MouseMove, 900, 300), EventTake::All);
     EXPECT_TRUE(input.events.empty());
     EXPECT_EQ(down(KeyCode::S), 0);
-    handle(key(AppEventType::KeyUp, AppKey::W), false);
-    handle(mouse(AppEventType::MouseUp, 800, 300), false);
-    handle(key(AppEventType::KeyUp, AppKey::S), false);
-    handle(mouse(AppEventType::MouseUp, 900, 300, AppMouseButton::Right), false);
+    handle(key(AppEventType::KeyUp, AppKey::W), EventTake::All);
+    handle(mouse(AppEventType::MouseUp, 800, 300), EventTake::All);
+    handle(key(AppEventType::KeyUp, AppKey::S), EventTake::All);
+    handle(mouse(AppEventType::MouseUp, 900, 300, AppMouseButton::Right), EventTake::All);
     EXPECT_EQ(down(KeyCode::W), 0);
     EXPECT_EQ(input.buttons, 0);
     ASSERT_EQ(input.events.size(), 2u);
     EXPECT_EQ(input.events[0].key, KeyCode::W);
     EXPECT_EQ(input.events[1].button, MouseButton::Left);
+}
+
+// A press another layer took, let go off that layer, leaves the pointer to the game
+// where it is let go: the aim and the view follow at once, not at the next move, while
+// the release itself does not act. The bars keep 400 pixels on the left.
+TEST_F(InputTest, ARightClickLetGoOffAnotherLayerMovesThePointerThere) {
+    handle(mouse(AppEventType::MouseMove, 800, 300));
+    handle(mouse(AppEventType::MouseDown, 600, 300, AppMouseButton::Right), EventTake::All);
+    handle(mouse(AppEventType::MouseMove, 1000, 200), EventTake::All);
+    EXPECT_EQ(input.pointer, (Vec2{400, 300})) << "the layer still holds the pointer";
+    input.events.clear();
+    handle(mouse(AppEventType::MouseUp, 1000, 200, AppMouseButton::Right), EventTake::ButtonOnly);
+    EXPECT_EQ(input.pointer, (Vec2{600, 200}));
+    ASSERT_EQ(input.events.size(), 1u);
+    EXPECT_EQ(input.events[0].type, InputEventType::MouseMove);
+    EXPECT_EQ(input.events[0].position, (Vec2{600, 200}));
+    EXPECT_EQ(input.events[0].delta, (Vec2{200, -100}));
 }
 
 // When the window goes, whatever is held is let go: an unmapped window gets no
