@@ -174,10 +174,11 @@ quit_with_super_q
 # Two copies read one squad of three: A on a level whose squad stands still in a
 # corner of the view (or on the tutorial, as given), B on the tutorial, which sends
 # one soldier of the three. The debug interface's window is folded, so that the
-# tutorial's soldier stands clear. Further arguments: "without-save-id", the file is
-# one saved before save ids were kept; "lock-link", a link stands in place of the
-# lock file as they start, so that neither claims the file then. Starting writes
-# nothing to the file.
+# tutorial's soldier stands clear. Their worlds run at three times the speed, so that
+# a grenade's fuse and the mission it loses pass sooner. Further arguments:
+# "without-save-id", the file is one saved before save ids were kept; "lock-link", a
+# link stands in place of the lock file as they start, so that neither claims the
+# file then. Starting writes nothing to the file.
 two_copies_read_one_squad() {
     rm -rf "$folder"
     "$session" win grass-2-05 > /dev/null
@@ -185,8 +186,8 @@ two_copies_read_one_squad() {
     [[ " ${*:2} " != *" lock-link "* ]] || ln -sf "$root/nowhere" "$folder/Progress.db.lock"
     printf '[Window][Graphics resources]\nPos=60,60\nSize=420,320\nCollapsed=1\n' > "$folder/imgui.ini"
     cp "$file" "$root/before-start"
-    start_copy a --level "${1:-grass-2-01}"
-    start_copy b --level grass-tutorial
+    start_copy a --level "${1:-grass-2-01}" --speed 3
+    start_copy b --level grass-tutorial --speed 3
     cmp -s "$file" "$root/before-start" || fail "starting two copies of the game wrote to the save file"
 }
 # lose_to_a_grenade X Y: the pointer on a soldier (given in the view's units), one
