@@ -40,11 +40,9 @@ struct PlaySession {
     World playWorld;
     MixerVoices gameVoices;  // the mixer's "game" bus, which a new level silences
     Roster roster;
-    // The squad as the save file held it when this run last read or wrote it, and
-    // the save id that file is known by (SaveDatabase::fileSaveId; 0 for none): a
-    // save tells this run's changes from another copy's by them.
-    std::vector<SoldierRecord> savedSquad;
-    std::uint64_t savedSquadSaveId = 0;
+    // The squad, counter and save id as the save file held them when this run last
+    // read or wrote it: a save tells this run's changes from another copy's by them.
+    SavedSquad savedSquad;
     CampaignProgress campaignProgress;
     PlayerControl playerControl;
     Level currentLevel;

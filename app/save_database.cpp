@@ -440,15 +440,20 @@ std::uint64_t SaveDatabase::loadSaveId(std::string_view campaign) {
     return static_cast<std::uint64_t>(*saveId);
 }
 
-std::uint64_t SaveDatabase::fileSaveId(std::string_view campaign) {
-    const std::uint64_t stored = loadSaveId(campaign);
-    if (stored != 0) return stored;
-    std::vector<SoldierRecord> squad;
-    std::uint64_t nextRecruitId = 1;
-    loadRecruits(campaign, squad, nextRecruitId);
+SavedSquad SaveDatabase::loadSquad(std::string_view campaign) {
+    SavedSquad squad;
+    // A read transaction of its own where none is open: while it holds the file no
+    // other connection commits, so the rows and the file's time are of one moment.
+    const bool ownRead = loadable && sqlite3_get_autocommit(connection) != 0 && begin();
+    loadRecruits(campaign, squad.records, squad.nextRecruitId);
+    squad.saveId = loadSaveId(campaign);
+    squad.saveIdStored = squad.saveId != 0;
     std::error_code unread;
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, unread);
-    return squad.empty() || unread ? 0 : derivedSaveId(modified, std::move(squad), nextRecruitId);
+    if (!squad.saveIdStored && !squad.records.empty() && !unread)
+        squad.saveId = derivedSaveId(modified, squad.records, squad.nextRecruitId);
+    if (ownRead) rollBack();  // nothing was written: this ends the read
+    return squad;
 }
 
 bool SaveDatabase::loadPreference(const std::string& key, std::optional<std::int64_t>& value) {

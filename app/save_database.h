@@ -25,6 +25,16 @@
 struct CampaignProgress;
 class Roster;
 
+// A campaign's squad as the file held it at one moment of reading.
+struct SavedSquad {
+    std::vector<SoldierRecord> records;
+    std::uint64_t nextRecruitId = 1;  // the file's next free recruit id (loadRecruits, counted from 1)
+    // The file's save id, or for a squad saved without one the one derived as it was
+    // read (SaveDatabase::loadSquad); 0 for neither.
+    std::uint64_t saveId = 0;
+    bool saveIdStored = false;  // saveId is the file's own
+};
+
 class SaveDatabase {
 public:
     static constexpr int currentVersion = 2;
@@ -69,20 +79,20 @@ public:
     // lastRecruitId) a new one from it, in the file's order, and where no id is left
     // the lowest that no soldier holds: no two soldiers loaded share an id.
     void loadRecruits(std::string_view campaign, std::vector<SoldierRecord>& records, std::uint64_t& nextRecruitId);
-    // The campaign's save id: a number that the file takes with its first save and
-    // every copy of it keeps, so that a save can tell a file from elsewhere from one
-    // that holds this run's squad. 0 where the file has none or it cannot be read.
-    std::uint64_t loadSaveId(std::string_view campaign);
-    // The save id as the file stands: its own, or for a squad saved without one (before
-    // save ids were kept) the one its next save gives it, drawn from what every copy of
-    // the game that reads this same file sees alike and no other file has: the squad
-    // and counter, and when the file was last written, to the nanosecond. So copies
-    // that read it know it as the same file once one of them has saved, though none
-    // wrote to it at start. The time, not the inode, so that a copy of the file
-    // renamed into its place with its time kept, as backups and sync tools restore
-    // one, is still the file; two files written apart never share a time. 0 for a
-    // file without a save id or a squad, or that cannot be read.
-    std::uint64_t fileSaveId(std::string_view campaign);
+    // The squad, its counter and the save id, read as one: another copy's save comes
+    // before or after the whole read. The save id is a number that the file takes with
+    // its first save and every copy of it keeps, so that a save can tell a file from
+    // elsewhere from one that holds this run's squad. A squad saved without one (before
+    // save ids were kept) is given one drawn from what every copy of the game that reads
+    // this same file sees alike: the squad and counter, and when the file was last
+    // written, to the nanosecond, taken while the read holds the file. So copies that
+    // read it know it as the same file once one of them has saved, though none wrote to
+    // it at start. The time, not the inode, so that a copy of the file renamed into its
+    // place with its time kept, as backups and sync tools restore one, is still the
+    // file. The time keeps most files equal row for row apart, not all: file times
+    // come from a coarse clock, and files written within one of its steps share one.
+    // An empty squad and a file that cannot be read have no save id.
+    SavedSquad loadSquad(std::string_view campaign);
 
     // The writes return true only once their rows are committed (or, inside
     // inOneTransaction, written into its transaction). A failure rolls the whole
@@ -115,6 +125,8 @@ private:
     // made yet included, so that a path through links and the file's own path ask for
     // one claim.
     std::filesystem::path lockFile() const;
+    // The file's own save id; 0 where it has none or it cannot be read.
+    std::uint64_t loadSaveId(std::string_view campaign);
     // False when the row could not be read: loadFailed has dealt with that.
     bool loadPreference(const std::string& key, std::optional<std::int64_t>& value);
     bool checkIntegrity();

@@ -17,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
+using namespace std::chrono_literals;
 
 const CampaignEntry* stepOf(std::string_view stem) {
     for (const CampaignEntry& step : brimfall().steps)
@@ -70,6 +73,14 @@ protected:
     }
 
     Rows stored(const std::string& sql) { return SqlConnection(file()).rows(sql); }
+    std::string bytes() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs a shell command in the save folder.
+    void inFolder(const std::string& command) const {
+        ASSERT_EQ(std::system(("cd '" + folder.path.string() + "' && " + command).c_str()), 0) << command;
+    }
 
     // Copy A claims a new file and stores Alpha, Bravo and Charlie (ids 1 to 3); the
     // front end, copy B, reads them beside it.
@@ -84,7 +95,7 @@ protected:
     // A squad and the next free id, stored by a copy other than the front end as the
     // game stores them: with the save id the file is known by, where it holds a squad.
     static void storeSquad(SaveDatabase& copy, std::vector<SoldierRecord> records, std::uint64_t nextId) {
-        const std::uint64_t saveId = copy.fileSaveId("brimfall");
+        const std::uint64_t saveId = copy.loadSquad("brimfall").saveId;
         Roster squad(nextId);
         squad.records = std::move(records);
         ASSERT_TRUE(copy.saveRecruits("brimfall", squad));
@@ -475,19 +486,22 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
 // save id; B, the front end again with the state B read, then wins with its whole
 // squad. B knows the file as the one it read: whom A lost stays lost, and no soldier
 // is stored twice. A mission that A marks won with the debug keys first writes the
-// file too, and moves its time, which a squad without a save id is known by.
+// file too, and moves its time, which a squad without a save id is known by; so does
+// a touch, which leaves the rows as both copies read them.
 TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSavedIt) {
     struct Case {
         const char* name;
         std::vector<std::string> aLoses;
         bool aMarksAWin;
+        bool touched;
         Rows stored;
     };
     const Rows alphaAndBravo = {{"1", "Alpha Xa", "1"}, {"2", "Bravo Xb", "1"}};
     const Case cases[] = {
-        {"A loses Charlie", {"Charlie Xc"}, false, alphaAndBravo},
-        {"A loses the squad", {"Alpha Xa", "Bravo Xb", "Charlie Xc"}, false, {}},
-        {"A marks a win with the debug keys, then loses Charlie", {"Charlie Xc"}, true, alphaAndBravo},
+        {"A loses Charlie", {"Charlie Xc"}, false, false, alphaAndBravo},
+        {"A loses the squad", {"Alpha Xa", "Bravo Xb", "Charlie Xc"}, false, false, {}},
+        {"A marks a win with the debug keys, then loses Charlie", {"Charlie Xc"}, true, false, alphaAndBravo},
+        {"the file is touched, then A loses Charlie", {"Charlie Xc"}, false, true, alphaAndBravo},
     };
     PlaySession& session = frontEnd.session;
     for (const Case& c : cases) {
@@ -500,8 +514,8 @@ TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSav
             SaveDatabase third;
             startTwoCopiesOnOneSquad(third);
         }
-        const std::vector<SoldierRecord> bSquad = session.roster.records;
-        const std::uint64_t bSaveId = session.savedSquadSaveId;
+        const SavedSquad bRead = session.savedSquad;
+        if (c.touched) std::filesystem::last_write_time(file(), std::filesystem::last_write_time(file()) + 1s);
 
         if (c.aMarksAWin) setCompletedCount(1);
         session.gameState = GameState::Play;
@@ -513,8 +527,8 @@ TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSav
         session.playWorld.setState(LevelState::Failed);
         waitAfterEnd(4.2);
 
-        session.roster.records = session.savedSquad = bSquad;
-        session.savedSquadSaveId = bSaveId;
+        session.savedSquad = bRead;
+        session.roster.records = bRead.records;
         frontEnd.appContext.nextRecruitId = 4;
         session.gameState = GameState::Play;
         play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
@@ -527,16 +541,23 @@ TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSav
 // Starting reads the file and writes nothing, nor does an end without play: a file
 // in the current format is left byte for byte as it was, a squad without a save id
 // included, and a write another program has begun keeps the start waiting for nothing.
+// Each row starts from a file of its own, which no start has read.
 TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
-    // The file the front end made, in the current format.
-    SqlConnection(file()).run("INSERT INTO recruits VALUES ('brimfall', 1, 'Alpha Xa', 2), ('brimfall', 2, 'Bravo Xb', 0);"
-                              "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 100);");
-    std::ifstream in(file(), std::ios::binary);
-    const std::string before{std::istreambuf_iterator<char>(in), {}};
     frontEnd.userFolder = folder.path;
     frontEnd.appContext.saveDatabase.busyTimeoutMs = 50;
     for (const bool anotherWrites : {false, true}) {
+        testing::internal::CaptureStderr();
+        frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // lets the file go
+        std::filesystem::remove(file());
+        {
+            SaveDatabase game;  // makes the file in the current format
+            game.open(file());
+        }
+        testing::internal::GetCapturedStderr();
         SqlConnection other(file());
+        other.run("INSERT INTO recruits VALUES ('brimfall', 1, 'Alpha Xa', 2), ('brimfall', 2, 'Bravo Xb', 0);"
+                  "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 100);");
+        const std::string before = bytes();
         if (anotherWrites) other.run("BEGIN IMMEDIATE");
         testing::internal::CaptureStderr();
         openSavedCampaign();
@@ -546,18 +567,19 @@ TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
         frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // ends with the file
         testing::internal::GetCapturedStderr();
         if (anotherWrites) other.run("ROLLBACK");
-        std::ifstream after(file(), std::ios::binary);
-        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before) << "written to: " << anotherWrites;
+        EXPECT_TRUE(bytes() == before) << "written to: " << anotherWrites;
     }
 }
 
 // The run's squad is Alpha, Bravo and Charlie, which its file holds: won there, which
 // gives the file a save id, or read from a file without one (saved before save ids
-// were kept), which takes one as it opens. Then another player's file, with a save id
-// or without, is moved over it, and the run wins again, or loses Charlie on the way.
-// Every new campaign draws the same names, so neither ids nor names tell the two
-// squads apart; the save id does. The other squad stays, and the run's soldiers join
-// it, under new ids where the file has handed theirs out.
+// were kept), which the run knows by the id it derives as it reads it. Then another
+// player's file, with a save id or without, is moved over it, and the run wins again,
+// or loses Charlie on the way. Every new campaign draws the same names, so neither ids
+// nor names tell the two squads apart; the save id does. The other squad stays, and
+// the run's soldiers join it, under new ids where the file has handed theirs out. One
+// case the file cannot tell: the other player's file without a save id, equal row for
+// row to the one the run read without one, is taken for the run's own.
 TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoinIt) {
     struct Case {
         const char* name;
@@ -592,8 +614,11 @@ TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoi
          withOthers(xavierAndYuri, promoted(1, {"9", "10", "11"}))},
         {"read without a save id: other ids, without a save id too", true, "(7, 'Xavier Xx', 2), (8, 'Yuri Xy', 1)",
          "9", false, false, withOthers(xavierAndYuri, promoted(1, {"9", "10", "11"}))},
-        {"read without a save id: this run's ids and names, and Charlie falls", true, theRunsOwn, "4", false, true,
+        {"read without a save id: this run's ids and names, and Charlie falls", true, theRunsOwn, "4", true, true,
          withOthers(theRunsOwnRows, promoted(1, {"4", "5"}))},
+        {"read without a save id: this run's ids and names without a save id too, taken for the run's own, and "
+         "Charlie falls",
+         true, theRunsOwn, "4", false, true, promoted(1, {"1", "2"})},
     };
     const std::filesystem::path other = folder.path / "other.db";
     int otherSaveId = 700;  // each case's own: the run takes the id of the file it wrote last
@@ -654,8 +679,7 @@ TEST_F(LevelStartEnd, AFileWithoutASaveIdMovedOverTheSquadTwoCopiesReadTakesASav
     frontEnd.userFolder = folder.path;
     openSavedCampaign();
     PlaySession& session = frontEnd.session;
-    const std::vector<SoldierRecord> bSquad = session.roster.records;
-    const std::uint64_t bSaveId = session.savedSquadSaveId;
+    const SavedSquad bRead = session.savedSquad;
     const std::filesystem::path other = folder.path / "other.db";
     {
         SaveDatabase schema;
@@ -677,8 +701,8 @@ TEST_F(LevelStartEnd, AFileWithoutASaveIdMovedOverTheSquadTwoCopiesReadTakesASav
     EXPECT_NE(saveId[0][0], "4242");
 
     // B: the same squad and save id as A read, its counter where A's was.
-    session.roster.records = session.savedSquad = bSquad;
-    session.savedSquadSaveId = bSaveId;
+    session.savedSquad = bRead;
+    session.roster.records = bRead.records;
     frontEnd.appContext.nextRecruitId = 4;
     session.gameState = GameState::Play;
     session.currentLevel = smallLevel("grass-2-06.xml", 3, false);
@@ -720,34 +744,108 @@ TEST_F(LevelStartEnd, AFileDeletedAfterASaveThatMetALockGetsTheSquadAsItStands) 
               (Rows{{"1", "Alpha Xa", "2"}, {"2", "Bravo Xb", "2"}, {"3", "Charlie Xc", "2"}}));
 }
 
-// A copy of the file, saved before save ids were kept, is put in its place with its
-// time kept, as a sync tool puts one, and another program, such as the sync tool,
-// takes it locked the moment the game first reads the squad from it. Whatever that
-// does to the save, the squad is stored once.
-TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAReplacedFileStoresTheSquadOnce) {
+// A file saved before save ids were kept is written again while the run plays, its
+// squad and counter as the run read them: touched, copied over itself, or a copy of it
+// renamed into its place, with its time or without, as sync tools, backups and editors
+// do, or another program writes a row of its own to it. It is still the run's file. A
+// further program, such as the sync tool, then takes it locked the moment the game
+// first reads the squad from it. Whatever that does to the save, the squad is stored
+// once.
+TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAFileWrittenAgainUnchangedStoresTheSquadOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> writeAgain;
+    };
+    const Case cases[] = {
+        {"touched", [&] { inFolder("touch Progress.db"); }},
+        {"copied over itself", [&] { inFolder("cp Progress.db copy && cp copy Progress.db"); }},
+        {"a copy renamed into its place", [&] { inFolder("cp Progress.db copy && mv copy Progress.db"); }},
+        {"a copy renamed into its place with its time kept",
+         [&] { inFolder("cp -p Progress.db copy && mv copy Progress.db"); }},
+        {"another program's row", [&] { SqlConnection(file()).run("INSERT INTO preferences VALUES ('volume', 7)"); }},
+    };
     SaveDatabase& saves = frontEnd.appContext.saveDatabase;
-    Roster squad(frontEnd.appContext.nextRecruitId);
-    squad.records = {{1, "Ace Adams", 0, 0}, {2, "Doc Baker", 0, 0}, {3, "Kong Cole", 0, 0}};
-    ASSERT_TRUE(saves.saveRecruits("brimfall", squad));
-    frontEnd.userFolder = folder.path;
     saves.busyTimeoutMs = 50;
-    openSavedCampaign();
-    const std::string copy = "cd '" + folder.path.string() + "' && cp -p Progress.db copy && mv copy Progress.db";
-    ASSERT_EQ(std::system(copy.c_str()), 0);
-    SqlConnection other(file());
-    testing::internal::CaptureStderr();
-    {
-        const LockAtFirstRead lock(other, "FROM recruits");
-        play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+    frontEnd.userFolder = folder.path;
+    for (const Case& c : cases) {
+        Clock::now = 1000.0;  // each case's waits end where the first's do
+        frontEnd.session.gameState = GameState::Play;
+        frontEnd.appContext.nextRecruitId = 1;  // as at start-up
+        testing::internal::CaptureStderr();
+        saves.open(folder.path / "elsewhere" / "Progress.db");  // lets the file go
+        std::filesystem::remove(file());
+        saves.open(file());
+        Roster squad(frontEnd.appContext.nextRecruitId);
+        squad.records = {{1, "Ace Adams", 0, 0}, {2, "Doc Baker", 0, 0}, {3, "Kong Cole", 0, 0}};
+        ASSERT_TRUE(saves.saveRecruits("brimfall", squad)) << c.name;
+        // Saved long ago: any write moves the time on.
+        std::filesystem::last_write_time(file(), std::filesystem::last_write_time(file()) - 24h);
+        openSavedCampaign();
+        c.writeAgain();
+        SqlConnection other(file());
+        {
+            const AtStatement lock(other, "BEGIN EXCLUSIVE", "FROM recruits");
+            play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
+            waitAfterEnd(4.2);
+        }
+        sqlite3_exec(other.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        frontEnd.session.gameState = GameState::Play;
+        play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
         waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("SELECT unique_id, name FROM recruits ORDER BY unique_id"),
+                  (Rows{{"1", "Ace Adams"}, {"2", "Doc Baker"}, {"3", "Kong Cole"}}))
+            << c.name;
     }
-    sqlite3_exec(other.handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    frontEnd.session.gameState = GameState::Play;
-    play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
-    waitAfterEnd(4.2);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stored("SELECT unique_id, name FROM recruits ORDER BY unique_id"),
-              (Rows{{"1", "Ace Adams"}, {"2", "Doc Baker"}, {"3", "Kong Cole"}}));
+}
+
+// Copy A and the front end, copy B, read one squad from a file saved before save ids
+// were kept. A loses Charlie and saves as B starts, at any one of the statements that
+// B's start runs, or once it has ended. B reads the squad, its counter, its save id
+// and the file's time as one, before A's save or after it, and once A has ended wins
+// a mission for two with the squad it read: Charlie stays lost, and no soldier is
+// stored twice.
+TEST_F(LevelStartEnd, AnotherCopysSaveComesBeforeOrAfterTheWholeOfAStartsRead) {
+    frontEnd.userFolder = folder.path;
+    for (int statement = 1;; ++statement) {
+        Clock::now = 1000.0;  // each case's waits end where the first's do
+        frontEnd.session.gameState = GameState::Play;
+        frontEnd.appContext.nextRecruitId = 1;  // as at start-up
+        testing::internal::CaptureStderr();
+        frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // lets the file go
+        std::filesystem::remove(file());
+        bool savedDuringTheStart = false;
+        {
+            SaveDatabase a;
+            a.open(file());
+            storeSquad(a, {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}}, 4);
+            // A's save as the game writes it: the squad without Charlie, and the save id
+            // A knows the file by.
+            const std::string aSaves =
+                "BEGIN IMMEDIATE; DELETE FROM recruits WHERE unique_id = 3; INSERT OR REPLACE INTO preferences "
+                "VALUES ('brimfall.save_id', " +
+                std::to_string(a.loadSquad("brimfall").saveId) + "); COMMIT";
+            SqlConnection other(file());
+            {
+                const AtStatement save(other, aSaves, "", statement);
+                openSavedCampaign();
+                savedDuringTheStart = save.ran();
+            }
+            // A's commit waited for B's read, or A saved once B had started.
+            if (!savedDuringTheStart) {
+                other.run(aSaves);
+            } else if (sqlite3_get_autocommit(other.handle) == 0) {
+                other.run("COMMIT");
+            }
+        }
+        play(smallLevel("grass-2-05.xml", 2, false), LevelState::Completed);
+        waitAfterEnd(4.2);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored("SELECT unique_id, name FROM recruits ORDER BY unique_id"),
+                  (Rows{{"1", "Alpha Xa"}, {"2", "Bravo Xb"}}))
+            << "A's save at B's statement " << statement;
+        if (!savedDuringTheStart) break;
+    }
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing
@@ -771,7 +869,7 @@ TEST_F(LevelStartEnd, SettlingTheSquad) {
     for (const Case& c : cases) {
         // A squad the file has not held: the save writes it as this run has it.
         SqlConnection(file()).run("DELETE FROM recruits");
-        frontEnd.session.savedSquad.clear();
+        frontEnd.session.savedSquad = {};
         frontEnd.session.roster.records = {{1, "A Xa", 0, 0}, {2, "B Xb", 1, 0}, {3, "C Xc", 5, 0}, {4, "D Xd", 6, 0}};
         frontEnd.session.currentLevel = smallLevel("grass-2-08.xml", 3, false);
         loadCurrentLevel();

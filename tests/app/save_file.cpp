@@ -47,30 +47,38 @@ std::string SqlConnection::value(const std::string& sql) {
 }
 
 namespace {
-// The one lock waiting for its statement: SQLite's hooks carry no object of ours.
-SqlConnection* lockingConnection = nullptr;
-std::string lockAtText;
+// The one action waiting for its statement: SQLite's hooks carry no object of ours.
+SqlConnection* actingConnection = nullptr;
+std::string actionSql;
+std::string actAtText;
+int statementsLeft = 0;
 }  // namespace
 
-LockAtFirstRead::LockAtFirstRead(SqlConnection& other, std::string sqlText) {
-    lockingConnection = &other;
-    lockAtText = std::move(sqlText);
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&LockAtFirstRead::watch));
+AtStatement::AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count) {
+    actingConnection = &other;
+    actionSql = std::move(sql);
+    actAtText = std::move(sqlText);
+    statementsLeft = count;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&AtStatement::watch));
 }
 
-LockAtFirstRead::~LockAtFirstRead() {
-    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&LockAtFirstRead::watch));
-    lockingConnection = nullptr;
+AtStatement::~AtStatement() {
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&AtStatement::watch));
+    actingConnection = nullptr;
 }
 
-int LockAtFirstRead::watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &LockAtFirstRead::onStatement, nullptr);
+bool AtStatement::ran() const { return statementsLeft == 0; }
+
+int AtStatement::watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &AtStatement::onStatement, nullptr);
     return SQLITE_OK;
 }
 
-int LockAtFirstRead::onStatement(unsigned, void*, void*, void* text) {
-    if (!lockingConnection || !std::strstr(static_cast<const char*>(text), lockAtText.c_str())) return 0;
-    sqlite3_exec(lockingConnection->handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    lockingConnection = nullptr;
+// Before the statement takes any lock of its own.
+int AtStatement::onStatement(unsigned, void*, void*, void* text) {
+    if (!actingConnection || !std::strstr(static_cast<const char*>(text), actAtText.c_str())) return 0;
+    if (--statementsLeft > 0) return 0;
+    sqlite3_exec(actingConnection->handle, actionSql.c_str(), nullptr, nullptr, nullptr);
+    actingConnection = nullptr;
     return 0;
 }

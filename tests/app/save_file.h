@@ -1,6 +1,6 @@
 // A temporary folder for a real save file, a second connection of its own through
-// which tests write the file's state and read it back, and a lock taken by that
-// connection at a given moment of the game's reading.
+// which tests write the file's state and read it back, and its statements run
+// at a given moment of the game's reading.
 #pragma once
 
 #include <sqlite3.h>
@@ -35,17 +35,19 @@ public:
     sqlite3* handle = nullptr;
 };
 
-// While it lives, the other connection takes the file locked, for reading too, the
-// moment a connection opened meanwhile (the game's) first starts a statement that
-// holds `sqlText`: another program, such as a sync tool, locking the file between
-// two of the game's reads. Where the game holds the file already, the lock is not
-// taken. The test lets the lock go.
-class LockAtFirstRead {
+// While it lives, the other connection runs `sql` the moment a connection opened
+// meanwhile (the game's) starts its `count`-th statement that holds `sqlText` ("" for
+// any): another program locking or writing the file between two of the game's
+// statements. What `sql` leaves open, a lock or a commit that waits for the game's
+// read, the test ends.
+class AtStatement {
 public:
-    LockAtFirstRead(SqlConnection& other, std::string sqlText);
-    ~LockAtFirstRead();
-    LockAtFirstRead(const LockAtFirstRead&) = delete;
-    LockAtFirstRead& operator=(const LockAtFirstRead&) = delete;
+    AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count = 1);
+    ~AtStatement();
+    AtStatement(const AtStatement&) = delete;
+    AtStatement& operator=(const AtStatement&) = delete;
+
+    bool ran() const;
 
 private:
     static int watch(sqlite3* connection, char** error, const struct sqlite3_api_routines* api);
