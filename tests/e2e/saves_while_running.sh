@@ -222,15 +222,17 @@ expect_squad_of() {
         fail "$3 left the squad '$squad', not $2 soldiers with '$1'"
 }
 
-# The file was saved before save ids were kept, and neither copy could give it one as
-# it started. A, which takes the claim once the lock file's link is gone, loses the
-# squad; a sync tool then puts a copy of the file in its place, and A ends; the
-# campaign is played on, and its new recruits are saved; then B, which read the first
-# squad, saves. B knows the file as the one it read, and the copy says what the file
-# said, so the soldiers A lost stay lost, and the recruits B never knew stay: none
-# took an id that A's lost soldiers had.
+# The file was saved before save ids were kept, and starting writes nothing, so it has
+# none until a copy saves. It is touched, which moves its time and leaves its rows as
+# both copies read them; A, which takes the claim once the lock file's link is gone,
+# loses the squad and saves it into the file it read; a sync tool then puts a copy of
+# the file in its place, and A ends; the campaign is played on, and its new recruits
+# are saved; then B, which read the first squad, saves. B knows the file as the one it
+# read, and the copy says what the file said, so the soldiers A lost stay lost, and
+# the recruits B never knew stay: none took an id that A's lost soldiers had.
 two_copies_read_one_squad "" without-save-id lock-link
 rm "$folder/Progress.db.lock"
+touch "$file"
 a_loses_its_squad
 cp "$file" "$root/copy"
 mv "$root/copy" "$file"
@@ -260,12 +262,14 @@ quit_with_super_q
 # tutorial on a squad read from a file saved before save ids were kept. The other
 # file was saved so too, and takes the change counter of the file it is copied over,
 # as two files saved alike have, so that only a save that opens the file anew reads
-# it. Every new campaign draws the same names under the same ids, and both squads won
-# one mission, so only the time each file was written tells them apart. A loses its
+# it. Every new campaign draws the same names under the same ids, and the other squad
+# won one mission more, so its ranks tell the two apart (a file without a save id
+# equal row for row to the one a copy read is taken for that copy's own). A loses its
 # soldier, and the file keeps the other squad and gains A's two others; then B, once
 # A has ended, adds its two: a soldier stored twice rather than one lost.
 two_copies_read_one_squad grass-tutorial without-save-id
 XDG_DATA_HOME=$root/other "$session" win grass-2-06 > /dev/null
+XDG_DATA_HOME=$root/other "$session" win grass-2-07 > /dev/null
 XDG_DATA_HOME=$root/other "$session" forget-save-id > /dev/null
 other="$root/other/Pellow Games/Brimfall/Progress.db"
 for at in 24 92; do
@@ -277,7 +281,7 @@ cp "$other" "$file"
 others=$(stored_squad)
 use_copy a
 lose_to_a_grenade 255 163
-expect_stored_wins 2 "A's save into the other player's file"
+expect_stored_wins 3 "A's save into the other player's file"
 expect_squad_of "$others" 5 "A's save into the other player's file"
 quit_with_super_q
 b_loses_its_soldier_and_saves
