@@ -749,9 +749,9 @@ TEST_F(LevelStartEnd, AFileDeletedAfterASaveThatMetALockGetsTheSquadAsItStands) 
 // renamed into its place, with its time or without, as sync tools, backups and editors
 // do, or another program writes a row of its own to it. It is still the run's file. A
 // further program, such as the sync tool, then takes it locked the moment the game
-// first reads the squad from it. Whatever that does to the save, the squad is stored
-// once.
-TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAFileWrittenAgainUnchangedStoresTheSquadOnce) {
+// first reads from it after the mission, which fails that save; the next save writes
+// the squad once.
+TEST_F(LevelStartEnd, AFileWrittenAgainUnchangedStoresTheSquadOnceThoughALockFailsTheFirstSave) {
     struct Case {
         const char* name;
         std::function<void()> writeAgain;
@@ -784,11 +784,12 @@ TEST_F(LevelStartEnd, ALockMetWhenTheSquadIsFirstReadFromAFileWrittenAgainUnchan
         c.writeAgain();
         SqlConnection other(file());
         {
-            const AtStatement lock(other, "BEGIN EXCLUSIVE", "FROM recruits");
+            const AtStatement lock(other, "BEGIN EXCLUSIVE", "FROM progress");
             play(smallLevel("grass-2-05.xml", 3, false), LevelState::Completed);
             waitAfterEnd(4.2);
         }
         sqlite3_exec(other.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        EXPECT_TRUE(stored("SELECT level FROM progress").empty()) << c.name << ": the save under the lock failed";
         frontEnd.session.gameState = GameState::Play;
         play(smallLevel("grass-2-06.xml", 3, false), LevelState::Completed);
         waitAfterEnd(4.2);
