@@ -18,9 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
@@ -73,14 +71,7 @@ protected:
     }
 
     Rows stored(const std::string& sql) { return SqlConnection(file()).rows(sql); }
-    std::string bytes() const {
-        std::ifstream in(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    // Runs a shell command in the save folder.
-    void inFolder(const std::string& command) const {
-        ASSERT_EQ(std::system(("cd '" + folder.path.string() + "' && " + command).c_str()), 0) << command;
-    }
+    void inFolder(const std::string& command) const { ASSERT_EQ(folder.run(command), 0) << command; }
 
     // Copy A claims a new file and stores Alpha, Bravo and Charlie (ids 1 to 3); the
     // front end, copy B, reads them beside it.
@@ -466,9 +457,8 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
             SaveDatabase a;
             startTwoCopiesOnOneSquad(a);
             storeSquad(a, c.aSquad, c.aNextId);
-            const std::string copy = "cd '" + folder.path.string() + "' && cp Progress.db copy && mv copy Progress.db";
             if (c.copied) {
-                ASSERT_EQ(std::system(copy.c_str()), 0) << c.name;
+                ASSERT_EQ(folder.run("cp Progress.db copy && mv copy Progress.db"), 0) << c.name;
             }
         }
         frontEnd.session.gameState = GameState::Play;
@@ -557,7 +547,7 @@ TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
         SqlConnection other(file());
         other.run("INSERT INTO recruits VALUES ('brimfall', 1, 'Alpha Xa', 2), ('brimfall', 2, 'Bravo Xb', 0);"
                   "INSERT INTO progress VALUES ('brimfall', 'grass-tutorial', 100);");
-        const std::string before = bytes();
+        const std::string before = fileBytes(file());
         if (anotherWrites) other.run("BEGIN IMMEDIATE");
         testing::internal::CaptureStderr();
         openSavedCampaign();
@@ -567,7 +557,7 @@ TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
         frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // ends with the file
         testing::internal::GetCapturedStderr();
         if (anotherWrites) other.run("ROLLBACK");
-        EXPECT_TRUE(bytes() == before) << "written to: " << anotherWrites;
+        EXPECT_TRUE(fileBytes(file()) == before) << "written to: " << anotherWrites;
     }
 }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -24,11 +23,6 @@ const std::string createProgress =
 const std::string createRecruits =
     "CREATE TABLE recruits (campaign varchar(255) NOT NULL, unique_id integer NOT NULL, name varchar(255) NOT NULL, "
     "rank integer DEFAULT(0), PRIMARY KEY (campaign, unique_id));";
-
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SaveDatabaseTest : public testing::Test {
 protected:
@@ -381,16 +375,13 @@ TEST_F(SaveDatabaseTest, AFileReplacedOrDeletedWhileTheGameRunsIsOpenedAgainAtIt
         {"a link pointed at another file", "mv Progress.db first.db && ln -s first.db Progress.db",
          "cp first.db other.db && ln -sfn other.db Progress.db", copyAndWin},
     };
-    const auto inFolder = [&](const std::string& command) {
-        return std::system(("cd '" + folder.path.string() + "' && " + command).c_str());
-    };
     for (const Case& c : cases) {
-        ASSERT_EQ(inFolder("rm -f Progress.db first.db other.db"), 0) << c.name;
+        ASSERT_EQ(folder.run("rm -f Progress.db first.db other.db"), 0) << c.name;
         writeSavedGame();
-        ASSERT_EQ(inFolder(c.before), 0) << c.name;
+        ASSERT_EQ(folder.run(c.before), 0) << c.name;
         SaveDatabase saves;
         saves.open(file());
-        ASSERT_EQ(inFolder(c.change), 0) << c.name;
+        ASSERT_EQ(folder.run(c.change), 0) << c.name;
         testing::internal::CaptureStderr();
         saves.prepareToSave();
         EXPECT_TRUE(saves.addProgress("brimfall", "grass-2-09")) << c.name;
@@ -439,19 +430,16 @@ TEST_F(SaveDatabaseTest, ACopyWhoseFileLinksToAnotherCopysClaimsBesideThatFile) 
 // first goes on saving, into the file the link leads to now, and the second saves
 // nothing until the first has ended.
 TEST_F(SaveDatabaseTest, ALinkPointedElsewhereWhileTwoCopiesRunKeepsTheFirstSaving) {
-    const auto inFolder = [&](const std::string& command) {
-        return std::system(("cd '" + folder.path.string() + "' && " + command).c_str());
-    };
     for (const bool secondSavesFirst : {true, false}) {
-        ASSERT_EQ(inFolder("rm -f Progress.db first.db other.db"), 0);
+        ASSERT_EQ(folder.run("rm -f Progress.db first.db other.db"), 0);
         writeSavedGame();
-        ASSERT_EQ(inFolder("mv Progress.db first.db && ln -s first.db Progress.db"), 0);
+        ASSERT_EQ(folder.run("mv Progress.db first.db && ln -s first.db Progress.db"), 0);
         std::optional<SaveDatabase> first(std::in_place);
         first->open(file());
         SaveDatabase second;
         testing::internal::CaptureStderr();
         second.open(file());
-        ASSERT_EQ(inFolder("cp first.db other.db && ln -sfn other.db Progress.db"), 0);
+        ASSERT_EQ(folder.run("cp first.db other.db && ln -sfn other.db Progress.db"), 0);
         if (secondSavesFirst) {
             second.prepareToSave();
             EXPECT_FALSE(second.addProgress("brimfall", "grass-2-08")) << secondSavesFirst;

@@ -16,8 +16,14 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
+    // Runs a shell command in the folder; its exit status.
+    int run(const std::string& command) const;
+
     std::filesystem::path path;
 };
+
+// The file's bytes, as a check that nothing wrote to it.
+std::string fileBytes(const std::filesystem::path& file);
 
 class SqlConnection {
 public:
