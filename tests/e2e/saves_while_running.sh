@@ -202,13 +202,16 @@ lose_to_a_grenade() {
     xdotool key space
 }
 # A loses its whole squad and stores that; B loses its one soldier and saves once A
-# has ended.
+# has ended. Each takes the claim at that save, so the file is read only once the copy
+# says it saves: a reading of the file, which claims it while it reads, would keep the
+# copy from saving if it came first.
+saves_now() { said 1 "this copy of the game now saves progress" || game_ended; }
 a_loses_its_squad() {
     use_copy a
     lose_to_a_grenade 545 388
-    wait_for stored_squad_is_empty || fail "A's lost squad was not saved: $(stored_squad)"
+    wait_for saves_now || fail "A saved nothing after its mission: $(cat "$work/game.err")"
+    stored_squad_is_empty || fail "A's lost squad was not saved: $(stored_squad)"
 }
-saves_now() { said 1 "this copy of the game now saves progress" || game_ended; }
 b_loses_its_soldier_and_saves() {
     use_copy b
     lose_to_a_grenade 255 163
