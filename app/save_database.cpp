@@ -442,18 +442,25 @@ std::uint64_t SaveDatabase::loadSaveId(std::string_view campaign) {
 
 SavedSquad SaveDatabase::loadSquad(std::string_view campaign) {
     SavedSquad squad;
-    // A read transaction of its own where none is open: while it holds the file no
-    // other connection commits, so the rows and the file's time are of one moment.
-    const bool ownRead = loadable && sqlite3_get_autocommit(connection) != 0 && begin();
-    loadRecruits(campaign, squad.records, squad.nextRecruitId);
-    squad.saveId = loadSaveId(campaign);
-    squad.saveIdStored = squad.saveId != 0;
-    std::error_code unread;
-    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, unread);
-    if (!squad.saveIdStored && !squad.records.empty() && !unread)
-        squad.saveId = derivedSaveId(modified, squad.records, squad.nextRecruitId);
-    if (ownRead) rollBack();  // nothing was written: this ends the read
+    // The file's time is taken inside the read, so that it is the rows' own.
+    readAsOne([&] {
+        loadRecruits(campaign, squad.records, squad.nextRecruitId);
+        squad.saveId = loadSaveId(campaign);
+        squad.saveIdStored = squad.saveId != 0;
+        std::error_code unread;
+        const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, unread);
+        if (!squad.saveIdStored && !squad.records.empty() && !unread)
+            squad.saveId = derivedSaveId(modified, squad.records, squad.nextRecruitId);
+    });
     return squad;
+}
+
+// A read transaction of its own where none is open: while it holds the file no other
+// connection commits, so what the reads find is of one moment.
+void SaveDatabase::readAsOne(const std::function<void()>& reads) {
+    const bool ownRead = loadable && sqlite3_get_autocommit(connection) != 0 && begin();
+    reads();
+    if (ownRead) rollBack();  // nothing was written: this ends the read
 }
 
 bool SaveDatabase::loadPreference(const std::string& key, std::optional<std::int64_t>& value) {

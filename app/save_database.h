@@ -93,6 +93,9 @@ public:
     // come from a coarse clock, and files written within one of its steps share one.
     // An empty squad and a file that cannot be read have no save id.
     SavedSquad loadSquad(std::string_view campaign);
+    // Runs the loads as one read: another copy's save comes before or after all of
+    // them. Inside a save's transaction they are part of it.
+    void readAsOne(const std::function<void()>& reads);
 
     // The writes return true only once their rows are committed (or, inside
     // inOneTransaction, written into its transaction). A failure rolls the whole

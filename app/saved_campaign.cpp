@@ -53,9 +53,12 @@ void openSavedCampaign() {
     saves.open(frontEnd.userFolder / "Progress.db");
     const Campaign* campaign = findCampaign(playedCampaign);
     if (!campaign) return;
-    saves.loadProgress(playedCampaign, session.campaignProgress);
-    // Read, not written: a start leaves the file as it was.
-    session.savedSquad = saves.loadSquad(playedCampaign);
+    // Read, not written: a start leaves the file as it was. The wins and the squad are
+    // of one moment, so that the start never shows one copy's loss without its win.
+    saves.readAsOne([&] {
+        saves.loadProgress(playedCampaign, session.campaignProgress);
+        session.savedSquad = saves.loadSquad(playedCampaign);
+    });
     session.roster.records = session.savedSquad.records;
     context.nextRecruitId = std::max(context.nextRecruitId, session.savedSquad.nextRecruitId);
     if (!recruitIdsLeft(context.nextRecruitId))
@@ -106,12 +109,16 @@ void saveCampaign() {
 
 void saveProgressList() {
     SaveDatabase& saves = frontEnd.appContext.saveDatabase;
+    SavedSquad& known = frontEnd.session.savedSquad;
     saves.prepareToSave();
     // The write moves the file's time, by which a squad saved without a save id is
     // known: such a file takes the id it is known by with it.
-    saves.inOneTransaction([&] {
-        const std::uint64_t fileId = knownSaveId(saves.loadSquad(playedCampaign), frontEnd.session.savedSquad);
+    std::uint64_t fileId = 0;
+    const bool saved = saves.inOneTransaction([&] {
+        fileId = knownSaveId(saves.loadSquad(playedCampaign), known);
         return saves.replaceProgress(playedCampaign, frontEnd.session.campaignProgress) &&
                (fileId == 0 || saves.saveSaveId(playedCampaign, fileId));
     });
+    // A file the run knew by the id it derived now holds that id, as after a save.
+    if (saved && fileId != 0 && fileId == known.saveId) known.saveIdStored = true;
 }

@@ -15,6 +15,7 @@
 #include "tests/app/save_file.h"
 #include "tests/app/small_level.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -477,7 +478,8 @@ TEST_F(LevelStartEnd, WhatAnotherCopyStoredStaysWhetherOrNotTheFileWasCopiedOver
 // squad. B knows the file as the one it read: whom A lost stays lost, and no soldier
 // is stored twice. A mission that A marks won with the debug keys first writes the
 // file too, and moves its time, which a squad without a save id is known by; so does
-// a touch, which leaves the rows as both copies read them.
+// a touch, which leaves the rows as both copies read them. After a touch, the debug
+// keys' write still knows the file as the one both copies read.
 TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSavedIt) {
     struct Case {
         const char* name;
@@ -492,6 +494,8 @@ TEST_F(LevelStartEnd, CopiesThatReadASquadWithoutASaveIdKnowTheFileOnceOneHasSav
         {"A loses the squad", {"Alpha Xa", "Bravo Xb", "Charlie Xc"}, false, false, {}},
         {"A marks a win with the debug keys, then loses Charlie", {"Charlie Xc"}, true, false, alphaAndBravo},
         {"the file is touched, then A loses Charlie", {"Charlie Xc"}, false, true, alphaAndBravo},
+        {"the file is touched, A marks a win with the debug keys, then loses Charlie", {"Charlie Xc"}, true, true,
+         alphaAndBravo},
     };
     PlaySession& session = frontEnd.session;
     for (const Case& c : cases) {
@@ -569,7 +573,8 @@ TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
 // nor names tell the two squads apart; the save id does. The other squad stays, and
 // the run's soldiers join it, under new ids where the file has handed theirs out. One
 // case the file cannot tell: the other player's file without a save id, equal row for
-// row to the one the run read without one, is taken for the run's own.
+// row to the one the run read without one, is taken for the run's own, unless the run
+// has given its file the id it knew it by, here with the debug keys.
 TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoinIt) {
     struct Case {
         const char* name;
@@ -579,6 +584,7 @@ TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoi
         bool otherHasSaveId;
         bool charlieFalls;
         Rows stored;
+        bool runMarksAWin = false;  // with the debug keys, before the other file is moved in
     };
     const auto promoted = [](int wins, std::vector<const char*> ids) {
         const char* names[] = {"Alpha Xa", "Bravo Xb", "Charlie Xc"};
@@ -609,6 +615,9 @@ TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoi
         {"read without a save id: this run's ids and names without a save id too, taken for the run's own, and "
          "Charlie falls",
          true, theRunsOwn, "4", false, true, promoted(1, {"1", "2"})},
+        {"read without a save id, a win marked with the debug keys: this run's ids and names without a save id "
+         "too, and Charlie falls",
+         true, theRunsOwn, "4", false, true, withOthers(theRunsOwnRows, promoted(1, {"4", "5"})), true},
     };
     const std::filesystem::path other = folder.path / "other.db";
     int otherSaveId = 700;  // each case's own: the run takes the id of the file it wrote last
@@ -631,6 +640,7 @@ TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoi
             frontEnd.appContext.nextRecruitId = 1;  // as at start-up
             frontEnd.userFolder = folder.path;
             openSavedCampaign();
+            if (c.runMarksAWin) setCompletedCount(1);
         } else {
             frontEnd.appContext.saveDatabase.open(file());
             frontEnd.session.roster.records = {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}};
@@ -791,16 +801,21 @@ TEST_F(LevelStartEnd, AFileWrittenAgainUnchangedStoresTheSquadOnceThoughALockFai
 }
 
 // Copy A and the front end, copy B, read one squad from a file saved before save ids
-// were kept. A loses Charlie and saves as B starts, at any one of the statements that
-// B's start runs, or once it has ended. B reads the squad, its counter, its save id
-// and the file's time as one, before A's save or after it, and once A has ended wins
-// a mission for two with the squad it read: Charlie stays lost, and no soldier is
-// stored twice.
+// were kept, last written long ago. A wins a mission and loses Charlie, and saves as B
+// starts: at the start of any one of the statements that B's start runs, as B's read
+// of the save id ends, before B takes the file's time, which A's save moves, or once
+// B's start has ended. B reads the wins, the squad, its counter, its save id and the
+// file's time as one, before A's save or after it: it shows A's win where it shows
+// Charlie lost, and only there. Once A has ended, B wins a mission for two with the
+// squad it read: Charlie stays lost, and no soldier is stored twice.
 TEST_F(LevelStartEnd, AnotherCopysSaveComesBeforeOrAfterTheWholeOfAStartsRead) {
+    PlaySession& session = frontEnd.session;
     frontEnd.userFolder = folder.path;
-    for (int statement = 1;; ++statement) {
+    // B's start with A's save at the given statement; whether that statement came.
+    const auto startWithASave = [&](const std::string& sqlText, int statement, AtStatement::Moment moment,
+                                    const std::string& place) {
         Clock::now = 1000.0;  // each case's waits end where the first's do
-        frontEnd.session.gameState = GameState::Play;
+        session.gameState = GameState::Play;
         frontEnd.appContext.nextRecruitId = 1;  // as at start-up
         testing::internal::CaptureStderr();
         frontEnd.appContext.saveDatabase.open(folder.path / "elsewhere" / "Progress.db");  // lets the file go
@@ -810,18 +825,22 @@ TEST_F(LevelStartEnd, AnotherCopysSaveComesBeforeOrAfterTheWholeOfAStartsRead) {
             SaveDatabase a;
             a.open(file());
             storeSquad(a, {{1, "Alpha Xa", 0, 0}, {2, "Bravo Xb", 0, 0}, {3, "Charlie Xc", 0, 0}}, 4);
-            // A's save as the game writes it: the squad without Charlie, and the save id
-            // A knows the file by.
+            std::filesystem::last_write_time(file(), std::filesystem::last_write_time(file()) - 24h);
+            // A's save as the game writes it: the win, the squad without Charlie, and the
+            // save id A knows the file by.
             const std::string aSaves =
-                "BEGIN IMMEDIATE; DELETE FROM recruits WHERE unique_id = 3; INSERT OR REPLACE INTO preferences "
-                "VALUES ('brimfall.save_id', " +
+                "BEGIN IMMEDIATE; INSERT INTO progress VALUES ('brimfall', 'grass-2-01', 100); DELETE FROM recruits "
+                "WHERE unique_id = 3; INSERT OR REPLACE INTO preferences VALUES ('brimfall.save_id', " +
                 std::to_string(a.loadSquad("brimfall").saveId) + "); COMMIT";
             SqlConnection other(file());
             {
-                const AtStatement save(other, aSaves, "", statement);
+                const AtStatement save(other, aSaves, sqlText, statement, moment);
                 openSavedCampaign();
                 savedDuringTheStart = save.ran();
             }
+            const bool showsTheWin = !session.campaignProgress.levels.empty();
+            const bool showsTheLoss = session.roster.records.size() == 2;
+            EXPECT_EQ(showsTheWin, showsTheLoss) << place;
             // A's commit waited for B's read, or A saved once B had started.
             if (!savedDuringTheStart) {
                 other.run(aSaves);
@@ -834,9 +853,15 @@ TEST_F(LevelStartEnd, AnotherCopysSaveComesBeforeOrAfterTheWholeOfAStartsRead) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(stored("SELECT unique_id, name FROM recruits ORDER BY unique_id"),
                   (Rows{{"1", "Alpha Xa"}, {"2", "Bravo Xb"}}))
-            << "A's save at B's statement " << statement;
-        if (!savedDuringTheStart) break;
+            << place;
+        return savedDuringTheStart;
+    };
+    for (int statement = 1;; ++statement) {
+        const std::string place = fmt::format("A's save at the start of B's statement {}", statement);
+        if (!startWithASave("", statement, AtStatement::Moment::start, place)) break;
     }
+    // The preferences' second row read is the save id, after the counter.
+    EXPECT_TRUE(startWithASave("FROM preferences", 2, AtStatement::Moment::end, "A's save as B's save id read ends"));
 }
 
 // Survivors of a won level go up a rank, to 6 at most; the dead and the missing

@@ -63,13 +63,17 @@ SqlConnection* actingConnection = nullptr;
 std::string actionSql;
 std::string actAtText;
 int statementsLeft = 0;
+unsigned actAtTrace = SQLITE_TRACE_STMT;
 }  // namespace
 
-AtStatement::AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count) {
+AtStatement::AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count, Moment moment) {
     actingConnection = &other;
     actionSql = std::move(sql);
     actAtText = std::move(sqlText);
     statementsLeft = count;
+    // SQLite reports a statement's end to the profile trace, once it has let go of the
+    // locks it took outside a transaction.
+    actAtTrace = moment == Moment::start ? SQLITE_TRACE_STMT : SQLITE_TRACE_PROFILE;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&AtStatement::watch));
 }
 
@@ -81,13 +85,14 @@ AtStatement::~AtStatement() {
 bool AtStatement::ran() const { return statementsLeft == 0; }
 
 int AtStatement::watch(sqlite3* connection, char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &AtStatement::onStatement, nullptr);
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &AtStatement::onStatement, nullptr);
     return SQLITE_OK;
 }
 
-// Before the statement takes any lock of its own.
-int AtStatement::onStatement(unsigned, void*, void*, void* text) {
-    if (!actingConnection || !std::strstr(static_cast<const char*>(text), actAtText.c_str())) return 0;
+// At its start the statement has taken no lock of its own yet.
+int AtStatement::onStatement(unsigned type, void*, void* statement, void*) {
+    const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (!actingConnection || type != actAtTrace || !text || !std::strstr(text, actAtText.c_str())) return 0;
     if (--statementsLeft > 0) return 0;
     sqlite3_exec(actingConnection->handle, actionSql.c_str(), nullptr, nullptr, nullptr);
     actingConnection = nullptr;

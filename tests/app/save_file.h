@@ -42,13 +42,16 @@ public:
 };
 
 // While it lives, the other connection runs `sql` the moment a connection opened
-// meanwhile (the game's) starts its `count`-th statement that holds `sqlText` ("" for
-// any): another program locking or writing the file between two of the game's
-// statements. What `sql` leaves open, a lock or a commit that waits for the game's
-// read, the test ends.
+// meanwhile (the game's) starts, or ends, its `count`-th statement that holds `sqlText`
+// ("" for any): another program locking or writing the file between two of the game's
+// statements, or between a statement and the work the game does after it. What `sql`
+// leaves open, a lock or a commit that waits for the game's read, the test ends.
 class AtStatement {
 public:
-    AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count = 1);
+    enum class Moment { start, end };
+
+    AtStatement(SqlConnection& other, std::string sql, std::string sqlText, int count = 1,
+                Moment moment = Moment::start);
     ~AtStatement();
     AtStatement(const AtStatement&) = delete;
     AtStatement& operator=(const AtStatement&) = delete;
