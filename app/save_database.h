@@ -86,11 +86,13 @@ public:
     // save ids were kept) is given one drawn from what every copy of the game that reads
     // this same file sees alike: the squad and counter, and when the file was last
     // written, to the nanosecond, taken while the read holds the file. So copies that
-    // read it know it as the same file once one of them has saved, though none wrote to
-    // it at start. The time, not the inode, so that a copy of the file renamed into its
-    // place with its time kept, as backups and sync tools restore one, is still the
-    // file. The time keeps most files equal row for row apart, not all: file times
-    // come from a coarse clock, and files written within one of its steps share one.
+    // read it with no write between their reads know it as the same file once one of
+    // them has saved, though none wrote to it at start. The time, not the inode, so that
+    // a copy of the file renamed into its place with its time kept, as backups and sync
+    // tools restore one, is still the file. Once the run has written the file, the time
+    // keeps most files equal row for row apart, not all: file times come from a coarse
+    // clock, and files written within one of its steps share one. Before then nothing
+    // does: the run knows the file it read by its squad and counter alone.
     // An empty squad and a file that cannot be read have no save id.
     SavedSquad loadSquad(std::string_view campaign);
     // Runs the loads as one read: another copy's save comes before or after all of
