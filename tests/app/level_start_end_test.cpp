@@ -573,8 +573,8 @@ TEST_F(LevelStartEnd, AStartAndAnEndWithoutPlayLeaveTheFileAsItWas) {
 // nor names tell the two squads apart; the save id does. The other squad stays, and
 // the run's soldiers join it, under new ids where the file has handed theirs out. One
 // case the file cannot tell: the other player's file without a save id, equal row for
-// row to the one the run read without one, is taken for the run's own, unless the run
-// has given its file the id it knew it by, here with the debug keys.
+// row and in its counter to the one the run read without one, is taken for the run's
+// own, unless the run has given its file the id it knew it by, here with the debug keys.
 TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoinIt) {
     struct Case {
         const char* name;
@@ -615,6 +615,9 @@ TEST_F(LevelStartEnd, AFileFromAnotherCampaignKeepsItsSquadAndTheRunsSoldiersJoi
         {"read without a save id: this run's ids and names without a save id too, taken for the run's own, and "
          "Charlie falls",
          true, theRunsOwn, "4", false, true, promoted(1, {"1", "2"})},
+        {"read without a save id: this run's ids and names and another counter, without a save id too, and "
+         "Charlie falls",
+         true, theRunsOwn, "5", false, true, withOthers(theRunsOwnRows, promoted(1, {"5", "6"}))},
         {"read without a save id, a win marked with the debug keys: this run's ids and names without a save id "
          "too, and Charlie falls",
          true, theRunsOwn, "4", false, true, withOthers(theRunsOwnRows, promoted(1, {"4", "5"})), true},

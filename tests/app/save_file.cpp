@@ -71,8 +71,9 @@ AtStatement::AtStatement(SqlConnection& other, std::string sql, std::string sqlT
     actionSql = std::move(sql);
     actAtText = std::move(sqlText);
     statementsLeft = count;
-    // SQLite reports a statement's end to the profile trace, once it has let go of the
-    // locks it took outside a transaction.
+    // SQLite reports a statement's end to the profile trace: where the statement ran to
+    // its last row, once it has let go of the locks it took outside a transaction; where
+    // it is finalized before, while it still holds them.
     actAtTrace = moment == Moment::start ? SQLITE_TRACE_STMT : SQLITE_TRACE_PROFILE;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&AtStatement::watch));
 }
